@@ -1,0 +1,46 @@
+#pragma once
+// What the screens need from the machine: presenting the screen, keys, the mouse and the bell.
+#include <cstdint>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+// A key in the PC's terms: an ordinary character, or 0 and an extended code.
+struct Key {
+  uint8_t keychar = 0;
+  uint8_t extchar = 0;
+};
+
+// Button bits (1 left, 2 right) and the pointer's 0-based text cell.
+struct MouseState {
+  int buttons = 0;
+  int row = 0;
+  int col = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Makes the screen visible as it stands now; called before every wait.
+  virtual void present(const Screen& screen) = 0;
+  // True when a key can be read without waiting.
+  virtual bool key_waiting() = 0;
+  // The next key, waiting for one when none is there.
+  virtual Key read_key() = 0;
+  // Blocks until input arrives or the time runs out; screens poll through this.
+  virtual void wait_input(double seconds) = 0;
+
+  virtual bool mouse_present() = 0;
+  // Makes (row, col) the pointer's reference cell; motion is counted from there.
+  virtual void mouse_pos(int row, int col) = 0;
+  virtual MouseState mouse_status() = 0;
+
+  virtual void beep() = 0;
+  // True when the display can show colour (and so graphics at all).
+  virtual bool has_color() = 0;
+  // Gives the terminal back to the shell (before another program starts).
+  virtual void shutdown() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Calendar date and fixed pauses; tests use the fake one.
+#include <vector>
+
+namespace platform {
+
+struct Date {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual void sleep(double seconds) = 0;
+  virtual Date today() = 0;
+};
+
+class SystemClock : public Clock {
+ public:
+  void sleep(double seconds) override;
+  Date today() override;
+};
+
+// Returns at once and remembers every pause asked of it.
+class FakeClock : public Clock {
+ public:
+  void sleep(double seconds) override { pauses.push_back(seconds); }
+  Date today() override { return date; }
+  std::vector<double> pauses;
+  Date date{1995, 3, 5};
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// The one reader of keys and mouse, its pauses, and the light-bar chooser.
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+void MOUSECHECK(Context& tk);  // sets mouseon
+void MOUSEPOS(Context& tk, int row, int col);
+void MOUSESTATUS(Context& tk, int& buttons, int& row, int& col);
+// Waits for the next key or mouse event; keychar/extchar are one-character texts.
+void GETKEY(Context& tk, std::string& keychar, std::string& extchar);
+// Keyboard only, no mouse and no pacing: for the chooser's own reads.
+platform::Key read_keyboard(Context& tk);
+// A fixed pause; the screen is shown first.
+void PAUSE(Context& tk, double seconds);
+void BEEP(Context& tk);
+// Moves a highlight over the lines of the top window; itemsel is the choice, 0 for Esc.
+void PICKBAR(Context& tk);
+
+}  // namespace toolkit

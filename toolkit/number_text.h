@@ -1,0 +1,26 @@
+#pragma once
+// Every conversion between numbers and text: the print form, the number-to-text form, the text-to-number rule.
+#include <cstdint>
+#include <string>
+
+namespace toolkit {
+
+// The number-to-text form: a blank or "-", then the digits (" 11", " .5", "-3").
+std::string number_text(double value);
+std::string number_text(float value);  // single precision, taken at its exact binary value
+std::string number_text(long long value);
+inline std::string number_text(int value) { return number_text(static_cast<long long>(value)); }
+// The print form: the number-to-text form and one trailing blank (" 11 ").
+std::string print_form(double value);
+std::string print_form(float value);
+std::string print_form(long long value);
+inline std::string print_form(int value) { return print_form(static_cast<long long>(value)); }
+
+// The text-to-number rule: leading blanks skipped, stop at the first character that cannot belong
+// to a number, empty gives 0.
+double val(const std::string& text);
+
+// Nearest whole number, halves to even.
+long long round_even(long double value);
+
+}  // namespace toolkit
