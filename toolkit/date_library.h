@@ -1,0 +1,17 @@
+#pragma once
+// Dates as short texts (mm/dd/yy, yy/mm/dd) and serial day numbers for arithmetic.
+#include <cstdint>
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+int32_t DATESERIAL(const std::string& t);           // -1 when unreadable
+std::string DATETEXT(int32_t n, int layout);        // layouts 0 .. 9, else "ERROR"
+std::string WEEKDAYTEXT(int32_t n, int layout);     // layouts 0 .. 4, else "ERROR"
+std::string PADNUM(long long v, int w);
+void DATESTEP(int direction, std::string& t);       // 1 next day, 2 previous day
+void DATEFORM(Context& tk, std::string& t, const std::string& form);  // "mdy" or "ymd"
+
+}  // namespace toolkit

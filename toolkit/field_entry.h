@@ -1,0 +1,11 @@
+#pragma once
+// The one-line text editor with overwrite and insert modes.
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+void EDITFIELD(Context& tk, int& row, int& col, int maxlen, std::string& text, std::string& initial);
+
+}  // namespace toolkit

@@ -1,0 +1,20 @@
+#pragma once
+// The existence test before every optional file, deletion, the missing-program message,
+// the free-memory display and the fatal error screen.
+#include <string>
+
+#include "toolkit/context.h"
+#include "toolkit/fatal_error.h"
+
+namespace toolkit {
+
+void FILEEXISTS(Context& tk, std::string& name, int& found);
+void KILLFILE(Context& tk, std::string name);
+void FILENOTFOUND(Context& tk, const std::string& name);
+void SHOWMEMORY(Context& tk);  // only when memory.dat exists
+// The error table's text for a number, "" when unlisted.
+std::string error_text(int number);
+// Shows the error screen and waits for a key; the caller then ends the program.
+void FATALERROR(Context& tk, const FatalError& e);
+
+}  // namespace toolkit
