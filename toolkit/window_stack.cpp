@@ -1,0 +1,148 @@
+#include "toolkit/window_stack.h"
+
+#include "toolkit/screen_text.h"
+
+namespace toolkit {
+
+namespace {
+
+struct Frame {
+  uint8_t tl, top, tr, left, right, bl, bottom, br;
+};
+
+constexpr Frame kFrames[6] = {
+    {},
+    {218, 196, 191, 179, 179, 192, 196, 217},
+    {201, 205, 187, 186, 186, 200, 205, 188},
+    {214, 196, 183, 186, 186, 211, 196, 189},
+    {213, 205, 184, 179, 179, 212, 205, 190},
+    {17, 205, 187, 186, 186, 200, 205, 188},
+};
+
+struct Rect {
+  int row, col, height, width;
+};
+
+// The rectangle a window saves: itself plus the side its shadow falls on.
+Rect saved_rect(int row, int col, int height, int width, int shadow) {
+  if (shadow == 1) return {row, col - 2, height + 1, width + 2};
+  if (shadow == 2) return {row, col, height + 1, width + 2};
+  return {row, col, height, width};
+}
+
+void draw_box(Context& tk, int r, int c, int h, int w, int attr, int frame) {
+  if (h <= 2 || w <= 2) return;
+  if (frame < 1 || frame > 5) {
+    QFILL(tk, r, c, h, w, ' ', attr);
+    return;
+  }
+  const Frame& f = kFrames[frame];
+  QFILL(tk, r, c, 1, 1, f.tl, attr);
+  QFILL(tk, r, c + w - 1, 1, 1, f.tr, attr);
+  QFILL(tk, r + h - 1, c, 1, 1, f.bl, attr);
+  QFILL(tk, r + h - 1, c + w - 1, 1, 1, f.br, attr);
+  QFILL(tk, r, c + 1, 1, w - 2, f.top, attr);
+  QFILL(tk, r + h - 1, c + 1, 1, w - 2, f.bottom, attr);
+  QFILL(tk, r + 1, c, h - 2, 1, f.left, attr);
+  QFILL(tk, r + 1, c + w - 1, h - 2, 1, f.right, attr);
+  QFILL(tk, r + 1, c + 1, h - 2, w - 2, ' ', attr);
+}
+
+}  // namespace
+
+void WOPEN(Context& tk, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
+  WindowStack& w = tk.win;
+  Rect s = saved_rect(row, col, height, width, shadow);
+  ++w.level;
+  const int n = w.level;
+  w.savestart[n + 1] = w.savestart[n] + 2 * s.width * s.height + 1;
+  w.row[n] = static_cast<int16_t>(row);
+  w.col[n] = static_cast<int16_t>(col);
+  w.height[n] = static_cast<int16_t>(height);
+  w.width[n] = static_cast<int16_t>(width);
+  w.attr[n] = static_cast<int16_t>(attr);
+  w.frame[n] = static_cast<int16_t>(frame);
+  w.shadow[n] = static_cast<int16_t>(shadow);
+  QSAVE(tk, s.row, s.col, s.height, s.width, w.savestart[n]);
+
+  if (explode == 1) {
+    int r1 = row + height / 2, r2 = row + height - height / 2;
+    int c1 = col + width / 2, c2 = col + width - width / 2;
+    int step = height != 0 ? width / height + 1 : 4;
+    if (step > 4) step = 4;
+    do {
+      if (r1 > row) --r1;
+      if (r2 < row + height) ++r2;
+      if (c1 > col) c1 -= step;
+      if (c1 < col) c1 = col;
+      if (c2 < col + width) c2 += step;
+      if (c2 > col + width) c2 = col + width;
+      draw_box(tk, r1, c1, r2 - r1, c2 - c1, attr, frame);
+    } while (!(r1 == row && r2 == row + height && c1 == col && c2 == col + width));
+  } else {
+    draw_box(tk, row, col, height, width, attr, frame);
+  }
+
+  if (shadow == 1) {
+    QFILL(tk, row + 1, col - 2, height - 1, 2, ' ', 0);
+    QFILL(tk, row + height, col - 2, 1, width, ' ', 0);
+  } else if (shadow == 2) {
+    QFILL(tk, row + 1, col + width, height - 1, 2, ' ', 0);
+    QFILL(tk, row + height, col + 2, 1, width, ' ', 0);
+  }
+}
+
+void WCLOSE(Context& tk) {
+  WindowStack& w = tk.win;
+  if (w.level == 0) {
+    // The PC printed this where the console cursor stood and went on to the next line.
+    int attr = ATTR(tk.console.fg, tk.console.bg);
+    QPRINT(tk, tk.screen.cursor_row, tk.screen.cursor_col, "NO WINDOW TO REMOVE", attr);
+    tk.screen.cursor_col = 1;
+    if (tk.screen.cursor_row < platform::kRows) ++tk.screen.cursor_row;
+    return;
+  }
+  const int n = w.level;
+  Rect s = saved_rect(w.row[n], w.col[n], w.height[n], w.width[n], w.shadow[n]);
+  QREST(tk, s.row, s.col, s.height, s.width, w.savestart[n]);
+  --w.level;
+}
+
+void WTITLE(Context& tk, int position, const std::string& text) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  if (n == 0) return;
+  const int top = w.row[n], bottom = w.row[n] + w.height[n] - 1;
+  const int left = w.col[n], right = w.col[n] + w.width[n] - 1;
+  const int len = static_cast<int>(text.size());
+  switch (position) {
+    case 1: QPRINT(tk, top, left + 2, text, w.attr[n]); break;
+    case 2: QPRINTC(tk, top, left, right, text, w.attr[n]); break;
+    case 3: QPRINT(tk, top, left + w.width[n] - len - 2, text, w.attr[n]); break;
+    case 4: QPRINT(tk, bottom, left + 2, text, w.attr[n]); break;
+    case 5: QPRINTC(tk, bottom, left, right, text, w.attr[n]); break;
+    case 6: QPRINT(tk, bottom, left + w.width[n] - len - 2, text, w.attr[n]); break;
+    default: break;
+  }
+}
+
+void WCLEAR(Context& tk) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  if (n == 0) return;
+  QFILL(tk, w.row[n] + 1, w.col[n] + 1, w.height[n] - 2, w.width[n] - 2, ' ', w.attr[n]);
+}
+
+void WPRINT(Context& tk, int r, int c, const std::string& text) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  QPRINT(tk, w.row[n] + r, w.col[n] + c, text, w.attr[n]);
+}
+
+void WCENTER(Context& tk, int r, const std::string& text) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  QPRINTC(tk, w.row[n] + r, w.col[n], w.col[n] + w.width[n] - 1, text, w.attr[n]);
+}
+
+}  // namespace toolkit
