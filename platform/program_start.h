@@ -1,0 +1,49 @@
+#pragma once
+// Starting another program of the system in place of this one.
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // Whether the program the screens call `name` ("zelplot.exe") is installed beside this one.
+  virtual bool exists(const std::string& name) = 0;
+  // Ends this program and runs `name` in its place; returns only when it could not be started.
+  virtual void start(const std::string& name) = 0;
+};
+
+// The executable's file name for a screen's program name: "ZELPLOT.EXE" -> "zelplot".
+std::string executable_name(const std::string& name);
+
+// Replaces the process with the sibling executable (found in this executable's directory).
+class ExecStarter : public ProgramStarter {
+ public:
+  explicit ExecStarter(Backend& backend) : backend_(backend) {}
+  bool exists(const std::string& name) override;
+  void start(const std::string& name) override;
+  // The directory the sibling programs are looked up in; defaults to this executable's own.
+  std::string directory;
+
+ private:
+  std::string path_of(const std::string& name);
+  Backend& backend_;
+};
+
+// For tests: remembers what would have been started and which programs are installed.
+class RecordingStarter : public ProgramStarter {
+ public:
+  // Thrown by start(): the program's run ends there, as it would on a real start.
+  struct Started {
+    std::string name;
+  };
+  bool exists(const std::string& name) override;
+  void start(const std::string& name) override;
+  std::vector<std::string> installed;  // executable names, e.g. "zelplot"
+  std::vector<std::string> started;
+};
+
+}  // namespace platform
