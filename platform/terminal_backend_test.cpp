@@ -1,0 +1,213 @@
+#include "platform/terminal_backend.h"
+
+#include <gtest/gtest.h>
+#include <ncursesw/curses.h>
+
+namespace platform {
+namespace {
+
+TEST(TerminalLook, AttributeBecomesColoursBoldAndBlink) {
+  struct Case {
+    int attr;
+    int colors;
+    CellLook want;
+  };
+  // Terminal colours: 0 black 1 red 2 green 3 yellow 4 blue 5 magenta 6 cyan 7 white, +8 bright.
+  const Case cases[] = {
+      {0x07, 256, {7, 0, false, false, false}},    // white on black
+      {0x1F, 256, {15, 4, false, false, false}},   // bright white on blue
+      {0x70, 16, {0, 7, false, false, false}},     // the menu bar: black on white
+      {0x34, 256, {1, 6, false, false, false}},    // red on cyan
+      {0x46, 256, {3, 1, false, false, false}},    // brown on red
+      {0x1E, 16, {11, 4, false, false, false}},    // yellow on blue
+      {0x1E, 8, {3, 4, true, false, false}},       // 8 colours: yellow is bold brown
+      {0x8F, 256, {15, 0, false, true, false}},    // ATTR(31, 0): blinking bright white
+      {0xFF, 8, {7, 7, true, true, false}},        // ATTR(31, 7) on 8 colours
+      {0x70, 0, {7, 0, false, false, true}},       // no colour: light background reversed
+      {0x0F, 0, {7, 0, true, false, false}},       // no colour: bright is bold
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(look_of(static_cast<uint8_t>(c.attr), c.colors), c.want) << "attr " << c.attr << " colors " << c.colors;
+  }
+}
+
+TEST(TerminalLook, BorderColourKeepsBrightOnlyWithSixteenColours) {
+  EXPECT_EQ(border_background(1, 256), 4);
+  EXPECT_EQ(border_background(9, 16), 12);
+  EXPECT_EQ(border_background(9, 8), 4);
+  EXPECT_EQ(border_background(9, 0), 0);
+}
+
+TEST(TerminalPlacement, CentresOrExplainsTheSizeNeeded) {
+  struct Case {
+    int lines, cols;
+    bool fits;
+    int top, left;
+  };
+  const Case cases[] = {
+      {25, 80, true, 0, 0},   {40, 120, true, 7, 20}, {26, 81, true, 0, 0},
+      {24, 80, false, 0, 0},  {25, 79, false, 0, 0},  {20, 70, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Placement p = place_screen(c.lines, c.cols);
+    EXPECT_EQ(p.fits, c.fits) << c.lines << "x" << c.cols;
+    if (c.fits) {
+      EXPECT_EQ(p.top, c.top);
+      EXPECT_EQ(p.left, c.left);
+      EXPECT_TRUE(p.notice.empty());
+    }
+  }
+  EXPECT_EQ(place_screen(20, 70).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20)");
+  EXPECT_EQ(place_screen(24, 80).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 80 x 24)");
+}
+
+TEST(TerminalDiff, OnlyChangedCellsAsRunsPerRow) {
+  Screen a, b;
+  EXPECT_TRUE(changed_runs(a, b).empty());
+  b.at(1, 1).ch = 'x';                      // first cell
+  b.at(3, 10).attr = 0x70;                  // attribute alone counts
+  b.at(3, 11).ch = 'y';
+  b.at(3, 13).ch = 'z';                     // a gap of one unchanged cell splits the run
+  for (int c = 75; c <= 80; ++c) b.at(12, c).ch = '#';
+  b.at(13, 1).ch = '#';                     // the next row starts a run of its own
+  b.at(25, 80).ch = 219;                    // last cell
+  std::vector<ChangedRun> want = {{1, 1, 1}, {3, 10, 11}, {3, 13, 13}, {12, 75, 80}, {13, 1, 1}, {25, 80, 80}};
+  EXPECT_EQ(changed_runs(a, b), want);
+  // Replaying the runs onto the old screen gives the new one.
+  Screen replay = a;
+  for (const ChangedRun& r : changed_runs(a, b))
+    for (int c = r.first; c <= r.last; ++c) replay.at(r.row, c) = b.at(r.row, c);
+  EXPECT_TRUE(changed_runs(replay, b).empty());
+}
+
+TEST(TerminalKeys, CursesCodesBecomePcCodes) {
+  struct Case {
+    int code;
+    uint8_t keychar, extchar;
+  };
+  const Case cases[] = {
+      {KEY_HOME, 0, 71},  {KEY_A1, 0, 71},     {KEY_UP, 0, 72},         {KEY_PPAGE, 0, 73},
+      {KEY_A3, 0, 73},    {KEY_LEFT, 0, 75},   {KEY_RIGHT, 0, 77},      {KEY_END, 0, 79},
+      {KEY_C1, 0, 79},    {KEY_DOWN, 0, 80},   {KEY_NPAGE, 0, 81},      {KEY_C3, 0, 81},
+      {KEY_IC, 0, 82},    {KEY_DC, 0, 83},     {kCodeCtrlEnd, 0, 117},  {kCodeAltF1, 0, 104},
+      {KEY_F(49), 0, 104}, {KEY_F(1), 0, 59},  {KEY_F(10), 0, 68},      {KEY_ENTER, 13, 0},
+      {KEY_BACKSPACE, 8, 0},
+  };
+  for (const Case& c : cases) {
+    std::optional<Key> k = key_for_code(c.code);
+    ASSERT_TRUE(k.has_value()) << c.code;
+    EXPECT_EQ(k->keychar, c.keychar) << c.code;
+    EXPECT_EQ(k->extchar, c.extchar) << c.code;
+  }
+  EXPECT_FALSE(key_for_code(KEY_RESIZE).has_value());
+  EXPECT_FALSE(key_for_code(KEY_F(13)).has_value());
+}
+
+TEST(TerminalKeys, TypedCharactersBecomeCodePage437) {
+  struct Case {
+    char32_t ch;
+    int want;  // -1: dropped
+  };
+  const Case cases[] = {
+      {U'\r', 13}, {U'\n', 13}, {8, 8},      {127, 8},       {27, 27},      {U'a', 'a'},
+      {U' ', ' '}, {U'~', '~'}, {9, 9},      {U'\u00e9', 130}, {U'\u00bd', 171}, {U'\u2592', 177},
+      {0, -1},     {U'\u2190', -1},  // the glyph of code 27 must not type an Esc
+      {U'\u4e2d', -1},
+  };
+  for (const Case& c : cases) {
+    std::optional<Key> k = key_for_char(c.ch);
+    if (c.want < 0) {
+      EXPECT_FALSE(k.has_value()) << static_cast<unsigned>(c.ch);
+    } else {
+      ASSERT_TRUE(k.has_value()) << static_cast<unsigned>(c.ch);
+      EXPECT_EQ(k->keychar, c.want);
+      EXPECT_EQ(k->extchar, 0);
+    }
+  }
+}
+
+TEST(TerminalMouse, SgrReportsParse) {
+  struct Case {
+    const char* body;
+    bool ok;
+    int button;
+    bool motion, release;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"0;10;5M", true, 0, false, false, 10, 5},    {"2;80;25m", true, 2, false, true, 80, 25},
+      {"35;41;12M", true, 3, true, false, 41, 12},  {"32;1;1M", true, 0, true, false, 1, 1},
+      {"64;3;4M", true, 64, false, false, 3, 4},    {"65;3;4M", true, 65, false, false, 3, 4},
+      {"16;2;2M", true, 0, false, false, 2, 2},     // control held: still the left button
+      {"0;10M", false, 0, false, false, 0, 0},      {"0;10;5", false, 0, false, false, 0, 0},
+      {"0;;5M", false, 0, false, false, 0, 0},      {"0;1a;5M", false, 0, false, false, 0, 0},
+      {"0;1;2;3M", false, 0, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::optional<SgrMouse> m = parse_sgr_mouse(c.body);
+    ASSERT_EQ(m.has_value(), c.ok) << c.body;
+    if (!c.ok) continue;
+    EXPECT_EQ(m->button, c.button) << c.body;
+    EXPECT_EQ(m->motion, c.motion) << c.body;
+    EXPECT_EQ(m->release, c.release) << c.body;
+    EXPECT_EQ(m->x, c.x) << c.body;
+    EXPECT_EQ(m->y, c.y) << c.body;
+  }
+}
+
+TEST(TerminalMouse, MotionCountsFromWhereThePointerWasAtTheReference) {
+  MouseTracker t;
+  t.pointer_at(3, 70);  // first report: the pointer is found there, it has not moved
+  t.set_reference(10, 40);
+  MouseState s = t.status();
+  EXPECT_EQ(s.row, 10);
+  EXPECT_EQ(s.col, 40);
+  t.pointer_at(5, 72);
+  s = t.status();
+  EXPECT_EQ(s.row, 12);
+  EXPECT_EQ(s.col, 42);
+  t.set_reference(10, 40);  // re-centred: no motion until the pointer moves again
+  EXPECT_EQ(t.status().row, 10);
+  t.pointer_at(4, 72);
+  EXPECT_EQ(t.status().row, 9);
+}
+
+TEST(TerminalMouse, FirstReportIsNoMotion) {
+  MouseTracker t;
+  t.set_reference(10, 40);
+  t.pointer_at(20, 5);
+  MouseState s = t.status();
+  EXPECT_EQ(s.row, 10);
+  EXPECT_EQ(s.col, 40);
+}
+
+TEST(TerminalMouse, QuickClickIsReportedOnceAndHeldButtonStays) {
+  MouseTracker t;
+  t.press(1);
+  t.release(1);
+  EXPECT_EQ(t.status().buttons, 1);
+  EXPECT_EQ(t.status().buttons, 0);
+  t.press(2);
+  EXPECT_EQ(t.status().buttons, 2);
+  EXPECT_EQ(t.status().buttons, 2);  // still held
+  t.press(1);
+  EXPECT_EQ(t.status().buttons, 3);
+  t.release(1);
+  t.release(2);
+  EXPECT_EQ(t.status().buttons, 0);
+}
+
+TEST(TerminalMouse, WheelIsAVirtualMoveOfTwoRowsReportedOnce) {
+  MouseTracker t;
+  t.pointer_at(12, 40);
+  t.set_reference(10, 40);
+  t.wheel(-2);
+  EXPECT_EQ(t.status().row, 8);
+  EXPECT_EQ(t.status().row, 10);
+  t.wheel(2);
+  t.set_reference(10, 40);  // a turn made before the reader re-centres still counts
+  EXPECT_EQ(t.status().row, 12);
+}
+
+}  // namespace
+}  // namespace platform
