@@ -10,11 +10,13 @@ std::string number_text(double value);
 std::string number_text(float value);  // single precision, taken at its exact binary value
 std::string number_text(long long value);
 inline std::string number_text(int value) { return number_text(static_cast<long long>(value)); }
+inline std::string number_text(long value) { return number_text(static_cast<long long>(value)); }
 // The print form: the number-to-text form and one trailing blank (" 11 ").
 std::string print_form(double value);
 std::string print_form(float value);
 std::string print_form(long long value);
 inline std::string print_form(int value) { return print_form(static_cast<long long>(value)); }
+inline std::string print_form(long value) { return print_form(static_cast<long long>(value)); }
 
 // The text-to-number rule: leading blanks skipped, stop at the first character that cannot belong
 // to a number, empty gives 0.
