@@ -1,24 +1,55 @@
 #pragma once
 // Files in the current directory, with names matched regardless of letter case.
+// A name may carry a directory part ("drive/ANNE.ZMR"); only the last component is matched
+// without regard to case, the directories are taken as given.
+#include <cerrno>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// Test hook for the writers: makes one chosen write fail as a full disk (or any errno) would.
+// Every call of write_file_safely or append_file that is given the same struct counts as one
+// write (0, 1, 2, ...); the write numbered fail_at_write fails at fail_stage with fail_errno and
+// leaves on disk exactly what a real failure at that point leaves. A test of a save runs it once
+// for each fail_at_write from 0 up to the number of writes and checks every file is still whole.
+struct WriteFaults {
+  enum Stage {
+    kCreate,  // the temporary file cannot be made (the file itself for append_file)
+    kWrite,   // half the bytes are written, then the disk is full
+    kSync,    // everything is written, the flush to the disk fails
+    kRename,  // the temporary file cannot take the old file's place
+  };
+  int fail_at_write = -1;  // -1: nothing fails
+  Stage fail_stage = kWrite;
+  int fail_errno = ENOSPC;
+  int writes = 0;  // writes counted so far
+};
+
 // The name as it stands on disk when a file of that name exists in any case, else "".
+// An entry of exactly the given case is preferred; among other cases the first in byte order.
 std::string find_existing(const std::string& name);
 // The name to open: the existing file's, or the upper-cased name for a new file.
 std::string name_on_disk(const std::string& name);
 bool file_exists(const std::string& name);
-// Reads every line; CR LF and LF both end a line. Returns false when the file cannot be opened.
+// Reads every line; CR LF and LF both end a line. Returns false when the file cannot be opened
+// (errno tells why).
 bool read_lines(const std::string& name, std::vector<std::string>& lines);
 bool read_all(const std::string& name, std::string& bytes);
-// The one way files are rewritten: temporary file beside it, flush, fsync, rename over.
-// Throws toolkit::FatalError (mapped from errno) with the given location on failure.
-void write_file_safely(const std::string& name, const std::string& bytes, int location);
+// The one way files are rewritten: temporary file beside it, flush, fsync, rename over, fsync
+// of the directory. The old file is untouched until the new one is complete. An existing file
+// keeps its permissions. On failure the temporary file is removed and toolkit::FatalError
+// (mapped from errno) is thrown with the given location.
+void write_file_safely(const std::string& name, const std::string& bytes, int location,
+                       WriteFaults* faults = nullptr);
 // Appends bytes (for the few files that grow a line at a time), also synced.
-void append_file(const std::string& name, const std::string& bytes, int location);
+void append_file(const std::string& name, const std::string& bytes, int location,
+                 WriteFaults* faults = nullptr);
+// Deletes the file in whatever case it exists; false (errno set) when none or on failure.
 bool remove_file(const std::string& name);
+// Renames in whatever case the source exists; a new name is made upper case. Refuses (false,
+// errno EEXIST) when another file already has the new name, as the PC did: a rename never
+// destroys a file. Renaming a file to its own name in another case succeeds and changes nothing.
 bool rename_file(const std::string& from, const std::string& to);
 // Lines joined with CR LF after each, the form every file is written in.
 std::string crlf_lines(const std::vector<std::string>& lines);

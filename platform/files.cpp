@@ -1,0 +1,305 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "toolkit/fatal_error.h"
+
+namespace platform {
+
+namespace {
+
+struct SplitName {
+  std::string dir;   // "" for the current directory, else the part up to (not including) the last '/'
+  std::string base;  // the last component
+};
+
+SplitName split(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return {"", name};
+  return {slash == 0 ? "/" : name.substr(0, slash), name.substr(slash + 1)};
+}
+
+std::string join(const std::string& dir, const std::string& base) {
+  if (dir.empty()) return base;
+  if (dir == "/") return "/" + base;
+  return dir + "/" + base;
+}
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+  return true;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = ascii_upper(c);
+  return s;
+}
+
+[[noreturn]] void fail(int err, int location) {
+  throw toolkit::FatalError(error_number_for_errno(err), location);
+}
+
+// The fault a test asked for at this stage of this write, or 0.
+int injected(const WriteFaults* faults, WriteFaults::Stage stage) {
+  if (faults == nullptr || faults->writes - 1 != faults->fail_at_write || faults->fail_stage != stage) return 0;
+  return faults->fail_errno;
+}
+
+void count_write(WriteFaults* faults) {
+  if (faults != nullptr) ++faults->writes;
+}
+
+// Writes all of bytes, retrying short writes and interruptions; false with errno on failure.
+bool write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Syncs the directory so a rename or a new name survives a power cut. Only an I/O error counts:
+// some file systems cannot sync a directory at all.
+bool sync_directory(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return true;
+  const bool ok = ::fsync(fd) == 0 || errno != EIO;
+  ::close(fd);
+  return ok;
+}
+
+mode_t mode_for_new_file() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string find_existing(const std::string& name) {
+  const SplitName parts = split(name);
+  if (parts.base.empty() || parts.base == "." || parts.base == "..") return "";
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0) return name;
+  DIR* d = ::opendir(parts.dir.empty() ? "." : parts.dir.c_str());
+  if (d == nullptr) return "";
+  std::string best;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (same_ignoring_case(entry, parts.base) && (best.empty() || entry < best)) best = entry;
+  }
+  ::closedir(d);
+  return best.empty() ? "" : join(parts.dir, best);
+}
+
+std::string name_on_disk(const std::string& name) {
+  std::string existing = find_existing(name);
+  if (!existing.empty()) return existing;
+  const SplitName parts = split(name);
+  return join(parts.dir, upper(parts.base));
+}
+
+bool file_exists(const std::string& name) { return !find_existing(name).empty(); }
+
+bool read_all(const std::string& name, std::string& bytes) {
+  const std::string path = find_existing(name);
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bytes.clear();
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool read_lines(const std::string& name, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!read_all(name, bytes)) return false;
+  lines.clear();
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r') --end;
+    lines.push_back(bytes.substr(start, end - start));
+    start = next;
+  }
+  return true;
+}
+
+void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  count_write(faults);
+  const std::string target = name_on_disk(name);
+  const SplitName parts = split(target);
+  std::string temp = join(parts.dir, ".zelmaro-XXXXXX");
+
+  int err = injected(faults, WriteFaults::kCreate);
+  const int fd = err ? -1 : ::mkstemp(temp.data());
+  if (fd < 0) fail(err ? err : errno, location);
+
+  auto give_up = [&](int e) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    fail(e, location);
+  };
+
+  struct stat st;
+  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_for_new_file();
+  if (::fchmod(fd, mode) != 0) give_up(errno);
+
+  if ((err = injected(faults, WriteFaults::kWrite))) {
+    write_all(fd, bytes.data(), bytes.size() / 2);
+    give_up(err);
+  }
+  if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
+  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
+  if (::close(fd) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    fail(e, location);
+  }
+  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const int e = err ? err : errno;
+    ::unlink(temp.c_str());
+    fail(e, location);
+  }
+  if (!sync_directory(parts.dir)) fail(EIO, location);
+}
+
+void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  count_write(faults);
+  const std::string target = name_on_disk(name);
+  const bool is_new = !file_exists(target);
+  int err = injected(faults, WriteFaults::kCreate);
+  const int fd = err ? -1 : ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+  if (fd < 0) fail(err ? err : errno, location);
+  auto give_up = [&](int e) {
+    ::close(fd);
+    fail(e, location);
+  };
+  if ((err = injected(faults, WriteFaults::kWrite))) {
+    write_all(fd, bytes.data(), bytes.size() / 2);
+    give_up(err);
+  }
+  if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
+  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
+  if (::close(fd) != 0) fail(errno, location);
+  if (is_new && !sync_directory(split(target).dir)) fail(EIO, location);
+}
+
+bool remove_file(const std::string& name) {
+  const std::string path = find_existing(name);
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool rename_file(const std::string& from, const std::string& to) {
+  const std::string source = find_existing(from);
+  if (source.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string existing_target = find_existing(to);
+  if (!existing_target.empty()) {
+    struct stat a, b;
+    if (::stat(source.c_str(), &a) == 0 && ::stat(existing_target.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+        a.st_ino == b.st_ino)
+      return true;
+    errno = EEXIST;
+    return false;
+  }
+  const std::string target = name_on_disk(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) return false;
+  sync_directory(split(target).dir);
+  return true;
+}
+
+std::string crlf_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+// errno                          error table
+// ENOENT                         53 File not found
+// EEXIST                         58 File already exists
+// ENOSPC, EDQUOT, EFBIG          61 Disk full
+// EACCES, EPERM, EROFS           70 Permission denied
+// ENOTDIR, ENAMETOOLONG, ELOOP   76 Path not found
+// EISDIR, EBUSY, ETXTBSY         75 Path/File access error
+// EMFILE, ENFILE                 67 Too many files
+// EIO                            57 Device I/O error
+// ENXIO, ENODEV                  68 Device unavailable
+// ENOMEDIUM                      71 Disk not ready
+// EMEDIUMTYPE                    72 Disk media error
+// EXDEV                          74 Rename across disks
+// ETIMEDOUT                      24 Device time-out
+// ENOMEM                          7 Not enough memory
+// EBADF                          52 Bad file number
+// EINVAL, EILSEQ                 64 Bad file name
+// anything else                  75 Path/File access error
+int error_number_for_errno(int err) {
+  switch (err) {
+    case ENOENT: return 53;
+    case EEXIST: return 58;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return 61;
+    case EACCES:
+    case EPERM:
+    case EROFS: return 70;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return 76;
+    case EMFILE:
+    case ENFILE: return 67;
+    case EIO: return 57;
+    case ENXIO:
+    case ENODEV: return 68;
+    case ENOMEDIUM: return 71;
+    case EMEDIUMTYPE: return 72;
+    case EXDEV: return 74;
+    case ETIMEDOUT: return 24;
+    case ENOMEM: return 7;
+    case EBADF: return 52;
+    case EINVAL:
+    case EILSEQ: return 64;
+    default: return 75;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/fatal_error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh empty directory of its own.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    std::string templ = (fs::temp_directory_path() / "zelfiles-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  static void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string get(const std::string& name) {
+    std::string bytes;
+    EXPECT_TRUE(read_all(name, bytes)) << name;
+    return bytes;
+  }
+  // Every entry of the directory: nothing may be left behind by a writer.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(FilesTest, NamesMatchWhateverTheirCase) {
+  put("nuname.dat", "x\r\n");
+  EXPECT_EQ(find_existing("NUNAME.DAT"), "nuname.dat");
+  EXPECT_EQ(find_existing("NuName.Dat"), "nuname.dat");
+  EXPECT_TRUE(file_exists("NUNAME.dat"));
+  EXPECT_EQ(name_on_disk("NUNAME.DAT"), "nuname.dat");
+  EXPECT_EQ(find_existing("anne.cfg"), "");
+  EXPECT_EQ(name_on_disk("anne.cfg"), "ANNE.CFG");
+  EXPECT_EQ(find_existing("."), "");
+  EXPECT_EQ(find_existing(""), "");
+  put("Anne.Cfg", "a");
+  put("ANNE.CFG", "b");
+  EXPECT_EQ(find_existing("Anne.Cfg"), "Anne.Cfg");  // the exact case wins
+  EXPECT_EQ(find_existing("anne.cfg"), "ANNE.CFG");  // otherwise the first in byte order
+}
+
+TEST_F(FilesTest, DirectoryPartIsTakenAsGiven) {
+  fs::create_directory("drive");
+  put("drive/anne.zmr", "x");
+  EXPECT_EQ(find_existing("drive/ANNE.ZMR"), "drive/anne.zmr");
+  EXPECT_EQ(name_on_disk("drive/bob.zmr"), "drive/BOB.ZMR");
+  EXPECT_EQ(find_existing("DRIVE/anne.zmr"), "");
+}
+
+TEST_F(FilesTest, ReadLinesAcceptsCrLfAndLf) {
+  put("a.dat", "one\r\ntwo\nthree\r\n\r\nlast");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(read_lines("A.DAT", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "", "last"}));
+  put("b.dat", "");
+  ASSERT_TRUE(read_lines("b.dat", lines));
+  EXPECT_TRUE(lines.empty());
+  put("c.dat", "\r\n");
+  ASSERT_TRUE(read_lines("c.dat", lines));
+  EXPECT_EQ(lines, std::vector<std::string>{""});
+  EXPECT_FALSE(read_lines("missing.dat", lines));
+  EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(FilesTest, SafeWriterReplacesInTheExistingCase) {
+  write_file_safely("anne.zmr", crlf_lines({"header", "95/03/05,150"}), 1);
+  EXPECT_EQ(entries(), std::vector<std::string>{"ANNE.ZMR"});
+  EXPECT_EQ(get("ANNE.ZMR"), "header\r\n95/03/05,150\r\n");
+  put("nuname.dat", "old");
+  ::chmod("nuname.dat", 0640);
+  write_file_safely("NUNAME.DAT", "new\r\n", 1);
+  EXPECT_EQ(get("nuname.dat"), "new\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.ZMR", "nuname.dat"}));
+  struct stat st;
+  ASSERT_EQ(::stat("nuname.dat", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FilesTest, InterruptedWriteAtEveryStageKeepsTheOldFileWhole) {
+  for (auto stage : {WriteFaults::kCreate, WriteFaults::kWrite, WriteFaults::kSync, WriteFaults::kRename}) {
+    put("ANNE.ZMR", "old contents\r\n");
+    WriteFaults faults;
+    faults.fail_at_write = 1;
+    faults.fail_stage = stage;
+    write_file_safely("anne.cfg", "first\r\n", 7, &faults);  // write 0 goes through
+    try {
+      write_file_safely("anne.zmr", std::string(10000, 'n'), 4321, &faults);
+      ADD_FAILURE() << "stage " << stage;
+    } catch (const toolkit::FatalError& e) {
+      EXPECT_EQ(e.number, 61);
+      EXPECT_EQ(e.location, 4321);
+    }
+    EXPECT_EQ(faults.writes, 2);
+    EXPECT_EQ(get("ANNE.ZMR"), "old contents\r\n") << "stage " << stage;
+    EXPECT_EQ(get("ANNE.CFG"), "first\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.CFG", "ANNE.ZMR"})) << "stage " << stage;
+  }
+}
+
+TEST_F(FilesTest, RealFailuresMapToTheErrorTable) {
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) {
+    try {
+      write_file_safely("locked/anne.zmr", "x", 99);
+      ADD_FAILURE();
+    } catch (const toolkit::FatalError& e) {
+      EXPECT_EQ(e.number, 70);
+      EXPECT_EQ(e.location, 99);
+    }
+  }
+  try {
+    write_file_safely("nowhere/anne.zmr", "x", 98);
+    ADD_FAILURE();
+  } catch (const toolkit::FatalError& e) {
+    EXPECT_EQ(e.number, 53);
+  }
+  fs::create_directory("NUNAME.DAT");
+  EXPECT_THROW(write_file_safely("nuname.dat", "x", 97), toolkit::FatalError);
+  EXPECT_TRUE(fs::is_directory("NUNAME.DAT"));
+}
+
+TEST_F(FilesTest, AppendGrowsTheFileInItsCase) {
+  append_file("temp1.dat", "ANNE\r\n", 1);
+  put("extra.dat", "1\r\n");
+  append_file("EXTRA.DAT", "2\r\n", 1);
+  append_file("temp1.dat", "3\r\n", 1);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"TEMP1.DAT", "extra.dat"}));
+  EXPECT_EQ(get("TEMP1.DAT"), "ANNE\r\n3\r\n");
+  EXPECT_EQ(get("extra.dat"), "1\r\n2\r\n");
+  WriteFaults faults;
+  faults.fail_at_write = 0;
+  faults.fail_errno = EIO;
+  EXPECT_THROW(append_file("temp1.dat", "8\r\n", 5, &faults), toolkit::FatalError);
+}
+
+TEST_F(FilesTest, RemoveAndRename) {
+  put("zelm.ndd", "food");
+  EXPECT_TRUE(rename_file("ZELM.NDD", "anne.ndd"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"ANNE.NDD"});
+  EXPECT_TRUE(rename_file("anne.ndd", "Anne.NDD"));  // the same file: nothing to do
+  put("bob.ndd", "other");
+  EXPECT_FALSE(rename_file("ANNE.NDD", "BOB.NDD"));  // never over another file
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(get("bob.ndd"), "other");
+  EXPECT_FALSE(rename_file("missing", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_TRUE(remove_file("Bob.Ndd"));
+  EXPECT_FALSE(remove_file("bob.ndd"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"ANNE.NDD"});
+}
+
+TEST(ErrorNumbers, FromErrno) {
+  const struct {
+    int err, number;
+  } cases[] = {{ENOENT, 53}, {ENOSPC, 61},   {EDQUOT, 61}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},
+               {ENOTDIR, 76}, {ENAMETOOLONG, 76}, {EISDIR, 75}, {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},
+               {ENXIO, 68},  {ENODEV, 68},   {EEXIST, 58}, {EXDEV, 74},  {ENOMEDIUM, 71}, {EPIPE, 75}};
+  for (const auto& c : cases) EXPECT_EQ(error_number_for_errno(c.err), c.number) << c.err;
+}
+
+}  // namespace
+}  // namespace platform
