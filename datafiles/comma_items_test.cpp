@@ -1,0 +1,23 @@
+#include "datafiles/comma_items.h"
+
+#include <gtest/gtest.h>
+
+namespace datafiles {
+namespace {
+
+TEST(CommaItems, SplitAtCommasSkippingLeadingBlanks) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string line;
+    V items;
+  } cases[] = {{"", V{""}},
+               {"a", V{"a"}},
+               {" Z3.0, M ,", V{"Z3.0", "M ", ""}},
+               {",,", V{"", "", ""}},
+               {"\tx", V{"\tx"}}};
+  for (const auto& c : cases) EXPECT_EQ(line_items(c.line), c.items) << c.line;
+  EXPECT_EQ(file_items({"a,b", "", " c"}), (V{"a", "b", "", "c"}));
+}
+
+}  // namespace
+}  // namespace datafiles

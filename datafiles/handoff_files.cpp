@@ -1,0 +1,115 @@
+#include "datafiles/handoff_files.h"
+
+#include <cctype>
+#include <vector>
+
+#include "datafiles/comma_items.h"
+#include "datafiles/optional_file.h"
+#include "datafiles/plain_file_name.h"
+#include "datafiles/settings_files.h"
+#include "datafiles/user_name.h"
+#include "platform/files.h"
+#include "toolkit/file_services.h"
+#include "toolkit/number_text.h"
+#include "toolkit/text_services.h"
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kLocWriteHandoff = 2301;
+constexpr int kLocAppendChoice = 2302;
+constexpr int kLocReadHandoff = 2303;
+constexpr int kLocWriteNewUser = 2304;
+constexpr int kLocReadNewUser = 2305;
+constexpr int kLocReadScratchList = 2306;
+
+// Slots 1 .. 8 of the hand-off, as lines or items; the reserved slot 6 and the graphs side's
+// unused 4 .. 7 are left to the caller's choice of `take`.
+NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs_side) {
+  auto has = [&](std::size_t slot) { return v.size() >= slot; };
+  NameRead result = NameRead::kRead;
+  if (has(1)) {
+    std::string name = v[0];
+    if (graphs_side)
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (user_name_acceptable(name))
+      h.username = name;
+    else
+      result = NameRead::kNameRefused;
+  }
+  if (has(2)) h.backdrop = backdrop_value(v[1]);
+  if (has(3)) h.display = v[2];
+  if (!graphs_side) {
+    if (has(4)) h.today = v[3];
+    if (has(5)) h.printer = v[4];
+    if (has(7)) h.version = v[6];
+  }
+  if (has(8)) h.returncode = v[7];
+  return result;
+}
+
+void remove_if_plain(toolkit::Context& tk, const std::string& name) {
+  // The existence test cleans blanks from the name, so the check looks at the cleaned name.
+  if (plain_file_name(toolkit::CLEANSTR(name, 2))) toolkit::KILLFILE(tk, name);
+}
+
+}  // namespace
+
+void write_handoff(const Handoff& h) {
+  platform::write_file_safely(kHandoffFile,
+                              platform::crlf_lines({h.username, toolkit::print_form(h.backdrop),
+                                                    h.display, h.today, h.printer, "", h.version}),
+                              kLocWriteHandoff);
+}
+
+void append_handoff_choice(int choice) {
+  platform::append_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
+                        kLocAppendChoice);
+}
+
+NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  NameRead result = take_handoff(lines, h, false);
+  remove_handoff(tk);
+  return result;
+}
+
+NameRead read_handoff_items(toolkit::Context& tk, Handoff& h) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  return take_handoff(file_items(lines), h, true);
+}
+
+void remove_handoff(toolkit::Context& tk) { toolkit::KILLFILE(tk, kHandoffFile); }
+
+void write_new_user(const std::string& username) {
+  platform::write_file_safely(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
+}
+
+NameRead read_new_user(toolkit::Context& tk, std::string& username) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  NameRead result = NameRead::kNameRefused;
+  if (!lines.empty() && user_name_acceptable(lines.front())) {
+    username = lines.front();
+    result = NameRead::kRead;
+  }
+  toolkit::KILLFILE(tk, kNewUserFile);
+  return result;
+}
+
+void remove_scratch_files(toolkit::Context& tk, const std::string& username) {
+  const std::string fixed[] = {"datelist.dat", "temp.dat",   username + ".T01", "temp1.dat",
+                               "modate1.dat",  "dtltest.dat", "dtlst3.dat",     "zmraddl.dat",
+                               "zmrdir.dat",   "datedat.dat"};
+  for (const auto& name : fixed) remove_if_plain(tk, name);
+  std::vector<std::string> listed;
+  if (read_optional_lines(tk, kScratchListFile, listed, kLocReadScratchList)) {
+    for (const auto& name : listed) remove_if_plain(tk, name);
+    toolkit::KILLFILE(tk, kScratchListFile);
+  }
+}
+
+}  // namespace datafiles

@@ -1,0 +1,144 @@
+#include "datafiles/handoff_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "datafiles/scratch_dir_for_tests.h"
+#include "platform/files.h"
+#include "tests/headless_rig.h"
+
+namespace datafiles {
+namespace {
+
+std::string slurp(const std::string& name) {
+  std::ifstream in(platform::find_existing(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+bool on_disk(const std::string& name) { return platform::file_exists(name); }
+
+class HandoffTest : public ::testing::Test {
+ protected:
+  datafiles_testing::ScratchDir dir;
+  testing_rig::Rig rig;
+  toolkit::Context& tk = rig.tk;
+  Handoff anne{"ANNE", 11, "CGA Color", "03/14/95", "NONE", "3.03c", ""};
+};
+
+TEST_F(HandoffTest, SevenLinesThenTheChoice) {
+  write_handoff(anne);
+  EXPECT_EQ(slurp("temp1.dat"), "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n");
+  append_handoff_choice(3);
+  EXPECT_EQ(slurp("temp1.dat"),
+            "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  write_handoff(anne);  // the menu screen opening again replaces the file
+  EXPECT_EQ(slurp("TEMP1.DAT"), "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n");
+}
+
+TEST_F(HandoffTest, MainProgramReadsLinesAndDeletesTheFile) {
+  write_handoff(anne);
+  append_handoff_choice(3);
+  Handoff h;
+  h.returncode = "0";
+  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kRead);
+  EXPECT_EQ(h.username, "ANNE");
+  EXPECT_EQ(h.backdrop, 11);
+  EXPECT_EQ(h.display, "CGA Color");
+  EXPECT_EQ(h.today, "03/14/95");
+  EXPECT_EQ(h.printer, "NONE");
+  EXPECT_EQ(h.version, "3.03c");
+  EXPECT_EQ(h.returncode, "3");
+  EXPECT_FALSE(on_disk("temp1.dat"));
+  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kMissing);
+}
+
+TEST_F(HandoffTest, MissingLinesKeepStartUpValues) {
+  put("TEMP1.DAT", "BOB\r\n 2.5 \r\n");
+  Handoff h{"", 0, "", "", "NONE", "3.03c", "0"};
+  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kRead);
+  EXPECT_EQ(h.username, "BOB");
+  EXPECT_EQ(h.backdrop, 2);
+  EXPECT_EQ(h.printer, "NONE");
+  EXPECT_EQ(h.returncode, "0");
+}
+
+TEST_F(HandoffTest, GraphsProgramReadsItemsAndKeepsTheFile) {
+  put("temp1.dat", "anne\r\n 9 \r\nEGA Color\r\n03/14/95\r\nHP\r\n\r\n3.03c\r\n5\r\nmore\r\n");
+  Handoff h;
+  h.printer = "kept";
+  EXPECT_EQ(read_handoff_items(tk, h), NameRead::kRead);
+  EXPECT_EQ(h.username, "ANNE");
+  EXPECT_EQ(h.backdrop, 9);
+  EXPECT_EQ(h.display, "EGA Color");
+  EXPECT_EQ(h.returncode, "5");
+  EXPECT_EQ(h.printer, "kept");  // items 4-7 are not used there
+  EXPECT_TRUE(on_disk("temp1.dat"));
+  // A comma splits an item, as the item reader does.
+  put("temp1.dat", "anne,9\r\nEGA Color\r\n");
+  EXPECT_EQ(read_handoff_items(tk, h), NameRead::kRead);
+  EXPECT_EQ(h.backdrop, 9);
+  EXPECT_EQ(h.display, "EGA Color");
+}
+
+TEST_F(HandoffTest, NamesThatCannotBeFileNamesAreRefused) {
+  for (const std::string& name : std::initializer_list<std::string>{"../ETC", "A B", "", "X/Y"}) {
+    put("temp1.dat", name + "\r\n 3 \r\n");
+    Handoff h{"ANNE", 0, "", "", "", "", ""};
+    EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kNameRefused) << name;
+    EXPECT_EQ(h.username, "ANNE") << name;
+    EXPECT_EQ(h.backdrop, 3) << name;
+  }
+}
+
+TEST_F(HandoffTest, NewUserFile) {
+  std::string username = "ANNE";
+  EXPECT_EQ(read_new_user(tk, username), NameRead::kMissing);
+  put("nuname.dat", "");
+  EXPECT_EQ(read_new_user(tk, username), NameRead::kMissing);
+  EXPECT_FALSE(on_disk("nuname.dat"));
+  write_new_user("BOB");
+  EXPECT_EQ(slurp("NUNAME.DAT"), "BOB\r\n");
+  EXPECT_EQ(read_new_user(tk, username), NameRead::kRead);
+  EXPECT_EQ(username, "BOB");
+  EXPECT_FALSE(on_disk("nuname.dat"));
+  put("NUNAME.DAT", "..\r\n");
+  EXPECT_EQ(read_new_user(tk, username), NameRead::kNameRefused);
+  EXPECT_EQ(username, "BOB");
+  EXPECT_FALSE(on_disk("nuname.dat"));
+}
+
+TEST_F(HandoffTest, ScratchFilesAndTheFilesTempdatNames) {
+  const char* fixed[] = {"datelist.dat", "TEMP.DAT",    "ANNE.T01",   "temp1.dat",
+                         "modate1.dat",  "dtltest.dat", "dtlst3.dat", "zmraddl.dat",
+                         "zmrdir.dat",   "datedat.dat"};
+  for (const char* name : fixed) put(name, "x\r\n");
+  put("one.tmp", "x\r\n");
+  put("TWO.TMP", "x\r\n");
+  put("keep.txt", "x\r\n");
+  put("ANNE.ZMR", "Z3.0,,,,,,,,\r\n");
+  std::filesystem::create_directory("sub");
+  put("sub/inner.tmp", "x\r\n");
+  put("tempdat.dat", "one.tmp\r\n two.tmp\r\nmissing.tmp\r\nsub/inner.tmp\r\n../keep.txt\r\n.\r\n..\r\n");
+  remove_scratch_files(tk, "ANNE");
+  for (const char* name : fixed) EXPECT_FALSE(on_disk(name)) << name;
+  EXPECT_FALSE(on_disk("one.tmp"));
+  EXPECT_FALSE(on_disk("two.tmp"));
+  EXPECT_FALSE(on_disk("tempdat.dat"));
+  EXPECT_TRUE(on_disk("keep.txt"));
+  EXPECT_TRUE(on_disk("ANNE.ZMR"));
+  EXPECT_TRUE(on_disk("sub/inner.tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory("sub"));
+  remove_scratch_files(tk, "ANNE");  // nothing left to remove is no error
+}
+
+}  // namespace
+}  // namespace datafiles

@@ -1,0 +1,41 @@
+#include "datafiles/optional_file.h"
+
+#include <cerrno>
+
+#include "platform/files.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/file_services.h"
+
+namespace datafiles {
+
+namespace {
+
+[[noreturn]] void read_failed(int location) {
+  int number = errno != 0 ? platform::error_number_for_errno(errno) : 75;
+  throw toolkit::FatalError(number, location);
+}
+
+}  // namespace
+
+bool read_optional_lines(toolkit::Context& tk, std::string name, std::vector<std::string>& lines,
+                         int location) {
+  int found = 0;
+  toolkit::FILEEXISTS(tk, name, found);
+  if (found == 0) return false;
+  lines.clear();
+  errno = 0;
+  if (!platform::read_lines(name, lines)) read_failed(location);
+  return true;
+}
+
+bool read_optional_bytes(toolkit::Context& tk, std::string name, std::string& bytes, int location) {
+  int found = 0;
+  toolkit::FILEEXISTS(tk, name, found);
+  if (found == 0) return false;
+  bytes.clear();
+  errno = 0;
+  if (!platform::read_all(name, bytes)) read_failed(location);
+  return true;
+}
+
+}  // namespace datafiles

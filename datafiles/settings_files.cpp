@@ -1,0 +1,135 @@
+#include "datafiles/settings_files.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "datafiles/comma_items.h"
+#include "datafiles/optional_file.h"
+#include "platform/files.h"
+#include "toolkit/file_services.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kLocReadSettings = 2201;
+constexpr int kLocWriteSettings = 2202;
+constexpr int kLocWriteUnits = 2203;
+constexpr int kLocReadMousePause = 2204;
+constexpr int kLocWriteMousePause = 2205;
+
+void take_fields(const std::vector<std::string>& values, Settings& s, int count) {
+  int n = static_cast<int>(values.size());
+  if (count > n) count = n;
+  if (count >= 1) s.backdrop = backdrop_value(values[0]);
+  if (count >= 2) s.display = values[1];
+  if (count >= 3) s.printer = values[2];
+}
+
+}  // namespace
+
+std::string settings_file_name(const std::string& username) { return username + ".CFG"; }
+
+int16_t backdrop_value(const std::string& text) {
+  double v = toolkit::val(text);
+  if (std::isnan(v)) return 0;
+  // A hand-edited number beyond 16 bits still paints as a value outside the tables.
+  constexpr double lo = std::numeric_limits<int16_t>::min();
+  constexpr double hi = std::numeric_limits<int16_t>::max();
+  if (v < lo) v = lo;
+  if (v > hi) v = hi;
+  return static_cast<int16_t>(toolkit::round_even(v));
+}
+
+bool read_settings_lines(toolkit::Context& tk, const std::string& username, Settings& s,
+                         int lines) {
+  std::vector<std::string> text;
+  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  take_fields(text, s, lines);
+  return true;
+}
+
+bool read_settings_fields(toolkit::Context& tk, const std::string& username, Settings& s) {
+  std::vector<std::string> text;
+  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  take_fields(file_items(text), s, 3);
+  return true;
+}
+
+void write_settings(const std::string& username, const Settings& s) {
+  platform::write_file_safely(settings_file_name(username),
+                              platform::crlf_lines({toolkit::print_form(s.backdrop), s.display, s.printer}),
+                              kLocWriteSettings);
+}
+
+bool is_monochrome_display(const std::string& display) {
+  return display == "Monochrome" || display == "CGA Monochrome" || display == "EGA Monochrome" ||
+         display == "VGA Monochrome";
+}
+
+void choose_colour_set(toolkit::Context& tk, const std::string& display) {
+  if (is_monochrome_display(display))
+    toolkit::load_mono_set(tk);
+  else
+    toolkit::load_color_set(tk);
+}
+
+int16_t read_kgflag(toolkit::Context& tk) {
+  std::string name = kUnitsFile;
+  int found = 0;
+  toolkit::FILEEXISTS(tk, name, found);
+  return found ? 1 : 0;
+}
+
+void choose_kilograms(toolkit::Context& tk, const std::string& username) {
+  if (read_kgflag(tk)) return;
+  platform::write_file_safely(kUnitsFile,
+                              platform::crlf_lines({"CGS - weight in kg - selected by " + username}),
+                              kLocWriteUnits);
+}
+
+void choose_pounds(toolkit::Context& tk) { toolkit::KILLFILE(tk, kUnitsFile); }
+
+void read_mouse_pause_at_start(toolkit::Context& tk) {
+  if (tk.mouseon == 0) return;
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause)) return;
+  for (const auto& line : lines) {
+    double v = toolkit::val(toolkit::CLEANSTR(line, 8));
+    if (v > 0 && v <= 0.5) tk.mousedelay = static_cast<float>(v);
+  }
+}
+
+float read_mouse_pause_first_line(toolkit::Context& tk) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
+    return 0;
+  return static_cast<float>(toolkit::val(lines.front()));
+}
+
+std::string mouse_pause_text(float mousedelay) {
+  double v = mousedelay;
+  if (!(v > 0)) v = 0;
+  if (v > 0.999) v = 0.999;  // the form has room for three decimals only
+  long thousandths = std::lround(v * 1000.0);
+  std::string digits = std::to_string(thousandths);
+  return "." + std::string(3 - digits.size(), '0') + digits;
+}
+
+void write_mouse_pause(float mousedelay) {
+  platform::write_file_safely(kMousePauseFile, platform::crlf_lines({mouse_pause_text(mousedelay)}),
+                              kLocWriteMousePause);
+}
+
+bool memory_display_on(toolkit::Context& tk) {
+  std::string name = kMemoryFile;
+  int found = 0;
+  toolkit::FILEEXISTS(tk, name, found);
+  return found != 0;
+}
+
+}  // namespace datafiles

@@ -1,0 +1,158 @@
+#include "datafiles/user_data_file.h"
+
+#include "datafiles/comma_items.h"
+#include "datafiles/optional_file.h"
+#include "platform/files.h"
+#include "toolkit/file_services.h"
+#include "toolkit/text_services.h"
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kLocReadHeader = 2101;
+constexpr int kLocCountRecords = 2102;
+constexpr int kLocReadAll = 2103;
+constexpr int kLocCreateEmpty = 2104;
+constexpr int kLocSaveOld = 2105;
+constexpr int kLocSaveCopy = 2106;
+constexpr int kLocSaveNew = 2107;
+
+constexpr std::size_t kNone = std::string::npos;
+
+bool is_delimiter(unsigned char c) {
+  for (int k = 1; k <= kRecordFields + 1; ++k)
+    if (kRecordDelimiter[k] == c) return true;
+  return false;
+}
+
+std::string between(const std::string& line, std::size_t open, std::size_t close) {
+  return line.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+std::string data_file_name(const std::string& username) { return username + ".ZMR"; }
+
+std::string header_line(const UserData& d) {
+  return "Z3.0," + d.framesize + "," + d.activity + "," + d.initwt + "," + d.startdate + "," +
+         d.gender + "," + d.heighttext + "," + d.goalwt + "," + d.goalcal;
+}
+
+void apply_header_line(const std::string& line, UserData& d) {
+  d.header = line;
+  if (line.size() < 5) {
+    d.revision = "Z3.0";
+    d.framesize = d.activity = d.initwt = d.startdate = "";
+    d.gender = d.heighttext = d.goalwt = d.goalcal = "";
+    return;
+  }
+  std::string* slot[9] = {&d.revision, &d.framesize, &d.activity,   &d.initwt, &d.startdate,
+                          &d.gender,   &d.heighttext, &d.goalwt,    &d.goalcal};
+  auto items = line_items(line);
+  for (std::size_t i = 0; i < items.size() && i < 9; ++i) *slot[i] = items[i];
+}
+
+bool older_revision(const std::string& header) {
+  return header.size() > 3 && header.compare(0, 4, "Z3.0") != 0;
+}
+
+DailyRecord split_record(const std::string& line) {
+  std::array<std::size_t, kRecordFields + 2> pos{};
+  bool ordered = true;
+  for (int k = 1; k <= kRecordFields + 1; ++k) {
+    pos[k] = line.find(static_cast<char>(kRecordDelimiter[k]));
+    if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
+  }
+  DailyRecord r;
+  for (int k = 1; k <= kRecordFields; ++k) {
+    if (pos[k] == kNone) continue;
+    std::size_t end = pos[k + 1];
+    if (!ordered) {
+      // Out of order or incomplete: a value runs to the next delimiter of any kind.
+      end = pos[k] + 1;
+      while (end < line.size() && !is_delimiter(static_cast<unsigned char>(line[end]))) ++end;
+    }
+    r.field[k] = between(line, pos[k], end);
+  }
+  return r;
+}
+
+std::string record_line(const DailyRecord& r) {
+  std::string line;
+  for (int k = 1; k <= kRecordFields; ++k) {
+    line += static_cast<char>(kRecordDelimiter[k]);
+    line += r.field[k];
+  }
+  line += static_cast<char>(kRecordDelimiter[kRecordFields + 1]);
+  return line;
+}
+
+void take_latest(const std::vector<std::string>& lines, UserData& d) {
+  if (lines.empty()) return;
+  d.nrecs = static_cast<int32_t>(lines.size() - 1);
+  const std::string& last = lines.back();
+  if (last.empty() || last[0] != static_cast<char>(kRecordDelimiter[kDate])) return;
+  std::size_t p3 = last.find(static_cast<char>(kRecordDelimiter[kWeight]));
+  std::size_t p4 = last.find(static_cast<char>(kRecordDelimiter[kReserved3]));
+  if (p3 != kNone && p4 != kNone && p3 < p4) {
+    d.lastdate = between(last, 0, p3);
+    d.lastwt = between(last, p3, p4);
+    return;
+  }
+  DailyRecord r = split_record(last);
+  d.lastdate = r.field[kDate];
+  d.lastwt = r.field[kWeight];
+}
+
+bool read_header(toolkit::Context& tk, const std::string& username, UserData& d) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadHeader)) return false;
+  apply_header_line(lines.empty() ? std::string() : lines.front(), d);
+  return true;
+}
+
+bool count_records(toolkit::Context& tk, const std::string& username, UserData& d) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, data_file_name(username), lines, kLocCountRecords)) return false;
+  take_latest(lines, d);
+  return true;
+}
+
+bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
+                      std::vector<DailyRecord>& records) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadAll)) return false;
+  apply_header_line(lines.empty() ? std::string() : lines.front(), d);
+  records.clear();
+  records.reserve(lines.size());
+  for (std::size_t i = 1; i < lines.size(); ++i) records.push_back(split_record(lines[i]));
+  take_latest(lines, d);
+  return true;
+}
+
+void create_empty_user_data(const std::string& username) {
+  platform::write_file_safely(data_file_name(username), platform::crlf_lines({kEmptyHeader}),
+                              kLocCreateEmpty);
+}
+
+void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
+                    platform::WriteFaults* faults) {
+  std::string name = data_file_name(username);
+  std::string old_bytes;
+  std::vector<std::string> lines{header_line(d)};
+  if (read_optional_bytes(tk, name, old_bytes, kLocSaveOld)) {
+    // The previous version is complete in temp.dat before the data file is touched.
+    platform::write_file_safely(kPreviousVersion, old_bytes, kLocSaveOld, faults);
+    std::vector<std::string> old_lines;
+    if (!read_optional_lines(tk, kPreviousVersion, old_lines, kLocSaveCopy))
+      throw toolkit::FatalError(53, kLocSaveCopy);
+    for (std::size_t i = 1; i < old_lines.size(); ++i)
+      lines.push_back(toolkit::CLEANSTR(old_lines[i], 2));
+  } else {
+    toolkit::KILLFILE(tk, kPreviousVersion);
+  }
+  platform::write_file_safely(name, platform::crlf_lines(lines), kLocSaveNew, faults);
+}
+
+}  // namespace datafiles

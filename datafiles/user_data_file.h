@@ -1,0 +1,93 @@
+#pragma once
+// The per-user data file, username + ".ZMR": the personal-data header line and one line per day.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "toolkit/context.h"
+
+namespace datafiles {
+
+struct UserData {
+  std::string header;    // line 1 as last read, the way the file check looks at it
+  std::string revision;  // header item 1, "Z3.0" for the current layout
+  std::string framesize;
+  std::string activity;
+  std::string initwt;
+  std::string startdate;
+  std::string gender;
+  std::string heighttext;
+  std::string goalwt;
+  std::string goalcal;
+  int32_t nrecs = 0;
+  std::string lastdate;
+  std::string lastwt;
+};
+
+// Field numbers of a daily record, 1-based as the record's layout counts them.
+enum RecordField : int {
+  kDate = 1,
+  kWeight = 2,
+  kReserved3 = 3,
+  kReserved4 = 4,
+  kSumExCals = 5,
+  kSumCals = 6,
+  kSumPro = 7,
+  kSumCrb = 8,
+  kSumFat = 9,
+  kSumChl = 10,
+  kSumNa = 11,
+  kSumPot = 12,
+  kSumFib = 13,
+};
+constexpr int kRecordFields = 13;
+
+// Slot k introduces field k; slot 14 ends the record.
+constexpr std::array<unsigned char, 15> kRecordDelimiter = {0,   1,   3,   4,   20,  254, 127, 128,
+                                                            129, 156, 157, 224, 225, 226, 2};
+
+struct DailyRecord {
+  std::array<std::string, kRecordFields + 1> field{};  // slot 0 unused
+};
+
+constexpr const char* kEmptyHeader = "Z3.0,,,,,,,,";
+constexpr const char* kPreviousVersion = "temp.dat";
+
+std::string data_file_name(const std::string& username);  // username + ".ZMR"
+
+// The header line written from the fields: "Z3.0," and the eight fields joined by commas.
+std::string header_line(const UserData& d);
+// Takes line 1 into header, revision and the eight fields. Items not present keep their values;
+// a line under 5 characters counts as an empty file: revision "Z3.0", the eight fields empty.
+void apply_header_line(const std::string& line, UserData& d);
+// True for a header of revision 1 or 2, which the file check converts.
+bool older_revision(const std::string& header);
+
+// Splits one daily record. Well-formed records split exactly at their delimiters; a record with
+// missing or misplaced delimiters gives the values it can find and leaves the rest empty.
+DailyRecord split_record(const std::string& line);
+// The record as its line: all fourteen delimiters, values as given.
+std::string record_line(const DailyRecord& r);
+
+// nrecs, lastdate and lastwt from every line of the file (header included).
+void take_latest(const std::vector<std::string>& lines, UserData& d);
+
+// Each reader returns false when the file is missing (or empty), leaving d as it was.
+bool read_header(toolkit::Context& tk, const std::string& username, UserData& d);
+bool count_records(toolkit::Context& tk, const std::string& username, UserData& d);
+// Header and every line after it, in one pass; also sets nrecs, lastdate and lastwt.
+bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
+                      std::vector<DailyRecord>& records);
+
+// A new user's file: the single line "Z3.0,,,,,,,,".
+void create_empty_user_data(const std::string& username);
+// Rewrites the header from the fields and keeps every record with blanks and tabs removed. The
+// previous version is first copied whole to temp.dat; each file is replaced atomically, so at
+// every moment the data file is either the old or the new one, complete. `faults` is the writers'
+// test hook.
+void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
+                    platform::WriteFaults* faults = nullptr);
+
+}  // namespace datafiles

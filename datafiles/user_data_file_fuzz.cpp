@@ -1,0 +1,39 @@
+// Feeds arbitrary bytes, as a user data file's lines, to the header and record readers.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datafiles/user_data_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  datafiles::UserData d;
+  if (!lines.empty()) datafiles::apply_header_line(lines.front(), d);
+  (void)datafiles::older_revision(d.header);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    datafiles::DailyRecord r = datafiles::split_record(lines[i]);
+    // A record split and joined again must split to the same values.
+    bool clean = true;
+    for (int k = 1; k <= datafiles::kRecordFields; ++k)
+      for (unsigned char c : r.field[k])
+        for (unsigned char delim : datafiles::kRecordDelimiter)
+          if (delim != 0 && c == delim) clean = false;
+    if (clean) {
+      datafiles::DailyRecord again = datafiles::split_record(datafiles::record_line(r));
+      if (again.field != r.field) __builtin_trap();
+    }
+  }
+  datafiles::take_latest(lines, d);
+  return 0;
+}

@@ -1,0 +1,20 @@
+#include "datafiles/user_name.h"
+
+#include <string_view>
+
+namespace datafiles {
+
+bool user_name_char_allowed(char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  constexpr std::string_view signs = "!#$%&'()-@^_`{}~";
+  return signs.find(c) != std::string_view::npos;
+}
+
+bool user_name_acceptable(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!user_name_char_allowed(c)) return false;
+  return true;
+}
+
+}  // namespace datafiles
