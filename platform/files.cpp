@@ -116,6 +116,22 @@ std::string name_on_disk(const std::string& name) {
 
 bool file_exists(const std::string& name) { return !find_existing(name).empty(); }
 
+Presence presence(const std::string& name) {
+  const std::string path = find_existing(name);
+  if (path.empty()) return Presence::kMissing;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return errno == ENOENT ? Presence::kMissing : Presence::kUnreadable;
+  char byte;
+  ssize_t n;
+  do n = ::read(fd, &byte, 1);
+  while (n < 0 && errno == EINTR);
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  if (n < 0) return Presence::kUnreadable;
+  return n == 0 ? Presence::kEmpty : Presence::kHasContent;
+}
+
 bool read_all(const std::string& name, std::string& bytes) {
   const std::string path = find_existing(name);
   if (path.empty()) {

@@ -32,6 +32,9 @@ std::string find_existing(const std::string& name);
 // The name to open: the existing file's, or the upper-cased name for a new file.
 std::string name_on_disk(const std::string& name);
 bool file_exists(const std::string& name);
+// What a first read of the file finds; errno tells why for kUnreadable (a directory, no permission).
+enum class Presence { kMissing, kEmpty, kHasContent, kUnreadable };
+Presence presence(const std::string& name);
 // Reads every line; CR LF and LF both end a line. Returns false when the file cannot be opened
 // (errno tells why).
 bool read_lines(const std::string& name, std::vector<std::string>& lines);
