@@ -1,0 +1,160 @@
+#include "toolkit/file_services.h"
+
+#include <cerrno>
+#include <map>
+
+#include "platform/files.h"
+#include "platform/memory.h"
+#include "toolkit/error_locations.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+
+namespace toolkit {
+
+namespace {
+
+// The PC stored names in upper case; a directory part, when a caller gives one, is left alone.
+std::string upper_name(std::string name) {
+  const size_t slash = name.rfind('/');
+  for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < name.size(); ++i)
+    if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
+  return name;
+}
+
+// The memory figure has the nine columns 71 .. 79 and the blank in column 80; more digits would
+// run on into the next row.
+constexpr long long kLargestMemoryShown = 99999999;
+
+}  // namespace
+
+void FILEEXISTS(Context&, std::string& name, int& found) {
+  found = 0;
+  name = CLEANSTR(name, 2);
+  if (name.empty() || name[0] == '.') return;
+  name = upper_name(name);
+  switch (platform::presence(name)) {
+    case platform::Presence::kMissing:
+      return;
+    case platform::Presence::kHasContent:
+      found = 1;
+      return;
+    case platform::Presence::kEmpty:
+      // An empty file counts as missing everywhere, so it goes.
+      if (!platform::remove_file(name))
+        throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsDelete);
+      return;
+    case platform::Presence::kUnreadable:
+      throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsOpen);
+  }
+}
+
+void KILLFILE(Context& tk, std::string name) {
+  int found = 0;
+  FILEEXISTS(tk, name, found);
+  if (found == 1 && !platform::remove_file(name))
+    throw FatalError(platform::error_number_for_errno(errno), loc::kKillFile);
+}
+
+void FILENOTFOUND(Context& tk, const std::string& name) {
+  WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  WCENTER(tk, 1, "File not Found...");
+  WCENTER(tk, 2, name);
+  WCENTER(tk, 4, "Please place file in current");
+  WCENTER(tk, 5, "directory and try again.     ");
+  std::string keychar, extchar;
+  GETKEY(tk, keychar, extchar);
+  WCLOSE(tk);
+}
+
+void SHOWMEMORY(Context& tk) {
+  std::string marker = "memory.dat";
+  int found = 0;
+  FILEEXISTS(tk, marker, found);
+  if (found != 1) return;
+  COLOR(tk, tk.fcolor[1], tk.bcolor[4]);
+  LOCATE(tk, 21, 71);
+  PRINT(tk, "Available");
+  LOCATE(tk, 22, 71);
+  PRINT(tk, " Memory  ");
+  LOCATE(tk, 23, 71);
+  PRINT(tk, std::string(9, ' '));
+  LOCATE(tk, 23, 71);
+  long long bytes = platform::available_memory_bytes();
+  if (bytes > kLargestMemoryShown) bytes = kLargestMemoryShown;
+  PRINT(tk, print_form(bytes));
+  hide_cursor_home(tk);
+}
+
+std::string error_text(int number) {
+  static const std::map<int, const char*> kTexts = {
+      {2, "Syntax error"},
+      {3, "RETURN without GOSUB"},
+      {4, "Out of data"},
+      {5, "Illegal function call"},
+      {6, "Overflow"},
+      {7, "Not enough memory"},
+      {9, "Subscript out of range"},
+      {10, "Duplicate definition"},
+      {11, "Division by zero"},
+      {13, "Type mismatch"},
+      {14, "Out of string space"},
+      {15, "String too long"},
+      {19, "No RESUME"},
+      {20, "RESUME without error"},
+      {24, "Device time-out"},
+      {25, "Device fault"},
+      {27, "Out of paper"},
+      {50, "Field overflow"},
+      {51, "Internal error"},
+      {52, "Bad file number"},
+      {53, "File not found"},
+      {54, "Bad file mode"},
+      {55, "File already open"},
+      {57, "Device I/O error"},
+      {58, "File already exists"},
+      {61, "Disk full"},
+      {62, "Input past end"},
+      {63, "Bad record number"},
+      {64, "Bad file name"},
+      {67, "Too many files"},
+      {68, "Device unavailable"},
+      {69, "Communications buffer overflow"},
+      {70, "Permission denied"},
+      {71, "Disk not ready"},
+      {72, "Disk media error"},
+      {74, "Rename across disks"},
+      {75, "Path/File access error"},
+      {76, "Path not found"},
+      {202, "Out of string temp space"},
+      {203, "Mismatched common variables"},
+      {204, "Mismatched program options"},
+      {205, "Mismatched program revisions"},
+      {206, "Invalid program file"},
+      {242, "String/array memory corrupt"},
+      {243, "CHAIN/RUN from .EXE file only"},
+  };
+  const auto it = kTexts.find(number);
+  return it == kTexts.end() ? "" : it->second;
+}
+
+void FATALERROR(Context& tk, const FatalError& e) {
+  tk.screen.border = 0;
+  CLS(tk);
+  hide_cursor_home(tk);
+  PRINT(tk, "Error #");
+  PRINT(tk, print_form(e.number));
+  PRINT(tk, "in line");
+  PRINT(tk, number_text(e.location));
+  PRINT(tk, ".");
+  LOCATE(tk, 2, 1);
+  PRINT(tk, error_text(e.number));
+  LOCATE(tk, 10, 1);
+  PRINT(tk, "press any key to return");
+  std::string keychar, extchar;
+  GETKEY(tk, keychar, extchar);
+}
+
+}  // namespace toolkit
