@@ -1,6 +1,8 @@
 // The terminal back end in a real terminal: window_demo run inside tmux, typed into and read back.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <memory>
 #include <thread>
 
@@ -220,6 +222,23 @@ TEST_F(TerminalWindow, MouseButtonsWheelAndMotionBecomeKeys) {
     }
     std::string want = "Key " + std::to_string(++n) + ": " + c.shown;
     ASSERT_TRUE(t.wait_for(want)) << c.report + 1 << " wanted \"" << want << "\", screen:\n" << t.capture_text();
+  }
+}
+
+TEST_F(TerminalWindow, InterruptAndTerminateGiveTheTerminalBack) {
+  for (const char* how : {"C-c", "TERM"}) {
+    TmuxSession& t = start(80, 25, {"keys"});
+    ASSERT_TRUE(t.wait_for("Type keys, q ends"));
+    if (std::string(how) == "C-c") {
+      t.send_keys({"C-c"});
+    } else {
+      std::string pid = t.tmux({"display-message", "-p", "-t", t.target(), "#{pane_pid}"});
+      ASSERT_EQ(kill(std::stoi(pid), SIGTERM), 0);
+    }
+    ASSERT_TRUE(t.wait_exit().has_value()) << how;
+    EXPECT_EQ(t.capture_text().find("Type keys"), std::string::npos) << how;
+    EXPECT_EQ(t.tmux({"display-message", "-p", "-t", t.target(), "#{mouse_any_flag}#{mouse_sgr_flag}"}), "00\n")
+        << how;
   }
 }
 

@@ -205,32 +205,37 @@ std::string TmuxSession::capture_text() {
 
 std::vector<PaneRow> TmuxSession::capture_cells() { return parse_styled_lines(capture(true)); }
 
-bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds timeout) {
+namespace {
+
+// Asks again every 40 ms until done says yes or the time is up.
+template <typename F>
+bool poll_until(std::chrono::milliseconds timeout, F done) {
   auto end = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    if (capture_text().find(text) != std::string::npos) return true;
+    if (done()) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
+}
+
+}  // namespace
+
+bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds timeout) {
+  return poll_until(timeout, [&] { return capture_text().find(text) != std::string::npos; });
 }
 
 bool TmuxSession::wait_for_change(const std::string& before, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (capture_text() != before) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  }
+  return poll_until(timeout, [&] { return capture_text() != before; });
 }
 
 std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
+  std::optional<int> status;
+  poll_until(timeout, [&] {
     std::string state = tmux({"display-message", "-p", "-t", target_, "#{pane_dead} #{pane_dead_status}"});
-    if (state.rfind("1 ", 0) == 0) return std::atoi(state.c_str() + 2);
-    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  }
+    if (state.rfind("1 ", 0) == 0) status = std::atoi(state.c_str() + 2);
+    return status.has_value();
+  });
+  return status;
 }
 
 void TmuxSession::resize(int width, int height) {
