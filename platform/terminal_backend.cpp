@@ -1,6 +1,5 @@
 #include "platform/terminal_backend.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
@@ -401,6 +400,9 @@ void TerminalBackend::place_cursor() {
 void TerminalBackend::present(const Screen& screen) {
   if (!active_) return;
   shown_ = screen;
+  // A resize that came while the program was busy is taken first, so nothing is drawn at the old size.
+  while (take_input(0)) {
+  }
   // A cut-off screen is never shown: wait here until the terminal is large enough.
   while (!place_.fits) take_input(-1);
   if (need_full_) {
@@ -432,7 +434,13 @@ bool TerminalBackend::take_input(int timeout_ms) {
   timeout(timeout_ms);
   wint_t ch = 0;
   int kind = get_wch(&ch);
-  if (kind == ERR) return false;
+  if (kind == ERR) {
+    // A wait without time limit ends only with input; an error there means the terminal itself is gone.
+    struct pollfd p {STDIN_FILENO, POLLIN, 0};
+    if (timeout_ms < 0 && poll(&p, 1, 0) >= 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+      throw std::runtime_error("the terminal has gone");
+    return false;
+  }
   if (kind == KEY_CODE_YES) {
     switch (ch) {
       case KEY_RESIZE: on_resize(); return true;
