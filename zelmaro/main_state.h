@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "datafiles/background_schemes.h"
 #include "datafiles/user_data.h"
 #include "platform/program_start.h"
 #include "toolkit/context.h"
@@ -28,6 +29,7 @@ struct Main {
   int16_t kgflag = 0;       // 1 when weights are shown in kilograms
   std::string reserved;     // line 6 of the hand-off file, passed through
 
+  datafiles::StripeColours stripes;  // the last monochrome stripe colours of this run
   datafiles::UserData data;  // the signed-in user's personal fields, in memory for the whole run
 };
 

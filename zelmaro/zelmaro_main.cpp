@@ -1,6 +1,59 @@
+// zelmaro: the main program of the weight-reduction system.
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
 
-int main() {
-  std::puts("zelmaro: the main program is being built");
-  return 0;
+#include "platform/clock.h"
+#include "platform/program_start.h"
+#include "platform/terminal_backend.h"
+#include "toolkit/context.h"
+#include "zelmaro/main_state.h"
+#include "zelmaro/program.h"
+
+namespace {
+
+constexpr const char* kVersion = "3.03c";
+
+void usage() {
+  std::puts(
+      "Usage: zelmaro [NAME | BW | BW NAME]\n"
+      "\n"
+      "ZELMARO, a personal weight-reduction program.\n"
+      "  NAME      sign in as this user without the title sequence\n"
+      "  BW        monochrome presentation\n"
+      "  BW NAME   monochrome presentation for this user\n"
+      "\n"
+      "Environment: ZELMARO_MOUSE=0 turns the mouse off; ZELMARO_GRAPHICS=none refuses graphics.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string command_line;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      usage();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("zelmaro %s\n", kVersion);
+      return 0;
+    }
+    if (!command_line.empty()) command_line += ' ';
+    command_line += argv[i];
+  }
+  try {
+    platform::TerminalBackend backend;
+    platform::SystemClock clock;
+    platform::ExecStarter starter(backend);
+    toolkit::Context tk(backend, clock);
+    zelmaro::Main m(tk, starter);
+    int status = zelmaro::run_zelmaro(m, command_line);
+    backend.shutdown();
+    return status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zelmaro: %s\n", e.what());
+    return 1;
+  }
 }

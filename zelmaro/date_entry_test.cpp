@@ -1,0 +1,65 @@
+#include "zelmaro/date_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "zelmaro/main_test_rig.h"
+
+using zelmaro_testing::MainRig;
+
+namespace {
+
+struct DateCase {
+  const char* what;
+  const char* opening;
+  std::vector<platform::Key> keys;
+  const char* today;
+};
+
+TEST(TodaysDate, StepsTypingAndCancelling) {
+  const DateCase cases[] = {
+      {"plus over the year end", "12/31/94", {{'+', 0}, {13, 0}}, "01/01/95"},
+      {"minus twice over a leap day", "03/01/96", {{'-', 0}, {0, 80}, {13, 0}}, "02/28/96"},
+      {"Up steps forward too", "03/05/95", {{0, 72}, {13, 0}}, "03/06/95"},
+      {"typing overwrites unchecked", "03/05/95", {{'0', 0}, {'3', 0}, {'1', 0}, {'5', 0}, {13, 0}}, "03155/95"},
+      {"Esc after a step keeps the step", "03/05/95", {{'+', 0}, {27, 0}}, "03/06/95"},
+      {"Esc without a step keeps the opening date", "03/05/95", {{'9', 0}, {27, 0}}, "03/05/95"},
+      {"Ctrl+End then Enter keeps the last step", "03/05/95", {{'-', 0}, {0, 117}, {13, 0}}, "03/04/95"},
+      {"Ctrl+End then Enter without a step keeps the opening", "03/05/95", {{0, 117}, {13, 0}}, "03/05/95"},
+      {"a step from an unreadable text shows today again", "03/05/95",
+       {{0, 117}, {'9', 0}, {'+', 0}, {13, 0}}, "03/05/95"},
+      {"insert mode puts digits before the cursor", "3/5/95", {{0, 82}, {'0', 0}, {0, 77}, {0, 77}, {'0', 0}, {13, 0}},
+       "03/05/95"},
+      {"letters are ignored", "03/05/95", {{'a', 0}, {13, 0}}, "03/05/95"},
+      {"Del and Backspace edit", "03/05/95", {{0, 79}, {8, 0}, {0, 71}, {0, 83}, {13, 0}}, "3/05/5"},
+  };
+  for (const DateCase& c : cases) {
+    MainRig r;
+    r.m.today = c.opening;
+    for (auto k : c.keys) r.keys().script.push_back({platform::ScriptEvent::kKey, k, 0, 0});
+    zelmaro::ENTERTODAY(r.m);
+    EXPECT_EQ(r.m.today, c.today) << c.what;
+    EXPECT_EQ(r.rig.tk.win.level, 0) << c.what;
+  }
+}
+
+TEST(TodaysDate, ScreenWithoutAndWithMouseAndFromTheCalendar) {
+  MainRig r;
+  r.rig.clock.date = {1996, 2, 9};
+  EXPECT_TRUE(r.until_waiting([&] { zelmaro::ENTERTODAY(r.m); }));
+  EXPECT_EQ(r.rig.text(7, 45, 8), "02/09/96");
+  EXPECT_EQ(r.rig.text(7, 21, 18), "Enter Today's Date");
+  EXPECT_EQ(r.rig.text(9, 16, 35), "   +    to increase date by one day");
+  EXPECT_TRUE(r.shows("[ <ENTER> or <ESC> to accept date shown ]"));
+
+  MainRig mouse;
+  mouse.keys().mouse = true;
+  mouse.rig.tk.mouseon = -1;
+  mouse.m.today = "03/05/95";
+  mouse.keys().move(-2).click(1);
+  zelmaro::ENTERTODAY(mouse.m);
+  EXPECT_EQ(mouse.m.today, "03/06/95");
+  EXPECT_TRUE(mouse.rig.backend.last_presented.row_text(13).find("[ Left or Right button to accept date ]") !=
+              std::string::npos);
+}
+
+}  // namespace

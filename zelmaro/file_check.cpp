@@ -1,0 +1,96 @@
+#include "zelmaro/file_check.h"
+
+#include <cctype>
+
+#include "datafiles/handoff_files.h"
+#include "datafiles/user_data_file.h"
+#include "platform/files.h"
+#include "toolkit/file_services.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelmaro/locations.h"
+#include "zelmaro/old_file_conversion.h"
+
+namespace zelmaro {
+
+using namespace toolkit;
+
+namespace {
+
+bool exists(Context& tk, std::string name) {
+  int found = 0;
+  FILEEXISTS(tk, name, found);
+  return found == 1;
+}
+
+void clear_fields(datafiles::UserData& d) {
+  for (std::string* f : {&d.framesize, &d.activity, &d.initwt, &d.startdate, &d.gender, &d.heighttext,
+                         &d.goalwt, &d.goalcal})
+    f->clear();
+}
+
+std::string first_line(const std::string& name, int location) {
+  std::vector<std::string> lines;
+  if (!platform::read_lines(name, lines)) throw FatalError(53, location);
+  return lines.empty() ? std::string() : lines.front();
+}
+
+}  // namespace
+
+void FILECHECK(Main& m) {
+  Context& tk = m.tk;
+  WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  WCENTER(tk, 2, "Checking files...");
+  hide_cursor_home(tk);
+  if (m.username.size() > 8) m.username.resize(8);
+  const std::string data_file = m.username + ".zmr";
+  const std::string backup = m.username + ".bak";
+  std::string header;
+  bool not_converted = false;
+  datafiles::UserData& d = m.data;
+
+  if (exists(tk, data_file)) {
+    WCLEAR(tk);
+    WCENTER(tk, 2, "Backing up files...");
+    std::vector<std::string> lines;
+    if (!platform::read_lines(data_file, lines)) throw FatalError(53, loc::kBackupCopy);
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+      if (!line.empty()) kept.push_back(line);
+    platform::write_file_safely(backup, platform::crlf_lines(kept), loc::kBackupCopy);
+    header = lines.empty() ? std::string() : lines.front();
+    datafiles::take_latest(lines, d);
+
+    if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) {
+      CONVERTOLD(m);
+      clear_fields(d);
+      header = first_line(data_file, loc::kHeaderRead);
+    }
+    if (header.rfind("Z3.0", 0) != 0) not_converted = true;
+    if (header.size() < 5) {
+      d.revision = "Z3.0";
+      clear_fields(d);
+    } else if (!not_converted) {
+      datafiles::apply_header_line(header, d);
+    }
+    d.header = header;
+  }
+  WCLOSE(tk);
+}
+
+void LEAVE(Main& m) {
+  Context& tk = m.tk;
+  datafiles::remove_scratch_files(tk, m.username);
+  std::string name = m.username;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  m.username = name;
+  if (name == "ZELM" && exists(tk, "zelm.ndx") && !exists(tk, "zelm.ndd")) {
+    if (!platform::rename_file(platform::name_on_disk("zelm.ndx"), "ZELM.NDD"))
+      throw FatalError(75, loc::kDemoRestore);
+  }
+  tk.screen.border = 0;
+  COLOR(tk, 7, 0);
+  CLS(tk);
+}
+
+}  // namespace zelmaro

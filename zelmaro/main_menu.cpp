@@ -1,0 +1,209 @@
+#include "zelmaro/main_menu.h"
+
+#include <cctype>
+
+#include "datafiles/handoff_files.h"
+#include "datafiles/settings_files.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+#include "zelmaro/display_settings.h"
+#include "zelmaro/file_check.h"
+#include "zelmaro/personal_data_menu.h"
+#include "zelmaro/sign_in.h"
+
+namespace zelmaro {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int kItems = 8;
+
+struct MenuLine {
+  int choice;
+  char key;
+  const char* text;
+  const char* program;  // started by this choice, or null
+  const char* help[3];
+};
+
+const std::string kBlank38(38, ' ');
+
+const MenuLine kMenu[kItems + 1] = {
+    {},
+    {1, 'Y', "Y  Your personal data and goals     ", nullptr,
+     {"   Initialize your personal data.     ", "   Establish weight & calorie goals.  ",
+      "   Review or revise personal data.    "}},
+    {2, 'R', "R  Revise weight & food value data  ", "zmrecs.exe",
+     {"   Review or revise your daily weight ", "   and food value summation data.     ", nullptr}},
+    {3, 'G', "G  Graph your progress              ", "zelplot.exe",
+     {"   Graph your daily weight and/or     ", "   food value quantities.             ",
+      "   Graph your weekly weight.          "}},
+    {4, 'C', "C  Count calories / view food tables", "zmtally.exe",
+     {"   Enter your daily weight.           ", "   Count/edit daily food values.      ", nullptr}},
+    {5, 'U', "U  Utilities                        ", "zelplot.exe",
+     {"   Modify/select User;  Mouse speed.  ", "   Select  colors and graphics mode.  ",
+      "   Select printer.  Back-ups.   CGS.  "}},
+    {6, 'F', "F  File management routines         ", "zmrecs.exe",
+     {"   Change Calorie Counter Date        ", "   Delete, copy or print daily data  ",
+      "   Sum your daily values              "}},
+    {7, 'T', "T  zmFoods food table editor        ", "zmfoods.exe",
+     {"   Edit the Custom Food Table Menu.   ", "   Customize the food tables for your ", nullptr}},
+    {9, 'X', "X  eXit (or press ESC)              ", nullptr,
+     {nullptr, "           Exit ZELMARO now.          ", nullptr}},
+};
+
+void print_help(Context& tk, int row) {
+  for (int i = 0; i < 3; ++i) {
+    LOCATE(tk, 20 + i, 21);
+    const char* line = kMenu[row].help[i];
+    PRINT(tk, line != nullptr ? std::string(line) : kBlank38);
+  }
+}
+
+bool color_display(const std::string& d) { return d == "CGA Color" || d == "EGA Color" || d == "VGA Color"; }
+
+// Light bar on the main window with letters, arrows and the mouse; sets itemsel and menukey.
+void main_chooser(Main& m) {
+  Context& tk = m.tk;
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  for (int i = 1; i <= tk.itemcount; ++i) WPRINT(tk, i, 6, tk.item[i]);
+  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  std::string k, e;
+  for (;;) {
+    const int bar_row = w.row[n] + tk.itemsel;
+    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
+    hide_cursor_home(tk);
+    GETKEY(tk, k, e);
+    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
+    tk.menukey = "0";
+    const unsigned char ec = static_cast<unsigned char>(e[0]);
+    const unsigned char kc = static_cast<unsigned char>(k[0]);
+    bool moved = true;
+    switch (ec) {
+      case 72: tk.itemsel = tk.itemsel > 1 ? tk.itemsel - 1 : tk.itemcount; break;
+      case 80: tk.itemsel = tk.itemsel < tk.itemcount ? tk.itemsel + 1 : 1; break;
+      case 79: case 81: tk.itemsel = tk.itemcount; break;
+      case 71: case 73: tk.itemsel = 1; break;
+      default: moved = false; break;
+    }
+    if (moved) {
+      print_help(tk, tk.itemsel);
+      continue;
+    }
+    if (kc == 13) return;
+    if (kc == 27) {
+      tk.itemsel = 0;
+      return;
+    }
+    const char up = static_cast<char>(std::toupper(kc));
+    for (int row = 1; row <= kItems; ++row) {
+      if (kc != 0 && kMenu[row].key == up) {
+        tk.itemsel = static_cast<int16_t>(row);
+        tk.menukey = std::to_string(kMenu[row].choice);
+        return;
+      }
+    }
+  }
+}
+
+void start_program(Main& m, const std::string& program) {
+  if (m.starter.exists(program)) {
+    m.starter.start(program);
+    return;
+  }
+  FILENOTFOUND(m.tk, program);
+}
+
+void dispatch(Main& m, int choice) {
+  Context& tk = m.tk;
+  if (choice == 9 || choice == 0) {
+    m.lastchoice = 0;
+    datafiles::remove_handoff(tk);
+    return;
+  }
+  m.lastchoice = static_cast<int16_t>(choice);
+  datafiles::append_handoff_choice(choice);
+  if (choice == 1) {
+    PERSONALDATA(m);
+  } else if (choice == 7) {
+    if (m.starter.exists("zmfoods.exe")) m.starter.start("zmfoods.exe");
+    else if (m.starter.exists("zmq.exe")) m.starter.start("zmq.exe");
+  } else {
+    start_program(m, kMenu[row_of_choice(choice)].program);
+    if (choice == 5 && tk.mouseon) datafiles::read_mouse_pause_at_start(tk);
+  }
+}
+
+}  // namespace
+
+int choice_of_row(int row) { return row >= 1 && row <= kItems ? kMenu[row].choice : 0; }
+
+int row_of_choice(int choice) {
+  for (int row = 1; row <= kItems; ++row)
+    if (kMenu[row].choice == choice) return row;
+  return 0;
+}
+
+void MENUSCREEN(Main& m) {
+  Context& tk = m.tk;
+  WOPEN(tk, 19, 20, 5, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 0, 0);
+  COLOR(tk, tk.fcolor[1], tk.bcolor[4]);
+  print_help(tk, 1);
+  tk.itemsel = 0;
+  if (m.lastchoice > 0) {
+    tk.itemsel = static_cast<int16_t>(row_of_choice(m.lastchoice));
+    if (tk.itemsel > 0) print_help(tk, tk.itemsel);
+  }
+  SHOWMEMORY(tk);
+  datafiles::write_handoff({m.username, m.backdrop, m.display, m.today, m.printer, m.version, ""});
+
+  WOPEN(tk, 8, 17, 11, 47, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WTITLE(tk, 2, "[** ZELMARO REV " + m.version + " ** MAIN MENU ]");
+  m.username = CLEANSTR(m.username, 2);
+  WTITLE(tk, 5, "[ ***** " + m.username + " ***** ]");
+  for (int row = 1; row <= kItems; ++row) tk.item[row] = kMenu[row].text;
+  tk.itemcount = kItems;
+  tk.itemdefault = 1;
+  if (m.returncode != "0") {
+    m.lastchoice = static_cast<int16_t>(val(m.returncode));
+    if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) tk.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
+  }
+  main_chooser(m);
+  const int hot = static_cast<int>(val(tk.menukey));
+  dispatch(m, hot != 0 ? hot : choice_of_row(tk.itemsel));
+  WCLOSE(tk);
+  WCLOSE(tk);
+}
+
+void MAINMENU(Main& m) {
+  Context& tk = m.tk;
+  for (;;) {
+    COLOR(tk, tk.fcolor[2], tk.bcolor[8]);
+    std::string name = m.username;
+    datafiles::NameRead got = datafiles::read_new_user(tk, name);
+    if (got == datafiles::NameRead::kRead) m.username = name;
+    else if (got == datafiles::NameRead::kNameRefused) name_message(m, "Invalid name in nuname.dat");
+    datafiles::Settings s{m.backdrop, m.display, m.printer};
+    if (datafiles::read_settings_lines(tk, m.username, s)) {
+      m.backdrop = s.backdrop;
+      m.display = s.display;
+      m.printer = s.printer;
+    }
+    if (color_display(m.display)) {
+      tk.bw = 0;
+      m.nographics = 0;
+    }
+    apply_colours(m);
+    if (val(m.returncode) == 0) FILECHECK(m);
+    MENUSCREEN(m);
+    if (m.lastchoice <= 0) return;
+  }
+}
+
+}  // namespace zelmaro

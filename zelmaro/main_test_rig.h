@@ -1,0 +1,51 @@
+#pragma once
+// A whole main program on the headless back end in a scratch directory, for flow tests.
+#include <string>
+
+#include "platform/program_start.h"
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "zelmaro/main_state.h"
+#include "zelmaro/program.h"
+
+namespace zelmaro_testing {
+
+struct MainRig {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  zelmaro::Main m{rig.tk, starter};
+
+  platform::HeadlessBackend& keys() { return rig.backend; }
+
+  // Runs the program until it ends, starts another program, or waits past the end of the script.
+  std::string run(const std::string& command_line = "") {
+    try {
+      return zelmaro::run_zelmaro(m, command_line) == 0 ? "ended" : "fatal";
+    } catch (const platform::ScriptExhausted&) {
+      return "waiting";
+    } catch (const platform::RecordingStarter::Started& s) {
+      return "started " + s.name;
+    }
+  }
+  // Runs one screen procedure until the script runs out.
+  template <typename F>
+  bool until_waiting(F f) {
+    try {
+      f();
+      return false;
+    } catch (const platform::ScriptExhausted&) {
+      return true;
+    }
+  }
+
+  // Whether any row of what was last shown holds the text.
+  bool shows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (rig.backend.last_presented.row_text(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::string shown_row(int r) const { return rig.backend.last_presented.row_text(r); }
+};
+
+}  // namespace zelmaro_testing

@@ -1,0 +1,9 @@
+#pragma once
+#include "toolkit/context.h"
+
+namespace zelmaro {
+
+// The Alt+F1 window with the free memory, closed by the next key.
+void show_memory_window(toolkit::Context& tk);
+
+}  // namespace zelmaro

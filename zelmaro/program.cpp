@@ -1,0 +1,27 @@
+#include "zelmaro/program.h"
+
+#include "toolkit/file_services.h"
+#include "zelmaro/date_entry.h"
+#include "zelmaro/file_check.h"
+#include "zelmaro/main_menu.h"
+#include "zelmaro/sign_in.h"
+#include "zelmaro/startup.h"
+
+namespace zelmaro {
+
+int run_zelmaro(Main& m, const std::string& command_line) {
+  try {
+    if (STARTUP(m, command_line)) {
+      SIGNIN(m);
+      ENTERTODAY(m);
+    }
+    MAINMENU(m);
+    LEAVE(m);
+    return 0;
+  } catch (const toolkit::FatalError& e) {
+    toolkit::FATALERROR(m.tk, e);
+    return 1;
+  }
+}
+
+}  // namespace zelmaro

@@ -1,0 +1,296 @@
+#include "zelmaro/program.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/screen_text.h"
+#include "zelmaro/main_test_rig.h"
+
+using testing_rig::exists;
+using testing_rig::read_lines_of;
+using testing_rig::write_lines;
+using zelmaro_testing::MainRig;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Keys from a fresh start with no command line up to the main menu: title, name, welcome, date.
+void sign_in(MainRig& r, const std::string& name) {
+  r.keys().type("x").type(name).key(13).type("x").key(13);
+}
+
+TEST(MainStartUp, FreshStartShowsTitleAndAsksForTheName) {
+  MainRig r;
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("press any key to continue..."));
+  EXPECT_TRUE(r.shows("Z E L M A R O"));
+  EXPECT_TRUE(r.shows("3.03c"));
+  EXPECT_EQ(r.rig.tk.win.level, 7);
+  // The colour backdrop: half-tone in red on white.
+  EXPECT_EQ(r.rig.tk.screen.at(25, 80).ch, 178);
+  EXPECT_EQ(r.rig.tk.screen.at(25, 80).attr, toolkit::ATTR(4, 7));
+  const std::vector<double> title_pauses{0.5, 0.5};
+  EXPECT_EQ(r.rig.clock.pauses, title_pauses);
+}
+
+TEST(MainStartUp, CommandLineVariants) {
+  struct Case {
+    const char* command_line;
+    int bw;
+    bool title;
+    const char* username;
+    Lines cfg;  // expected settings file, empty when none
+  };
+  const Case cases[] = {
+      {"bw", 1, true, "", {}},
+      {"BW ANNE", 1, false, "ANNE", {" 6 ", "Monochrome", "NONE"}},
+      {"anne", 0, false, "ANNE", {" 11 ", "CGA Color", "NONE"}},
+  };
+  for (const Case& c : cases) {
+    MainRig r;
+    EXPECT_EQ(r.run(c.command_line), "waiting") << c.command_line;
+    EXPECT_EQ(r.rig.tk.bw, c.bw) << c.command_line;
+    EXPECT_EQ(r.shows("press any key to continue..."), c.title) << c.command_line;
+    EXPECT_EQ(r.m.username, c.username) << c.command_line;
+    if (!c.cfg.empty()) EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.command_line;
+    if (!c.title) {
+      EXPECT_TRUE(r.shows("Please Enter Your First Name...")) << c.command_line;
+    }
+  }
+}
+
+TEST(MainStartUp, NoGraphicsGivesMonochromeButKeepsTheColourDefaultsUntilACfgIsRead) {
+  MainRig r;
+  r.keys().color = false;
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_EQ(r.rig.tk.bw, 1);
+  EXPECT_EQ(r.m.nographics, 1);
+  EXPECT_EQ(r.m.display, "CGA Color");
+  EXPECT_EQ(r.m.backdrop, 11);
+  EXPECT_EQ(r.rig.tk.fcolor[8], 0);  // the monochrome set
+}
+
+TEST(MainStartUp, RefusesANameThatCannotBeAFileName) {
+  MainRig r;
+  EXPECT_EQ(r.run("../etc"), "waiting");
+  EXPECT_EQ(r.m.username, "");
+  EXPECT_FALSE(exists("../ETC.CFG"));
+}
+
+TEST(SignIn, NamesAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* username;
+  };
+  const Case cases[] = {{"mary ann", "MARY_ANN"}, {"   ", "___"}, {"zelm", "ZELM"}, {"ann", "ANN"}};
+  for (const Case& c : cases) {
+    MainRig r;
+    sign_in(r, c.typed);
+    EXPECT_EQ(r.run(), "waiting") << c.typed;
+    EXPECT_EQ(r.m.username, c.username) << c.typed;
+    EXPECT_TRUE(r.shows(std::string("[ ***** ") + c.username + " ***** ]")) << c.typed;
+  }
+}
+
+TEST(SignIn, BlankEntryAndEscAskAgainWithNoWindowLeftBehind) {
+  for (uint8_t key : {uint8_t{13}, uint8_t{27}}) {
+    MainRig r;
+    r.keys().type("x").type("ab").key(key == 27 ? 27 : 8).key(key == 27 ? 13 : 8).key(13);
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.rig.tk.win.level, 1);
+    EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
+    ASSERT_FALSE(r.rig.clock.pauses.empty());
+    EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
+  }
+}
+
+TEST(SignIn, RefusesCharactersAFileNameCannotHold) {
+  MainRig r;
+  r.keys().type("x").type("a/b").key(13);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_EQ(r.m.username, "");
+  EXPECT_EQ(r.rig.tk.win.level, 1);
+  EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
+}
+
+TEST(SignIn, WelcomeBackKnownUserAndNewUserForAnEmptyFile) {
+  MainRig known;
+  write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});
+  known.keys().type("x").type("ann").key(13);
+  EXPECT_EQ(known.run(), "waiting");
+  EXPECT_TRUE(known.shows("Welcome back"));
+  EXPECT_TRUE(known.shows("Mouse not active"));
+  EXPECT_TRUE(known.shows("Default video mode = CGA Color"));
+
+  MainRig fresh;
+  write_lines("ANN.ZMR", {});
+  fresh.keys().type("x").type("ann").key(13);
+  EXPECT_EQ(fresh.run(), "waiting");
+  EXPECT_TRUE(fresh.shows("Welcome new user"));
+  EXPECT_FALSE(exists("ANN.ZMR"));
+}
+
+TEST(SignIn, DemonstrationUserFoodTables) {
+  struct Case {
+    bool ndx, zmfoods;
+    bool ndd_after, ndx_after;
+  };
+  const Case cases[] = {{false, false, false, true}, {true, false, true, false}, {true, true, false, true}};
+  for (const Case& c : cases) {
+    MainRig r;
+    write_lines("zelm.ndd", {"ndd"});
+    if (c.ndx) write_lines("zelm.ndx", {"ndx"});
+    if (c.zmfoods) r.starter.installed.push_back("zmfoods");
+    sign_in(r, "zelm");
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(exists("zelm.ndd") || exists("ZELM.NDD"), c.ndd_after);
+    EXPECT_EQ(exists("zelm.ndx") || exists("ZELM.NDX"), c.ndx_after);
+  }
+}
+
+// Up to the main menu as user ANN on 03/05/95.
+void to_menu(MainRig& r) {
+  r.rig.clock.date = {1995, 3, 5};
+  sign_in(r, "ann");
+}
+
+TEST(MainMenu, ShowsTheMenuAndWritesTheHandOffFile) {
+  MainRig r;
+  to_menu(r);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("[** ZELMARO REV 3.03c ** MAIN MENU ]"));
+  EXPECT_TRUE(r.shows("[ ***** ANN ***** ]"));
+  EXPECT_EQ(r.shown_row(9).substr(22, 36), "Y  Your personal data and goals     ");
+  EXPECT_EQ(r.rig.backend.last_presented.at(9, 18).attr, toolkit::ATTR(0, 7));
+  EXPECT_EQ(r.shown_row(20).substr(20, 38), "   Initialize your personal data.     ");
+  EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
+  EXPECT_EQ(read_lines_of("ANN.CFG"), (Lines{" 11 ", "CGA Color", "NONE"}));
+}
+
+TEST(MainMenu, LettersStartProgramsWithTheChoiceInTheHandOffFile) {
+  struct Case {
+    const char* key;
+    const char* program;
+    const char* line8;
+  };
+  const Case cases[] = {{"g", "zelplot", "3"}, {"u", "zelplot", "5"}, {"R", "zmrecs", "2"},
+                        {"c", "zmtally", "4"}, {"f", "zmrecs", "6"},  {"t", "zmq", "7"}};
+  for (const Case& c : cases) {
+    MainRig r;
+    r.starter.installed = {"zelplot", "zmrecs", "zmtally", "zmq"};
+    to_menu(r);
+    r.keys().type(c.key);
+    EXPECT_EQ(r.run(), std::string("started ") + c.program) << c.key;
+    Lines handoff = read_lines_of("temp1.dat");
+    ASSERT_EQ(handoff.size(), 8u) << c.key;
+    EXPECT_EQ(handoff[7], c.line8) << c.key;
+  }
+}
+
+TEST(MainMenu, MovingTheBarAndChoosingWithEnterOrTheMouse) {
+  MainRig r;
+  r.starter.installed = {"zelplot"};
+  to_menu(r);
+  r.keys().ext(72);  // Up on row 1 goes to X
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_EQ(r.shown_row(21).substr(20, 38), "           Exit ZELMARO now.          ");
+  EXPECT_EQ(r.rig.backend.last_presented.at(16, 30).attr, toolkit::ATTR(0, 7));
+
+  MainRig mouse;
+  mouse.keys().mouse = true;
+  mouse.starter.installed = {"zelplot"};
+  to_menu(mouse);
+  mouse.keys().move(2).move(2).click(1);  // pulled back twice: row 3, G
+  EXPECT_EQ(mouse.run(), "started zelplot");
+  EXPECT_EQ(read_lines_of("temp1.dat").back(), "3");
+}
+
+TEST(MainMenu, MissingProgramShowsFileNotFoundAndComesBackOnThatChoice) {
+  MainRig r;
+  to_menu(r);
+  r.keys().type("r");
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("File not Found..."));
+  EXPECT_TRUE(r.shows("zmrecs.exe"));
+  r.keys().key(13);
+  EXPECT_EQ(r.run(), "waiting");  // continues where it waited: the key closes the message
+}
+
+TEST(MainMenu, EscLeavesLikeXAndRemovesTheHandOffFile) {
+  for (const char* key : {"\x1b", "x"}) {
+    MainRig r;
+    to_menu(r);
+    r.keys().type(key);
+    EXPECT_EQ(r.run(), "ended");
+    EXPECT_FALSE(exists("temp1.dat"));
+    EXPECT_EQ(r.rig.tk.screen.row_text(1), std::string(80, ' '));
+    EXPECT_EQ(r.rig.tk.screen.at(1, 1).attr, 7);
+  }
+}
+
+TEST(MainMenu, ReturnFromAnotherProgramOpensTheMenuOnItsChoiceWithoutTheFileCheck) {
+  MainRig r;
+  write_lines("temp1.dat", {"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c", "5"});
+  write_lines("BOB.ZMR", {"Z3.0,M,C,180,95/01/15,M,70,165, 2200"});
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_FALSE(exists("BOB.BAK"));  // no file check
+  EXPECT_EQ(r.rig.backend.last_presented.at(13, 18).attr, toolkit::ATTR(0, 7));  // bar on U
+  EXPECT_EQ(r.m.today, "03/14/95");
+  EXPECT_EQ(r.m.printer, "HP");
+  EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c"}));
+  EXPECT_EQ(r.rig.tk.screen.at(1, 1).ch, 178);  // backdrop 9: yellow with blue stripes
+}
+
+TEST(MainMenu, NewUserFileSignsInThatUser) {
+  MainRig r;
+  write_lines("temp1.dat", {"ANN", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "3"});
+  write_lines("nuname.dat", {"BOB"});
+  write_lines("BOB.CFG", {" 2 ", "CGA Color", "DOT"});
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("[ ***** BOB ***** ]"));
+  EXPECT_EQ(r.m.printer, "DOT");
+  EXPECT_FALSE(exists("nuname.dat"));
+}
+
+TEST(FileCheck, BacksUpWithoutEmptyLinesAndReadsTheHeader) {
+  MainRig r;
+  const std::string rec = "\x01" "95/03/14\x03" "182\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02";
+  write_lines("ANN.ZMR", {"Z3.0,M,C,180,95/01/15,F,64,130, 1800", rec, "", rec, rec, "", rec, rec, rec, rec});
+  to_menu(r);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_EQ(read_lines_of("ANN.BAK").size(), 8u);
+  EXPECT_EQ(r.m.data.nrecs, 9);
+  EXPECT_EQ(r.m.data.lastdate, "95/03/14");
+  EXPECT_EQ(r.m.data.lastwt, "182");
+  EXPECT_EQ(r.m.data.framesize, "M");
+  EXPECT_EQ(r.m.data.goalcal, "1800");
+}
+
+TEST(FileCheck, HeaderOnlyFileGivesNoRecordsAndEmptyFields) {
+  MainRig r;
+  write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});
+  to_menu(r);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_EQ(r.m.data.nrecs, 0);
+  EXPECT_EQ(r.m.data.revision, "Z3.0");
+  EXPECT_EQ(r.m.data.framesize, "");
+}
+
+TEST(Leaving, RemovesScratchFilesAndGivesTheDemoFilesBack) {
+  MainRig r;
+  write_lines("zelm.ndd", {"foods"});
+  for (const char* f : {"datelist.dat", "temp.dat", "ZELM.T01", "modate1.dat", "dtltest.dat", "dtlst3.dat",
+                        "zmraddl.dat", "zmrdir.dat", "datedat.dat", "one.tmp", "two.tmp"})
+    write_lines(f, {"x"});
+  write_lines("tempdat.dat", {"one.tmp", "missing.tmp", "two.tmp"});
+  r.rig.clock.date = {1995, 3, 5};
+  sign_in(r, "zelm");
+  r.keys().type("x");
+  EXPECT_EQ(r.run(), "ended");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (Lines{"ZELM.CFG", "ZELM.NDD"}));
+}
+
+}  // namespace
