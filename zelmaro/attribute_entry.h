@@ -1,0 +1,57 @@
+#pragma once
+// The entry screens of frame, activity, gender, height and start date, and the digit field they share.
+#include <functional>
+#include <string>
+
+#include "toolkit/context.h"
+#include "zelmaro/main_state.h"
+
+namespace zelmaro {
+
+// Letter choosers: Up/Down cycle, a letter takes it, Enter keeps, Esc restores; changed in place.
+void ENTERFRAME(toolkit::Context& tk, std::string& framesize);
+void ENTERACTIVITY(toolkit::Context& tk, std::string& activity);
+void ENTERGENDER(toolkit::Context& tk, std::string& gender);
+
+// Height in inches (centimetres on screen when cgs.dat exists); gender chooses the default and
+// loses its leading blanks. Sets m.kgflag.
+void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender);
+// The digit field of the height screen; in inches (m.kgflag 0) it shows feet and inches at row 10.
+void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std::string& initialtext);
+
+// Start date as mm/dd/yy, typed or stepped a day at a time; changed in place.
+void ENTERDATE(Main& m, std::string& datetext);
+
+// The editing keys every field of these screens shares: Del, Ins, Home, End, Left, Right,
+// Ctrl+End, Backspace and typing the accepted characters, over `text` at (row, col).
+struct FieldEdit {
+  toolkit::Context& tk;
+  int row;
+  int col;
+  int width;
+  std::string& text;
+  char lowest;   // typed characters from lowest to highest are accepted
+  char highest;
+  bool beeps;    // Left, Right and Backspace at the field's edges beep
+  bool redraw_after_typing;  // for a field whose redraw shows more than the text
+  std::function<void()> redraw;
+  int p = 1;
+  bool insert = false;
+
+  void place_cursor();
+  // True when the key was one of the editing keys (and has been carried out).
+  bool edit(char keychar, char extchar);
+};
+
+// Console text at (row, col) in the console colour.
+void print_at(toolkit::Context& tk, int row, int col, const std::string& text);
+// The number-to-text form without its leading blank.
+std::string plain_number(double value);
+// Nearest whole number, an exact half going up: how the height screens round.
+double round_half_up(double value);
+// Digit field of the height and goal screens: Up/Down add or subtract 1, Esc restores initialtext.
+// own_colour: the field is redrawn in fcolor(8) on bcolor(2); otherwise in the console colour.
+void digit_field(toolkit::Context& tk, int row, int col, int width, std::string& result, std::string& initialtext,
+                 bool feet_and_inches, bool beeps, bool own_colour);
+
+}  // namespace zelmaro
