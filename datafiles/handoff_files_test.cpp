@@ -21,7 +21,7 @@ std::string slurp(const std::string& name) {
 }
 
 void put(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
+  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
 }
 
 bool on_disk(const std::string& name) { return platform::file_exists(name); }

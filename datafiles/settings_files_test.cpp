@@ -21,7 +21,7 @@ std::string slurp(const std::string& name) {
 }
 
 void put(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
+  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
 }
 
 class SettingsTest : public ::testing::Test {

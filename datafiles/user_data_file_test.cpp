@@ -24,7 +24,7 @@ std::string slurp(const std::string& name) {
 }
 
 void put(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
+  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
 }
 
 bool on_disk(const std::string& name) { return !platform::find_existing(name).empty(); }
@@ -78,7 +78,7 @@ TEST(UserDataHeader, OlderRevisionIsLongerThanThreeWithoutTag) {
     std::string header;
     bool older;
   } cases[] = {{"Z3.0,,,,,,,,", false}, {"Z3.0", false}, {"M,C,150", true},
-               {"MC,", true},           {"M,C", false},  {"", false}};
+               {"MC,1", true},           {"M,C", false},  {"", false}};
   for (const auto& c : cases) EXPECT_EQ(older_revision(c.header), c.older) << c.header;
 }
 
