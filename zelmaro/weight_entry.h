@@ -1,0 +1,12 @@
+#pragma once
+// The initial-weight screen: pounds, or kilograms on screen when cgs.dat exists.
+#include <string>
+
+#include "zelmaro/main_state.h"
+
+namespace zelmaro {
+
+// initwt (pounds as text) changed in place; datetext (mm/dd/yy) is only shown. Sets m.kgflag.
+void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt);
+
+}  // namespace zelmaro
