@@ -1,0 +1,20 @@
+#include "zelplot/chart_dispatch.h"
+
+namespace zelplot {
+
+ChartDrawers installed_chart_drawers() { return ChartDrawers{}; }
+
+const ChartDrawer* drawer_for(const ChartDrawers& drawers, const std::string& display) {
+  if (display == "Monochrome") return &drawers.text_mode;
+  if (display == "CGA Color" || display == "CGA Monochrome") return &drawers.cga;
+  if (display == "EGA Color" || display == "EGA Monochrome") return &drawers.ega;
+  if (display == "VGA Color" || display == "VGA Monochrome") return &drawers.vga;
+  return nullptr;
+}
+
+void draw_chart(PlotState& ps) {
+  const ChartDrawer* drawer = drawer_for(ps.drawers, ps.display);
+  if (drawer != nullptr && *drawer) (*drawer)(ps);
+}
+
+}  // namespace zelplot

@@ -1,0 +1,17 @@
+#pragma once
+// The plot menu: twelve lines, a light bar, a letter per line, and the chart drawers behind it.
+#include "zelplot/plot_state.h"
+
+namespace zelplot {
+
+constexpr int kPlotLines = 12;
+constexpr int kExitLine = 12;
+
+// The plot chooser on the top window: itemsel is the highlighted line (0 after Esc), menukey the
+// line taken by its letter (0 otherwise).
+void PLOTPICK(PlotState& ps);
+
+// Runs the menu until line 12 or Esc; each chart comes back to the menu on its own line.
+void plot_menu(PlotState& ps);
+
+}  // namespace zelplot

@@ -1,0 +1,68 @@
+#pragma once
+// What the charts draw from: goals, limits, the daily records, the 100-slot plot window, the
+// 100-week grid and the lowest and highest value of every series. Built once per run.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/context.h"
+
+namespace zelplot {
+
+constexpr int kPlotSlots = 100;
+constexpr int kWeeks = 100;
+
+// One daily record as the charts take it: texts exactly as stored.
+struct PlotRecord {
+  std::string rdate;  // mm/dd/yy
+  int32_t rday = -1;  // serial day number of rdate
+  std::string wt;
+  std::string SumExCals, SumCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib;
+};
+
+// Lowest and highest whole value of one series; both 0 at program start.
+struct Range {
+  int16_t lo = 0;
+  int16_t hi = 0;
+  bool operator==(const Range&) const = default;
+};
+
+using SlotTexts = std::array<std::string, kPlotSlots + 1>;  // slot 0 unused
+
+struct PlotSeries {
+  std::string initwt, goalwt, goalcal;
+  std::string initwtkg, goalwtkg;  // only when kgflag is 1
+  std::array<std::string, 9> lmt{};  // slots 1 .. 8: exercise (negative), protein, carbohydrate,
+                                     // fat, cholesterol, sodium, potassium, fibre
+
+  std::vector<PlotRecord> rec{PlotRecord{}};  // 1-based: rec[1] is the first record
+  int32_t nrecs = 0;
+
+  int nplot = 0;
+  SlotTexts pdate, pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa,
+      pSumPot, pSumFib;
+
+  std::array<int32_t, kWeeks + 1> wkend{};  // each week's Sunday as a serial day number
+  std::array<std::string, kWeeks + 1> wkdate{}, wkwt{}, wkwtkg{};
+  int nweeks = 0;
+  std::string lastweek;  // mm/dd/yy
+
+  Range wt, SumCals, SumExCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib, wk;
+};
+
+// The kilogram text of a pound text: val(w) / 2.2 as number text, through ROUND1
+// ("150" -> "68.2"; a whole number of kilograms keeps its leading blank).
+std::string kilogram_value(const std::string& pounds);
+
+// Limits from username + ".lmt" (every slot "0" without it; a positive exercise limit made negative).
+void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+// Goals and every daily record from username + ".ZMR". False when the user has no personal data
+// (no file, or a first line under 5 characters).
+bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+// The last 100 records into the plot window, the kilogram values and the daily ranges.
+void build_plot_window(PlotSeries& s, int16_t kgflag);
+
+}  // namespace zelplot

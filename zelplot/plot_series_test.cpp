@@ -1,0 +1,177 @@
+#include "zelplot/plot_series.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/scratch_dir.h"
+#include "tests/headless_rig.h"
+#include "toolkit/fatal_error.h"
+#include "zelplot/error_locations.h"
+#include "zelplot/plot_test_support.h"
+
+namespace zelplot {
+namespace {
+
+using zelplot_testing::put;
+using zelplot_testing::put_lines;
+using zelplot_testing::rec;
+
+TEST(KilogramValue, OneDecimalOrAWholeNumberWithItsBlank) {
+  struct Case {
+    const char* pounds;
+    const char* kg;
+  } cases[] = {
+      {"150", "68.2"},
+      {"219.9", "100.0"},   // 99.954..: the carry reaches the whole number
+      {"219.891", "100.0"},  // 99.9504..
+      {"219.88", "99.9"},    // 99.945..: second decimal 4
+      {"220", "100.0"},      // 99.99999999999999 in double precision
+      {"154", " 70"},        // a whole number of kilograms keeps its leading blank
+      {"182.5", "83.0"},
+      {"", " 0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kilogram_value(c.pounds), c.kg) << c.pounds;
+}
+
+class SeriesFiles : public ::testing::Test {
+ protected:
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  PlotSeries s;
+};
+
+TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* file;  // nullptr: no limits file
+    V lmt;
+  } cases[] = {
+      {nullptr, V{"0", "0", "0", "0", "0", "0", "0", "0"}},
+      {"250,50,300,65,300,2400,3500,25,99\r\n", V{"-250", "50", "300", "65", "300", "2400", "3500", "25"}},
+      {"0,40\r\n", V{"0", "40", "0", "0", "0", "0", "0", "0"}},
+      {" 300\r\n 60, 310\r\n", V{"-300", "60", "310", "0", "0", "0", "0", "0"}},
+      {"-100,,7\r\n", V{"-100", "", "7", "0", "0", "0", "0", "0"}},
+  };
+  for (const Case& c : cases) {
+    if (c.file) put("ANNE.LMT", c.file);
+    read_limits(rig.tk, "ANNE", s);
+    EXPECT_EQ(V(s.lmt.begin() + 1, s.lmt.end()), c.lmt) << (c.file ? c.file : "no file");
+    std::remove("ANNE.LMT");
+  }
+}
+
+TEST_F(SeriesFiles, NoPersonalDataWithoutAFileOrWithAShortFirstLine) {
+  EXPECT_FALSE(load_user_data(rig.tk, "ANNE", s));
+  put_lines("ANNE.ZMR", {"Z3.0", rec("95/03/05", "180")});
+  EXPECT_FALSE(load_user_data(rig.tk, "ANNE", s));
+  put_lines("ANNE.ZMR", {"Z3.0,,,,,,,,"});
+  EXPECT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  EXPECT_EQ(s.nrecs, 0);
+}
+
+TEST_F(SeriesFiles, LoadsGoalsAndEveryRecordWithItsDayNumber) {
+  std::vector<std::string> lines{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"};
+  for (int i = 0; i < 450; ++i) lines.push_back(rec("95/03/05", "180"));
+  lines.push_back(rec("95/03/06", " 179.5", {"-200", "1800", "60", "220", "55", "300", "2400", "3100", "22"}));
+  put_lines("ANNE.ZMR", lines);
+  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  EXPECT_EQ(s.initwt, "190");
+  EXPECT_EQ(s.goalwt, "150");
+  EXPECT_EQ(s.goalcal, "1950");
+  ASSERT_EQ(s.nrecs, 451);  // no cap on the number of records
+  const PlotRecord& last = s.rec[451];
+  EXPECT_EQ(last.rdate, "03/06/95");
+  EXPECT_EQ(last.rday, 2449783);
+  EXPECT_EQ(last.wt, " 179.5");
+  EXPECT_EQ(last.SumExCals, "-200");
+  EXPECT_EQ(last.SumCals, "1800");
+  EXPECT_EQ(last.SumNa, "2400");
+  EXPECT_EQ(last.SumFib, "22");
+}
+
+// Records in plot order: weight and the nine sums.
+void add(PlotSeries& s, const std::string& wt, std::vector<std::string> sums = {}) {
+  sums.resize(9);
+  PlotRecord r;
+  r.wt = wt;
+  r.SumExCals = sums[0], r.SumCals = sums[1], r.SumPro = sums[2], r.SumCrb = sums[3];
+  r.SumFat = sums[4], r.SumChl = sums[5], r.SumNa = sums[6], r.SumPot = sums[7], r.SumFib = sums[8];
+  r.rdate = "rec" + std::to_string(s.rec.size());
+  s.rec.push_back(r);
+  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
+}
+
+TEST(PlotWindow, HoldsTheLast100RecordsAndTheirRangeOnly) {
+  PlotSeries s;
+  for (int i = 1; i <= 150; ++i) add(s, std::to_string(100 + i));
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.nplot, 100);
+  EXPECT_EQ(s.pdate[1], "rec51");
+  EXPECT_EQ(s.pdate[100], "rec150");
+  EXPECT_EQ(s.pwt[1], "151");
+  EXPECT_EQ(s.wt, (Range{151, 250}));
+}
+
+TEST(PlotWindow, FewerThan100RecordsFillTheFirstSlots) {
+  PlotSeries s;
+  for (int i = 1; i <= 3; ++i) add(s, std::to_string(180 - i));
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.nplot, 3);
+  EXPECT_EQ(s.pwt[1], "179");
+  EXPECT_EQ(s.pwt[3], "177");
+  EXPECT_EQ(s.pwt[4], "");
+  EXPECT_EQ(s.wt, (Range{177, 179}));
+}
+
+TEST(PlotWindow, RangesRoundHalvesToEvenAndCountEmptyAsZero) {
+  PlotSeries s;
+  //        wt        ExCals   Cals    Pro    Crb    Fat   Chl    Na       Pot      Fib
+  add(s, "180.5", {"-200", "1800", "2.5", "",    "10", "300", "40000", "32767", "3.5"});
+  add(s, "181.5", {"-300", "2000", "3.5", "220", "",   "250", "2400",  "32768", "4.5"});
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.wt, (Range{180, 182}));
+  EXPECT_EQ(s.SumExCals, (Range{-300, 0}));  // hi never drops below 0
+  EXPECT_EQ(s.SumCals, (Range{1800, 2000}));
+  EXPECT_EQ(s.SumPro, (Range{2, 4}));
+  EXPECT_EQ(s.SumCrb, (Range{0, 220}));
+  EXPECT_EQ(s.SumFat, (Range{0, 10}));
+  EXPECT_EQ(s.SumChl, (Range{250, 300}));
+  EXPECT_EQ(s.pSumNa[1], "32000");
+  EXPECT_EQ(s.pSumNa[2], "2400");
+  EXPECT_EQ(s.SumNa, (Range{2400, 32000}));
+  EXPECT_EQ(s.pSumPot[1], "32767");
+  EXPECT_EQ(s.pSumPot[2], "32000");
+  EXPECT_EQ(s.SumPot, (Range{32000, 32767}));
+  EXPECT_EQ(s.SumFib, (Range{4, 4}));
+}
+
+TEST(PlotWindow, KilogramsForTheWeightsTheGoalsAndTheWeightRange) {
+  PlotSeries s;
+  s.goalwt = " 150";
+  s.initwt = "219.9";
+  add(s, "150");
+  add(s, "219.9");
+  add(s, "");
+  build_plot_window(s, 1);
+  EXPECT_EQ(s.pwtkg[1], "68.2");
+  EXPECT_EQ(s.pwtkg[2], "100.0");
+  EXPECT_EQ(s.pwtkg[3], " 0");
+  EXPECT_EQ(s.pwt[1], "150");  // the pound texts stay
+  EXPECT_EQ(s.goalwtkg, "68.2");
+  EXPECT_EQ(s.initwtkg, "100.0");
+  EXPECT_EQ(s.wt, (Range{0, 100}));  // the day without a weight counts as 0
+}
+
+TEST(PlotWindow, AValueBeyond16BitsIsTheOverflowError) {
+  PlotSeries s;
+  add(s, "180", {"", "40000"});
+  try {
+    build_plot_window(s, 0);
+    FAIL() << "no error";
+  } catch (const toolkit::FatalError& e) {
+    EXPECT_EQ(e.number, 6);
+    EXPECT_EQ(e.location, loc::kRangeOverflow);
+  }
+}
+
+}  // namespace
+}  // namespace zelplot

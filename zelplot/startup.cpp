@@ -1,0 +1,190 @@
+#include "zelplot/startup.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "datafiles/comma_items.h"
+#include "datafiles/handoff_files.h"
+#include "datafiles/settings_files.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "toolkit/date_library.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/chart_messages.h"
+#include "zelplot/error_locations.h"
+#include "zelplot/plot_menu.h"
+#include "zelplot/weekly_series.h"
+
+namespace zelplot {
+
+namespace {
+
+using toolkit::ATTR;
+using toolkit::Context;
+
+constexpr const char* kMainProgram = "zelmaro.exe";
+constexpr int kOutOfMemory = 7;
+
+// Ended to the shell: the screen as the shell expects it.
+void plain_screen(Context& tk) {
+  tk.screen.border = 0;
+  toolkit::COLOR(tk, 7, 0);
+  toolkit::CLS(tk);
+}
+
+void called_by_refusal(Context& tk) {
+  toolkit::load_color_set(tk);
+  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  toolkit::WCENTER(tk, 2, "   This program is called by");
+  toolkit::WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
+  toolkit::WCENTER(tk, 4, "function independently.     ");
+  toolkit::WTITLE(tk, 5, "[ Press any key to exit ]");
+  toolkit::hide_cursor_home(tk);
+  wait_ordinary_key(tk);
+  toolkit::WCLOSE(tk);
+  plain_screen(tk);
+}
+
+void no_graphics_mode_refusal(Context& tk) {
+  toolkit::WOPEN(tk, 7, 20, 5, 50, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  toolkit::WCENTER(tk, 1, "You have not selected a graphics mode.   ");
+  toolkit::WCENTER(tk, 2, "Please go to UTILITIES section and select");
+  toolkit::WCENTER(tk, 3, "a graphics mode.                         ");
+  toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
+  toolkit::LOCATE(tk, 1, 1);
+  wait_ordinary_key(tk);
+  toolkit::WCLOSE(tk);
+  toolkit::WCLOSE(tk);
+}
+
+// The blank-entry message's style, for a name that cannot be a file name.
+void name_refused(Context& tk) {
+  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  toolkit::WCENTER(tk, 1, "Invalid user name in temp1.dat");
+  toolkit::PAUSE(tk, 2);
+  toolkit::WCLOSE(tk);
+}
+
+void note_line(Context& tk, const char* text) {
+  toolkit::WCENTER(tk, 2, std::string(28, ' '));
+  toolkit::WCENTER(tk, 2, text);
+}
+
+// Item 4 of the hand-off, today's date of the main program; "" when the file holds fewer items.
+std::string handoff_today() {
+  std::vector<std::string> lines;
+  if (!platform::read_lines(datafiles::kHandoffFile, lines)) return "";
+  const std::vector<std::string> items = datafiles::file_items(lines);
+  return items.size() >= 4 ? items[3] : "";
+}
+
+// The day the week grid ends on when there are no daily records: the hand-off's today, or the
+// computer's date when that cannot be read.
+int32_t anchor_day(PlotState& ps) {
+  int32_t day = toolkit::DATESERIAL(ps.today);
+  if (day >= 0) return day;
+  const platform::Date d = ps.tk.clock.today();
+  return toolkit::DATESERIAL(toolkit::PADNUM(d.month, 2) + "/" + toolkit::PADNUM(d.day, 2) + "/" +
+                             toolkit::PADNUM(d.year, 4));
+}
+
+enum class Way { kToShell, kToMain };
+
+Way start_up_and_menu(PlotState& ps) {
+  Context& tk = ps.tk;
+  std::string handoff = datafiles::kHandoffFile;
+  int found = 0;
+  toolkit::FILEEXISTS(tk, handoff, found);
+  if (found == 0) {
+    called_by_refusal(tk);
+    return Way::kToShell;
+  }
+
+  datafiles::Handoff h;
+  const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+  ps.backdrop = h.backdrop;
+  ps.display = h.display;
+  ps.returncode = h.returncode;
+  ps.today = handoff_today();
+  datafiles::choose_colour_set(tk, ps.display);
+  if (got != datafiles::NameRead::kRead) {
+    // The main program meets the same hand-off and deals with the name itself.
+    name_refused(tk);
+    return Way::kToMain;
+  }
+  ps.username = h.username;
+
+  toolkit::WOPEN(tk, 20, 30, 4, 40, ATTR(tk.fcolor[8], tk.bcolor[2]), 2, 2, 2);
+  toolkit::WCENTER(tk, 1, "Please Wait......");
+  toolkit::WCENTER(tk, 2, "       Checking Files       ");
+  if (tk.bw == 0)
+    toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  else
+    toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[1]);
+
+  toolkit::MOUSECHECK(tk);
+  datafiles::read_mouse_pause_at_start(tk);
+  ps.nographics = platform::graphics_available(tk.backend) ? 0 : 1;
+
+  // The utilities menu is not built yet: its choice hands straight back to the main program.
+  if (ps.returncode == "5") return Way::kToMain;
+
+  PlotSeries& s = ps.series;
+  read_limits(tk, ps.username, s);
+  ps.kgflag = datafiles::read_kgflag(tk);
+
+  if (ps.display.empty()) {
+    no_graphics_mode_refusal(tk);
+    return Way::kToShell;
+  }
+
+  toolkit::hide_cursor_home(tk);
+  note_line(tk, "     Importing ZMR file     ");
+  if (!load_user_data(tk, ps.username, s)) {
+    toolkit::WCLOSE(tk);
+    calorie_box(tk);
+    return Way::kToMain;
+  }
+
+  note_line(tk, "   Processing Weekly Data   ");
+  build_weekly_series(tk, ps.username, s, anchor_day(ps));
+  build_plot_window(s, ps.kgflag);
+  build_weekly_range(s, ps.kgflag);
+
+  toolkit::WCLOSE(tk);
+  toolkit::SHOWMEMORY(tk);
+  plot_menu(ps);
+  return Way::kToMain;
+}
+
+int start_main_program(PlotState& ps) {
+  ps.series = PlotSeries{};
+  ps.starter.start(kMainProgram);
+  return 1;
+}
+
+}  // namespace
+
+int run_zelplot(PlotState& ps) {
+  Way way = Way::kToMain;
+  try {
+    try {
+      way = start_up_and_menu(ps);
+    } catch (const std::bad_alloc&) {
+      throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+    }
+  } catch (const toolkit::FatalError& e) {
+    // Every file is closed by now: each reader and writer closes its own before it returns.
+    toolkit::FATALERROR(ps.tk, e);
+    return start_main_program(ps);
+  }
+  if (way == Way::kToShell) return 0;
+  return start_main_program(ps);
+}
+
+}  // namespace zelplot

@@ -1,0 +1,208 @@
+#include "zelplot/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "zelplot/plot_test_support.h"
+
+namespace zelplot {
+namespace {
+
+using namespace zelplot_testing;
+
+class Startup : public ::testing::Test {
+ protected:
+  Startup() { rig.tk.fcolor = {}; }  // the program chooses its own colour set
+
+  void handoff(const std::string& display, const std::string& code, const std::string& name = "anne") {
+    put_lines("temp1.dat", {name, " 11 ", display, "03/01/95", "NONE", "", "3.03c", code});
+  }
+  void user_file(std::vector<std::string> records = {rec("95/03/01", "182")}) {
+    records.insert(records.begin(), "Z3.0,M,C,190,95/01/15,F,70,150, 1950");
+    put_lines("ANNE.ZMR", records);
+  }
+  // Runs the program: the name of the program it started, "" when it ended to the shell.
+  std::string run() {
+    try {
+      EXPECT_EQ(run_zelplot(ps), 0);
+      return "";
+    } catch (const platform::RecordingStarter::Started& s) {
+      return s.name;
+    }
+  }
+  std::string shown(int row) const { return rig.backend.last_presented.row_text(row); }
+  // Whether text is on the screen last shown.
+  bool showing(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (shown(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  PlotState ps{rig.tk, starter};
+};
+
+TEST_F(Startup, WithoutTheHandOffFileItRefusesAndEndsToTheShell) {
+  put("cgs.dat", "");
+  rig.backend.ext(72).key('a');  // an arrow does not count as the key
+  EXPECT_EQ(run(), "");
+  EXPECT_TRUE(rig.backend.script.empty());
+  // The window as it waited for the key.
+  EXPECT_NE(shown(7).find("   This program is called by"), std::string::npos);
+  EXPECT_NE(shown(8).find("ZELMARO Rev 3.0 and will not"), std::string::npos);
+  EXPECT_NE(shown(11).find("[ Press any key to exit ]"), std::string::npos);
+  EXPECT_EQ(rig.backend.last_presented.at(6, 30).attr, 0x30);  // colour set: fcolor(1) 0 on bcolor(4) 3
+  EXPECT_EQ(files(), std::vector<std::string>{"cgs.dat"});  // not even the empty file is touched
+  EXPECT_EQ(rig.tk.screen.row_text(7), std::string(80, ' '));
+  EXPECT_EQ(rig.tk.screen.at(7, 30).attr, 7);
+  EXPECT_EQ(rig.tk.win.level, 0);
+}
+
+TEST_F(Startup, TheUtilitiesChoiceHandsBackAtOnceWithoutReadingTheGraphsFiles) {
+  handoff("EGA Color", "5");
+  user_file();
+  put("cgs.dat", "");  // an empty file the existence test would delete
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_TRUE(on_disk("cgs.dat"));
+  EXPECT_FALSE(on_disk("ANNE.WDF"));
+  EXPECT_TRUE(on_disk("temp1.dat"));
+}
+
+TEST_F(Startup, NoGraphicsModeChosenShowsTheMessageAndEndsToTheShell) {
+  handoff("", "3");
+  user_file();
+  rig.backend.key(' ');
+  EXPECT_EQ(run(), "");
+  EXPECT_TRUE(showing("You have not selected a graphics mode.   "));
+  EXPECT_TRUE(showing("Please go to UTILITIES section and select"));
+  EXPECT_TRUE(showing("[ press any key to continue ]"));
+  EXPECT_TRUE(showing("       Checking Files       "));  // the note is still under it
+  EXPECT_EQ(rig.tk.win.level, 0);
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_FALSE(on_disk("ANNE.WDF"));
+}
+
+TEST_F(Startup, NoPersonalDataShowsTheCalorieBoxThenTheMainProgram) {
+  for (bool with_file : {false, true}) {
+    handoff("VGA Color", "3");
+    if (with_file) put_lines("ANNE.ZMR", {"Z3.", rec("95/03/01", "182")});
+    rig.backend.key('q');
+    EXPECT_EQ(run(), "zelmaro");
+    EXPECT_TRUE(showing("Your ideal calorie data has not been calculated.")) << with_file;
+    EXPECT_TRUE(showing("        (Press Y at the main menu)              ")) << with_file;
+    EXPECT_FALSE(showing("Checking Files")) << with_file;  // the note was closed first
+    EXPECT_EQ(rig.tk.win.level, 0);
+    EXPECT_FALSE(on_disk("ANNE.WDF"));
+  }
+}
+
+TEST_F(Startup, TheGraphsPathBuildsTheSeriesAndShowsThePlotMenu) {
+  handoff("EGA Color", "3");
+  user_file({rec("95/03/01", "150"), rec("95/03/08", "149")});
+  put("cgs.dat", "CGS - weight in kg - selected by ANNE\r\n");
+  put("ANNE.LMT", "300,60\r\n");
+  rig.backend.key(27);
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_TRUE(showing("[ SELECT GRAPHICS PLOT ]"));
+  EXPECT_TRUE(showing("EGA Color"));
+  EXPECT_FALSE(showing("Checking Files"));
+  EXPECT_EQ(ps.username, "ANNE");
+  EXPECT_EQ(ps.backdrop, 11);
+  EXPECT_EQ(ps.kgflag, 1);
+  EXPECT_EQ(rig.tk.bw, 0);
+  EXPECT_TRUE(on_disk("temp1.dat"));  // the main program reads and deletes it
+  EXPECT_EQ(rig.tk.win.level, 0);
+  // Everything is released before the main program starts; the weekly file stays.
+  EXPECT_EQ(ps.series.nrecs, 0);
+  const std::string wdf = slurp("ANNE.WDF");
+  EXPECT_EQ(wdf.substr(0, 28), "95/03/05,150\r\n95/03/12,149\r\n");
+  EXPECT_EQ(std::count(wdf.begin(), wdf.end(), '\n'), 100);
+}
+
+TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {
+  handoff("Monochrome", "3");
+  user_file({rec("95/03/01", "150", {"-250", "1800", "", "", "", "", "40000"})});
+  put("cgs.dat", "kg\r\n");
+  put("ANNE.LMT", "300,60\r\n");
+  PlotSeries seen;
+  ps.drawers.text_mode = [&](PlotState& p) {
+    seen = p.series;
+    EXPECT_EQ(p.plotno, 8);
+  };
+  rig.backend.type("S").key('x');
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(rig.tk.bw, 1);  // the monochrome set
+  EXPECT_EQ(seen.lmt[1], "-300");
+  EXPECT_EQ(seen.lmt[2], "60");
+  EXPECT_EQ(seen.goalwtkg, "68.2");
+  EXPECT_EQ(seen.pwtkg[1], "68.2");
+  EXPECT_EQ(seen.pSumNa[1], "32000");
+  EXPECT_EQ(seen.nweeks, 1);
+  EXPECT_EQ(seen.lastweek, "03/05/95");
+  EXPECT_EQ(seen.wkwtkg[1], "68.2");
+  EXPECT_EQ(seen.wk, (Range{68, 68}));
+}
+
+TEST_F(Startup, WithoutDailyRecordsTheWeeksEndWithTheHandedOverDate) {
+  handoff("CGA Color", "3");
+  user_file({});
+  rig.backend.key(27);
+  EXPECT_EQ(run(), "zelmaro");
+  const std::string wdf = slurp("ANNE.WDF");
+  EXPECT_EQ(wdf.substr(wdf.size() - 11), "95/03/05,\r\n");  // the week of 03/01/95
+  EXPECT_EQ(wdf.substr(0, 11), "93/04/11,\r\n");
+}
+
+TEST_F(Startup, TheMemoryDisplayShowsOverTheMenuWhenMarked) {
+  handoff("EGA Color", "3");
+  user_file();
+  put("memory.dat", "on\r\n");
+  rig.backend.key(27);
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(shown(21).substr(70, 9), "Available");
+  EXPECT_EQ(shown(22).substr(70, 9), " Memory  ");
+}
+
+TEST_F(Startup, TheMouseIsTakenWithItsPause) {
+  handoff("EGA Color", "3");
+  user_file();
+  put("slomouse.dat", ".300\r\n");
+  rig.backend.mouse = true;
+  rig.backend.click(2);
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(rig.tk.mouseon, -1);
+  EXPECT_FLOAT_EQ(rig.tk.mousedelay, 0.3f);
+}
+
+TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
+  handoff("EGA Color", "3");
+  user_file({rec("95/03/01", "182", {"", "40000"})});  // calories beyond the 16-bit range
+  rig.backend.key(' ');
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(shown(1).substr(0, 24), "Error # 6 in line 5005. ");
+  EXPECT_EQ(shown(2).substr(0, 8), "Overflow");
+  EXPECT_EQ(shown(10).substr(0, 23), "press any key to return");
+  EXPECT_TRUE(rig.backend.script.empty());
+}
+
+TEST_F(Startup, ANameThatCannotBeAFileNameGoesBackToTheMainProgram) {
+  handoff("EGA Color", "3", "../anne");
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_TRUE(showing("Invalid user name in temp1.dat"));
+  EXPECT_EQ(files(), std::vector<std::string>{"temp1.dat"});
+}
+
+}  // namespace
+}  // namespace zelplot

@@ -1,0 +1,64 @@
+#include "zelplot/weekly_data_file.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "datafiles/optional_file.h"
+#include "platform/files.h"
+#include "toolkit/date_library.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/text_services.h"
+#include "zelplot/error_locations.h"
+
+namespace zelplot {
+
+std::string weekly_file_name(const std::string& username) { return username + ".WDF"; }
+
+void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  const std::string name = weekly_file_name(username);
+  std::vector<std::string> lines;
+  if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
+  int start = 1;
+  for (const std::string& line : lines) {
+    // A file written over an unreadable grid has lines "OR/ERROR,": it is dropped and written anew.
+    if (line.compare(0, 2, "OR") == 0) {
+      errno = 0;
+      if (!platform::remove_file(name))
+        throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
+      break;
+    }
+    const std::string date = line.substr(0, 8);
+    std::string value;
+    if (line.size() > 9) {
+      value = toolkit::CLEANSTR(line.substr(9), 2);
+      toolkit::ROUND1(value);
+    }
+    for (int j = start; j <= kWeeks; ++j) {
+      if (s.wkdate[j] == date) {
+        s.wkwt[j] = value;
+        start = j + 1;
+        break;
+      }
+    }
+  }
+}
+
+void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  std::vector<std::string> lines;
+  lines.reserve(kWeeks);
+  s.nweeks = 0;
+  s.lastweek.clear();
+  for (int j = 1; j <= kWeeks; ++j) {
+    s.wkwt[j] = toolkit::CLEANSTR(s.wkwt[j], 8);
+    lines.push_back(s.wkdate[j] + "," + s.wkwt[j]);
+    if (!s.wkwt[j].empty()) {
+      s.lastweek = s.wkdate[j];
+      s.nweeks = j;
+    }
+  }
+  platform::write_file_safely(weekly_file_name(username), platform::crlf_lines(lines),
+                              loc::kWriteWeekly);
+  if (!s.lastweek.empty()) toolkit::DATEFORM(tk, s.lastweek, "mdy");
+}
+
+}  // namespace zelplot

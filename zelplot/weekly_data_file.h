@@ -1,0 +1,19 @@
+#pragma once
+// username + ".WDF": one line per week, "yy/mm/dd," and the week's weight in pounds, 100 lines.
+#include <string>
+
+#include "toolkit/context.h"
+#include "zelplot/plot_series.h"
+
+namespace zelplot {
+
+std::string weekly_file_name(const std::string& username);
+
+// Merges the file's weights into the grid's weeks by date. A line beginning "OR" ends the reading
+// and the file is deleted.
+void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+// Writes the 100 weeks anew (leading blanks of each weight removed) and sets nweeks and lastweek.
+void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+}  // namespace zelplot

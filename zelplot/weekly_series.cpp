@@ -1,0 +1,78 @@
+#include "zelplot/weekly_series.h"
+
+#include "toolkit/date_library.h"
+#include "toolkit/number_text.h"
+#include "zelplot/series_range.h"
+#include "zelplot/weekly_data_file.h"
+
+namespace zelplot {
+
+namespace {
+
+constexpr int32_t kGridDays = 693;  // 99 weeks from the first Sunday to the last
+constexpr int32_t kLongSpan = 686;
+
+int weekday(int32_t day) { return static_cast<int>(toolkit::val(toolkit::WEEKDAYTEXT(day, 0))); }
+
+// The Sunday that ends the week of day.
+int32_t week_sunday(int32_t day) {
+  const int w = weekday(day);
+  return w == 7 ? day : day + (7 - w);
+}
+
+}  // namespace
+
+void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
+  const int32_t n = s.nrecs;
+  if (n == 0) {
+    s.wkend[1] = week_sunday(anchor_day) - kGridDays;
+  } else if (s.rec[n].rday - s.rec[1].rday > kLongSpan) {
+    const int32_t d = s.rec[n].rday;
+    // Not on a Sunday: the grid runs one week past the last record's week.
+    s.wkend[kWeeks] = weekday(d) == 7 ? d : d + (7 - weekday(d)) + 7;
+    s.wkend[1] = s.wkend[kWeeks] - kGridDays;
+  } else {
+    s.wkend[1] = week_sunday(s.rec[1].rday);
+  }
+  for (int j = 2; j <= kWeeks; ++j) s.wkend[j] = s.wkend[j - 1] + 7;
+  for (int j = 1; j <= kWeeks; ++j) {
+    s.wkdate[j] = toolkit::DATETEXT(s.wkend[j], 0);
+    toolkit::DATEFORM(tk, s.wkdate[j], "ymd");
+  }
+}
+
+void weeks_from_records(PlotSeries& s) {
+  int32_t p = 1;
+  for (int j = 1; j <= kWeeks; ++j) {
+    const int32_t first_day = s.wkend[j] - 6;
+    for (int32_t i = p; i <= s.nrecs; ++i) {
+      const PlotRecord& r = s.rec[i];
+      if (r.rday > s.wkend[j]) break;
+      if (r.rday >= first_day) {
+        if (!r.wt.empty()) s.wkwt[j] = r.wt;
+        p = i + 1;
+      }
+    }
+  }
+}
+
+void build_weekly_range(PlotSeries& s, int16_t kgflag) {
+  for (int j = 1; j <= s.nweeks; ++j) {
+    if (kgflag == 1) {
+      if (toolkit::val(s.wkwt[j]) > 0) s.wkwtkg[j] = kilogram_value(s.wkwt[j]);
+      update_weekly_range(s.wk, toolkit::val(s.wkwtkg[j]));
+    } else {
+      update_weekly_range(s.wk, toolkit::val(s.wkwt[j]));
+    }
+  }
+}
+
+void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
+                         int32_t anchor_day) {
+  anchor_week_grid(tk, s, anchor_day);
+  merge_weekly_file(tk, username, s);
+  weeks_from_records(s);
+  write_weekly_file(tk, username, s);
+}
+
+}  // namespace zelplot

@@ -1,0 +1,25 @@
+#pragma once
+// The 100-week grid of Sundays and the weekly weights, from the weekly data file and the records.
+#include <string>
+
+#include "toolkit/context.h"
+#include "zelplot/plot_series.h"
+
+namespace zelplot {
+
+// wkend and wkdate for weeks 1 .. 100. Records spanning more than 686 days anchor the grid at the
+// last record's end, otherwise at the first record's week. Without records the grid ends with
+// the week of anchor_day.
+void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day);
+
+// The weight of the last weighed day of each week replaces what the week held.
+void weeks_from_records(PlotSeries& s);
+
+// The weekly range over weeks 1 .. nweeks, in kilograms (wkwtkg filled) when kgflag is 1.
+void build_weekly_range(PlotSeries& s, int16_t kgflag);
+
+// The whole weekly series: grid, merge of the weekly data file, records, and the file rewritten.
+void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
+                         int32_t anchor_day);
+
+}  // namespace zelplot

@@ -1,0 +1,27 @@
+// zelplot: the graphs and utilities of the weight-reduction system, started by zelmaro.
+#include <cstdio>
+#include <exception>
+
+#include "platform/clock.h"
+#include "platform/program_start.h"
+#include "platform/terminal_backend.h"
+#include "toolkit/context.h"
+#include "zelplot/plot_state.h"
+#include "zelplot/startup.h"
+
+int main() {
+  try {
+    platform::TerminalBackend backend;
+    platform::SystemClock clock;
+    platform::ExecStarter starter(backend);
+    toolkit::Context tk(backend, clock);
+    zelplot::PlotState ps(tk, starter);
+    const int status = zelplot::run_zelplot(ps);
+    backend.shutdown();
+    if (status != 0) std::fputs("zelplot: zelmaro could not be started\n", stderr);
+    return status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zelplot: %s\n", e.what());
+    return 1;
+  }
+}
