@@ -1,0 +1,83 @@
+// The main program in a real terminal: a fresh start to the menu and out again, and a return start.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::read_lines_of;
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+using namespace std::chrono_literals;
+
+class ZelmaroTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  }
+  TmuxSession& start() {
+    TmuxOptions o;
+    o.command = {TmuxSession::built_program("zelmaro")};
+    o.directory = dir.path().string();
+    o.env = {{"ZELMARO_MOUSE", "0"}};
+    session = std::make_unique<TmuxSession>(o);
+    return *session;
+  }
+  std::string file(const std::string& name) { return (dir.path() / name).string(); }
+
+  testing_rig::ScratchDir dir;
+  std::unique_ptr<TmuxSession> session;
+};
+
+TEST_F(ZelmaroTerminal, FreshStartToTheMenuAndBackToTheShell) {
+  TmuxSession& t = start();
+  ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("Z E L M A R O"));
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("Please Enter Your First Name...")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("(Enter ZELM for a DEMO)"));
+  t.send_text("ann");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Welcome new user")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("Mouse not active"));
+  EXPECT_TRUE(t.wait_for("Default video mode = CGA Color"));
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("Enter Today's Date")) << t.capture_text();
+  t.send_keys({"C-End"});
+  t.send_text("03/05/95");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("[** ZELMARO REV 3.03c ** MAIN MENU ]")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("[ ***** ANN ***** ]"));
+  EXPECT_TRUE(t.wait_for("Initialize your personal data."));
+
+  EXPECT_EQ(read_lines_of(file("ANN.CFG")), (std::vector<std::string>{" 11 ", "CGA Color", "NONE"}));
+  EXPECT_EQ(read_lines_of(file("TEMP1.DAT")),
+            (std::vector<std::string>{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
+
+  t.send_keys({"Up"});
+  EXPECT_TRUE(t.wait_for("Exit ZELMARO now.")) << t.capture_text();
+  t.send_text("x");
+  ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
+  EXPECT_FALSE(testing_rig::exists(file("temp1.dat")));
+}
+
+TEST_F(ZelmaroTerminal, ReturnStartOpensTheMenuOnTheHandedOverChoice) {
+  testing_rig::write_lines(file("TEMP1.DAT"), {"BOB", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "3"});
+  TmuxSession& t = start();
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  EXPECT_EQ(t.capture_text().find("Please Enter Your First Name"), std::string::npos);
+  // The bar is the one black-on-white row of the menu window.
+  auto cells = t.capture_cells();
+  ASSERT_GT(cells.size(), 10u);
+  EXPECT_EQ(testing_rig::glyphs(cells[10], 22, 22), "G  Graph your progress");
+  EXPECT_EQ(cells[10][22].bg, 7);
+  EXPECT_NE(cells[9][22].bg, 7);
+  t.send_keys({"Escape"});
+  ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace
