@@ -1,0 +1,98 @@
+#include "zelmaro/data_listing.h"
+
+#include <cmath>
+#include <string>
+
+#include "datafiles/settings_files.h"
+#include "toolkit/date_library.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+#include "zelmaro/attribute_entry.h"
+
+namespace zelmaro {
+
+using toolkit::ATTR;
+
+namespace {
+
+std::string kilograms(const std::string& pounds) {
+  std::string t = toolkit::number_text(toolkit::val(pounds) / 2.2);
+  toolkit::ROUND1(t);
+  return t;
+}
+
+std::string centimetres(const std::string& inches) {
+  std::string t = toolkit::number_text(toolkit::val(inches) * 2.54);
+  toolkit::ROUND1(t);
+  return plain_number(round_half_up(toolkit::val(t)));
+}
+
+// 30 % of the calories at 9 calories a gram: a thirtieth, taken exactly, then its whole part.
+long long fat_budget(const std::string& goalcal) {
+  const double v = toolkit::val(goalcal);
+  if (!(std::fabs(v) < 1e15)) return 0;
+  return static_cast<long long>(std::floor(v / 30.0));
+}
+
+bool starts_with_year(const std::string& t) { return toolkit::val(t.substr(0, 2)) > 12; }
+
+}  // namespace
+
+void SHOWDATA(Main& m) {
+  toolkit::Context& tk = m.tk;
+  const datafiles::UserData& d = m.data;
+  std::string dtext = d.startdate;
+  if (starts_with_year(dtext)) toolkit::DATEFORM(tk, dtext, "mdy");
+  std::string latest = toolkit::CLEANSTR(d.lastdate, 2);
+  if (latest.size() == 8 && starts_with_year(latest)) toolkit::DATEFORM(tk, latest, "mdy");
+  m.kgflag = datafiles::read_kgflag(tk);
+  const bool kg = m.kgflag == 1;
+
+  toolkit::WOPEN(tk, 5, 10, 21, 53, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  toolkit::WPRINT(tk, 1, 3, "DATA STORED FOR " + m.username);
+  toolkit::WPRINT(tk, 2, 5, "Frame    = " + d.framesize);
+  toolkit::WPRINT(tk, 3, 5, "Activity = " + d.activity);
+  toolkit::WPRINT(tk, 4, 5, kg ? "Weight   = " + kilograms(d.initwt) + " kg" : "Weight   = " + d.initwt + " lbs");
+  toolkit::WPRINT(tk, 5, 5, "Date     = " + dtext);
+  toolkit::WPRINT(tk, 6, 5, "Gender   = " + d.gender);
+  toolkit::WPRINT(tk, 7, 5,
+                  kg ? "Height   = " + centimetres(d.heighttext) + " cm" : "Height   = " + d.heighttext + " inches");
+  toolkit::WPRINT(tk, 11, 5,
+                  kg ? "Latest Weight = " + kilograms(d.lastwt) + " kg" : "Latest Weight = " + d.lastwt + " lbs");
+  toolkit::WPRINT(tk, 12, 5, "Latest Date   = " + latest);
+  toolkit::WPRINT(tk, 2, 32, "Your Weight Goal");
+  toolkit::WPRINT(tk, 3, 32, kg ? "is " + kilograms(d.goalwt) + " kg" : "is " + d.goalwt + " lbs");
+  toolkit::WPRINT(tk, 6, 32, "Your Nutritional");
+  toolkit::WPRINT(tk, 7, 32, "Budget should be");
+  toolkit::WPRINT(tk, 8, 32, "no more than " + d.goalcal);
+  toolkit::WPRINT(tk, 9, 32, "calories and no");
+  toolkit::WPRINT(tk, 10, 32, "more than" + toolkit::number_text(fat_budget(d.goalcal)) + " grams");
+  toolkit::WPRINT(tk, 11, 32, "of fat per day");
+  toolkit::WPRINT(tk, 16, 32, "You have" + toolkit::number_text(static_cast<long long>(d.nrecs)) + " sets");
+  toolkit::WPRINT(tk, 17, 32, "of daily weights");
+  toolkit::WPRINT(tk, 18, 32, "and dates stored");
+  toolkit::WPRINT(tk, 19, 32, "in your file");
+}
+
+void SHOWERRORS(toolkit::Context& tk, int16_t err) {
+  toolkit::WOPEN(tk, 18, 5, 5, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+  toolkit::WTITLE(tk, 5, "press any key to continue");
+  toolkit::WCENTER(tk, 1, "DATA ERROR - # " + toolkit::number_text(static_cast<long long>(err)));
+  toolkit::WCENTER(tk, 2, "Please Review Initial Data");
+  toolkit::WOPEN(tk, 19, 38, 5, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+  toolkit::WTITLE(tk, 2, "[ ERROR CODES ]");
+  toolkit::WPRINT(tk, 1, 5, "X: Gender data error");
+  toolkit::WPRINT(tk, 2, 5, "XX: Activity data error");
+  toolkit::WPRINT(tk, 3, 5, "XXX: Frame data error");
+  toolkit::WCENTER(tk, 4, "Please Review Initial Data");
+  std::string k, e;
+  do toolkit::GETKEY(tk, k, e);
+  while (k[0] == 0);
+  toolkit::WCLOSE(tk);
+  toolkit::WCLOSE(tk);
+}
+
+}  // namespace zelmaro
