@@ -1,0 +1,66 @@
+// The graphs program in a real terminal: started by G on the main menu, and Esc back to that menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+class ZelplotTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"zelmaro", "zelplot"})
+      ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
+  }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+  }
+  testing_rig::ScratchDir dir;
+};
+
+TEST_F(ZelplotTerminal, GraphsFromTheMainMenuAndEscBackToIt) {
+  // A return start: the main menu opens at once with its bar on G.
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("BOB.ZMR",
+      "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n"
+      "\x01" "95/03/01\x03" "182\x04\x14\xfe\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+
+  t.send_text("g");
+  ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("K  weeKly weight plot")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("CGA Color")) << t.capture_text();
+  auto cells = t.capture_cells();
+  ASSERT_GT(cells.size(), 6u);
+  EXPECT_EQ(testing_rig::glyphs(cells[5], 30, 20), "W  plot daily Weight");
+  EXPECT_EQ(cells[5][30].bg, 7);  // the bar starts on the first line
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BOB.WDF"));
+
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  EXPECT_EQ(t.capture_text().find("SELECT GRAPHICS PLOT"), std::string::npos);
+  cells = t.capture_cells();
+  ASSERT_GT(cells.size(), 10u);
+  EXPECT_EQ(testing_rig::glyphs(cells[10], 22, 22), "G  Graph your progress");
+  EXPECT_EQ(cells[10][22].bg, 7);
+  EXPECT_NE(cells[9][22].bg, 7);
+
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace
