@@ -39,8 +39,12 @@ class Backend {
   virtual void beep() = 0;
   // True when the display can show colour (and so graphics at all).
   virtual bool has_color() = 0;
-  // Gives the terminal back to the shell (before another program starts).
+  // Gives the terminal back to the shell at the end of the run.
   virtual void shutdown() {}
+  // Readies the terminal for the next program of the system without showing the shell's screen.
+  virtual void hand_over() {}
+  // Takes the terminal back after a hand-over that did not happen.
+  virtual void resume() {}
 };
 
 }  // namespace platform

@@ -48,10 +48,11 @@ bool ExecStarter::exists(const std::string& name) {
 void ExecStarter::start(const std::string& name) {
   std::string path = path_of(name);
   if (path.empty()) return;
-  backend_.shutdown();
+  backend_.hand_over();
   char* argv[] = {path.data(), nullptr};
   execv(path.c_str(), argv);
-  // Still here: the program could not be started; the caller carries on.
+  // Still here: the program could not be started; the caller carries on with the screen it had.
+  backend_.resume();
 }
 
 bool RecordingStarter::exists(const std::string& name) {

@@ -337,6 +337,24 @@ void TerminalBackend::shutdown() {
   sigaction(SIGTERM, &saved_->old_term, nullptr);
 }
 
+// The next program takes over the same alternate screen, so the shell's screen never shows between them.
+void TerminalBackend::hand_over() {
+  if (!active_) return;
+  if (mouse_) putp(kMouseOff);
+  putp(plain_capability("rmkx").c_str());
+  fflush(stdout);
+  if (saved_->have_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_->termios);
+}
+
+void TerminalBackend::resume() {
+  if (!active_) return;
+  reset_prog_mode();
+  keypad(stdscr, TRUE);
+  if (mouse_) putp(kMouseOn);
+  fflush(stdout);
+  need_full_ = true;
+}
+
 short TerminalBackend::pair_for(int fg, int bg) {
   if (colors_ <= 0) return 0;
   if (fg == COLOR_WHITE && bg == COLOR_BLACK && saved_->default_pair_is_white_on_black) return 0;

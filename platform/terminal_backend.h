@@ -109,6 +109,8 @@ class TerminalBackend : public Backend {
   void beep() override;
   bool has_color() override { return color_; }
   void shutdown() override;
+  void hand_over() override;
+  void resume() override;
 
  private:
   // Reads one input event, waiting at most timeout_ms (-1 for ever); false when none came.

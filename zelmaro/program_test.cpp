@@ -52,7 +52,9 @@ TEST(MainStartUp, CommandLineVariants) {
     EXPECT_EQ(r.rig.tk.bw, c.bw) << c.command_line;
     EXPECT_EQ(r.shows("press any key to continue..."), c.title) << c.command_line;
     EXPECT_EQ(r.m.username, c.username) << c.command_line;
-    if (!c.cfg.empty()) EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.command_line;
+    if (!c.cfg.empty()) {
+      EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.command_line;
+    }
     if (!c.title) {
       EXPECT_TRUE(r.shows("Please Enter Your First Name...")) << c.command_line;
     }
