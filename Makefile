@@ -18,7 +18,7 @@ test: build
 
 run: build
 	mkdir -p demo
-	cd demo && ../$(BUILD)/zelmaro
+	cd demo && ../$(BUILD)/zelmaro_demo && ../$(BUILD)/zelmaro
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
