@@ -1,0 +1,193 @@
+#include "zelmaro/personal_data_menu.h"
+
+#include <string>
+
+#include "datafiles/user_data_file.h"
+#include "toolkit/date_library.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelmaro/attribute_entry.h"
+#include "zelmaro/data_listing.h"
+#include "zelmaro/goals_screen.h"
+#include "zelmaro/weight_entry.h"
+
+namespace zelmaro {
+
+using toolkit::ATTR;
+
+namespace {
+
+constexpr int kLines = 9;
+constexpr int kLeave = 9;
+
+const char* const kItems[kLines + 1] = {
+    "",
+    "L  List your personal data",
+    "F  enter or revise Frame",
+    "A  enter or revise Activity",
+    "W  enter or revise initial Weight",
+    "D  enter or revise start Date",
+    "G  enter or revise Gender",
+    "H  enter or revise Height",
+    "C  Calculate weight and calorie goals",
+    "X  eXit and save data",
+};
+
+constexpr const char* kLetters = "LFAWDGHCX";  // line i has letter kLetters[i - 1]
+
+void open_entry_window(toolkit::Context& tk) {
+  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+}
+
+void wait_ordinary_key(toolkit::Context& tk) {
+  std::string k, e;
+  do toolkit::GETKEY(tk, k, e);
+  while (k[0] == 0);
+}
+
+void start_date_for_screen(Main& m) {
+  if (m.data.startdate.empty()) m.data.startdate = m.today;
+  toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
+}
+
+void carry_out(Main& m, int line, GoalEntry& goals) {
+  toolkit::Context& tk = m.tk;
+  datafiles::UserData& d = m.data;
+  switch (line) {
+    case 1:
+      SHOWDATA(m);
+      toolkit::WOPEN(tk, 20, 5, 3, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+      toolkit::WCENTER(tk, 1, "Press any key to continue...");
+      toolkit::hide_cursor_home(tk);
+      wait_ordinary_key(tk);
+      toolkit::WCLOSE(tk);
+      toolkit::WCLOSE(tk);
+      return;
+    case 2:
+      open_entry_window(tk);
+      ENTERFRAME(tk, d.framesize);
+      toolkit::WCLOSE(tk);
+      break;
+    case 3:
+      open_entry_window(tk);
+      ENTERACTIVITY(tk, d.activity);
+      toolkit::WCLOSE(tk);
+      break;
+    case 4:
+      start_date_for_screen(m);
+      ENTERWEIGHT(m, d.startdate, d.initwt);
+      toolkit::DATEFORM(tk, d.startdate, "ymd");
+      break;
+    case 5:
+      open_entry_window(tk);
+      start_date_for_screen(m);
+      ENTERDATE(m, d.startdate);
+      toolkit::DATEFORM(tk, d.startdate, "ymd");
+      toolkit::WCLOSE(tk);
+      break;
+    case 6:
+      open_entry_window(tk);
+      ENTERGENDER(tk, d.gender);
+      toolkit::WCLOSE(tk);
+      break;
+    case 7:
+      open_entry_window(tk);
+      ENTERHEIGHT(m, d.heighttext, d.gender);
+      toolkit::WCLOSE(tk);
+      break;
+    case 8:
+      GOALS(m, goals);
+      return;
+    default:
+      return;
+  }
+  toolkit::hide_cursor_home(tk);
+}
+
+}  // namespace
+
+void PICKMENU(toolkit::Context& tk, int16_t& menukey) {
+  menukey = 0;
+  const toolkit::WindowStack& w = tk.win;
+  const int n = w.level;
+  const int top = w.row[n], left = w.col[n], width = w.width[n], attr = w.attr[n];
+  for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, top + i, left + 6, tk.item[i], attr);
+  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  bool finished = false;
+  while (!finished) {
+    const int bar = top + tk.itemsel;
+    toolkit::QATTR(tk, bar, left + 1, 1, width - 2, ATTR(0, 7));
+    std::string k, e;
+    toolkit::GETKEY(tk, k, e);
+    toolkit::QATTR(tk, bar, left + 1, 1, width - 2, attr);
+    const char kc = k[0], ec = e[0];
+    if (ec == 72 || ec == 75 || kc == '-' || kc == '8' || kc == '4') {
+      --tk.itemsel;
+    } else if (ec == 80 || ec == 77 || kc == '+' || kc == '2' || kc == '6') {
+      ++tk.itemsel;
+    } else if (ec == 79 || ec == 81) {
+      tk.itemsel = tk.itemcount;
+    } else if (ec == 71 || ec == 73) {
+      tk.itemsel = 1;
+    } else if (kc == 13) {
+      finished = true;
+    } else if (kc == 27) {
+      tk.itemsel = 0;
+      finished = true;
+    } else if (kc != 0 && tk.menutag == "eflag") {
+      const char u = (kc >= 'a' && kc <= 'z') ? static_cast<char>(kc - 'a' + 'A') : kc;
+      for (int i = 1; i <= kLines; ++i) {
+        if (kLetters[i - 1] == u) {
+          tk.itemsel = menukey = static_cast<int16_t>(i);
+          return;
+        }
+      }
+    }
+    if (tk.itemsel > tk.itemcount) tk.itemsel = 1;
+    if (tk.itemsel < 1) tk.itemsel = tk.itemcount;
+  }
+}
+
+void PERSONALDATA(Main& m) {
+  toolkit::Context& tk = m.tk;
+  int16_t menukey = 0;
+  GoalEntry goals;
+  datafiles::read_header(tk, m.username, m.data);
+  datafiles::count_records(tk, m.username, m.data);
+
+  toolkit::WOPEN(tk, 2, 35, 3, 20, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 0, 0);
+  toolkit::WCENTER(tk, 1, m.username);
+  toolkit::WOPEN(tk, 6, 20, 11, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ INITIAL PERSONAL DATA ]");
+
+  tk.exitflag = 0;
+  const int16_t main_menu_sel = tk.itemsel;  // the main menu's highlight, given back on leaving
+  tk.itemsel = 0;
+  while (!tk.exitflag) {
+    for (int i = 1; i <= kLines; ++i) tk.item[i] = kItems[i];
+    tk.itemcount = kLines;
+    tk.itemdefault = 1;
+    tk.menutag = "eflag";
+    PICKMENU(tk, menukey);
+    int line = menukey != 0 ? menukey : tk.itemsel;
+    if (line < 1 || line > 8) line = kLeave;
+    if (line != kLeave) {
+      carry_out(m, line, goals);
+      continue;
+    }
+    toolkit::hide_cursor_home(tk);
+    toolkit::WCLOSE(tk);
+    toolkit::WCLOSE(tk);
+    tk.itemsel = main_menu_sel;
+    tk.exitflag = -1;
+    toolkit::WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+    toolkit::WCENTER(tk, 2, "Saving Data File...");
+    tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
+    datafiles::save_user_data(tk, m.username, m.data);
+  }
+  tk.exitflag = 0;
+  toolkit::WCLOSE(tk);
+}
+
+}  // namespace zelmaro

@@ -1,0 +1,236 @@
+#include "zelmaro/personal_data_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "datafiles/scratch_dir_for_tests.h"
+#include "platform/program_start.h"
+#include "tests/headless_rig.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+
+using namespace zelmaro;
+using toolkit::ATTR;
+
+namespace {
+
+constexpr int kExt = 1000;  // extended keys in the key lists: 1000 + code
+
+struct Fixture {
+  datafiles_testing::ScratchDir dir;
+  testing_rig::Rig r;
+  platform::RecordingStarter starter;
+  Main m{r.tk, starter};
+  Fixture() {
+    m.username = "MARY";
+    m.today = "03/05/95";
+  }
+  void keys(const std::vector<int>& ks) {
+    for (int k : ks) {
+      if (k >= kExt) r.backend.ext(static_cast<uint8_t>(k - kExt));
+      else r.backend.key(static_cast<uint8_t>(k));
+    }
+  }
+};
+
+std::string bytes_of(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_bytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+
+// The menu window as PERSONALDATA opens it, filled as it fills it, for the chooser alone.
+void menu_window(Fixture& f, const std::string& tag) {
+  toolkit::WOPEN(f.r.tk, 6, 20, 11, 50, ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]), 2, 2, 0);
+  const char* lines[] = {"L  one", "F  two", "A  three", "W  four", "D  five", "G  six", "H  seven", "C  eight", "X  nine"};
+  for (int i = 1; i <= 9; ++i) f.r.tk.item[i] = lines[i - 1];
+  f.r.tk.itemcount = 9;
+  f.r.tk.itemdefault = 1;
+  f.r.tk.menutag = tag;
+}
+
+TEST(PickMenu, BarKeysLettersAndEsc) {
+  struct Case {
+    const char* what;
+    int16_t start;
+    std::vector<int> keys;
+    int16_t itemsel;
+    int16_t menukey;
+    const char* tag = "eflag";
+  };
+  const Case cases[] = {
+      {"Up on line 1 wraps to 9", 1, {kExt + 72, 13}, 9, 0},
+      {"Down on line 9 wraps to 1", 9, {kExt + 80, 13}, 1, 0},
+      {"nothing highlighted starts on the default", 0, {13}, 1, 0},
+      {"End and PgDn go to the last line", 3, {kExt + 79, 13}, 9, 0},
+      {"PgDn", 3, {kExt + 81, 13}, 9, 0},
+      {"Home and PgUp go to the first line", 5, {kExt + 71, 13}, 1, 0},
+      {"PgUp", 5, {kExt + 73, 13}, 1, 0},
+      {"8, 4, - and Left move up", 6, {'8', '4', '-', kExt + 75, 13}, 2, 0},
+      {"2, 6, + and Right move down", 2, {'2', '6', '+', kExt + 77, 13}, 6, 0},
+      {"a letter takes its line at once", 1, {'c'}, 8, 8},
+      {"capital letters too", 1, {'H'}, 7, 7},
+      {"X is the leave line", 1, {'x'}, 9, 9},
+      {"Esc wraps to the leave line", 4, {27}, 9, 0},
+      {"keys without meaning are ignored", 4, {'z', '9', kExt + 59, 13}, 4, 0},
+      {"letters belong to this menu only", 4, {'c', 13}, 4, 0, "aflag"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    menu_window(f, c.tag);
+    f.r.tk.itemsel = c.start;
+    f.keys(c.keys);
+    int16_t menukey = -1;
+    PICKMENU(f.r.tk, menukey);
+    EXPECT_EQ(f.r.tk.itemsel, c.itemsel) << c.what;
+    EXPECT_EQ(menukey, c.menukey) << c.what;
+    EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
+  }
+}
+
+TEST(PickMenu, LinesAndHighlightWhileWaiting) {
+  Fixture f;
+  menu_window(f, "eflag");
+  f.r.tk.itemsel = 3;
+  int16_t menukey = 0;
+  f.keys({kExt + 80});
+  EXPECT_THROW(PICKMENU(f.r.tk, menukey), platform::ScriptExhausted);
+  EXPECT_EQ(f.r.text(7, 26, 6), "L  one");
+  EXPECT_EQ(f.r.text(15, 26, 9), "X  nine  ");
+  const int window = ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]);
+  EXPECT_EQ(f.r.attr(10, 21), ATTR(0, 7)) << "the bar on line 4 after Down";
+  EXPECT_EQ(f.r.attr(10, 68), ATTR(0, 7));
+  EXPECT_EQ(f.r.attr(10, 69), window) << "the bar stops short of the frame";
+  EXPECT_EQ(f.r.attr(9, 21), window) << "the highlight left line 3";
+}
+
+TEST(PickMenu, TheMouseMovesTheBarAndTakesALine) {
+  Fixture f;
+  menu_window(f, "eflag");
+  f.r.backend.mouse = true;
+  f.r.tk.mouseon = -1;
+  f.r.tk.itemsel = 1;
+  f.r.backend.move(2).move(2).move(-2).click(1);
+  int16_t menukey = 0;
+  PICKMENU(f.r.tk, menukey);
+  EXPECT_EQ(f.r.tk.itemsel, 2);
+  EXPECT_EQ(menukey, 0);
+}
+
+TEST(PersonalData, EveryWayOutSavesANewUsersFile) {
+  const std::vector<int> ways[] = {{27}, {'x'}, {'X'}, {kExt + 79, 13}};
+  for (const auto& way : ways) {
+    Fixture f;
+    f.r.tk.itemsel = 4;  // the main menu's highlight
+    f.keys(way);
+    PERSONALDATA(f.m);
+    EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,,,,,,,,\r\n");
+    EXPECT_FALSE(std::filesystem::exists("TEMP.DAT"));
+    EXPECT_EQ(f.r.tk.win.level, 0);
+    EXPECT_EQ(f.r.tk.itemsel, 4);
+    EXPECT_EQ(f.r.tk.exitflag, 0);
+    EXPECT_NE(f.r.backend.last_presented.row_text(20).find("Saving Data File..."), std::string::npos)
+        << "the save window was shown before leaving";
+  }
+}
+
+TEST(PersonalData, TheMenuScreen) {
+  Fixture f;
+  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
+  EXPECT_NE(f.r.row(3).find("MARY"), std::string::npos);
+  EXPECT_NE(f.r.row(6).find("[ INITIAL PERSONAL DATA ]"), std::string::npos);
+  EXPECT_EQ(f.r.text(7, 26, 26), "L  List your personal data");
+  EXPECT_EQ(f.r.text(14, 26, 37), "C  Calculate weight and calorie goals");
+  EXPECT_EQ(f.r.text(15, 26, 21), "X  eXit and save data");
+  EXPECT_EQ(f.r.attr(7, 21), ATTR(0, 7));
+  EXPECT_EQ(f.r.tk.menutag, "eflag");
+  EXPECT_EQ(f.r.tk.win.level, 2);
+}
+
+TEST(PersonalData, CRunsTheCalculationAtOnceAndTheBarStaysOnIt) {
+  Fixture f;
+  // A new user has no gender: the ERROR window and then the code report, one key each.
+  f.keys({'c', 'q', 'q'});
+  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
+  EXPECT_EQ(f.m.data.goalwt, "ERROR");
+  EXPECT_EQ(f.r.tk.win.level, 2);
+  EXPECT_EQ(f.r.attr(14, 21), ATTR(0, 7));
+  EXPECT_EQ(f.r.attr(7, 21), ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]));
+}
+
+TEST(PersonalData, TheListingWaitsForAnOrdinaryKey) {
+  Fixture f;
+  f.keys({'l', kExt + 72});
+  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
+  EXPECT_EQ(f.r.tk.win.level, 4) << "an arrow key leaves the listing open";
+  EXPECT_NE(f.r.row(21).find("Press any key to continue..."), std::string::npos);
+  EXPECT_NE(f.r.row(6).find("DATA STORED FOR MARY"), std::string::npos);
+
+  Fixture g;
+  g.keys({'l', kExt + 72, 'q'});
+  EXPECT_THROW(PERSONALDATA(g.m), platform::ScriptExhausted);
+  EXPECT_EQ(g.r.tk.win.level, 2) << "a letter closes it";
+  EXPECT_EQ(g.r.attr(7, 21), ATTR(0, 7)) << "back on line 1";
+}
+
+TEST(PersonalData, WeightCancelledStillSetsTheStartDate) {
+  Fixture f;
+  f.keys({'w', 27, 27});
+  PERSONALDATA(f.m);
+  EXPECT_EQ(f.m.data.startdate, "95/03/05");
+  EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,,,150,95/03/05,,,,\r\n");
+}
+
+TEST(PersonalData, LoadsAtEntryAndKeepsTheRecordsWithoutBlanks) {
+  Fixture f;
+  const std::string old_file = "Z3.0,M,C,150,95/03/05,F,62, 120, 1620\r\n\x01 95/03/06\x03 149 \x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+  write_bytes("mary.zmr", old_file);
+  f.keys({'g', 'm', 27});
+  PERSONALDATA(f.m);
+  EXPECT_EQ(f.m.data.nrecs, 1);
+  EXPECT_EQ(f.m.data.lastwt, " 149 ");
+  EXPECT_EQ(bytes_of("mary.zmr"),
+            "Z3.0,M,C,150,95/03/05,M,62,120,1620\r\n\x01" "95/03/06\x03" "149\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  EXPECT_EQ(bytes_of("TEMP.DAT"), old_file) << "the previous version is kept";
+}
+
+TEST(PersonalData, ANewcomerEntersEverythingGetsTheGoalsAndFindsThemSaved) {
+  struct Case {
+    const char* what;
+    bool kg;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"pounds and inches", false, "Z3.0,M,C,150,95/03/05,F,62, 120, 1620\r\n"},
+      {"kilograms and centimetres", true, "Z3.0,M,C,149.6,95/03/05,F,61.8,118.8, 1620\r\n"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    if (c.kg) write_bytes("cgs.dat", "kg\r\n");
+    // frame M, activity C, weight and date as offered, gender F, height as offered, goals as offered
+    f.keys({'f', 'm', 'a', 'c', 'w', 13, 'd', 13, 'g', 'f', 'h', 13, 'c', 13, 13, 'x'});
+    PERSONALDATA(f.m);
+    EXPECT_EQ(bytes_of("MARY.ZMR"), c.header) << c.what;
+    EXPECT_EQ(f.r.tk.win.level, 0);
+    EXPECT_TRUE(f.r.backend.script.empty());
+  }
+}
+
+TEST(PersonalData, TheMouseAloneChoosesAFrameAndLeaves) {
+  Fixture f;
+  f.r.backend.mouse = true;
+  f.r.tk.mouseon = -1;
+  // Down to line 2 and take it; push the frame from M to L and accept; the right button leaves.
+  // The status read after each button swallows one event, the button still held.
+  f.r.backend.move(2).click(1).move(0).move(-2).click(1).move(0).click(2);
+  PERSONALDATA(f.m);
+  EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,L,,,,,,,\r\n");
+}
+
+}  // namespace
