@@ -186,6 +186,17 @@ TEST_F(Startup, TheMouseIsTakenWithItsPause) {
   EXPECT_FLOAT_EQ(rig.tk.mousedelay, 0.3f);
 }
 
+TEST_F(Startup, GraphicsAreRefusedOnADisplayWithoutColour) {
+  for (bool color : {true, false}) {
+    handoff("EGA Color", "3");
+    user_file();
+    rig.backend.color = color;
+    rig.backend.key(27);
+    EXPECT_EQ(run(), "zelmaro");
+    EXPECT_EQ(ps.nographics, color ? 0 : 1);
+  }
+}
+
 TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
   handoff("EGA Color", "3");
   user_file({rec("95/03/01", "182", {"", "40000"})});  // calories beyond the 16-bit range

@@ -161,6 +161,15 @@ TEST_F(WeeklyFile, WithoutRecordsTheFileKeepsTheWeeksUpToTheAnchor) {
   EXPECT_EQ(s.lastweek, "02/26/95");
 }
 
+TEST_F(WeeklyFile, ADateNoneCanReadLeavesAFileTheNextRunReplaces) {
+  PlotSeries bad = with_records(rig.tk, {{"", "181"}});
+  build_weekly_series(rig.tk, "ANNE", bad, -1);
+  EXPECT_EQ(slurp("ANNE.WDF").substr(0, 2), "OR");
+  PlotSeries good = with_records(rig.tk, {{"95/03/01", "180"}});
+  build_weekly_series(rig.tk, "ANNE", good, -1);
+  EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "180"}}));
+}
+
 TEST(WeeklyRange, OnlyWeighedWeeksCountInPoundsOrKilograms) {
   PlotSeries s;
   s.nweeks = 5;
