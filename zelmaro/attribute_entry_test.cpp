@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "datafiles/scratch_dir_for_tests.h"
+#include "tests/scratch_dir.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
 #include "toolkit/screen_text.h"
@@ -16,7 +16,7 @@ using toolkit::ATTR;
 namespace {
 
 struct Fixture {
-  datafiles_testing::ScratchDir dir;
+  testing_rig::ScratchDir dir;
   testing_rig::Rig r;
   platform::RecordingStarter starter;
   Main m{r.tk, starter};

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "datafiles/scratch_dir_for_tests.h"
+#include "tests/scratch_dir.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
 #include "toolkit/window_stack.h"
@@ -17,7 +17,7 @@ constexpr int kExt = 1000;  // extended keys in the key lists: 1000 + code
 constexpr int kClear = kExt + 117;
 
 struct Fixture {
-  datafiles_testing::ScratchDir dir;
+  testing_rig::ScratchDir dir;
   testing_rig::Rig r;
   platform::RecordingStarter starter;
   Main m{r.tk, starter};

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "datafiles/scratch_dir_for_tests.h"
+#include "tests/scratch_dir.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
 #include "toolkit/screen_text.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr int kExt = 1000;  // extended keys in the key lists: 1000 + code
 
 struct Fixture {
-  datafiles_testing::ScratchDir dir;
+  testing_rig::ScratchDir dir;
   testing_rig::Rig r;
   platform::RecordingStarter starter;
   Main m{r.tk, starter};
