@@ -24,15 +24,14 @@ constexpr int kLocWriteNewUser = 2304;
 constexpr int kLocReadNewUser = 2305;
 constexpr int kLocReadScratchList = 2306;
 
-// Slots 1 .. 8 of the hand-off, as lines or items; the reserved slot 6 and the graphs side's
-// unused 4 .. 7 are left to the caller's choice of `take`.
+// Slots 1 .. 8 of the hand-off, as lines or items; the graphs side leaves out 5 .. 7.
 NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs_side) {
   auto has = [&](std::size_t slot) { return v.size() >= slot; };
   NameRead result = NameRead::kRead;
   if (has(1)) {
     std::string name = v[0];
     if (graphs_side)
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      name = toolkit::UCASE(name);
     if (user_name_acceptable(name))
       h.username = name;
     else
@@ -40,8 +39,8 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
   }
   if (has(2)) h.backdrop = backdrop_value(v[1]);
   if (has(3)) h.display = v[2];
+  if (has(4)) h.today = v[3];
   if (!graphs_side) {
-    if (has(4)) h.today = v[3];
     if (has(5)) h.printer = v[4];
     if (has(7)) h.version = v[6];
   }

@@ -36,7 +36,7 @@ void append_handoff_choice(int choice);
 
 // Main program: lines 1-8 (6 ignored); missing lines keep their values; then the file is deleted.
 NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h);
-// Graphs program: items 1, 2, 3 and 8 (the name upper-cased); the file stays.
+// Graphs program: items 1, 2, 3, 4 and 8 (the name upper-cased); the file stays.
 NameRead read_handoff_items(toolkit::Context& tk, Handoff& h);
 // Deletes temp1.dat if present.
 void remove_handoff(toolkit::Context& tk);

@@ -6,27 +6,20 @@
 #include <sstream>
 
 #include "datafiles/background_schemes.h"
-#include "datafiles/scratch_dir_for_tests.h"
+#include "tests/scratch_dir.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
 
 namespace datafiles {
 namespace {
 
-std::string slurp(const std::string& name) {
-  std::ifstream in(platform::find_existing(name), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void put(const std::string& name, const std::string& bytes) {
-  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
-}
+const auto slurp = testing_rig::read_bytes;
+const auto put = testing_rig::write_bytes;
+const auto on_disk = testing_rig::exists;
 
 class SettingsTest : public ::testing::Test {
  protected:
-  datafiles_testing::ScratchDir dir;
+  testing_rig::ScratchDir dir;
   testing_rig::Rig rig;
   toolkit::Context& tk = rig.tk;
 };

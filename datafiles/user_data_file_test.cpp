@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "datafiles/scratch_dir_for_tests.h"
+#include "tests/scratch_dir.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
 #include "toolkit/fatal_error.h"
@@ -16,18 +16,9 @@
 namespace datafiles {
 namespace {
 
-std::string slurp(const std::string& name) {
-  std::ifstream in(platform::find_existing(name), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void put(const std::string& name, const std::string& bytes) {
-  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
-}
-
-bool on_disk(const std::string& name) { return !platform::find_existing(name).empty(); }
+const auto slurp = testing_rig::read_bytes;
+const auto put = testing_rig::write_bytes;
+const auto on_disk = testing_rig::exists;
 
 // Record from the thirteen values in field order.
 std::string rec(std::initializer_list<std::string> values) {
@@ -170,7 +161,7 @@ TEST(DailyRecord, LatestRecordAndCount) {
 
 class UserDataFileTest : public ::testing::Test {
  protected:
-  datafiles_testing::ScratchDir dir;
+  testing_rig::ScratchDir dir;
   testing_rig::Rig rig;
   toolkit::Context& tk = rig.tk;
 };

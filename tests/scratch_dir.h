@@ -47,6 +47,11 @@ inline std::string on_disk(const std::string& name) {
   return found.empty() ? name : found;
 }
 
+// Writes bytes as they are, under the name a new file gets (or the existing file's).
+inline void write_bytes(const std::string& name, const std::string& bytes) {
+  std::ofstream(platform::name_on_disk(name), std::ios::binary) << bytes;
+}
+
 inline std::string read_bytes(const std::string& name) {
   std::ifstream in(on_disk(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

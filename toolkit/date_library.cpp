@@ -1,5 +1,7 @@
 #include "toolkit/date_library.h"
 
+#include "toolkit/text_services.h"
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -66,8 +68,7 @@ int32_t DATESERIAL(const std::string& t) {
   if (mid(t, 3, 1) == "/") {
     s = mid(t, 1, 2) + mid(t, 4, 2) + mid(t, 7);
   } else if (mid(t, 3, 1) == "-") {
-    std::string abbreviation = mid(t, 4, 3);
-    for (char& c : abbreviation) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string abbreviation = UCASE(mid(t, 4, 3));
     const size_t found = abbreviation.empty() ? std::string::npos : kMonthAbbreviations.find(abbreviation);
     const long long position = found == std::string::npos ? 0 : static_cast<long long>(found) + 1;
     month = (position + 2) / 3;

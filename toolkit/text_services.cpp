@@ -1,5 +1,7 @@
 #include "toolkit/text_services.h"
 
+#include <cctype>
+
 namespace toolkit {
 
 namespace {
@@ -60,6 +62,11 @@ void ROUND1(std::string& t) {
   }
   if (p > 0) t = t.substr(0, p + 2);
   t = without_leading_blanks(t);
+}
+
+std::string UCASE(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 }  // namespace toolkit

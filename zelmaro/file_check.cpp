@@ -1,12 +1,11 @@
 #include "zelmaro/file_check.h"
 
-#include <cctype>
-
 #include "datafiles/handoff_files.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/old_file_conversion.h"
@@ -81,9 +80,8 @@ void FILECHECK(Main& m) {
 void LEAVE(Main& m) {
   Context& tk = m.tk;
   datafiles::remove_scratch_files(tk, m.username);
-  std::string name = m.username;
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  m.username = name;
+  m.username = UCASE(m.username);
+  const std::string& name = m.username;
   if (name == "ZELM" && exists(tk, "zelm.ndx") && !exists(tk, "zelm.ndd")) {
     if (!platform::rename_file(platform::name_on_disk("zelm.ndx"), "ZELM.NDD"))
       throw FatalError(75, loc::kDemoRestore);

@@ -1,7 +1,6 @@
 #include "zelmaro/sign_in.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "datafiles/user_name.h"
 #include "platform/files.h"
@@ -10,6 +9,7 @@
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/locations.h"
@@ -19,11 +19,6 @@ namespace zelmaro {
 using namespace toolkit;
 
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool exists(Main& m, std::string name) {
   int found = 0;
@@ -59,7 +54,7 @@ void ENTERNAME(Main& m) {
     std::string text, initial;
     EDITFIELD(tk, row, col, 8, text, initial);
     hide_cursor_home(tk);
-    text = upper(text);
+    text = UCASE(text);
     if (text.empty()) {
       name_message(m, "Blank entry - Please try again...");
       WCLOSE(tk);
@@ -97,7 +92,7 @@ void WELCOME(Main& m) {
   wait_plain_key(tk);
   WCLOSE(tk);
 
-  if (upper(m.username) == "ZELM" && exists(m, "zelm.ndd")) {
+  if (UCASE(m.username) == "ZELM" && exists(m, "zelm.ndd")) {
     if (!exists(m, "zelm.ndx")) {
       if (!platform::rename_file(platform::name_on_disk("zelm.ndd"), "ZELM.NDX")) throw FatalError(75, zelmaro::loc::kDemoRename);
     } else if (m.starter.exists("zmfoods.exe")) {

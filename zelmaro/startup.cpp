@@ -1,6 +1,5 @@
 #include "zelmaro/startup.h"
 
-#include <cctype>
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
@@ -9,6 +8,7 @@
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/sign_in.h"
@@ -18,11 +18,6 @@ namespace zelmaro {
 using namespace toolkit;
 
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 void fill_shade(Context& tk, int attr) { QFILL(tk, 1, 1, 25, 80, 178, attr); }
 
@@ -47,7 +42,7 @@ void take_handoff(Main& m) {
 void read_command_line(Main& m, const std::string& command_line) {
   Context& tk = m.tk;
   if (!command_line.empty()) {
-    std::string cl = upper(command_line);
+    std::string cl = UCASE(command_line);
     if (cl.rfind("BW", 0) == 0) {
       tk.bw = 1;
       if (cl != "BW") {

@@ -75,14 +75,6 @@ void note_line(Context& tk, const char* text) {
   toolkit::WCENTER(tk, 2, text);
 }
 
-// Item 4 of the hand-off, today's date of the main program; "" when the file holds fewer items.
-std::string handoff_today() {
-  std::vector<std::string> lines;
-  if (!platform::read_lines(datafiles::kHandoffFile, lines)) return "";
-  const std::vector<std::string> items = datafiles::file_items(lines);
-  return items.size() >= 4 ? items[3] : "";
-}
-
 // The day the week grid ends on when there are no daily records: the hand-off's today, or the
 // computer's date when that cannot be read.
 int32_t anchor_day(PlotState& ps) {
@@ -110,7 +102,7 @@ Way start_up_and_menu(PlotState& ps) {
   ps.backdrop = h.backdrop;
   ps.display = h.display;
   ps.returncode = h.returncode;
-  ps.today = handoff_today();
+  ps.today = h.today;
   datafiles::choose_colour_set(tk, ps.display);
   if (got != datafiles::NameRead::kRead) {
     // The main program meets the same hand-off and deals with the name itself.
