@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 
 namespace platform {
 
@@ -31,7 +32,57 @@ bool plain_name(const std::string& base) {
   return !base.empty() && base.find('/') == std::string::npos && base != "." && base != "..";
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 }  // namespace
+
+// Each cell as four hex digits (character, attribute), then the cursor row, column and visibility.
+std::string encode_screen(const Screen& screen) {
+  std::string out;
+  out.reserve(kRows * kCols * 4 + 8);
+  auto put = [&](uint8_t b) {
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  };
+  for (const Cell& c : screen.cells()) put(c.ch), put(c.attr);
+  put(static_cast<uint8_t>(screen.cursor_row));
+  put(static_cast<uint8_t>(screen.cursor_col));
+  put(screen.cursor_visible ? 1 : 0);
+  put(static_cast<uint8_t>(screen.border));
+  return out;
+}
+
+bool decode_screen(const std::string& text, Screen& screen) {
+  if (text.size() != static_cast<size_t>(kRows * kCols * 4 + 8)) return false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(text.size() / 2);
+  for (size_t i = 0; i < text.size(); i += 2) {
+    int hi = hex_value(text[i]), lo = hex_value(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes.push_back(static_cast<uint8_t>(hi * 16 + lo));
+  }
+  const size_t cells = kRows * kCols;
+  const int row = bytes[2 * cells], col = bytes[2 * cells + 1];
+  if (row < 1 || row > kRows || col < 1 || col > kCols || bytes[2 * cells + 3] > 15) return false;
+  for (size_t i = 0; i < cells; ++i) screen.linear(static_cast<int>(i)) = Cell{bytes[2 * i], bytes[2 * i + 1]};
+  screen.cursor_row = row;
+  screen.cursor_col = col;
+  screen.cursor_visible = bytes[2 * cells + 2] != 0;
+  screen.border = bytes[2 * cells + 3];
+  return true;
+}
+
+void take_handed_over_screen(Screen& screen) {
+  const char* text = std::getenv(kScreenVariable);
+  if (text != nullptr) decode_screen(text, screen);
+  unsetenv(kScreenVariable);
+}
 
 std::string ExecStarter::path_of(const std::string& name) {
   std::string base = executable_name(name);
@@ -49,8 +100,10 @@ void ExecStarter::start(const std::string& name) {
   std::string path = path_of(name);
   if (path.empty()) return;
   backend_.hand_over();
+  setenv(kScreenVariable, encode_screen(screen_).c_str(), 1);
   char* argv[] = {path.data(), nullptr};
   execv(path.c_str(), argv);
+  unsetenv(kScreenVariable);
   // Still here: the program could not be started; the caller carries on with the screen it had.
   backend_.resume();
 }

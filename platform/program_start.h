@@ -19,10 +19,18 @@ class ProgramStarter {
 // The executable's file name for a screen's program name: "ZELPLOT.EXE" -> "zelplot".
 std::string executable_name(const std::string& name);
 
+// The screen as a program left it, carried to the next one, which opens its windows over it as
+// the PC's text screen stayed put from one program to the next.
+constexpr const char* kScreenVariable = "ZELMARO_SCREEN";
+std::string encode_screen(const Screen& screen);
+bool decode_screen(const std::string& text, Screen& screen);
+// Takes the screen a previous program handed over, if any, and forgets it.
+void take_handed_over_screen(Screen& screen);
+
 // Replaces the process with the sibling executable (found in this executable's directory).
 class ExecStarter : public ProgramStarter {
  public:
-  explicit ExecStarter(Backend& backend) : backend_(backend) {}
+  ExecStarter(Backend& backend, const Screen& screen) : backend_(backend), screen_(screen) {}
   bool exists(const std::string& name) override;
   void start(const std::string& name) override;
   // The directory the sibling programs are looked up in; defaults to this executable's own.
@@ -31,6 +39,7 @@ class ExecStarter : public ProgramStarter {
  private:
   std::string path_of(const std::string& name);
   Backend& backend_;
+  const Screen& screen_;
 };
 
 // For tests: remembers what would have been started and which programs are installed.

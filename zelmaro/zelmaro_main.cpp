@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
   try {
     platform::TerminalBackend backend;
     platform::SystemClock clock;
-    platform::ExecStarter starter(backend);
     toolkit::Context tk(backend, clock);
+    platform::take_handed_over_screen(tk.screen);
+    platform::ExecStarter starter(backend, tk.screen);
     zelmaro::Main m(tk, starter);
     int status = zelmaro::run_zelmaro(m, command_line);
     backend.shutdown();

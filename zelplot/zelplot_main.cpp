@@ -13,8 +13,9 @@ int main() {
   try {
     platform::TerminalBackend backend;
     platform::SystemClock clock;
-    platform::ExecStarter starter(backend);
     toolkit::Context tk(backend, clock);
+    platform::take_handed_over_screen(tk.screen);
+    platform::ExecStarter starter(backend, tk.screen);
     zelplot::PlotState ps(tk, starter);
     const int status = zelplot::run_zelplot(ps);
     backend.shutdown();
