@@ -17,6 +17,14 @@ HeadlessBackend& HeadlessBackend::ext(uint8_t extchar) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::keys(const std::vector<int>& codes) {
+  for (int c : codes) {
+    if (c >= kExt) ext(static_cast<uint8_t>(c - kExt));
+    else key(static_cast<uint8_t>(c));
+  }
+  return *this;
+}
+
 HeadlessBackend& HeadlessBackend::click(int buttons) {
   script.push_back({ScriptEvent::kMouseButtons, {}, buttons, 0});
   return *this;

@@ -29,6 +29,9 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& ext(uint8_t extchar);
   HeadlessBackend& click(int buttons);
   HeadlessBackend& move(int rows);
+  // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
+  static constexpr int kExt = 1000;
+  HeadlessBackend& keys(const std::vector<int>& codes);
 
   void present(const Screen& screen) override;
   bool key_waiting() override;

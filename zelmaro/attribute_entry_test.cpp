@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zelmaro/main_test_rig.h"
+
 #include <fstream>
 
 #include "tests/scratch_dir.h"
@@ -15,11 +17,8 @@ using toolkit::ATTR;
 
 namespace {
 
-struct Fixture {
-  testing_rig::ScratchDir dir;
-  testing_rig::Rig r;
-  platform::RecordingStarter starter;
-  Main m{r.tk, starter};
+struct Fixture : zelmaro_testing::MainRig {
+  testing_rig::Rig& r = rig;
   Fixture() {
     m.username = "MARY";
     m.today = "03/05/95";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zelmaro/main_test_rig.h"
+
 #include <fstream>
 
 #include "tests/scratch_dir.h"
@@ -14,11 +16,8 @@ using namespace zelmaro;
 
 namespace {
 
-struct Fixture {
-  testing_rig::ScratchDir dir;
-  testing_rig::Rig r;
-  platform::RecordingStarter starter;
-  Main m{r.tk, starter};
+struct Fixture : zelmaro_testing::MainRig {
+  testing_rig::Rig& r = rig;
   Fixture() {
     m.username = "MARY";
     datafiles::UserData& d = m.data;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zelmaro/main_test_rig.h"
+
 #include <fstream>
 
 #include "tests/scratch_dir.h"
@@ -13,14 +15,11 @@ using namespace zelmaro;
 
 namespace {
 
-constexpr int kExt = 1000;  // extended keys in the key lists: 1000 + code
+constexpr int kExt = platform::HeadlessBackend::kExt;
 constexpr int kClear = kExt + 117;
 
-struct Fixture {
-  testing_rig::ScratchDir dir;
-  testing_rig::Rig r;
-  platform::RecordingStarter starter;
-  Main m{r.tk, starter};
+struct Fixture : zelmaro_testing::MainRig {
+  testing_rig::Rig& r = rig;
   GoalEntry g;
   Fixture(const char* gender, const char* frame, const char* height, const char* activity) {
     m.username = "MARY";
@@ -30,12 +29,7 @@ struct Fixture {
     m.data.activity = activity;
   }
   void kilograms() { std::ofstream("cgs.dat") << "kg\r\n"; }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) {
-      if (k >= kExt) r.backend.ext(static_cast<uint8_t>(k - kExt));
-      else r.backend.key(static_cast<uint8_t>(k));
-    }
-  }
+  void keys(const std::vector<int>& ks) { r.backend.keys(ks); }
   bool on_screen(const platform::Screen& s, int row, const std::string& text) const {
     return s.row_text(row).find(text) != std::string::npos;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zelmaro/main_test_rig.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,31 +19,18 @@ using toolkit::ATTR;
 
 namespace {
 
-constexpr int kExt = 1000;  // extended keys in the key lists: 1000 + code
+constexpr int kExt = platform::HeadlessBackend::kExt;
 
-struct Fixture {
-  testing_rig::ScratchDir dir;
-  testing_rig::Rig r;
-  platform::RecordingStarter starter;
-  Main m{r.tk, starter};
+struct Fixture : zelmaro_testing::MainRig {
+  testing_rig::Rig& r = rig;
   Fixture() {
     m.username = "MARY";
     m.today = "03/05/95";
   }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) {
-      if (k >= kExt) r.backend.ext(static_cast<uint8_t>(k - kExt));
-      else r.backend.key(static_cast<uint8_t>(k));
-    }
-  }
+  void keys(const std::vector<int>& ks) { r.backend.keys(ks); }
 };
 
-std::string bytes_of(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+const auto bytes_of = testing_rig::read_bytes;
 
 void write_bytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
