@@ -1,6 +1,8 @@
 #include "datafiles/handoff_files.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "datafiles/comma_items.h"
@@ -50,7 +52,13 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
 
 void remove_if_plain(toolkit::Context& tk, const std::string& name) {
   // The existence test cleans blanks from the name, so the check looks at the cleaned name.
-  if (plain_file_name(toolkit::CLEANSTR(name, 2))) toolkit::KILLFILE(tk, name);
+  const std::string cleaned = toolkit::CLEANSTR(name, 2);
+  if (!plain_file_name(cleaned)) return;
+  // Only a regular file is scratch: a directory or pipe of that name is left, not fatal.
+  const std::string found = platform::find_existing(cleaned);
+  std::error_code ec;
+  if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return;
+  toolkit::KILLFILE(tk, name);
 }
 
 }  // namespace

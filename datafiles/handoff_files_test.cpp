@@ -118,7 +118,9 @@ TEST_F(HandoffTest, ScratchFilesAndTheFilesTempdatNames) {
   put("ANNE.ZMR", "Z3.0,,,,,,,,\r\n");
   std::filesystem::create_directory("sub");
   put("sub/inner.tmp", "x\r\n");
-  put("tempdat.dat", "one.tmp\r\n two.tmp\r\nmissing.tmp\r\nsub/inner.tmp\r\n../keep.txt\r\n.\r\n..\r\n");
+  // "sub" is a directory, not a scratch file: it is passed over like a missing name.
+  put("tempdat.dat",
+      "one.tmp\r\n two.tmp\r\nmissing.tmp\r\nsub/inner.tmp\r\n../keep.txt\r\n.\r\n..\r\nsub\r\n");
   remove_scratch_files(tk, "ANNE");
   for (const char* name : fixed) EXPECT_FALSE(on_disk(name)) << name;
   EXPECT_FALSE(on_disk("one.tmp"));
