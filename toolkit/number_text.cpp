@@ -19,20 +19,11 @@ constexpr int kDigits = 16;   // significant digits of every number written as t
 constexpr int kOverflow = 6;  // the error table's "Overflow"
 
 // Writes a value given as significant digits d1 d2 ... dk (no trailing zeros) times 10^exp10,
-// where exp10 is the exponent of d1.
-// Fixed notation is used when it needs no more than 16 digits (leading zeros after the point
-// included); otherwise the scaled form "1.5E+17" / "1.000000047497451E-03": mantissa with the
-// point after its first digit, "E", the exponent's sign and at least two exponent digits.
+// where exp10 is the exponent of d1, always in plain digits: zeros fill out large values and
+// follow the point before small ones, as the print form has no scaled notation.
 std::string compose(bool negative, const std::string& digits, int exp10) {
   std::string out = negative ? "-" : " ";
   const int k = static_cast<int>(digits.size());
-  if (exp10 >= kDigits || (exp10 < 0 && (-exp10 - 1) + k > kDigits)) {
-    out += digits[0];
-    if (k > 1) out += "." + digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    return out + e;
-  }
   if (exp10 < 0) return out + "." + std::string(-exp10 - 1, '0') + digits;
   const int whole = exp10 + 1;
   if (k <= whole) return out + digits + std::string(whole - k, '0');

@@ -30,15 +30,16 @@ TEST(NumberText, DoublePrecision) {
       {2.5, " 2.5"},
       {100.0, " 100"},
       {9999999999999998.0, " 9999999999999998"},    // whole and below 10^16: exact
-      {1e16, " 1E+16"},                             // from 10^16 on: scaled
-      {1.5e17, " 1.5E+17"},
-      {123456789012345678.0, " 1.234567890123457E+17"},
-      {-1e300, "-1E+300"},
+      {1e16, " 10000000000000000"},                 // from 10^16 on: 16 digits, then zeros
+      {1.5e17, " 150000000000000000"},
+      {123456789012345678.0, " 123456789012345700"},
+      {-1e20, "-100000000000000000000"},
       {0.001, " .001"},
       {1e-10, " .0000000001"},                      // 16 digits after the point still fit
       {1.5e-15, " .0000000000000015"},
-      {1.5e-16, " 1.5E-16"},
-      {1.0 / 3 / 1000, " 3.333333333333333E-04"},   // 19 digits would be needed unscaled
+      {1.5e-16, " .00000000000000015"},             // never scaled: zeros lead the digits
+      {1.0 / 3 / 1000, " .0003333333333333333"},
+      {0.01 / 2.2, " .004545454545454545"},
       {0.1 + 0.2, " .3"},                            // the 17th digit is not shown
   };
   for (const DoubleCase& c : cases) {
@@ -55,7 +56,7 @@ TEST(NumberText, SinglePrecisionAtItsBinaryValue) {
   EXPECT_EQ(number_text(0.5f), " .5");
   EXPECT_EQ(number_text(150.0f), " 150");
   EXPECT_EQ(number_text(16777216.0f), " 16777216");
-  EXPECT_EQ(number_text(0.001f), " 1.000000047497451E-03");
+  EXPECT_EQ(number_text(0.001f), " .001000000047497451");
 }
 
 TEST(NumberText, WholeNumbers) {
@@ -63,10 +64,10 @@ TEST(NumberText, WholeNumbers) {
   EXPECT_EQ(number_text(-3), "-3");
   EXPECT_EQ(number_text(0), " 0");
   EXPECT_EQ(number_text(9999999999999999LL), " 9999999999999999");
-  EXPECT_EQ(number_text(12345678901234567LL), " 1.234567890123457E+16");
-  EXPECT_EQ(number_text(12345678901234565LL), " 1.234567890123456E+16");  // tie goes to even
-  EXPECT_EQ(number_text(99999999999999999LL), " 1E+17");
-  EXPECT_EQ(number_text(INT64_MIN), "-9.223372036854776E+18");
+  EXPECT_EQ(number_text(12345678901234567LL), " 12345678901234570");
+  EXPECT_EQ(number_text(12345678901234565LL), " 12345678901234560");  // tie goes to even
+  EXPECT_EQ(number_text(99999999999999999LL), " 100000000000000000");
+  EXPECT_EQ(number_text(INT64_MIN), "-9223372036854776000");
 }
 
 TEST(NumberText, ValuesWithoutDigitsAreOverflow) {

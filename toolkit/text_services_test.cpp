@@ -43,6 +43,9 @@ TEST(Round1, KilogramsOfAPoundWeight) {
   t = number_text(val("154") / 2.2);  // a whole number of kilograms keeps its leading blank
   ROUND1(t);
   EXPECT_EQ(t, " 70");
+  t = number_text(val("0.01") / 2.2);  // a tiny weight rounds to nothing, not to its leading digits
+  ROUND1(t);
+  EXPECT_EQ(t, "0.0");
 }
 
 }  // namespace
