@@ -3,7 +3,7 @@
 //
 // A number, once given, never changes or moves to another operation, so a number a user reports
 // always leads to the same line of code. Thousands say where the operation lives:
-//   1000-1999  toolkit (numbers 1100s, file services 1200s, field and date code 1300s)
+//   1000-1999  toolkit (numbers 1100s, file services 1200s, field and date code 1300s, windows 1400s)
 //   2000-2999  data files (user data file 2100s, settings files 2200s, hand-off files 2300s)
 //   3000-3999  zelmaro start-up, sign-in, today's date, main menu, file check and leaving
 //   4000-4999  zelmaro personal data, goals, listing and old-file conversion
@@ -20,5 +20,8 @@ constexpr int kRoundWhole = 1102;    // a value too large to be a whole number
 constexpr int kFileExistsOpen = 1201;    // opening or reading the file being tested
 constexpr int kFileExistsDelete = 1202;  // deleting the empty file found by the test
 constexpr int kKillFile = 1203;          // deleting a file that exists
+
+// Window stack
+constexpr int kWindowOpen = 1401;  // a window beyond the 29 levels or the save area
 
 }  // namespace toolkit::loc

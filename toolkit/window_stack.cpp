@@ -1,10 +1,14 @@
 #include "toolkit/window_stack.h"
 
+#include "toolkit/error_locations.h"
+#include "toolkit/fatal_error.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {
 
 namespace {
+
+constexpr int kSubscriptOutOfRange = 9;
 
 struct Frame {
   uint8_t tl, top, tr, left, right, bl, bottom, br;
@@ -53,6 +57,11 @@ void draw_box(Context& tk, int r, int c, int h, int w, int attr, int frame) {
 void WOPEN(Context& tk, int row, int col, int height, int width, int attr, int frame, int shadow, int explode) {
   WindowStack& w = tk.win;
   Rect s = saved_rect(row, col, height, width, shadow);
+  // Past the tables or the save area nothing could be restored: stop, as an index out of range would.
+  const long long start = w.savestart[w.level + 1];
+  const long long cells = s.height > 0 && s.width > 0 ? static_cast<long long>(s.height) * s.width : 0;
+  if (w.level >= kMaxWindows || start < 0 || start + cells > kSaveCells)
+    throw FatalError(kSubscriptOutOfRange, loc::kWindowOpen);
   ++w.level;
   const int n = w.level;
   w.savestart[n + 1] = w.savestart[n] + 2 * s.width * s.height + 1;
@@ -65,10 +74,11 @@ void WOPEN(Context& tk, int row, int col, int height, int width, int attr, int f
   w.shadow[n] = static_cast<int16_t>(shadow);
   QSAVE(tk, s.row, s.col, s.height, s.width, w.savestart[n]);
 
-  if (explode == 1) {
+  // A window of two rows or columns or fewer draws nothing, so it has nothing to grow.
+  if (explode == 1 && height > 2 && width > 2) {
     int r1 = row + height / 2, r2 = row + height - height / 2;
     int c1 = col + width / 2, c2 = col + width - width / 2;
-    int step = height != 0 ? width / height + 1 : 4;
+    int step = width / height + 1;
     if (step > 4) step = 4;
     do {
       if (r1 > row) --r1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/headless_rig.h"
+#include "toolkit/fatal_error.h"
 #include "toolkit/screen_text.h"
 
 using namespace toolkit;
@@ -106,6 +107,38 @@ TEST(WindowStack, TooThinWindowIsSavedButNotDrawn) {
   EXPECT_EQ(r.ch(4, 10), 'x');
   EXPECT_EQ(r.attr(4, 10), 7);
   EXPECT_EQ(r.tk.win.level, 1);
+}
+
+TEST(WindowStack, ThinOrNegativeExplodingWindowsReturnAndRestore) {
+  Rig r;
+  paint_backdrop(r);
+  const platform::Screen before = r.tk.screen;
+  for (auto [h, w] : {std::pair{-3, 10}, {10, -3}, {0, 0}, {1, 40}, {5, 2}}) {
+    WOPEN(r.tk, 6, 20, h, w, ATTR(15, 1), 1, 0, 1);
+    WCLOSE(r.tk);
+    EXPECT_EQ(r.tk.screen.cells(), before.cells()) << h << "x" << w;
+  }
+}
+
+TEST(WindowStack, OpeningBeyondTheTablesOrTheSaveAreaIsFatal) {
+  Rig r;
+  for (int i = 1; i <= 29; ++i) WOPEN(r.tk, 2, 2, 3, 3, 7, 1, 0, 0);
+  try {
+    WOPEN(r.tk, 2, 2, 3, 3, 7, 1, 0, 0);
+    ADD_FAILURE() << "a 30th window opened";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, 9);
+  }
+  EXPECT_EQ(r.tk.win.level, 29);
+
+  Rig full;
+  WOPEN(full.tk, 1, 1, 25, 80, 7, 1, 0, 0);  // saves 2000 cells, reserves 4001
+  WOPEN(full.tk, 1, 1, 25, 80, 7, 1, 0, 0);  // cells 4001 .. 6000 still fit
+  EXPECT_THROW(WOPEN(full.tk, 1, 1, 25, 80, 7, 1, 0, 0), FatalError);
+  EXPECT_EQ(full.tk.win.level, 2);
+  WCLOSE(full.tk);
+  WOPEN(full.tk, 1, 1, 25, 80, 7, 1, 0, 0);  // a closed level's block is used again
+  EXPECT_EQ(full.tk.win.level, 2);
 }
 
 TEST(WindowStack, ExplodeEndsOnTheFullWindowForAnyShape) {
