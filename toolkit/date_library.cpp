@@ -138,10 +138,10 @@ std::string PADNUM(long long v, int w) {
 }
 
 void DATESTEP(int direction, std::string& t) {
-  int32_t n = DATESERIAL(t);
+  long long n = DATESERIAL(t);
   if (direction == 1) ++n;
   if (direction == 2) --n;
-  t = DATETEXT(n, 0);
+  t = n < kFirstDay || n > kLastDay ? "ERROR" : DATETEXT(static_cast<int32_t>(n), 0);
 }
 
 void DATEFORM(Context& tk, std::string& t, const std::string& form) {

@@ -1,5 +1,7 @@
 #include "toolkit/key_input.h"
 
+#include <algorithm>
+
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -74,7 +76,9 @@ void BEEP(Context& tk) { tk.backend.beep(); }
 void PICKBAR(Context& tk) {
   const WindowStack& w = tk.win;
   const int n = w.level;
-  for (int i = 1; i <= tk.itemcount; ++i) WCENTER(tk, i, tk.item[i]);
+  // The item table has 23 slots; a larger count would read past it.
+  const int count = std::min<int>(tk.itemcount, static_cast<int>(tk.item.size()) - 1);
+  for (int i = 1; i <= count; ++i) WCENTER(tk, i, tk.item[i]);
   if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
   const int bar_col = w.col[n] + 1, bar_width = w.width[n] - 2;
   for (;;) {
@@ -87,14 +91,14 @@ void PICKBAR(Context& tk) {
     switch (c) {
       case 'H': case 'K': case '-': case '8': case '4': --tk.itemsel; break;
       case 'P': case 'M': case '+': case '2': case '6': ++tk.itemsel; break;
-      case 'O': case 'Q': tk.itemsel = tk.itemcount; break;
+      case 'O': case 'Q': tk.itemsel = static_cast<int16_t>(count); break;
       case 'G': case 'I': tk.itemsel = 1; break;
       case 13: return;
       case 27: tk.itemsel = 0; return;
       default: break;
     }
-    if (tk.itemsel > tk.itemcount) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = tk.itemcount;
+    if (tk.itemsel > count) tk.itemsel = 1;
+    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(count);
   }
 }
 

@@ -110,9 +110,12 @@ void NEWLINE(Context& tk) {
 void PRINT(Context& tk, const std::string& text) {
   int attr = ATTR(tk.console.fg, tk.console.bg);
   for (char ch : text) {
-    auto& cell = tk.screen.at(tk.screen.cursor_row, tk.screen.cursor_col);
-    cell.ch = static_cast<uint8_t>(ch);
-    cell.attr = static_cast<uint8_t>(attr);
+    // A cursor placed off the screen writes nothing there, and wraps like one at the last column.
+    if (platform::Screen::on_screen(tk.screen.cursor_row, tk.screen.cursor_col)) {
+      auto& cell = tk.screen.at(tk.screen.cursor_row, tk.screen.cursor_col);
+      cell.ch = static_cast<uint8_t>(ch);
+      cell.attr = static_cast<uint8_t>(attr);
+    }
     if (tk.screen.cursor_col < kCols) ++tk.screen.cursor_col;
     else NEWLINE(tk);
   }

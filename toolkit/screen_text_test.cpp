@@ -96,6 +96,10 @@ TEST(ScreenText, ConsoleOutputAdvancesTheCursorInTheConsoleColour) {
   LOCATE(r.tk, 0, 9);  // row left as it is
   EXPECT_EQ(r.tk.screen.cursor_row, 3);
   EXPECT_EQ(r.tk.screen.cursor_col, 9);
+  const platform::Screen kept = r.tk.screen;
+  LOCATE(r.tk, 26, 5);  // below the screen: nothing is written anywhere
+  PRINT(r.tk, "x");
+  EXPECT_EQ(r.tk.screen.cells(), kept.cells());
   COLOR(r.tk, 7, 1);
   CLS(r.tk);
   EXPECT_EQ(r.row(3), std::string(80, ' '));

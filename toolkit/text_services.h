@@ -5,7 +5,7 @@
 namespace toolkit {
 
 std::string CLEANSTR(const std::string& text, int option);  // 2: drop every blank and tab; 8: leading ones
-void ROUND1(std::string& t);
-std::string UCASE(std::string text);                         // letters a .. z to upper case                                 // one decimal, in place
+void ROUND1(std::string& t);                                 // one decimal, in place
+std::string UCASE(std::string text);                         // letters a .. z to upper case
 
 }  // namespace toolkit
