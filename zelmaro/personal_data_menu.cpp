@@ -46,9 +46,10 @@ void wait_ordinary_key(toolkit::Context& tk) {
   while (k[0] == 0);
 }
 
+// Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.
 void start_date_for_screen(Main& m) {
   if (m.data.startdate.empty()) m.data.startdate = m.today;
-  toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
+  else toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
 }
 
 void carry_out(Main& m, int line, GoalEntry& goals) {

@@ -176,6 +176,35 @@ TEST(PersonalData, WeightCancelledStillSetsTheStartDate) {
   EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,,,150,95/03/05,,,,\r\n");
 }
 
+TEST(PersonalData, StartDatesOfTheYearsUpTo31SurviveTheScreens) {
+  struct Case {
+    const char* what;
+    const char* stored;
+    std::vector<int> keys;  // the last one leaves the screen
+    const char* shown;      // on the screen before that key
+    const char* result;
+  };
+  const Case cases[] = {
+      {"no start date, weight cancelled", "", {'w', 27}, "Date = 12/22/26", "26/12/22"},
+      {"no start date, date accepted", "", {'d', 13}, "12/22/26", "26/12/22"},
+      {"a stored start date, date accepted", "26/01/05", {'d', 13}, "01/05/26", "26/01/05"},
+      {"a stored start date, a day on", "26/01/05", {'d', '+', 13}, "01/06/26", "26/01/06"},
+  };
+  for (const Case& c : cases) {
+    for (bool leave : {false, true}) {
+      Fixture f;
+      f.m.today = "12/22/26";
+      f.m.data.startdate = c.stored;
+      std::vector<int> keys = c.keys;
+      if (!leave) keys.pop_back();
+      f.keys(keys);
+      EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted) << c.what;
+      if (leave) EXPECT_EQ(f.m.data.startdate, c.result) << c.what;
+      else EXPECT_TRUE(f.shows(c.shown)) << c.what;
+    }
+  }
+}
+
 TEST(PersonalData, LoadsAtEntryAndKeepsTheRecordsWithoutBlanks) {
   Fixture f;
   const std::string old_file = "Z3.0,M,C,150,95/03/05,F,62, 120, 1620\r\n\x01 95/03/06\x03 149 \x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
