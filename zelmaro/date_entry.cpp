@@ -1,5 +1,7 @@
 #include "zelmaro/date_entry.h"
 
+#include <algorithm>
+
 #include "toolkit/date_library.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -106,7 +108,8 @@ void ENTERTODAY(Main& m) {
     }
     if (kc == 8) {
       if (pos > 1) {
-        work.erase(pos - 2, 1);
+        // A step can leave the cursor past a shorter text: then there is nothing to remove.
+        if (pos - 2 < static_cast<int>(work.size())) work.erase(pos - 2, 1);
         --pos;
         redisplay(tk, work);
       }
@@ -115,7 +118,7 @@ void ENTERTODAY(Main& m) {
     if (kc == '/' || (kc >= '0' && kc <= '9')) {
       if (insert) {
         if (static_cast<int>(work.size()) < kLen) {
-          work.insert(pos - 1, 1, static_cast<char>(kc));
+          work.insert(std::min<std::size_t>(pos - 1, work.size()), 1, static_cast<char>(kc));
           ++pos;
           redisplay(tk, work);
         }

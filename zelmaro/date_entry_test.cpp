@@ -31,6 +31,9 @@ TEST(TodaysDate, StepsTypingAndCancelling) {
        "03/05/95"},
       {"letters are ignored", "03/05/95", {{'a', 0}, {13, 0}}, "03/05/95"},
       {"Del and Backspace edit", "03/05/95", {{0, 79}, {8, 0}, {0, 71}, {0, 83}, {13, 0}}, "3/05/5"},
+      // The opening date came from a hand-off file; the failed step leaves the cursor past its end.
+      {"editing past a short text after a step", "1",
+       {{'0', 0}, {'1', 0}, {'/', 0}, {'0', 0}, {'5', 0}, {'+', 0}, {8, 0}, {0, 82}, {'7', 0}, {13, 0}}, "17"},
   };
   for (const DateCase& c : cases) {
     MainRig r;
@@ -55,9 +58,12 @@ TEST(TodaysDate, ScreenWithoutAndWithMouseAndFromTheCalendar) {
   mouse.keys().mouse = true;
   mouse.rig.tk.mouseon = -1;
   mouse.m.today = "03/05/95";
+  mouse.rig.tk.mousedelay = 0.25f;
   mouse.keys().move(-2).click(1);
   zelmaro::ENTERTODAY(mouse.m);
   EXPECT_EQ(mouse.m.today, "03/06/95");
+  ASSERT_FALSE(mouse.rig.clock.pauses.empty());
+  EXPECT_EQ(mouse.rig.clock.pauses.front(), 0.25);  // the push is paced by mousedelay
   EXPECT_TRUE(mouse.rig.backend.last_presented.row_text(13).find("[ Left or Right button to accept date ]") !=
               std::string::npos);
 }
