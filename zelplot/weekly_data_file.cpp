@@ -14,19 +14,13 @@ namespace zelplot {
 
 std::string weekly_file_name(const std::string& username) { return username + ".WDF"; }
 
-void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
-  const std::string name = weekly_file_name(username);
-  std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
+bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   int start = 1;
-  for (const std::string& line : lines) {
+  const std::size_t count = lines.size() < kWeeks ? lines.size() : kWeeks;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& line = lines[i];
     // A file written over an unreadable grid has lines "OR/ERROR,": it is dropped and written anew.
-    if (line.compare(0, 2, "OR") == 0) {
-      errno = 0;
-      if (!platform::remove_file(name))
-        throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
-      break;
-    }
+    if (line.compare(0, 2, "OR") == 0) return true;
     const std::string date = line.substr(0, 8);
     std::string value;
     if (line.size() > 9) {
@@ -40,6 +34,18 @@ void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
         break;
       }
     }
+  }
+  return false;
+}
+
+void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  const std::string name = weekly_file_name(username);
+  std::vector<std::string> lines;
+  if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
+  if (merge_weekly_lines(lines, s)) {
+    errno = 0;
+    if (!platform::remove_file(name))
+      throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // username + ".WDF": one line per week, "yy/mm/dd," and the week's weight in pounds, 100 lines.
 #include <string>
+#include <vector>
 
 #include "toolkit/context.h"
 #include "zelplot/plot_series.h"
@@ -8,6 +9,10 @@
 namespace zelplot {
 
 std::string weekly_file_name(const std::string& username);
+
+// Merges the first 100 lines into the grid's weeks by date, each search starting after the last
+// match. True when a line beginning "OR" cut the reading short.
+bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s);
 
 // Merges the file's weights into the grid's weeks by date. A line beginning "OR" ends the reading
 // and the file is deleted.

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int32_t kGridDays = 693;  // 99 weeks from the first Sunday to the last
 constexpr int32_t kLongSpan = 686;
+constexpr int32_t kFarDay = 100'000'000;  // far beyond the last day the date library knows
+
+// A day number far beyond any calendar is as unreadable as a date that could not be read; this
+// keeps the week arithmetic inside 32 bits.
+int32_t grid_day(int32_t day) { return day > kFarDay || day < -kFarDay ? -1 : day; }
 
 int weekday(int32_t day) { return static_cast<int>(toolkit::val(toolkit::WEEKDAYTEXT(day, 0))); }
 
@@ -24,15 +29,17 @@ int32_t week_sunday(int32_t day) {
 
 void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
   const int32_t n = s.nrecs;
+  const int32_t first = n == 0 ? 0 : grid_day(s.rec[1].rday);
+  const int32_t last = n == 0 ? 0 : grid_day(s.rec[n].rday);
   if (n == 0) {
-    s.wkend[1] = week_sunday(anchor_day) - kGridDays;
-  } else if (s.rec[n].rday - s.rec[1].rday > kLongSpan) {
-    const int32_t d = s.rec[n].rday;
+    s.wkend[1] = week_sunday(grid_day(anchor_day)) - kGridDays;
+  } else if (last - first > kLongSpan) {
+    const int32_t d = last;
     // Not on a Sunday: the grid runs one week past the last record's week.
     s.wkend[kWeeks] = weekday(d) == 7 ? d : d + (7 - weekday(d)) + 7;
     s.wkend[1] = s.wkend[kWeeks] - kGridDays;
   } else {
-    s.wkend[1] = week_sunday(s.rec[1].rday);
+    s.wkend[1] = week_sunday(first);
   }
   for (int j = 2; j <= kWeeks; ++j) s.wkend[j] = s.wkend[j - 1] + 7;
   for (int j = 1; j <= kWeeks; ++j) {

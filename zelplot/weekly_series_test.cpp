@@ -76,6 +76,31 @@ TEST(WeekGrid, WithoutRecordsItEndsWithTheAnchorDaysWeek) {
   EXPECT_EQ(s.wkdate[1], "93/04/11");
 }
 
+TEST(WeekGrid, ADayNumberBeyondTheCalendarCountsAsUnreadable) {
+  // Dates the text form lets through (the year is not two digits) whose day numbers lie at the
+  // edges of 32 bits: the grid is the one an unreadable date gives.
+  struct Case {
+    std::vector<std::string> far, unreadable;
+  } cases[] = {
+      {{"12/31/5874897"}, {""}},
+      {{"12/31/-5879599", "95/03/01"}, {"", "95/03/01"}},
+      {{"95/03/01", "12/31/5874897"}, {"95/03/01", ""}},
+  };
+  testing_rig::Rig rig;
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, std::string>> far, unreadable;
+    for (const auto& d : c.far) far.push_back({d, "180"});
+    for (const auto& d : c.unreadable) unreadable.push_back({d, "180"});
+    PlotSeries a = with_records(rig.tk, far), b = with_records(rig.tk, unreadable);
+    ASSERT_NE(std::make_pair(a.rec[1].rday, a.rec[a.nrecs].rday),
+              std::make_pair(b.rec[1].rday, b.rec[b.nrecs].rday));
+    anchor_week_grid(rig.tk, a, -1);
+    anchor_week_grid(rig.tk, b, -1);
+    EXPECT_EQ(a.wkend, b.wkend) << c.far.front();
+    EXPECT_EQ(a.wkdate, b.wkdate) << c.far.front();
+  }
+}
+
 class WeeklyFile : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
@@ -101,6 +126,14 @@ TEST_F(WeeklyFile, OneRecordGivesAHundredLinesWithOnlyTheFirstWeighed) {
   EXPECT_EQ(s.lastweek, "03/05/95");
 }
 
+// 100 lines of weeks before the grid, then the given line.
+std::vector<std::string> hundred_then(const std::string& line) {
+  std::vector<std::string> lines;
+  for (int j = 0; j < 100; ++j) lines.push_back(ymd(day_of(1993, 1, 3) + days{7 * j}) + ",150");
+  lines.push_back(line);
+  return lines;
+}
+
 TEST_F(WeeklyFile, MergesTheFileThenTheRecordsWin) {
   // Grid from Sunday 95/03/05: week 1 ends 03/05, week 2 03/12, week 3 03/19, week 4 03/26 ...
   struct Case {
@@ -123,6 +156,8 @@ TEST_F(WeeklyFile, MergesTheFileThenTheRecordsWin) {
        {{3, "170"}, {4, "171"}}},
       {"a line with only the date leaves the week to the records",
        {"95/03/05,"}, {{"95/03/05", "181"}}, {{1, "181"}}},
+      {"only the first 100 lines are read",
+       hundred_then("95/03/12,190"), {{"95/03/05", "181"}}, {{1, "181"}}},
   };
   for (const Case& c : cases) {
     put_lines("anne.wdf", c.file);
