@@ -17,14 +17,36 @@ std::string kilogram_value(const std::string& pounds) {
   return kg;
 }
 
-void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
-  for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
-  std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, username + ".lmt", lines, loc::kReadLimits)) return;
+void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   const std::vector<std::string> items = datafiles::file_items(lines);
   for (std::size_t n = 1; n <= 8 && n <= items.size(); ++n) s.lmt[n] = items[n - 1];
   // The exercise limit is drawn below the axis, where exercise calories are plotted.
   if (items.size() >= 1 && toolkit::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
+}
+
+void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
+  std::vector<std::string> lines;
+  if (!datafiles::read_optional_lines(tk, username + ".lmt", lines, loc::kReadLimits)) return;
+  limits_from_lines(lines, s);
+}
+
+PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
+  PlotRecord p;
+  p.rdate = r.field[datafiles::kDate];
+  toolkit::DATEFORM(tk, p.rdate, "mdy");
+  p.rday = toolkit::DATESERIAL(p.rdate);
+  p.wt = r.field[datafiles::kWeight];
+  p.SumExCals = r.field[datafiles::kSumExCals];
+  p.SumCals = r.field[datafiles::kSumCals];
+  p.SumPro = r.field[datafiles::kSumPro];
+  p.SumCrb = r.field[datafiles::kSumCrb];
+  p.SumFat = r.field[datafiles::kSumFat];
+  p.SumChl = r.field[datafiles::kSumChl];
+  p.SumNa = r.field[datafiles::kSumNa];
+  p.SumPot = r.field[datafiles::kSumPot];
+  p.SumFib = r.field[datafiles::kSumFib];
+  return p;
 }
 
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
@@ -37,23 +59,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   s.goalcal = d.goalcal;
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(records.size() + 1);
-  for (const datafiles::DailyRecord& r : records) {
-    PlotRecord p;
-    p.rdate = r.field[datafiles::kDate];
-    toolkit::DATEFORM(tk, p.rdate, "mdy");
-    p.rday = toolkit::DATESERIAL(p.rdate);
-    p.wt = r.field[datafiles::kWeight];
-    p.SumExCals = r.field[datafiles::kSumExCals];
-    p.SumCals = r.field[datafiles::kSumCals];
-    p.SumPro = r.field[datafiles::kSumPro];
-    p.SumCrb = r.field[datafiles::kSumCrb];
-    p.SumFat = r.field[datafiles::kSumFat];
-    p.SumChl = r.field[datafiles::kSumChl];
-    p.SumNa = r.field[datafiles::kSumNa];
-    p.SumPot = r.field[datafiles::kSumPot];
-    p.SumFib = r.field[datafiles::kSumFib];
-    s.rec.push_back(std::move(p));
-  }
+  for (const datafiles::DailyRecord& r : records) s.rec.push_back(plot_record(tk, r));
   s.nrecs = static_cast<int32_t>(records.size());
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/user_data_file.h"
 #include "toolkit/context.h"
 
 namespace zelplot {
@@ -55,8 +56,14 @@ struct PlotSeries {
 // ("150" -> "68.2"; a whole number of kilograms keeps its leading blank).
 std::string kilogram_value(const std::string& pounds);
 
+// Items 1 .. 8 of the limits file's lines into lmt; a positive exercise limit is made negative.
+void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s);
+
 // Limits from username + ".lmt" (every slot "0" without it; a positive exercise limit made negative).
 void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+// One split daily record as the charts take it: the date as mm/dd/yy with its day number.
+PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);
 
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data
 // (no file, or a first line under 5 characters).
