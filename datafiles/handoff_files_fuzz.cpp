@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes, as temp1.dat, nuname.dat and tempdat.dat, to the hand-off readers.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "datafiles/handoff_files.h"
+#include "datafiles/user_name.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "tests/scratch_dir.h"
+#include "toolkit/context.h"
+
+namespace {
+
+// The readers run in work/; a file beside it stands for everything outside the current directory.
+struct Rig {
+  Rig() {
+    testing_rig::write_bytes("outside.dat", "x\r\n");
+    std::filesystem::create_directory("work");
+    std::filesystem::current_path("work");
+  }
+  testing_rig::ScratchDir dir;
+  platform::HeadlessBackend backend;
+  platform::FakeClock clock;
+  toolkit::Context tk{backend, clock};
+};
+
+void check_name(datafiles::NameRead got, const std::string& name, const std::string& before) {
+  if (got == datafiles::NameRead::kRead ? !datafiles::user_name_acceptable(name) : name != before)
+    __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Rig rig;
+  toolkit::Context& tk = rig.tk;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+  testing_rig::write_bytes(datafiles::kHandoffFile, bytes);
+  datafiles::Handoff h{"ANNE", 0, "", "", "NONE", "3.03c", "0"};
+  check_name(datafiles::read_handoff_items(tk, h), h.username, "ANNE");
+  h.username = "ANNE";
+  check_name(datafiles::read_handoff_lines(tk, h), h.username, "ANNE");
+  if (platform::file_exists(datafiles::kHandoffFile)) __builtin_trap();  // read, then gone
+
+  testing_rig::write_bytes(datafiles::kNewUserFile, bytes);
+  std::string username = "ANNE";
+  check_name(datafiles::read_new_user(tk, username), username, "ANNE");
+  if (platform::file_exists(datafiles::kNewUserFile)) __builtin_trap();
+
+  testing_rig::write_bytes(datafiles::kScratchListFile, bytes);
+  datafiles::remove_scratch_files(tk, "ANNE");
+  if (platform::file_exists(datafiles::kScratchListFile) || !platform::file_exists("../outside.dat"))
+    __builtin_trap();
+  return 0;
+}
