@@ -112,11 +112,16 @@ void main_chooser(Main& m) {
   }
 }
 
+// A hand-off file holds plain digits; a value no 16-bit choice can hold counts as none.
+int16_t choice_number(const std::string& text) {
+  const long double v = val(text);
+  if (!(v > -32768.5L && v < 32767.5L)) return 0;
+  return static_cast<int16_t>(round_even(v));
+}
+
 void start_program(Main& m, const std::string& program) {
-  if (m.starter.exists(program)) {
-    m.starter.start(program);
-    return;
-  }
+  // A start that returns could not run the program: say so as for a missing one.
+  if (m.starter.exists(program)) m.starter.start(program);
   FILENOTFOUND(m.tk, program);
 }
 
@@ -171,7 +176,7 @@ void MENUSCREEN(Main& m) {
   tk.itemcount = kItems;
   tk.itemdefault = 1;
   if (m.returncode != "0") {
-    m.lastchoice = static_cast<int16_t>(val(m.returncode));
+    m.lastchoice = choice_number(m.returncode);
     if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) tk.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
   }
   main_chooser(m);

@@ -218,6 +218,22 @@ TEST(MainMenu, MissingProgramShowsFileNotFoundAndComesBackOnThatChoice) {
   EXPECT_EQ(r.run(), "waiting");  // continues where it waited: the key closes the message
 }
 
+TEST(MainMenu, AProgramThatCannotBeStartedIsReportedLikeAMissingOne) {
+  struct FailingStarter : platform::ProgramStarter {
+    bool exists(const std::string&) override { return true; }
+    void start(const std::string&) override {}  // an exec that failed returns
+  };
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  FailingStarter starter;
+  zelmaro::Main m{rig.tk, starter};
+  rig.clock.date = {1995, 3, 5};
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g");
+  EXPECT_THROW(zelmaro::run_zelmaro(m, ""), platform::ScriptExhausted);
+  EXPECT_NE(rig.backend.last_presented.row_text(6).find("File not Found..."), std::string::npos);
+  EXPECT_NE(rig.backend.last_presented.row_text(7).find("zelplot.exe"), std::string::npos);
+}
+
 TEST(MainMenu, EscLeavesLikeXAndRemovesTheHandOffFile) {
   for (const char* key : {"\x1b", "x"}) {
     MainRig r;
@@ -241,6 +257,16 @@ TEST(MainMenu, ReturnFromAnotherProgramOpensTheMenuOnItsChoiceWithoutTheFileChec
   EXPECT_EQ(r.m.printer, "HP");
   EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c"}));
   EXPECT_EQ(r.rig.tk.screen.at(1, 1).ch, 178);  // backdrop 9: yellow with blue stripes
+}
+
+TEST(MainMenu, ReturnWithAChoiceLineNoChoiceFitsOpensTheMenuOnRowOne) {
+  for (const char* line8 : {"99999999999", "8"}) {
+    MainRig r;
+    write_lines("temp1.dat", {"BOB", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", line8});
+    EXPECT_EQ(r.run(), "waiting") << line8;
+    EXPECT_EQ(r.rig.backend.last_presented.at(9, 18).attr, toolkit::ATTR(0, 7)) << line8;
+    EXPECT_TRUE(r.shows("[ ***** BOB ***** ]")) << line8;
+  }
 }
 
 TEST(MainMenu, NewUserFileSignsInThatUser) {
