@@ -132,6 +132,9 @@ bool read_all_records(toolkit::Context& tk, const std::string& username, UserDat
 }
 
 void create_empty_user_data(const std::string& username) {
+  // Adding a name that already has a file only makes that user current: the file stays.
+  const platform::Presence found = platform::presence(data_file_name(username));
+  if (found != platform::Presence::kMissing && found != platform::Presence::kEmpty) return;
   platform::write_file_safely(data_file_name(username), platform::crlf_lines({kEmptyHeader}),
                               kLocCreateEmpty);
 }

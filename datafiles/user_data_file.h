@@ -61,6 +61,7 @@ std::string data_file_name(const std::string& username);  // username + ".ZMR"
 std::string header_line(const UserData& d);
 // Takes line 1 into header, revision and the eight fields. Items not present keep their values;
 // a line under 5 characters counts as an empty file: revision "Z3.0", the eight fields empty.
+// Items are never taken from line 2 on, so a short header cannot pull a daily record into a field.
 void apply_header_line(const std::string& line, UserData& d);
 // True for a header of revision 1 or 2, which the file check converts.
 bool older_revision(const std::string& header);
@@ -81,7 +82,7 @@ bool count_records(toolkit::Context& tk, const std::string& username, UserData& 
 bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records);
 
-// A new user's file: the single line "Z3.0,,,,,,,,".
+// A new user's file: the single line "Z3.0,,,,,,,,". A file already holding data is left as it is.
 void create_empty_user_data(const std::string& username);
 // Rewrites the header from the fields and keeps every record with blanks and tabs removed. The
 // previous version is first copied whole to temp.dat; each file is replaced atomically, so at

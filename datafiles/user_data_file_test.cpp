@@ -185,6 +185,19 @@ TEST_F(UserDataFileTest, CreatedEmptyFileReadsAsNineItems) {
   EXPECT_EQ(header_fields(d), (std::vector<std::string>{"Z3.0", "", "", "", "", "", "", "", ""}));
   ASSERT_TRUE(count_records(tk, "Mary", d));
   EXPECT_EQ(d.nrecs, 0);
+  // Adding a name that already has data leaves its file untouched.
+  const std::string kept = "Z3.0,M,,,,,,,\r\n" + rec({"95/01/15", "150"}) + "\r\n";
+  put("MARY.ZMR", kept);
+  create_empty_user_data("MARY");
+  EXPECT_EQ(slurp("MARY.ZMR"), kept);
+}
+
+TEST_F(UserDataFileTest, ShortHeaderKeepsLaterFieldsWithRecordsBelowIt) {
+  put("MARY.ZMR", "Z3.0,M\r\n" + rec({"95/01/15", "150"}) + "\r\n");
+  UserData d = all_old();
+  ASSERT_TRUE(read_header(tk, "MARY", d));
+  EXPECT_EQ(header_fields(d),
+            (std::vector<std::string>{"Z3.0", "M", "old", "old", "old", "old", "old", "old", "old"}));
 }
 
 TEST_F(UserDataFileTest, ReadsAnyCaseAndLfOnlyLines) {
