@@ -107,6 +107,15 @@ NameRead read_new_user(toolkit::Context& tk, std::string& username) {
   return result;
 }
 
+NameRead read_new_user_items(toolkit::Context& tk, std::string& username) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  const std::vector<std::string> items = file_items(lines);
+  if (items.empty() || !user_name_acceptable(items.front())) return NameRead::kNameRefused;
+  username = items.front();
+  return NameRead::kRead;
+}
+
 void remove_scratch_files(toolkit::Context& tk, const std::string& username) {
   const std::string fixed[] = {"datelist.dat", "temp.dat",   username + ".T01", "temp1.dat",
                                "modate1.dat",  "dtltest.dat", "dtlst3.dat",     "zmraddl.dat",

@@ -45,6 +45,8 @@ void remove_handoff(toolkit::Context& tk);
 void write_new_user(const std::string& username);
 // The first line becomes username; the file is then deleted.
 NameRead read_new_user(toolkit::Context& tk, std::string& username);
+// Utilities cycle: the first comma-delimited field becomes username; the file stays.
+NameRead read_new_user_items(toolkit::Context& tk, std::string& username);
 
 // Leaving the main program: the fixed scratch files, every plain file name listed in tempdat.dat,
 // then tempdat.dat itself. Lines naming a path, "." or ".." are skipped.

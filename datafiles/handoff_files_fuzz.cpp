@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   testing_rig::write_bytes(datafiles::kNewUserFile, bytes);
   std::string username = "ANNE";
+  check_name(datafiles::read_new_user_items(tk, username), username, "ANNE");
+  username = "ANNE";
   check_name(datafiles::read_new_user(tk, username), username, "ANNE");
   if (platform::file_exists(datafiles::kNewUserFile)) __builtin_trap();
 

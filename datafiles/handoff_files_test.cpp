@@ -107,6 +107,25 @@ TEST_F(HandoffTest, NewUserFile) {
   EXPECT_FALSE(on_disk("nuname.dat"));
 }
 
+TEST_F(HandoffTest, UtilitiesTakeTheNewUserAsAFieldAndKeepTheFile) {
+  struct Case {
+    std::string file;
+    NameRead got;
+    std::string username;
+  } cases[] = {
+      {"", NameRead::kMissing, "ANNE"},
+      {" JANE,x\r\n", NameRead::kRead, "JANE"},
+      {"../JANE\r\n", NameRead::kNameRefused, "ANNE"},
+  };
+  for (const auto& c : cases) {
+    put("nuname.dat", c.file);
+    std::string username = "ANNE";
+    EXPECT_EQ(read_new_user_items(tk, username), c.got) << c.file;
+    EXPECT_EQ(username, c.username) << c.file;
+    EXPECT_EQ(on_disk("nuname.dat"), !c.file.empty()) << c.file;
+  }
+}
+
 TEST_F(HandoffTest, ScratchFilesAndTheFilesTempdatNames) {
   const char* fixed[] = {"datelist.dat", "TEMP.DAT",    "ANNE.T01",   "temp1.dat",
                          "modate1.dat",  "dtltest.dat", "dtlst3.dat", "zmraddl.dat",
