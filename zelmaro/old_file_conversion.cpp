@@ -82,8 +82,9 @@ bool convert(Main& m, int revision) {
   }
   bool failed = false;
   std::vector<std::string> lines = convert_items(m, source_items(m), revision, failed);
-  platform::write_file_safely(m.username + ".ZMR", platform::crlf_lines(lines), loc::kConvertWrite);
+  // A wrong guess never reaches the disk, so a stop during its messages leaves no misread file.
   if (failed) restore_from_backup(m);
+  else platform::write_file_safely(m.username + ".ZMR", platform::crlf_lines(lines), loc::kConvertWrite);
   WCLOSE(tk);
   return !failed;
 }
