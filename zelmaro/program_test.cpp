@@ -61,6 +61,30 @@ TEST(MainStartUp, CommandLineVariants) {
   }
 }
 
+TEST(MainStartUp, PaintsTheBackdropOfTheNamedUsersSettings) {
+  struct Case {
+    const char* command_line;
+    Lines cfg;
+    int ch, attr;
+    const char* printer;
+  };
+  const Case cases[] = {
+      {"anne", {" 4 ", "CGA Color", "NONE"}, ' ', toolkit::ATTR(14, 4), "NONE"},     // plain red
+      {"anne", {" 11 ", "CGA Color", "DOT"}, 178, toolkit::ATTR(4, 7), "DOT"},      // red on white half-tone
+      {"BW ANNE", {" 3 ", "EGA Color", "HP"}, 178, toolkit::ATTR(7, 0), "HP"},      // bw forces the monochrome family
+      {"anne", {" 5 ", "VGA Monochrome", "PS"}, 178, toolkit::ATTR(15, 0), "PS"},  // a monochrome display too
+  };
+  for (const Case& c : cases) {
+    MainRig r;
+    write_lines("ANNE.CFG", c.cfg);
+    EXPECT_EQ(r.run(c.command_line), "waiting") << c.cfg[0];
+    EXPECT_EQ(r.rig.tk.screen.at(25, 80).ch, c.ch) << c.cfg[0];
+    EXPECT_EQ(r.rig.tk.screen.at(25, 80).attr, c.attr) << c.cfg[0];
+    EXPECT_EQ(r.m.printer, c.printer) << c.cfg[0];
+    EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.cfg[0];  // read, not rewritten
+  }
+}
+
 TEST(MainStartUp, NoGraphicsGivesMonochromeButKeepsTheColourDefaultsUntilACfgIsRead) {
   MainRig r;
   r.keys().color = false;
