@@ -1,6 +1,7 @@
 #include "zelmaro/attribute_entry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "datafiles/settings_files.h"
@@ -108,6 +109,14 @@ std::string plain_number(double value) { return toolkit::CLEANSTR(toolkit::numbe
 double round_half_up(double value) {
   const double n = std::floor(value);
   return value - n >= 0.5 ? n + 1 : n;
+}
+
+std::string centimetres_text(const std::string& inches) {
+  // A height no screen could enter still converts, rather than overflow into the fatal error screen.
+  const double cm = std::fmax(std::fmin(2.54 * toolkit::val(inches), DBL_MAX), -DBL_MAX);
+  std::string c = toolkit::number_text(cm);
+  toolkit::ROUND1(c);
+  return plain_number(round_half_up(toolkit::val(c)));
 }
 
 void FieldEdit::place_cursor() {
@@ -302,9 +311,7 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
     leave_screen(tk, 2);
     return;
   }
-  std::string c = toolkit::number_text(2.54 * toolkit::val(heighttext));
-  toolkit::ROUND1(c);
-  std::string cmtext = plain_number(round_half_up(toolkit::val(c)));
+  std::string cmtext = centimetres_text(heighttext);
   const std::string start = cmtext;
   prompt(tk, "your height to nearest cm...", "________");
   field_colour(tk);

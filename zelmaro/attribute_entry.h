@@ -49,6 +49,8 @@ void print_at(toolkit::Context& tk, int row, int col, const std::string& text);
 std::string plain_number(double value);
 // Nearest whole number, an exact half going up: how the height screens round.
 double round_half_up(double value);
+// A height in inches as whole centimetres, the way the height screen and the listing show it.
+std::string centimetres_text(const std::string& inches);
 // Digit field of the height and goal screens: Up/Down add or subtract 1, Esc restores initialtext.
 // own_colour: the field is redrawn in fcolor(8) on bcolor(2); otherwise in the console colour.
 void digit_field(toolkit::Context& tk, int row, int col, int width, std::string& result, std::string& initialtext,

@@ -199,6 +199,7 @@ TEST(HeightInCentimetres, ShownInCentimetresStoredInInches) {
       {"Esc on a stored 70", "70", "M", {27}, "70.1"},
       {"woman's default 157", "", "F", {13}, "61.8"},
       {"typing 180", "70", "M", {'1', '8', '0', 13}, "70.9"},
+      {"a height past any sense converts without overflow", "1e308", "M", {13}, "70.5"},
   };
   for (const Case& c : cases) {
     Fixture f;

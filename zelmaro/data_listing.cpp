@@ -24,12 +24,6 @@ std::string kilograms(const std::string& pounds) {
   return t;
 }
 
-std::string centimetres(const std::string& inches) {
-  std::string t = toolkit::number_text(toolkit::val(inches) * 2.54);
-  toolkit::ROUND1(t);
-  return plain_number(round_half_up(toolkit::val(t)));
-}
-
 // 30 % of the calories at 9 calories a gram: a thirtieth, taken exactly, then its whole part.
 long long fat_budget(const std::string& goalcal) {
   const double v = toolkit::val(goalcal);
@@ -59,7 +53,7 @@ void SHOWDATA(Main& m) {
   toolkit::WPRINT(tk, 5, 5, "Date     = " + dtext);
   toolkit::WPRINT(tk, 6, 5, "Gender   = " + d.gender);
   toolkit::WPRINT(tk, 7, 5,
-                  kg ? "Height   = " + centimetres(d.heighttext) + " cm" : "Height   = " + d.heighttext + " inches");
+                  kg ? "Height   = " + centimetres_text(d.heighttext) + " cm" : "Height   = " + d.heighttext + " inches");
   toolkit::WPRINT(tk, 11, 5,
                   kg ? "Latest Weight = " + kilograms(d.lastwt) + " kg" : "Latest Weight = " + d.lastwt + " lbs");
   toolkit::WPRINT(tk, 12, 5, "Latest Date   = " + latest);

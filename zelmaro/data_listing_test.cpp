@@ -71,6 +71,14 @@ TEST(ShowData, KilogramsAndCentimetres) {
   expect_at(f, 3, 32, "is 63.6 kg");
 }
 
+TEST(ShowData, AHeightPastAnySenseIsListedInCentimetresWithoutOverflow) {
+  Fixture f;
+  std::ofstream("cgs.dat") << "kg\r\n";
+  f.m.data.heighttext = "1e308";
+  SHOWDATA(f.m);
+  EXPECT_EQ(f.r.text(12, 15, 16), "Height   = 17976");
+}
+
 TEST(ShowData, FatBudgetDatesAndEmptyFields) {
   struct Case {
     const char* goalcal;
