@@ -49,7 +49,7 @@ void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
   }
 }
 
-void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) {
   std::vector<std::string> lines;
   lines.reserve(kWeeks);
   s.nweeks = 0;
@@ -62,9 +62,13 @@ void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
       s.nweeks = j;
     }
   }
-  platform::write_file_safely(weekly_file_name(username), platform::crlf_lines(lines),
-                              loc::kWriteWeekly);
   if (!s.lastweek.empty()) toolkit::DATEFORM(tk, s.lastweek, "mdy");
+  return lines;
+}
+
+void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  platform::write_file_safely(weekly_file_name(username), platform::crlf_lines(weekly_file_lines(tk, s)),
+                              loc::kWriteWeekly);
 }
 
 }  // namespace zelplot

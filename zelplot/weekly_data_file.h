@@ -18,6 +18,9 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s);
 // and the file is deleted.
 void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
 
+// The 100 lines of the file (leading blanks of each weight removed); sets nweeks and lastweek.
+std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s);
+
 // Writes the 100 weeks anew (leading blanks of each weight removed) and sets nweeks and lastweek.
 void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
 

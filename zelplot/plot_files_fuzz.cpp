@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes, as the lines of a limits file, a weekly data file and a user data file's
+// records, to the graphs program's readers and the series built from them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datafiles/user_data_file.h"
+#include "platform/clock.h"
+#include "platform/headless_backend.h"
+#include "toolkit/context.h"
+#include "toolkit/date_library.h"
+#include "toolkit/fatal_error.h"
+#include "zelplot/plot_series.h"
+#include "zelplot/weekly_data_file.h"
+#include "zelplot/weekly_series.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  platform::HeadlessBackend backend;
+  platform::FakeClock clock;
+  toolkit::Context tk(backend, clock);
+
+  zelplot::PlotSeries s;
+  for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
+  zelplot::limits_from_lines(lines, s);
+  for (const std::string& line : lines) s.rec.push_back(zelplot::plot_record(tk, datafiles::split_record(line)));
+  s.nrecs = static_cast<int32_t>(lines.size());
+
+  zelplot::anchor_week_grid(tk, s, lines.empty() ? -1 : toolkit::DATESERIAL(lines.front()));
+  for (int j = 2; j <= zelplot::kWeeks; ++j)
+    if (s.wkend[j] - s.wkend[j - 1] != 7) __builtin_trap();
+  (void)zelplot::merge_weekly_lines(lines, s);
+  zelplot::weeks_from_records(s);
+  if (zelplot::weekly_file_lines(tk, s).size() != zelplot::kWeeks) __builtin_trap();
+  try {
+    zelplot::build_plot_window(s, size % 2 == 0 ? 0 : 1);
+    zelplot::build_weekly_range(s, size % 2 == 0 ? 0 : 1);
+  } catch (const toolkit::FatalError&) {
+    // A value beyond 16 bits is the Overflow error the program shows on its error screen.
+  }
+  if (s.nplot > zelplot::kPlotSlots || s.wt.hi < 0) __builtin_trap();
+  return 0;
+}
