@@ -24,11 +24,18 @@ std::string upper_name(std::string name) {
   return name;
 }
 
-// The memory figure has the nine columns 71 .. 79 and the blank in column 80; more digits would
-// run on into the next row.
-constexpr long long kLargestMemoryShown = 99999999;
-
 }  // namespace
+
+// The corner has the ten columns 71 .. 80: bytes in print form while they fit, otherwise the
+// figure in kilobytes or megabytes, marked K or M, so the number shown is always true.
+std::string memory_figure(long long bytes) {
+  if (bytes <= 99999999) return print_form(bytes);
+  for (const char* unit : {"K", "M"}) {
+    bytes /= 1024;
+    if (bytes <= 99999999) return number_text(bytes) + unit;
+  }
+  return number_text(bytes / 1024) + "G";
+}
 
 void FILEEXISTS(Context&, std::string& name, int& found) {
   found = 0;
@@ -82,9 +89,7 @@ void SHOWMEMORY(Context& tk) {
   LOCATE(tk, 23, 71);
   PRINT(tk, std::string(9, ' '));
   LOCATE(tk, 23, 71);
-  long long bytes = platform::available_memory_bytes();
-  if (bytes > kLargestMemoryShown) bytes = kLargestMemoryShown;
-  PRINT(tk, print_form(bytes));
+  PRINT(tk, memory_figure(platform::available_memory_bytes()));
   hide_cursor_home(tk);
 }
 

@@ -12,6 +12,8 @@ void FILEEXISTS(Context& tk, std::string& name, int& found);
 void KILLFILE(Context& tk, std::string name);
 void FILENOTFOUND(Context& tk, const std::string& name);
 void SHOWMEMORY(Context& tk);  // only when memory.dat exists
+// The free-memory figure as the corner shows it, at most ten characters.
+std::string memory_figure(long long bytes);
 // The error table's text for a number, "" when unlisted.
 std::string error_text(int number);
 // Shows the error screen and waits for a key; the caller then ends the program.

@@ -121,14 +121,25 @@ TEST_F(FileServicesTest, MemoryShownOnlyWithTheMarkerFile) {
   EXPECT_EQ(rig.text(22, 71, 9), " Memory  ");
   const std::string figure = rig.text(23, 71, 10);
   EXPECT_EQ(figure.front(), ' ');
-  EXPECT_EQ(figure.back(), ' ');
   EXPECT_GT(val(figure), 0);
-  EXPECT_EQ(figure, print_form(static_cast<long long>(val(figure))));  // a whole number of bytes
   EXPECT_EQ(rig.row(24), std::string(80, ' '));  // never runs on into the next row
   EXPECT_EQ(rig.attr(21, 71), ATTR(rig.tk.fcolor[1], rig.tk.bcolor[4]));
   EXPECT_FALSE(rig.tk.screen.cursor_visible);
   EXPECT_EQ(rig.tk.screen.cursor_row, 1);
   EXPECT_EQ(rig.tk.screen.cursor_col, 1);
+}
+
+TEST(MemoryFigure, BytesWhileTheyFitThenKilobytesOrMegabytes) {
+  const struct {
+    long long bytes;
+    const char* shown;
+  } cases[] = {{0, " 0 "},
+               {655360, " 655360 "},
+               {99999999, " 99999999 "},
+               {100000000, " 97656K"},
+               {16LL << 30, " 16777216K"},
+               {200LL << 30, " 204800M"}};
+  for (const auto& c : cases) EXPECT_EQ(memory_figure(c.bytes), c.shown) << c.bytes;
 }
 
 TEST(ErrorText, WholeTable) {
