@@ -64,6 +64,18 @@ TEST_F(FilesTest, NamesMatchWhateverTheirCase) {
   EXPECT_EQ(find_existing("anne.cfg"), "ANNE.CFG");  // otherwise the first in byte order
 }
 
+TEST_F(FilesTest, PresenceCountsOnlyPlainFiles) {
+  put("FULL.DAT", "x\r\n");
+  put("EMPTY.DAT", "");
+  fs::create_directory("MEMORY.DAT");
+  ASSERT_EQ(mkfifo("PIPE.DAT", 0600), 0);
+  EXPECT_EQ(presence("full.dat"), Presence::kHasContent);
+  EXPECT_EQ(presence("empty.dat"), Presence::kEmpty);
+  EXPECT_EQ(presence("nothing.dat"), Presence::kMissing);
+  EXPECT_EQ(presence("memory.dat"), Presence::kMissing);  // a directory of that name
+  EXPECT_EQ(presence("pipe.dat"), Presence::kMissing);    // never waited on
+}
+
 TEST_F(FilesTest, DirectoryPartIsTakenAsGiven) {
   fs::create_directory("drive");
   put("drive/anne.zmr", "x");
