@@ -119,9 +119,13 @@ bool file_exists(const std::string& name) { return !find_existing(name).empty();
 Presence presence(const std::string& name) {
   const std::string path = find_existing(name);
   if (path.empty()) return Presence::kMissing;
-  // Only a plain file can be one of ours; a directory or a pipe of that name is passed over, never waited on.
+  // A directory of that name cannot be read as a file; a pipe or device is passed over, never waited on.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? Presence::kMissing : Presence::kUnreadable;
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return Presence::kUnreadable;
+  }
   if (!S_ISREG(st.st_mode)) return Presence::kMissing;
   const int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return errno == ENOENT ? Presence::kMissing : Presence::kUnreadable;

@@ -64,7 +64,7 @@ TEST_F(FilesTest, NamesMatchWhateverTheirCase) {
   EXPECT_EQ(find_existing("anne.cfg"), "ANNE.CFG");  // otherwise the first in byte order
 }
 
-TEST_F(FilesTest, PresenceCountsOnlyPlainFiles) {
+TEST_F(FilesTest, PresenceOfPlainFilesDirectoriesAndPipes) {
   put("FULL.DAT", "x\r\n");
   put("EMPTY.DAT", "");
   fs::create_directory("MEMORY.DAT");
@@ -72,7 +72,7 @@ TEST_F(FilesTest, PresenceCountsOnlyPlainFiles) {
   EXPECT_EQ(presence("full.dat"), Presence::kHasContent);
   EXPECT_EQ(presence("empty.dat"), Presence::kEmpty);
   EXPECT_EQ(presence("nothing.dat"), Presence::kMissing);
-  EXPECT_EQ(presence("memory.dat"), Presence::kMissing);  // a directory of that name
+  EXPECT_EQ(presence("memory.dat"), Presence::kUnreadable);  // a directory of that name
   EXPECT_EQ(presence("pipe.dat"), Presence::kMissing);    // never waited on
 }
 
