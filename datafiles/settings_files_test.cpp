@@ -15,7 +15,6 @@ namespace {
 
 const auto slurp = testing_rig::read_bytes;
 const auto put = testing_rig::write_bytes;
-const auto on_disk = testing_rig::exists;
 
 class SettingsTest : public ::testing::Test {
  protected:
