@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz_input.h"
 #include "datafiles/comma_items.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
@@ -19,17 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static platform::RecordingStarter starter;
   static zelmaro::Main m(tk, starter);
 
-  std::string bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::string& line : testing_rig::fuzz_lines(data, size))
     if (!line.empty()) lines.push_back(line);  // the backup holds no empty lines
-    start = end + 1;
-  }
   const std::vector<std::string> items = datafiles::file_items(lines);
   for (int revision : {1, 2}) {
     bool failed = false;

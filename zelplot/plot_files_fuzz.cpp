@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz_input.h"
 #include "datafiles/user_data_file.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
@@ -16,17 +17,7 @@
 #include "zelplot/weekly_series.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
+  const std::vector<std::string> lines = testing_rig::fuzz_lines(data, size);
   platform::HeadlessBackend backend;
   platform::FakeClock clock;
   toolkit::Context tk(backend, clock);
