@@ -58,6 +58,12 @@ void FILEEXISTS(Context&, std::string& name, int& found) {
   }
 }
 
+bool file_found(Context& tk, std::string name) {
+  int found = 0;
+  FILEEXISTS(tk, name, found);
+  return found == 1;
+}
+
 void KILLFILE(Context& tk, std::string name) {
   int found = 0;
   FILEEXISTS(tk, name, found);

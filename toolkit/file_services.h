@@ -10,6 +10,8 @@ namespace toolkit {
 
 void FILEEXISTS(Context& tk, std::string& name, int& found);
 void KILLFILE(Context& tk, std::string name);
+// FILEEXISTS as a yes or no, for callers that do not keep the cleaned name.
+bool file_found(Context& tk, std::string name);
 void FILENOTFOUND(Context& tk, const std::string& name);
 void SHOWMEMORY(Context& tk);  // only when memory.dat exists
 // The free-memory figure as the corner shows it, at most ten characters.

@@ -61,6 +61,18 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
   extchar.assign(1, ec);
 }
 
+void wait_ordinary_key(Context& tk) {
+  std::string k, e;
+  do GETKEY(tk, k, e);
+  while (k[0] == 0);
+}
+
+void wait_any_key(Context& tk) {
+  std::string k, e;
+  do GETKEY(tk, k, e);
+  while (k[0] == 0 && e[0] == 0);
+}
+
 platform::Key read_keyboard(Context& tk) {
   tk.backend.present(tk.screen);
   return tk.backend.read_key();

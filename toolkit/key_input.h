@@ -11,6 +11,10 @@ void MOUSEPOS(Context& tk, int row, int col);
 void MOUSESTATUS(Context& tk, int& buttons, int& row, int& col);
 // Waits for the next key or mouse event; keychar/extchar are one-character texts.
 void GETKEY(Context& tk, std::string& keychar, std::string& extchar);
+// Waits until an ordinary key or a mouse button arrives; arrows and mouse motion do not count.
+void wait_ordinary_key(Context& tk);
+// Waits until any key or mouse event arrives.
+void wait_any_key(Context& tk);
 // Keyboard only, no mouse and no pacing: for the chooser's own reads.
 platform::Key read_keyboard(Context& tk);
 // A fixed pause; the screen is shown first.

@@ -172,3 +172,19 @@ TEST_F(PickBarTest, KeepsAGivenSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WaitKey, OrdinaryWaitPassesOverArrowsAndAnyWaitDoesNot) {
+  Rig r;
+  r.backend.ext(72).ext(80).type("q").type("z");
+  wait_ordinary_key(r.tk);
+  EXPECT_EQ(r.backend.script.size(), 1u);  // both arrows and the q were read, the z waits
+
+  Rig any;
+  any.backend.ext(72).type("q");
+  wait_any_key(any.tk);
+  EXPECT_EQ(any.backend.script.size(), 1u);
+}
+
+}  // namespace

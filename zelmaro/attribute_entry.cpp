@@ -52,11 +52,6 @@ void leave_screen(toolkit::Context& tk, int windows) {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string upper(const std::string& t) {
-  std::string u = t;
-  for (char& c : u) c = upper(c);
-  return u;
-}
 
 // The shared pattern of the three letter screens; `cycle` is the list in Up order.
 void letter_chooser(toolkit::Context& tk, std::string& value, const std::string& cycle) {
@@ -237,7 +232,7 @@ void digit_field(toolkit::Context& tk, int row, int col, int width, std::string&
 }
 
 void ENTERFRAME(toolkit::Context& tk, std::string& framesize) {
-  framesize = upper(framesize);
+  framesize = toolkit::UCASE(framesize);
   if (framesize.empty()) framesize = "M";
   prompt(tk, "Select your frame size...", "________");
   toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);

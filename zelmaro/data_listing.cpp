@@ -82,9 +82,7 @@ void SHOWERRORS(toolkit::Context& tk, int16_t err) {
   toolkit::WPRINT(tk, 2, 5, "XX: Activity data error");
   toolkit::WPRINT(tk, 3, 5, "XXX: Frame data error");
   toolkit::WCENTER(tk, 4, "Please Review Initial Data");
-  std::string k, e;
-  do toolkit::GETKEY(tk, k, e);
-  while (k[0] == 0);
+  toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
 }

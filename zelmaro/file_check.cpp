@@ -16,12 +16,6 @@ using namespace toolkit;
 
 namespace {
 
-bool exists(Context& tk, std::string name) {
-  int found = 0;
-  FILEEXISTS(tk, name, found);
-  return found == 1;
-}
-
 void clear_fields(datafiles::UserData& d) {
   for (std::string* f : {&d.framesize, &d.activity, &d.initwt, &d.startdate, &d.gender, &d.heighttext,
                          &d.goalwt, &d.goalcal})
@@ -48,7 +42,7 @@ void FILECHECK(Main& m) {
   bool not_converted = false;
   datafiles::UserData& d = m.data;
 
-  if (exists(tk, data_file)) {
+  if (file_found(tk, data_file)) {
     WCLEAR(tk);
     WCENTER(tk, 2, "Backing up files...");
     std::vector<std::string> lines;
@@ -82,7 +76,7 @@ void LEAVE(Main& m) {
   datafiles::remove_scratch_files(tk, m.username);
   m.username = UCASE(m.username);
   const std::string& name = m.username;
-  if (name == "ZELM" && exists(tk, "zelm.ndx") && !exists(tk, "zelm.ndd")) {
+  if (name == "ZELM" && file_found(tk, "zelm.ndx") && !file_found(tk, "zelm.ndd")) {
     if (!platform::rename_file(platform::name_on_disk("zelm.ndx"), "ZELM.NDD"))
       throw FatalError(75, loc::kDemoRestore);
   }

@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kError = "ERROR";
 
-void wait_ordinary_key(toolkit::Context& tk) {
-  std::string k, e;
-  do toolkit::GETKEY(tk, k, e);
-  while (k[0] == 0);
-}
-
 // What a number typed in a goal field means: above 1 itself, 1 the ideal value, 0 or less nothing.
 long long goal_number(const std::string& text) { return toolkit::round_even(std::fmin(std::fmax(toolkit::val(text), -1e15), 1e15)); }
 
@@ -66,7 +60,7 @@ void GOALS(Main& m, GoalEntry& g) {
     toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
     toolkit::WCENTER(tk, 2, "Please list your personal data");
     toolkit::WCENTER(tk, 3, "and carefully check for errors.");
-    wait_ordinary_key(tk);
+    toolkit::wait_ordinary_key(tk);
     toolkit::WCLOSE(tk);
     toolkit::WCLOSE(tk);
   }
@@ -82,7 +76,7 @@ void GOALS(Main& m, GoalEntry& g) {
     toolkit::WCENTER(tk, 1, "Error detected");
     toolkit::WCENTER(tk, 2, "Please list your personal data");
     toolkit::WCENTER(tk, 3, "and carefully check for errors.");
-    wait_ordinary_key(tk);
+    toolkit::wait_ordinary_key(tk);
     toolkit::WCLOSE(tk);
     toolkit::WCLOSE(tk);
   }

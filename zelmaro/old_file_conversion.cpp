@@ -42,12 +42,6 @@ std::vector<std::string> source_items(Main& m) {
   return datafiles::file_items(lines);
 }
 
-void wait_any(Context& tk) {
-  std::string k, e;
-  do GETKEY(tk, k, e);
-  while (k[0] == 0 && e[0] == 0);
-}
-
 // The old file is put back line by line from the backup, without its empty lines.
 void restore_from_backup(Main& m) {
   Context& tk = m.tk;
@@ -55,7 +49,7 @@ void restore_from_backup(Main& m) {
   WCENTER(tk, 1, "Error Detected");
   WCENTER(tk, 2, "Wrong Revision Translated");
   WTITLE(tk, 5, "[ press any key... ]");
-  wait_any(tk);
+  wait_any_key(tk);
   WCLEAR(tk);
   WCENTER(tk, 1, "Will now correct error");
   WCENTER(tk, 2, "Copying " + m.username + ".BAK into " + m.username + ".ZMR");
@@ -65,7 +59,7 @@ void restore_from_backup(Main& m) {
   for (const std::string& line : lines)
     if (!line.empty()) kept.push_back(line);
   platform::write_file_safely(m.username + ".ZMR", platform::crlf_lines(kept), loc::kConvertRestore);
-  wait_any(tk);
+  wait_any_key(tk);
 }
 
 // Converts as the given revision; returns false when the data showed it was the other one.

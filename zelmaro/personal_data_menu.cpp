@@ -40,12 +40,6 @@ void open_entry_window(toolkit::Context& tk) {
   toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
 }
 
-void wait_ordinary_key(toolkit::Context& tk) {
-  std::string k, e;
-  do toolkit::GETKEY(tk, k, e);
-  while (k[0] == 0);
-}
-
 // Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.
 void start_date_for_screen(Main& m) {
   if (m.data.startdate.empty()) m.data.startdate = m.today;
@@ -61,7 +55,7 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
       toolkit::WOPEN(tk, 20, 5, 3, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
       toolkit::WCENTER(tk, 1, "Press any key to continue...");
       toolkit::hide_cursor_home(tk);
-      wait_ordinary_key(tk);
+      toolkit::wait_ordinary_key(tk);
       toolkit::WCLOSE(tk);
       toolkit::WCLOSE(tk);
       return;

@@ -20,19 +20,6 @@ using namespace toolkit;
 
 namespace {
 
-bool exists(Main& m, std::string name) {
-  int found = 0;
-  FILEEXISTS(m.tk, name, found);
-  return found == 1;
-}
-
-// Waits for an ordinary key or a mouse button; arrows and mouse motion do not count.
-void wait_plain_key(Context& tk) {
-  std::string k, e;
-  do GETKEY(tk, k, e);
-  while (k[0] == 0);
-}
-
 }  // namespace
 
 void name_message(Main& m, const std::string& text) {
@@ -75,7 +62,7 @@ void ENTERNAME(Main& m) {
 
 void WELCOME(Main& m) {
   Context& tk = m.tk;
-  const bool known = exists(m, m.username + ".ZMR");
+  const bool known = file_found(m.tk, m.username + ".ZMR");
   WOPEN(tk, 5, 15, 9, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
   WTITLE(tk, 2, "[ Z E L M A R O ]");
   WCENTER(tk, 2, known ? "Welcome back" : "Welcome new user");
@@ -89,11 +76,11 @@ void WELCOME(Main& m) {
   }
   WCENTER(tk, 6, "Default video mode = " + m.display);
   hide_cursor_home(tk);
-  wait_plain_key(tk);
+  wait_ordinary_key(tk);
   WCLOSE(tk);
 
-  if (UCASE(m.username) == "ZELM" && exists(m, "zelm.ndd")) {
-    if (!exists(m, "zelm.ndx")) {
+  if (UCASE(m.username) == "ZELM" && file_found(m.tk, "zelm.ndd")) {
+    if (!file_found(m.tk, "zelm.ndx")) {
       if (!platform::rename_file(platform::name_on_disk("zelm.ndd"), "ZELM.NDX")) throw FatalError(75, zelmaro::loc::kDemoRename);
     } else if (m.starter.exists("zmfoods.exe")) {
       KILLFILE(tk, "zelm.ndd");

@@ -98,9 +98,7 @@ void TITLESEQUENCE(Main& m) {
   PAUSE(tk, 0.5);
   WOPEN(tk, 20, 5, 3, 30, ATTR(f[1], b[3]), 1, 1, 1);
   WCENTER(tk, 1, "press any key to continue...");
-  std::string k, e;
-  do GETKEY(tk, k, e);
-  while (k[0] == 0);
+  wait_ordinary_key(tk);
   for (int i = 0; i < 7; ++i) WCLOSE(tk);
 }
 

@@ -17,18 +17,12 @@ void message_box(toolkit::Context& tk, int row, int col, int height, int width,
   int r = 1;
   for (const char* line : lines) toolkit::WCENTER(tk, r++, line);
   toolkit::hide_cursor_home(tk);
-  wait_ordinary_key(tk);
+  toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
 }
 
 }  // namespace
 
-void wait_ordinary_key(toolkit::Context& tk) {
-  std::string keychar, extchar;
-  do {
-    toolkit::GETKEY(tk, keychar, extchar);
-  } while (keychar[0] == '\0');
-}
 
 void calorie_box(toolkit::Context& tk) {
   message_box(tk, 17, 5, 6, 60,

@@ -4,9 +4,6 @@
 
 namespace zelplot {
 
-// Waits with GETKEY until an ordinary key arrives; extended keys alone do not count.
-void wait_ordinary_key(toolkit::Context& tk);
-
 // "Your ideal calorie data has not been calculated." and how to get it, until a key.
 void calorie_box(toolkit::Context& tk);
 

@@ -45,7 +45,7 @@ void called_by_refusal(Context& tk) {
   toolkit::WCENTER(tk, 4, "function independently.     ");
   toolkit::WTITLE(tk, 5, "[ Press any key to exit ]");
   toolkit::hide_cursor_home(tk);
-  wait_ordinary_key(tk);
+  toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   plain_screen(tk);
 }
@@ -57,7 +57,7 @@ void no_graphics_mode_refusal(Context& tk) {
   toolkit::WCENTER(tk, 3, "a graphics mode.                         ");
   toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
   toolkit::LOCATE(tk, 1, 1);
-  wait_ordinary_key(tk);
+  toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
 }
