@@ -78,12 +78,7 @@ void choose_colour_set(toolkit::Context& tk, const std::string& display) {
     toolkit::load_color_set(tk);
 }
 
-int16_t read_kgflag(toolkit::Context& tk) {
-  std::string name = kUnitsFile;
-  int found = 0;
-  toolkit::FILEEXISTS(tk, name, found);
-  return found ? 1 : 0;
-}
+int16_t read_kgflag(toolkit::Context& tk) { return toolkit::file_found(tk, kUnitsFile) ? 1 : 0; }
 
 void choose_kilograms(toolkit::Context& tk, const std::string& username) {
   if (read_kgflag(tk)) return;
@@ -125,11 +120,6 @@ void write_mouse_pause(float mousedelay) {
                               kLocWriteMousePause);
 }
 
-bool memory_display_on(toolkit::Context& tk) {
-  std::string name = kMemoryFile;
-  int found = 0;
-  toolkit::FILEEXISTS(tk, name, found);
-  return found != 0;
-}
+bool memory_display_on(toolkit::Context& tk) { return toolkit::file_found(tk, kMemoryFile); }
 
 }  // namespace datafiles
