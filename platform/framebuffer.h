@@ -1,0 +1,48 @@
+#pragma once
+// The emulated graphics display: the pixels of one graphics mode as attribute numbers, with its palette
+// and the character cells that hold mode text. Drawing operations live beside it (graphics device);
+// presenters turn it into something a terminal can show.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class GraphicsMode {
+  kText,        // the 25 x 80 text screen; no pixels
+  kCga640x200,  // two colours
+  kEga640x350,  // sixteen colours
+  kVga640x480,  // sixteen colours
+  kVga640x480Mono,  // two colours
+};
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The 16 standard PC colours (0 black, 1 blue, 2 green, ... 15 bright white) as the screen shows them.
+extern const std::array<Rgb, 16> kPcColors;
+
+struct Framebuffer {
+  GraphicsMode mode = GraphicsMode::kText;
+  int width = 0;   // pixels
+  int height = 0;
+  int cell_width = 8;    // the mode's character cell
+  int cell_height = 8;
+  int text_rows = 0;     // character grid of the mode
+  int text_cols = 0;
+  // Pixels row by row from the top left, each an attribute number 0 .. 15 (0 .. 1 in two-colour modes).
+  std::vector<uint8_t> pixels;
+  // The PC colour (0 .. 15) each attribute number is shown in; remapped by the palette operation.
+  std::array<uint8_t, 16> palette{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  // One flag per character cell (row-major, text_rows x text_cols): the cell holds mode text.
+  std::vector<uint8_t> text_cells;
+  // Bumped on every change, so a presenter can tell that nothing needs redrawing.
+  uint64_t generation = 0;
+
+  uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Rgb color_of(uint8_t attribute) const { return kPcColors[palette[attribute & 15] & 15]; }
+};
+
+}  // namespace platform
