@@ -2,6 +2,7 @@
 // What the screens need from the machine: presenting the screen, keys, the mouse and the bell.
 #include <cstdint>
 
+#include "platform/framebuffer.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -39,6 +40,11 @@ class Backend {
   virtual void beep() = 0;
   // True when the display can show colour (and so graphics at all).
   virtual bool has_color() = 0;
+  // Shows a graphics-mode picture in place of the text screen, until end_graphics; called before every
+  // wait while a graphics mode is set (the framebuffer's generation tells whether it changed).
+  virtual void present_graphics(const Framebuffer& fb) { (void)fb; }
+  // Back to the text screen: removes any picture, so the next present draws the whole text screen.
+  virtual void end_graphics() {}
   // Gives the terminal back to the shell at the end of the run.
   virtual void shutdown() {}
   // Readies the terminal for the next program of the system without showing the shell's screen.
