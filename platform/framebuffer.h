@@ -3,6 +3,7 @@
 // and the character cells that hold mode text. Drawing operations live beside it (graphics device);
 // presenters turn it into something a terminal can show.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct Framebuffer {
   // Bumped on every change, so a presenter can tell that nothing needs redrawing.
   uint64_t generation = 0;
 
-  uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   Rgb color_of(uint8_t attribute) const { return kPcColors[palette[attribute & 15] & 15]; }
 };
 
