@@ -159,3 +159,15 @@ long long round_even(long double value) {
 }
 
 }  // namespace toolkit
+
+namespace toolkit {
+
+std::string one_decimal(double value) {
+  // Tenths as a whole number first, so 171.35 never prints as 171.34999.
+  const long long tenths = round_even(static_cast<long double>(value) * 10.0L);
+  const long long magnitude = tenths < 0 ? -tenths : tenths;
+  std::string text = std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+  return tenths < 0 ? "-" + text : text;
+}
+
+}  // namespace toolkit

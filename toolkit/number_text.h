@@ -22,6 +22,10 @@ inline std::string print_form(long value) { return print_form(static_cast<long l
 // to a number, empty gives 0.
 double val(const std::string& text);
 
+// A figure for people with exactly one decimal ("171.4", "0.5", "-1.2"), rounded halves to even;
+// not the print form, so it keeps its 0 before the point.
+std::string one_decimal(double value);
+
 // Nearest whole number, halves to even.
 long long round_even(long double value);
 

@@ -1,0 +1,122 @@
+#include "datafiles/weight_trend.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/date_library.h"
+#include "toolkit/number_text.h"
+
+namespace datafiles {
+namespace {
+
+// Worked by hand: 200 on day 0, then 190 on days 1 .. 6.
+//   trend: 200, 199, 198.1, 197.29, 196.561, 195.9049, 195.31441
+//   slope: sum((x - 3) * T) / sum((x - 3)^2) = -21.78597 / 28 = -0.7780703571 lb a day
+//   weekly rate -5.4464925, balance -2723.24625 calories a day
+//   goal 180: (180 - 195.31441) / -0.7780703571 = 19.68 days, so day 6 + 20 = day 26
+std::vector<DayWeight> worked_example(int32_t start) {
+  std::vector<DayWeight> w{{start, 200}};
+  for (int d = 1; d <= 6; ++d) w.push_back({start + d, 190});
+  return w;
+}
+
+TEST(WeightTrend, FollowsTheHandWorkedExample) {
+  const auto trend = weight_trend(worked_example(0));
+  const double expected[] = {200, 199, 198.1, 197.29, 196.561, 195.9049, 195.31441};
+  ASSERT_EQ(trend.size(), 7u);
+  for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(trend[i].trend, expected[i], 1e-9) << i;
+
+  const TrendSummary s = summarize_trend(trend, 180, false);
+  EXPECT_NEAR(s.trend, 195.31441, 1e-9);
+  ASSERT_TRUE(s.has_rate);
+  EXPECT_NEAR(s.weekly_rate, -5.4464925, 1e-6);
+  EXPECT_NEAR(s.daily_balance, -2723.24625, 1e-4);
+  ASSERT_TRUE(s.has_goal_date);
+  EXPECT_EQ(s.goal_day, 26);
+}
+
+TEST(WeightTrend, AGapCountsAsTheDaysItSpans) {
+  // 1 - 0.9^5 = 0.40951 of the way from 200 to 190.
+  const auto trend = weight_trend({{100, 190}, {95, 200}});  // out of order on purpose
+  ASSERT_EQ(trend.size(), 2u);
+  EXPECT_EQ(trend[0].day, 95);
+  EXPECT_NEAR(trend[1].trend, 195.9049, 1e-9);
+  EXPECT_NEAR(*trend_on(trend, 99), 200, 1e-12);
+  EXPECT_NEAR(*trend_on(trend, 140), 195.9049, 1e-9);
+  EXPECT_FALSE(trend_on(trend, 94).has_value());
+}
+
+TEST(WeightTrend, ADayTwiceKeepsItsFirstWeight) {
+  const auto trend = weight_trend({{1, 150}, {1, 160}, {2, 150}});
+  ASSERT_EQ(trend.size(), 2u);
+  EXPECT_DOUBLE_EQ(trend[1].trend, 150);
+}
+
+TEST(WeightTrend, SummariesThatHaveNoGoalDate) {
+  struct Case {
+    const char* name;
+    std::vector<DayWeight> weights;
+    double goal;
+    bool has_rate;
+    const char* why;
+  };
+  std::vector<DayWeight> flat, away;
+  for (int d = 0; d < 10; ++d) flat.push_back({d, 170});
+  for (int d = 0; d < 10; ++d) away.push_back({d, 170.0 + d});
+  const Case cases[] = {
+      {"single weight", {{5, 180}}, 150, false, "not enough days yet"},
+      {"six days", {{1, 180}, {2, 180}, {3, 179}, {4, 179}, {5, 178}, {6, 178}}, 150, false,
+       "not enough days yet"},
+      {"flat", flat, 150, true, "the trend is moving away from your goal"},
+      {"moving away", away, 150, true, "the trend is moving away from your goal"},
+  };
+  for (const Case& c : cases) {
+    const TrendSummary s = summarize_trend(weight_trend(c.weights), c.goal, false);
+    EXPECT_TRUE(s.has_trend) << c.name;
+    EXPECT_EQ(s.has_rate, c.has_rate) << c.name;
+    EXPECT_FALSE(s.has_goal_date) << c.name;
+    EXPECT_EQ(s.no_goal_date, c.why) << c.name;
+  }
+  EXPECT_FALSE(summarize_trend({}, 150, false).has_trend);
+}
+
+TEST(WeightTrend, OnlyTheLast28WeighedDaysSetTheRate) {
+  // A steep fall long ago, then 28 flat days at the trend's own level: the rate is flat.
+  std::vector<DayWeight> w;
+  for (int d = 0; d < 20; ++d) w.push_back({d, 250.0 - 3 * d});
+  const double level = weight_trend(w).back().trend;
+  for (int d = 20; d < 48; ++d) w.push_back({d, level});
+  const TrendSummary s = summarize_trend(weight_trend(w), 150, false);
+  EXPECT_NEAR(s.weekly_rate, 0, 1e-9);
+}
+
+TEST(WeightTrend, KilogramsShowTheSameTrendInKilos) {
+  const auto trend = weight_trend(worked_example(0));
+  const TrendSummary lb = summarize_trend(trend, 180, false);
+  const TrendSummary kg = summarize_trend(trend, 180, true);
+  EXPECT_NEAR(kg.trend, lb.trend / 2.2, 1e-9);
+  EXPECT_NEAR(kg.weekly_rate, lb.weekly_rate / 2.2, 1e-9);
+  EXPECT_NEAR(kg.daily_balance, lb.daily_balance, 1e-9);  // 7,700 a kilogram is 3,500 a pound
+  EXPECT_EQ(kg.goal_day, lb.goal_day);
+}
+
+TEST(WeightTrend, TheChartLine) {
+  const int32_t start = toolkit::DATESERIAL("12/01/26");
+  const auto trend = weight_trend(worked_example(start));
+  EXPECT_EQ(trend_line(summarize_trend(trend, 180, false), false),
+            "Trend 195.3 lbs, losing 5.4 lbs a week, goal on 12/27/26");
+  EXPECT_EQ(trend_line(summarize_trend(trend, 180, true), true),
+            "Trend 88.8 kilos, losing 2.5 kilos a week, goal on 12/27/26");
+  EXPECT_EQ(trend_line(summarize_trend(weight_trend({{start, 180}}), 150, false), false),
+            "Trend 180.0 lbs, not enough days yet");
+}
+
+TEST(NumberText, OneDecimal) {
+  EXPECT_EQ(toolkit::one_decimal(171.44), "171.4");
+  EXPECT_EQ(toolkit::one_decimal(0.25), "0.2");  // halves to even
+  EXPECT_EQ(toolkit::one_decimal(-1.25), "-1.2");
+  EXPECT_EQ(toolkit::one_decimal(69.59999999999999), "69.6");
+  EXPECT_EQ(toolkit::one_decimal(-0.04), "0.0");
+}
+
+}  // namespace
+}  // namespace datafiles
