@@ -1,0 +1,251 @@
+#include "datafiles/weight_csv.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "toolkit/date_library.h"
+
+namespace datafiles {
+
+namespace {
+
+// A weight above this in either unit is no person's weight.
+constexpr double kHeaviest = 1500;
+
+std::string trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string lower_letters(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool is_date_name(const std::string& name) {
+  static const char* const kNames[] = {"date", "day", "datetime", "time", "timestamp"};
+  for (const char* n : kNames)
+    if (name == n) return true;
+  return name.rfind("date", 0) == 0;  // "date (utc)", "dateofmeasurement"
+}
+
+bool digits(std::string_view s, size_t from, size_t n, int& out) {
+  if (from + n > s.size()) return false;
+  out = 0;
+  for (size_t i = from; i < from + n; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+    out = out * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+int32_t serial_of(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1800 || year > 2999) return -1;
+  const std::string text = toolkit::PADNUM(month, 2) + "/" + toolkit::PADNUM(day, 2) + "/" + toolkit::PADNUM(year, 4);
+  const int32_t n = toolkit::DATESERIAL(text);
+  // A day that does not exist (02/30) comes back as another date: refuse it.
+  if (n < 0 || toolkit::DATETEXT(n, 1) != text) return -1;
+  return n;
+}
+
+// A number with a point, or with a comma where the separator is a semicolon; nothing may follow it.
+bool weight_value(std::string text, char separator, double& out) {
+  text = trim(text);
+  if (separator == ';') std::replace(text.begin(), text.end(), ',', '.');
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  if (ec != std::errc() || p != end) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> split_csv_line(std::string_view line, char separator) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == separator) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+char csv_separator(std::string_view first_line) {
+  int commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (char c : first_line) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == ',') ++commas;
+    if (c == ';') ++semicolons;
+  }
+  return semicolons > commas ? ';' : ',';
+}
+
+int32_t csv_date(std::string_view raw) {
+  const std::string t = trim(raw);
+  int y = 0, m = 0, d = 0;
+  if (t.size() >= 10 && t[4] == '-' && t[7] == '-') {
+    // ISO, perhaps with a time of day after a T or a blank.
+    if (t.size() > 10 && t[10] != 'T' && t[10] != 't' && t[10] != ' ') return -1;
+    if (!digits(t, 0, 4, y) || !digits(t, 5, 2, m) || !digits(t, 8, 2, d)) return -1;
+    return serial_of(y, m, d);
+  }
+  const size_t s1 = t.find('/');
+  const size_t s2 = s1 == std::string::npos ? s1 : t.find('/', s1 + 1);
+  if (s2 == std::string::npos) return -1;
+  // Month and day of one or two digits, a year of two or four, perhaps a time of day after a blank.
+  std::string rest = t.substr(s2 + 1);
+  const size_t blank = rest.find(' ');
+  if (blank != std::string::npos) rest = rest.substr(0, blank);
+  if (s1 < 1 || s1 > 2 || s2 - s1 - 1 < 1 || s2 - s1 - 1 > 2) return -1;
+  if (!digits(t, 0, s1, m) || !digits(t, s1 + 1, s2 - s1 - 1, d)) return -1;
+  if (rest.size() == 4) {
+    if (!digits(rest, 0, 4, y)) return -1;
+  } else if (rest.size() == 2) {
+    if (!digits(rest, 0, 2, y)) return -1;
+    y += y < 70 ? 2000 : 1900;
+  } else {
+    return -1;
+  }
+  return serial_of(y, m, d);
+}
+
+WeightCsv parse_weight_csv(std::string_view text) {
+  WeightCsv out;
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  size_t first = 0;
+  while (first < lines.size() && trim(lines[first]).empty()) ++first;
+  if (first == lines.size()) {
+    out.error = "The file is empty";
+    return out;
+  }
+  const char sep = csv_separator(lines[first]);
+
+  // A header is a first line that names a date column; otherwise the columns are date,weight.
+  size_t date_col = 0, weight_col = 1;
+  size_t data_from = first;
+  const std::vector<std::string> head = split_csv_line(lines[first], sep);
+  int found_date = -1, found_weight = -1;
+  for (size_t i = 0; i < head.size(); ++i) {
+    const std::string name = lower_letters(head[i]);
+    if (found_date < 0 && is_date_name(name)) found_date = static_cast<int>(i);
+    if (found_weight < 0 && name.find("weight") != std::string::npos) found_weight = static_cast<int>(i);
+  }
+  if (found_date >= 0) {
+    if (found_weight < 0) {
+      out.error = "The header names no weight column";
+      return out;
+    }
+    date_col = static_cast<size_t>(found_date);
+    weight_col = static_cast<size_t>(found_weight);
+    const std::string wname = lower_letters(head[weight_col]);
+    if (wname.find("kg") != std::string::npos || wname.find("kilo") != std::string::npos) {
+      out.unit = WeightUnit::kKilos;
+    } else if (wname.find("lb") != std::string::npos || wname.find("pound") != std::string::npos) {
+      out.unit = WeightUnit::kPounds;
+    }
+    data_from = first + 1;
+  } else if (found_weight >= 0) {
+    out.error = "The header names no date column";
+    return out;
+  }
+
+  std::set<int32_t> days;
+  for (size_t i = data_from; i < lines.size(); ++i) {
+    const int line_no = static_cast<int>(i) + 1;
+    if (trim(lines[i]).empty()) continue;
+    const std::vector<std::string> f = split_csv_line(lines[i], sep);
+    if (f.size() <= std::max(date_col, weight_col)) {
+      out.skipped.push_back({line_no, "too few columns"});
+      continue;
+    }
+    const int32_t day = csv_date(f[date_col]);
+    if (day < 0) {
+      out.skipped.push_back({line_no, "unreadable date \"" + trim(f[date_col]).substr(0, 20) + "\""});
+      continue;
+    }
+    double w = 0;
+    if (trim(f[weight_col]).empty()) {
+      out.skipped.push_back({line_no, "no weight"});
+      continue;
+    }
+    if (!weight_value(f[weight_col], sep, w)) {
+      out.skipped.push_back({line_no, "unreadable weight \"" + trim(f[weight_col]).substr(0, 20) + "\""});
+      continue;
+    }
+    if (!(w > 0 && w <= kHeaviest)) {
+      out.skipped.push_back({line_no, "weight out of range"});
+      continue;
+    }
+    if (!days.insert(day).second) {
+      out.skipped.push_back({line_no, "a second weight for that day"});
+      continue;
+    }
+    out.weights.push_back({line_no, day, w});
+  }
+  if (out.weights.empty() && out.skipped.empty()) out.error = "The file holds no weights";
+  return out;
+}
+
+WeightCsv read_weight_csv(const std::string& path) {
+  WeightCsv out;
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    out.error = "File not found";
+    return out;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    out.error = "That is a directory, not a file";
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out.error = "That is not a plain file";
+    return out;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    out.error = "The file cannot be read";
+    return out;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_weight_csv(text.str());
+}
+
+}  // namespace datafiles

@@ -1,0 +1,90 @@
+#include "datafiles/weight_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/scratch_dir.h"
+#include "toolkit/date_library.h"
+
+namespace datafiles {
+namespace {
+
+int32_t day(const char* mmddyyyy) { return toolkit::DATESERIAL(mmddyyyy); }
+
+struct Expected {
+  int32_t day;
+  double weight;
+};
+
+TEST(WeightCsv, ReadsTheFormsOtherProgramsWrite) {
+  struct Case {
+    const char* name;
+    const char* text;
+    WeightUnit unit;
+    std::vector<Expected> weights;
+    size_t skipped;
+  };
+  const Case cases[] = {
+      {"header with kg", "Date,Weight (kg)\n2024-03-01,80.5\n2024-03-02,80.1\n", WeightUnit::kKilos,
+       {{day("03/01/2024"), 80.5}, {day("03/02/2024"), 80.1}}, 0},
+      {"header with lbs, other columns", "id,weight_lbs,note,date\r\n1,181.2,x,03/01/2024\r\n",
+       WeightUnit::kPounds, {{day("03/01/2024"), 181.2}}, 0},
+      {"no header", "03/01/24,180\n03/02/24,179.5\n", WeightUnit::kUnknown,
+       {{day("03/01/2024"), 180}, {day("03/02/2024"), 179.5}}, 0},
+      {"semicolons, quotes, BOM, decimal comma", "\xEF\xBB\xBF\"Datum\";\"Date\";\"Body Weight\"\n"
+       "\"x;y\";\"2024-03-01\";\"80,5\"\n", WeightUnit::kUnknown, {{day("03/01/2024"), 80.5}}, 0},
+      {"ISO dates with times", "timestamp,weight\n2024-03-01T07:30:00Z,180\n2024-03-02 06:00,179\n",
+       WeightUnit::kUnknown, {{day("03/01/2024"), 180}, {day("03/02/2024"), 179}}, 0},
+      {"a day twice keeps the first", "date,weight\n2024-03-01 07:00,180\n2024-03-01 19:00,182\n",
+       WeightUnit::kUnknown, {{day("03/01/2024"), 180}}, 1},
+      {"unreadable lines", "date,weight\n2024-02-30,180\nyesterday,180\n2024-03-01,heavy\n2024-03-02,\n"
+       "2024-03-03\n2024-03-04,-5\n2024-03-05,9000\n2024-03-06,170\n", WeightUnit::kUnknown,
+       {{day("03/06/2024"), 170}}, 7},
+  };
+  for (const Case& c : cases) {
+    const WeightCsv r = parse_weight_csv(c.text);
+    EXPECT_EQ(r.error, "") << c.name;
+    EXPECT_EQ(r.unit, c.unit) << c.name;
+    ASSERT_EQ(r.weights.size(), c.weights.size()) << c.name;
+    for (size_t i = 0; i < c.weights.size(); ++i) {
+      EXPECT_EQ(r.weights[i].day, c.weights[i].day) << c.name << " " << i;
+      EXPECT_DOUBLE_EQ(r.weights[i].weight, c.weights[i].weight) << c.name << " " << i;
+    }
+    EXPECT_EQ(r.skipped.size(), c.skipped) << c.name;
+  }
+}
+
+TEST(WeightCsv, SkippedLinesSayWhereAndWhy) {
+  const WeightCsv r = parse_weight_csv("date,weight\n2024-03-01,180\n\n13/45/2024,180\n2024-03-02,x\n");
+  ASSERT_EQ(r.skipped.size(), 2u);
+  EXPECT_EQ(r.skipped[0].line, 4);
+  EXPECT_EQ(r.skipped[0].reason, "unreadable date \"13/45/2024\"");
+  EXPECT_EQ(r.skipped[1].line, 5);
+  EXPECT_EQ(r.skipped[1].reason, "unreadable weight \"x\"");
+}
+
+TEST(WeightCsv, FilesThatCannotBeUsed) {
+  testing_rig::ScratchDir dir;
+  std::ofstream(dir.path().string() + "/empty.csv").close();
+  std::ofstream(dir.path().string() + "/blank.csv") << "\n  \n";
+  std::ofstream(dir.path().string() + "/noweight.csv") << "date,steps\n2024-03-01,9000\n";
+  EXPECT_EQ(read_weight_csv(dir.path().string() + "/missing.csv").error, "File not found");
+  EXPECT_EQ(read_weight_csv(dir.path().string()).error, "That is a directory, not a file");
+  EXPECT_EQ(read_weight_csv(dir.path().string() + "/empty.csv").error, "The file is empty");
+  EXPECT_EQ(read_weight_csv(dir.path().string() + "/blank.csv").error, "The file is empty");
+  EXPECT_EQ(read_weight_csv(dir.path().string() + "/noweight.csv").error, "The header names no weight column");
+}
+
+TEST(WeightCsv, Dates) {
+  EXPECT_EQ(csv_date("2024-02-29"), day("02/29/2024"));
+  EXPECT_EQ(csv_date("3/1/2024"), day("03/01/2024"));
+  EXPECT_EQ(csv_date("12/31/99"), day("12/31/1999"));
+  EXPECT_EQ(csv_date("2023-02-29"), -1);
+  EXPECT_EQ(csv_date("2024-03-01X"), -1);
+  EXPECT_EQ(csv_date("03/01/202"), -1);
+  EXPECT_EQ(csv_date(""), -1);
+}
+
+}  // namespace
+}  // namespace datafiles
