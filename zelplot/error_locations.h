@@ -20,5 +20,6 @@ constexpr int kBackupCopy = 6802;       // reading or writing a file being backe
 constexpr int kExportRead = 6803;       // reading username + ".ZMR" for the export
 constexpr int kExportRecord = 6804;     // a daily record without its delimiters in order
 constexpr int kExportWrite = 6805;      // writing username + ".TDF"
+constexpr int kReadUserFiles = 6806;    // reading userdat.dat for the backup list
 
 }  // namespace zelplot::loc
