@@ -43,7 +43,7 @@ void wait_window(Context& tk, const char* text) {
 }
 
 // One listed file into the drive's directory, as text lines ended by CR LF.
-void copy_to_drive(const std::string& name, const std::string& directory) {
+void copy_to_drive(const std::string& name, const std::string& directory, platform::WriteFaults* faults) {
   const std::string source = platform::find_existing(name);
   if (source.empty()) fail(ENOENT);
   const std::string target = directory + "/" + name;
@@ -54,7 +54,7 @@ void copy_to_drive(const std::string& name, const std::string& directory) {
   if (!existing.empty() && std::filesystem::equivalent(source, existing, ec)) return;
   std::vector<std::string> lines;
   if (!platform::read_lines(source, lines)) fail(errno);
-  platform::write_file_safely(target, platform::crlf_lines(lines), loc::kBackupCopy);
+  platform::write_file_safely(target, platform::crlf_lines(lines), loc::kBackupCopy, faults);
 }
 
 void no_names_window(Context& tk, const std::string& username) {
@@ -91,7 +91,8 @@ void build_backup_list(Context& tk, const std::string& username) {
   platform::write_file_safely(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
 }
 
-void back_up_to_drive(Context& tk, const std::string& username, const std::string& directory) {
+void back_up_to_drive(Context& tk, const std::string& username, const std::string& directory,
+                      platform::WriteFaults* faults) {
   wait_window(tk, "Please Wait ..... Backing-Up Files");
   const int level = tk.win.level;
   try {
@@ -105,7 +106,7 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
         if (!datafiles::plain_file_name(entry)) continue;
         toolkit::WCENTER(tk, 2, std::string(18, ' '));
         toolkit::WCENTER(tk, 2, entry);
-        copy_to_drive(entry, directory);
+        copy_to_drive(entry, directory, faults);
       }
     }
   } catch (const toolkit::FatalError&) {

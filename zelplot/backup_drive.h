@@ -2,6 +2,7 @@
 // Choice B of the utilities: the user's files copied to the root of a drive A: .. G:.
 #include <string>
 
+#include "platform/files.h"
 #include "toolkit/context.h"
 #include "zelplot/drive_settings.h"
 
@@ -22,7 +23,8 @@ void build_backup_list(toolkit::Context& tk, const std::string& username);
 
 // Copies every file zmraddl.dat lists into directory (the drive's root; "" is a drive with no
 // directory). A missing data file, or any failure, is shown in its window; files copied before a
-// failure stay.
-void back_up_to_drive(toolkit::Context& tk, const std::string& username, const std::string& directory);
+// failure stay. `faults` is the safe writer's test hook, counting one write per copy.
+void back_up_to_drive(toolkit::Context& tk, const std::string& username, const std::string& directory,
+                      platform::WriteFaults* faults = nullptr);
 
 }  // namespace zelplot

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -146,6 +148,34 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
   EXPECT_TRUE(on_disk((dir.path() / "driveb" / "0105.MAR").string()));
   EXPECT_FALSE(on_disk((dir.path() / "driveb" / "0106.MAR").string()));
   EXPECT_TRUE(rig.backend.script.empty());  // the disk-error window took the Enter
+}
+
+TEST_F(Backup, ACopyThatFailsHalfWayLeavesNoFileUnderItsNameAndStopsTheBackup) {
+  mary();
+  build_backup_list(rig.tk, "MARY");
+  const struct {
+    platform::WriteFaults::Stage stage;
+    int err;
+  } faults[] = {{platform::WriteFaults::kCreate, EACCES},
+                {platform::WriteFaults::kWrite, ENOSPC},
+                {platform::WriteFaults::kSync, EIO},
+                {platform::WriteFaults::kRename, EROFS}};
+  for (const auto& f : faults) {
+    fs::remove_all("driveb");
+    fs::create_directory("driveb");
+    platform::WriteFaults w;
+    w.fail_at_write = 2;  // the third copy, MARY.WDF
+    w.fail_stage = f.stage;
+    w.fail_errno = f.err;
+    rig.backend.key(13);
+    back_up_to_drive(rig.tk, "MARY", drives[2], &w);
+    EXPECT_TRUE(rig.backend.script.empty()) << f.stage;  // the disk-error window took the key
+    EXPECT_EQ(rig.tk.win.level, 0) << f.stage;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator("driveb")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"MARY.CFG", "MARY.ZMR"})) << f.stage;
+  }
 }
 
 TEST_F(Backup, AFileIsNeverCopiedOntoItself) {
