@@ -61,7 +61,7 @@ bool on_chart(const Level& l) { return l.row >= kFirstRow; }
 // Everything one drawing works with. All values, offsets and the goal are single precision, so
 // the equality tests compare like with like (a kilogram goal of 68.2 equals a day of 68.2).
 struct Drawing {
-  Drawing(PlotState& ps_) : ps(ps_), tk(ps_.tk), s(ps_.series) {}
+  explicit Drawing(PlotState& ps_) : ps(ps_), tk(ps_.tk), s(ps_.series) {}
   PlotState& ps;
   Context& tk;
   const PlotSeries& s;
