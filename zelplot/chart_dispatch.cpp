@@ -1,8 +1,14 @@
 #include "zelplot/chart_dispatch.h"
 
+#include "zelplot/text_chart.h"
+
 namespace zelplot {
 
-ChartDrawers installed_chart_drawers() { return ChartDrawers{}; }
+ChartDrawers installed_chart_drawers() {
+  ChartDrawers d;
+  d.text_mode = text_mode_chart;
+  return d;
+}
 
 const ChartDrawer* drawer_for(const ChartDrawers& drawers, const std::string& display) {
   if (display == "Monochrome") return &drawers.text_mode;

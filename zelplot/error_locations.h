@@ -1,5 +1,5 @@
 #pragma once
-// Location numbers of the graphs program's failing operations, in its 5000 block.
+// Location numbers of the graphs program's failing operations, in its 5000 and 6000 blocks.
 // A number, once given, never changes or moves to another operation.
 namespace zelplot::loc {
 
@@ -10,5 +10,16 @@ constexpr int kWriteWeekly = 5004;     // writing username + ".WDF" anew
 constexpr int kRangeOverflow = 5005;   // a daily value too large for its 16-bit range
 constexpr int kWeeklyOverflow = 5006;  // a weekly weight too large for its 16-bit range
 constexpr int kOutOfMemory = 5007;     // memory ran out anywhere in the run
+
+// The text-mode chart.
+constexpr int kTextChartRange = 5101;  // a chart end too large for 16 bits
+
+// Backup to a drive and the ASCII export.
+constexpr int kWriteBackupList = 6801;  // writing zmraddl.dat
+constexpr int kBackupCopy = 6802;       // reading or writing a file being backed up
+constexpr int kExportRead = 6803;       // reading username + ".ZMR" for the export
+constexpr int kExportRecord = 6804;     // a daily record without its delimiters in order
+constexpr int kExportWrite = 6805;      // writing username + ".TDF"
+constexpr int kReadUserFiles = 6806;    // reading userdat.dat for the backup list
 
 }  // namespace zelplot::loc

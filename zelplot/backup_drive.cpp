@@ -1,0 +1,149 @@
+#include "zelplot/backup_drive.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "datafiles/comma_items.h"
+#include "datafiles/optional_file.h"
+#include "datafiles/plain_file_name.h"
+#include "platform/files.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/error_locations.h"
+#include "zelplot/utility_chooser.h"
+
+namespace zelplot {
+
+namespace {
+
+using toolkit::ATTR;
+using toolkit::Context;
+
+constexpr const char* kUserFiles = "userdat.dat";
+constexpr const char* kStandardExtensions[] = {"ZMR", "CAL", "NDX", "CFG", "DAT", "WDF"};
+constexpr const char* kDriveItems[] = {
+    "",
+    "A  to A:> drive       ", "B  to B:> drive       ", "C  to C:> drive       ",
+    "D  to D:> drive       ", "E  to E:> drive       ", "F  to F:> drive       ",
+    "G  to G:> drive       ", "X  eXit (or press ESC)",
+};
+
+void wait_window(Context& tk, const char* text) {
+  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WCENTER(tk, 3, text);
+  toolkit::hide_cursor_home(tk);
+}
+
+[[noreturn]] void fail(int err) {
+  throw toolkit::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
+}
+
+// One listed file into the drive's directory, as text lines ended by CR LF.
+void copy_to_drive(const std::string& name, const std::string& directory, platform::WriteFaults* faults) {
+  const std::string source = platform::find_existing(name);
+  if (source.empty()) fail(ENOENT);
+  const std::string target = directory + "/" + name;
+  // A drive that is the current directory (or a link into it) already holds the file itself;
+  // writing it would only risk the one copy there is.
+  const std::string existing = platform::find_existing(target);
+  std::error_code ec;
+  if (!existing.empty() && std::filesystem::equivalent(source, existing, ec)) return;
+  std::vector<std::string> lines;
+  if (!platform::read_lines(source, lines)) fail(errno);
+  platform::write_file_safely(target, platform::crlf_lines(lines), loc::kBackupCopy, faults);
+}
+
+void no_names_window(Context& tk, const std::string& username) {
+  toolkit::WOPEN(tk, 6, 9, 6, 41, ATTR(tk.fcolor[6], tk.bcolor[4]), 2, 2, 0);
+  toolkit::WCENTER(tk, 2, "There are no " + username + " names to back-up");
+  toolkit::WCENTER(tk, 3, "No action taken");
+  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
+  toolkit::wait_any_key(tk);
+  toolkit::WCLOSE(tk);
+}
+
+void disk_error_window(Context& tk) {
+  toolkit::WOPEN(tk, 16, 6, 7, 50, ATTR(tk.fcolor[6], tk.bcolor[4]), 2, 2, 0);
+  toolkit::WCENTER(tk, 2, "A disk error has occurred. Possible errors are ");
+  toolkit::WCENTER(tk, 3, "disk full, door open, wrong type of media, non-");
+  toolkit::WCENTER(tk, 4, "existing disk, disk not formatted, etc.        ");
+  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
+  toolkit::wait_any_key(tk);
+  toolkit::WCLOSE(tk);
+}
+
+}  // namespace
+
+void build_backup_list(Context& tk, const std::string& username) {
+  std::vector<std::string> list;
+  for (const char* ext : kStandardExtensions) {
+    const std::string name = username + "." + ext;
+    if (toolkit::file_found(tk, name)) list.push_back(name);
+  }
+  std::vector<std::string> own;
+  if (datafiles::read_optional_lines(tk, kUserFiles, own, loc::kReadUserFiles))
+    for (const std::string& line : own)
+      if (datafiles::plain_file_name(line)) list.push_back(line);
+  platform::write_file_safely(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
+}
+
+void back_up_to_drive(Context& tk, const std::string& username, const std::string& directory,
+                      platform::WriteFaults* faults) {
+  wait_window(tk, "Please Wait ..... Backing-Up Files");
+  const int level = tk.win.level;
+  try {
+    if (!toolkit::file_found(tk, username + ".ZMR")) {
+      no_names_window(tk, username);
+    } else {
+      if (directory.empty()) fail(ENOENT);
+      std::vector<std::string> lines;
+      if (!platform::read_lines(kBackupList, lines)) fail(errno);
+      for (const std::string& entry : datafiles::file_items(lines)) {
+        if (!datafiles::plain_file_name(entry)) continue;
+        toolkit::WCENTER(tk, 2, std::string(18, ' '));
+        toolkit::WCENTER(tk, 2, entry);
+        copy_to_drive(entry, directory, faults);
+      }
+    }
+  } catch (const toolkit::FatalError&) {
+    while (tk.win.level > level) toolkit::WCLOSE(tk);
+    disk_error_window(tk);
+  }
+  toolkit::WCLOSE(tk);
+}
+
+void backup_screen(Context& tk, const std::string& username, const DriveDirectories& drives) {
+  toolkit::hide_cursor_home(tk);
+  const int16_t saved = tk.itemsel;
+  tk.itemsel = 0;
+  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WCENTER(tk, 3, "Place formatted disk in drive and");
+  toolkit::WCENTER(tk, 4, "select from drive A:> thru G:>.");
+  toolkit::WOPEN(tk, 7, 20, 10, 31, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ BACK-UP DATA FILES ]");
+  for (int i = 1; i <= 8; ++i) tk.item[i] = kDriveItems[i];
+  tk.itemcount = 8;
+  tk.itemdefault = 1;
+  tk.menutag = "bflag";
+  UTILPICK(tk);
+  const int drive = tk.itemsel;
+  if (drive >= 1 && drive <= 7) {
+    wait_window(tk, "Please Wait ..... Checking Files");
+    build_backup_list(tk, username);
+    toolkit::WCLOSE(tk);
+    back_up_to_drive(tk, username, drives[drive]);
+  }
+  toolkit::WCLOSE(tk);
+  toolkit::WCLOSE(tk);
+  tk.itemsel = saved;
+}
+
+void backup_screen(Context& tk, const std::string& username) {
+  backup_screen(tk, username, configured_drives());
+}
+
+}  // namespace zelplot

@@ -1,0 +1,284 @@
+#include "zelplot/text_chart.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/chart_messages.h"
+#include "zelplot/error_locations.h"
+#include "zelplot/series_range.h"
+
+namespace zelplot {
+
+namespace {
+
+using toolkit::ATTR;
+using toolkit::Context;
+
+constexpr int kColumns = 60;
+constexpr int kTopRow = 4;
+constexpr int kBottomRow = 22;
+constexpr int kFirstRow = 2;  // a level above this row is off the chart
+constexpr int kLabelColumn = 69;
+constexpr uint8_t kLowerHalf = 220, kUpperHalf = 223, kFace = 1;
+
+const std::array<const char*, 12> kTitles = {
+    "",
+    "[ WEIGHT GRAPH ]",
+    "[ NET DAILY CALORIES ]",
+    "[ DAILY EXERCISE CALORIES ]",
+    "[ DAILY PROTEIN ]",
+    "[ DAILY CARBOHYDRATES ]",
+    "[ DAILY FAT GRAMS ]",
+    "[ DAILY CHOLESTEROL ]",
+    "[ DAILY SODIUM ]",
+    "[ DAILY POTASSIUM ]",
+    "[ DAILY FIBER ]",
+    "[ WEEKLY WEIGHT ]",
+};
+
+int margin(int plotno) {
+  switch (plotno) {
+    case 1: return 5;
+    case 2: return 10;
+    case 6: return 1;
+    default: return 0;
+  }
+}
+
+// Where a value stands: its text row and which half of that row it fills.
+struct Level {
+  int row = 0;
+  uint8_t block = kLowerHalf;
+};
+
+bool on_chart(const Level& l) { return l.row >= kFirstRow; }
+
+// Everything one drawing works with. All values, offsets and the goal are single precision, so
+// the equality tests compare like with like (a kilogram goal of 68.2 equals a day of 68.2).
+struct Drawing {
+  explicit Drawing(PlotState& ps_) : ps(ps_), tk(ps_.tk), s(ps_.series) {}
+  PlotState& ps;
+  Context& tk;
+  const PlotSeries& s;
+  std::array<float, kColumns + 1> num{};  // slot 0 unused
+  std::string fatgoal, goaltext;
+  int16_t top = 0, bottom = 0;
+
+  int chart_attr() const { return ATTR(tk.fcolor[1], tk.bcolor[4]); }
+  int label_attr() const { return ATTR(tk.fcolor[8], tk.bcolor[2]); }
+  bool kilograms() const { return ps.kgflag == 1; }
+  int count() const { return ps.plotno == 11 ? s.nweeks : s.nrecs; }
+
+  // (v - bottom) / (2 * half-row value), worked as (v - bottom) * 18 / (top - bottom) so that a
+  // value equal to top is exactly 18 half-row pairs up and lands on row 4, not a half row lower.
+  Level level(float v) const {
+    const double h = (static_cast<double>(v) - bottom) * 18 / (top - bottom);
+    Level l;
+    if (!(h < 1000)) return l;  // far above the chart
+    // A bottom rounded up past a value (a kilogram goal of 68.6 gives 69) would put that value
+    // under the chart, over the goal text: it is shown on the bottom row instead.
+    if (h < 0) {
+      l.row = kBottomRow;
+      return l;
+    }
+    const double whole = std::floor(h);
+    l.row = kBottomRow - static_cast<int>(whole);
+    l.block = h - whole < 0.5 ? kLowerHalf : kUpperHalf;
+    return l;
+  }
+
+  void put(int row, int col, const std::string& text, int attr) { toolkit::QPRINT(tk, row, col, text, attr); }
+  void put_char(const Level& l, int col, uint8_t ch) { put(l.row, col, std::string(1, static_cast<char>(ch)), chart_attr()); }
+
+  void open_window();
+  void fill_num();
+  bool goals_and_data_ok();
+  void set_range();
+  void draw_columns();
+};
+
+void Drawing::open_window() {
+  const int plotno = ps.plotno;
+  fatgoal = toolkit::number_text(0.3 * toolkit::val(s.goalcal) / 9);
+  const std::string& goalwt = kilograms() ? s.goalwtkg : s.goalwt;
+  if (plotno == 1 || plotno == 11) goaltext = goalwt;
+  else if (plotno == 2) goaltext = s.goalcal;
+  else if (plotno == 6) goaltext = fatgoal;
+
+  toolkit::WOPEN(tk, 2, 2, 23, 78, chart_attr(), 2, 0, 1);
+  toolkit::WTITLE(tk, 2, kTitles[plotno]);
+  if (plotno == 1) {
+    const std::string row3 = kilograms()
+        ? "INITIAL WEIGHT FOR " + ps.username + " IS " + s.initwtkg + " KG."
+        : "INITIAL WEIGHT FOR " + ps.username + " IS " + s.initwt + " LBS.";
+    toolkit::QPRINTC(tk, 3, 10, 60, row3, chart_attr());
+  }
+  std::string row23;
+  if (plotno == 1 || plotno == 11)
+    row23 = "YOUR WEIGHT GOAL IS " + goalwt + (kilograms() ? " KGS." : " LBS.");
+  else if (plotno == 2)
+    row23 = "YOUR NET CALORIE GOAL IS " + s.goalcal + " CALS";
+  else if (plotno == 6)
+    row23 = "YOUR FAT GRAM GOAL IS " + fatgoal + " GRAMS";
+  toolkit::QPRINTC(tk, 23, 10, 70, row23, chart_attr());
+  toolkit::QPRINTC(tk, 24, 10, 70, "Press any key to return to main menu...", ATTR(tk.fcolor[6], tk.bcolor[4]));
+}
+
+void Drawing::fill_num() {
+  const int plotno = ps.plotno;
+  const int c = count() < kColumns ? count() : kColumns;
+  for (int k = 1; k <= c; ++k) {
+    double v = 0;
+    switch (plotno) {
+      case 1: v = toolkit::val(kilograms() ? s.pwtkg[k] : s.pwt[k]); break;
+      // The net value of a day: calories eaten plus the (negative) exercise calories, rounded down.
+      case 2: v = std::floor(toolkit::val(s.pSumExCals[k]) + toolkit::val(s.pSumCals[k])); break;
+      case 3: v = toolkit::val(s.pSumExCals[k]); break;
+      case 4: v = toolkit::val(s.pSumPro[k]); break;
+      case 5: v = toolkit::val(s.pSumCrb[k]); break;
+      case 6: v = toolkit::val(s.pSumFat[k]); break;
+      case 7: v = toolkit::val(s.pSumChl[k]); break;
+      case 8: v = toolkit::val(s.pSumNa[k]); break;
+      case 9: v = toolkit::val(s.pSumPot[k]); break;
+      case 10: v = toolkit::val(s.pSumFib[k]); break;
+      case 11: v = toolkit::val(kilograms() ? s.wkwtkg[k] : s.wkwt[k]); break;
+      default: break;
+    }
+    num[k] = static_cast<float>(v);
+  }
+}
+
+bool Drawing::goals_and_data_ok() {
+  if (s.goalwt.empty() || s.goalwt == "ERROR") {
+    ideal_weight_box(tk);
+    return false;
+  }
+  if (s.goalcal.empty()) {
+    calorie_box(tk);
+    return false;
+  }
+  for (int k = 1; k <= kColumns; ++k)
+    if (num[k] != 0) return true;
+  no_daily_data_box(tk);
+  return false;
+}
+
+void Drawing::set_range() {
+  const int plotno = ps.plotno;
+  const int m = margin(plotno);
+  const double g = toolkit::val(goaltext);
+  auto whole = [](double v) { return whole_value(v, loc::kTextChartRange); };
+  if (plotno == 11) {
+    top = whole(g + 5);
+    bottom = whole(g);
+    if (bottom < 0) bottom = 0;
+    if (top < s.wk.hi) top = s.wk.hi;
+    if (bottom > s.wk.lo) bottom = s.wk.lo;
+  } else {
+    if (plotno == 1) {
+      top = whole(g + 5);
+      bottom = whole(g);
+      if (bottom < 0) bottom = 0;
+    } else if (plotno == 2) {
+      top = whole(g + 10);
+      bottom = whole(g - 10);
+    } else if (plotno == 6) {
+      top = whole(g + 1);
+      bottom = whole(g - 1);
+      if (bottom < 0) bottom = 0;
+    }
+    const float fm = static_cast<float>(m);
+    for (int c = 1; c <= kColumns; ++c) {
+      const float v = num[c];
+      if (v > top) top = whole(v + fm);
+      if (plotno == 1) {
+        if (v != 0 && v < bottom) bottom = whole(v);
+      } else if (v < bottom) {
+        bottom = whole(v - fm);
+      }
+    }
+  }
+  // A chart whose values all round to its bottom would have rows of no height.
+  if (top == bottom) {
+    if (top < 32767) ++top;
+    else --bottom;
+  }
+}
+
+void Drawing::draw_columns() {
+  const int plotno = ps.plotno;
+  put(kTopRow, 2, toolkit::print_form(static_cast<int>(top)), label_attr());
+  put(kBottomRow, 2, toolkit::print_form(static_cast<int>(bottom)), label_attr());
+
+  const bool has_goal = !goaltext.empty();
+  const float g = static_cast<float>(toolkit::val(goaltext));
+  const bool goal_hides_value = plotno == 1 || plotno == 2 || plotno == 6;
+  const Level goal = level(g);
+  const float goal_offset = g - static_cast<float>(bottom);
+
+  float last_offset = 0;
+  bool have_last = false;
+  Level last;
+  std::string last_text;
+  const int n = count();
+  for (int c = 1; c <= kColumns; ++c) {
+    const int col = c + 7;
+    const float v = num[c];
+    if (v != 0) {
+      have_last = true;
+      last_offset = v - static_cast<float>(bottom);
+      last = level(v);
+      const double whole = std::floor(static_cast<double>(v));
+      if (whole != 0) last_text = toolkit::number_text(static_cast<long long>(whole));
+      if (on_chart(last) && !(goal_hides_value && v == g)) put_char(last, col, last.block);
+    }
+    if (on_chart(goal)) {
+      if (goal_offset == last_offset) {
+        if (has_goal) {
+          put(goal.row, col, "  GOAL", chart_attr());
+          put_char(goal, col, kFace);
+        } else {
+          put_char(goal, col, goal.block);
+        }
+      } else if (has_goal) {
+        put(goal.row, col, "  GOAL", chart_attr());
+        put_char(goal, col, goal.block);
+      } else if (v == 0) {
+        put_char(goal, col, goal.block);  // with no goal this is the zero line
+      }
+    }
+    if (c == n || (n > kColumns && c == kColumns)) {
+      if (have_last && on_chart(last)) put(last.row, kLabelColumn, last_text, label_attr());
+      const std::string& date = plotno == 11 ? s.lastweek : s.pdate[s.nplot];
+      put(3, 55, "LAST DATE IS " + date, chart_attr());
+    }
+    toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[3]);
+  }
+  toolkit::hide_cursor_home(tk);
+}
+
+}  // namespace
+
+void text_mode_chart(PlotState& ps) {
+  if (ps.plotno < 1 || ps.plotno > 11) return;
+  Drawing d(ps);
+  d.open_window();
+  if (d.count() == 0) {
+    no_daily_data_box(d.tk);
+  } else {
+    d.fill_num();
+    if (d.goals_and_data_ok()) {
+      d.set_range();
+      d.draw_columns();
+    }
+  }
+  toolkit::wait_ordinary_key(d.tk);
+  toolkit::WCLOSE(d.tk);
+}
+
+}  // namespace zelplot

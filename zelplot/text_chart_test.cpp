@@ -1,0 +1,327 @@
+#include "zelplot/text_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "tests/headless_rig.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "zelplot/chart_dispatch.h"
+#include "zelplot/plot_menu.h"
+
+namespace zelplot {
+namespace {
+
+constexpr uint8_t kLower = 220, kUpper = 223, kFace = 1;
+
+class TextChart : public ::testing::Test {
+ protected:
+  TextChart() {
+    ps.display = "Monochrome";
+    ps.username = "MARY";
+    s.initwt = "160";
+    s.goalwt = "150";
+    s.goalcal = "1500";
+  }
+  // Day i is 01/01/95 + (i - 1) days within 28-day months, which is all the chart reads of dates.
+  static std::string date_of(int i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/95", 1 + (i - 1) / 28, 1 + (i - 1) % 28);
+    return buf;
+  }
+  // Daily records from the weights, with the same sum in every food field when given (no
+  // exercise, so the net value is the sum).
+  void days(const std::vector<std::string>& weights, const std::vector<std::string>& sums = {}) {
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+      PlotRecord r;
+      r.rdate = date_of(static_cast<int>(i) + 1);
+      r.wt = weights[i];
+      const std::string v = i < sums.size() ? sums[i] : "";
+      r.SumExCals = "0";
+      r.SumCals = r.SumPro = r.SumCrb = r.SumFat = r.SumChl = r.SumNa = r.SumPot = r.SumFib = v;
+      s.rec.push_back(r);
+    }
+    s.nrecs = static_cast<int32_t>(s.rec.size()) - 1;
+    build_plot_window(s, ps.kgflag);
+  }
+  // Draws chart plotno and gives the screen as it stood at the final key.
+  const platform::Screen& draw(int plotno) {
+    ps.plotno = static_cast<int16_t>(plotno);
+    rig.backend.key('a');
+    text_mode_chart(ps);
+    EXPECT_EQ(rig.tk.win.level, 0);
+    return rig.backend.last_presented;
+  }
+  // What is shown at the first wait of chart plotno (a message box when there is one).
+  const platform::Screen& first_wait(int plotno) {
+    ps.plotno = static_cast<int16_t>(plotno);
+    rig.backend.script.clear();
+    rig.tk.win.level = 0;
+    EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+    return rig.backend.last_presented;
+  }
+  static std::string text(const platform::Screen& sc, int row, int col, int n) {
+    return sc.row_text(row).substr(col - 1, n);
+  }
+  // The chart characters of screen column col on rows 4 .. 22, as (row, char) of each non-blank.
+  static std::vector<std::pair<int, int>> column(const platform::Screen& sc, int col) {
+    std::vector<std::pair<int, int>> out;
+    for (int r = 4; r <= 22; ++r)
+      if (sc.at(r, col).ch != ' ') out.push_back({r, sc.at(r, col).ch});
+    return out;
+  }
+  using Col = std::vector<std::pair<int, int>>;
+
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  PlotState ps{rig.tk, starter};
+  PlotSeries& s = ps.series;
+};
+
+TEST_F(TextChart, WeightChartLayoutBlocksGoalRowAndLastValue) {
+  days({"152", "153", "151", "154", "155"});
+  const platform::Screen& sc = draw(1);
+  const int chart = toolkit::ATTR(rig.tk.fcolor[1], rig.tk.bcolor[4]);
+  const int label = toolkit::ATTR(rig.tk.fcolor[8], rig.tk.bcolor[2]);
+  EXPECT_EQ(sc.at(2, 2).ch, 201);  // double frame from row 2, column 2 to row 24, column 79
+  EXPECT_EQ(sc.at(24, 79).ch, 188);
+  EXPECT_NE(sc.row_text(2).find("[ WEIGHT GRAPH ]"), std::string::npos);
+  EXPECT_EQ(text(sc, 3, 18, 35), "INITIAL WEIGHT FOR MARY IS 160 LBS.");
+  EXPECT_EQ(sc.at(3, 18).attr, chart);
+  EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS 01/05/95");
+  EXPECT_EQ(text(sc, 23, 26, 28), "YOUR WEIGHT GOAL IS 150 LBS.");
+  EXPECT_EQ(text(sc, 24, 21, 39), "Press any key to return to main menu...");
+  EXPECT_EQ(sc.at(24, 21).attr, toolkit::ATTR(rig.tk.fcolor[6], rig.tk.bcolor[4]));
+  EXPECT_EQ(text(sc, 4, 2, 5), " 155 ");
+  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(sc.at(4, 2).attr, label);
+  // 36 half rows over 5 pounds: 152 is 7.2 half-row pairs up, 153 is 10.8, 155 exactly 18.
+  EXPECT_EQ(column(sc, 8), (Col{{15, kLower}, {22, kLower}}));
+  EXPECT_EQ(column(sc, 9), (Col{{12, kUpper}, {22, kLower}}));
+  EXPECT_EQ(column(sc, 10), (Col{{19, kUpper}, {22, kLower}}));
+  EXPECT_EQ(column(sc, 11), (Col{{8, kLower}, {22, kLower}}));
+  EXPECT_EQ(column(sc, 12), (Col{{4, kLower}, {22, kLower}}));
+  EXPECT_EQ(sc.at(12, 12).attr, chart);
+  // The goal row runs to column 67; what is left of its label stays after it.
+  for (int c = 13; c <= 67; ++c) EXPECT_EQ(column(sc, c), (Col{{22, kLower}})) << c;
+  EXPECT_EQ(text(sc, 22, 68, 5), " GOAL");
+  EXPECT_EQ(text(sc, 4, 69, 4), " 155");
+  EXPECT_EQ(sc.at(4, 69).attr, label);
+  EXPECT_FALSE(sc.cursor_visible);
+}
+
+TEST_F(TextChart, EightyRecordsShowTheFirstSixtyAndTheNewestDate) {
+  std::vector<std::string> w(80, "151");
+  w[59] = "153.7";                                   // record 60, the last one drawn
+  for (int i = 60; i < 80; ++i) w[i] = "158";        // records 61 .. 80 are not drawn
+  days(w);
+  const platform::Screen& sc = draw(1);
+  EXPECT_EQ(text(sc, 4, 2, 5), " 155 ");             // 158 never raised the top
+  EXPECT_EQ(column(sc, 67), (Col{{9, kLower}, {22, kLower}}));
+  EXPECT_EQ(text(sc, 9, 69, 4), " 153");
+  EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS " + date_of(80));
+}
+
+TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> sums;
+    int bottom;
+    int zero_row;
+    int zero_block;
+  } cases[] = {
+      {"twenty days", std::vector<std::string>(20, "60"), 0, 22, kLower},
+      {"a negative sum lowers the bottom", {"60", "-6", "60"}, -6, 21, kUpper},  // 6/66 of 18 rows
+  };
+  for (const Case& c : cases) {
+    s = PlotSeries{};
+    s.goalwt = "150";
+    s.goalcal = "1500";
+    days(std::vector<std::string>(c.sums.size(), "150"), c.sums);
+    const platform::Screen& sc = draw(4);
+    EXPECT_NE(sc.row_text(2).find("[ DAILY PROTEIN ]"), std::string::npos) << c.what;
+    EXPECT_EQ(text(sc, 4, 2, 4), " 60 ") << c.what;
+    EXPECT_EQ(toolkit::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
+    const int n = static_cast<int>(c.sums.size());
+    EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
+    for (int col = 8 + n; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+    EXPECT_EQ(sc.row_text(23).find_first_not_of(std::string("\xBA ", 2)), std::string::npos) << c.what;
+    EXPECT_EQ(text(sc, 4, 69, 3), " 60") << c.what;
+    EXPECT_EQ(sc.row_text(22).find("GOAL"), std::string::npos) << c.what;
+  }
+  // The day at -6 is on the bottom row; the days at 60 have nothing on the zero line.
+  const platform::Screen& sc = rig.backend.last_presented;
+  EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
+  EXPECT_EQ(column(sc, 10), (Col{{4, kLower}}));
+}
+
+TEST_F(TextChart, ADayOnTheGoalIsAFaceOnTheGoalRowInPoundsAndKilograms) {
+  struct Case {
+    int16_t kgflag;
+    const char* goalwt;
+    const char* row3;
+    const char* row23;
+    int goal_block;
+  } cases[] = {
+      {0, "150", "INITIAL WEIGHT FOR MARY IS 160 LBS.", "YOUR WEIGHT GOAL IS 150 LBS.", kLower},
+      // 68.2 kg is a fifth of a kilogram above the bottom of 68.
+      {1, "150", "INITIAL WEIGHT FOR MARY IS 72.7 KG.", "YOUR WEIGHT GOAL IS 68.2 KGS.", kUpper},
+      // 68.6 kg is below the bottom of 69 and is drawn on the bottom row, not over row 23.
+      {1, "150.9", "INITIAL WEIGHT FOR MARY IS 72.7 KG.", "YOUR WEIGHT GOAL IS 68.6 KGS.", kLower},
+  };
+  for (const Case& c : cases) {
+    s = PlotSeries{};
+    s.initwt = "160";
+    s.goalwt = c.goalwt;
+    s.goalcal = "1500";
+    ps.kgflag = c.kgflag;
+    days({"152", c.goalwt, "153"});
+    const platform::Screen& sc = draw(1);
+    EXPECT_NE(sc.row_text(3).find(c.row3), std::string::npos) << c.kgflag;
+    EXPECT_NE(sc.row_text(23).find(c.row23), std::string::npos) << c.kgflag;
+    const int goal_row = 22;
+    EXPECT_EQ(sc.at(goal_row, 8).ch, c.goal_block) << c.kgflag;
+    EXPECT_EQ(column(sc, 9), (Col{{goal_row, kFace}})) << c.kgflag;  // no value block above it
+    for (int col = 10; col <= 67; ++col) EXPECT_EQ(sc.at(goal_row, col).ch, c.goal_block) << c.kgflag << " " << col;
+  }
+}
+
+TEST_F(TextChart, AfterALastDayOnTheGoalTheEmptyDaysKeepTheFace) {
+  days({"152", "150"});
+  const platform::Screen& sc = draw(1);
+  // The last value met stays on the goal, so every later column counts as a day on it.
+  EXPECT_EQ(sc.at(22, 8).ch, kLower);
+  for (int col = 9; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{22, kFace}})) << col;
+  EXPECT_EQ(text(sc, 22, 68, 5), " GOAL");
+  EXPECT_EQ(text(sc, 22, 69, 4), "GOAL");  // the last value's label sits on the goal row too
+}
+
+TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
+  struct Case {
+    const char* what;
+    int plotno;
+    std::vector<std::string> sums;  // weights for the weight chart
+    int top, bottom;
+  } cases[] = {
+      {"weights within 150 .. 155", 1, {"150", "152.5", "155"}, 155, 150},
+      {"a weight above the goal range", 1, {"151", "157"}, 162, 150},
+      {"a weight below the goal", 1, {"151", "147.4"}, 155, 147},
+      {"net calories, lowest first then highest", 2, {"1450", "1400", "1700", "1690"}, 1710, 1390},
+      {"net calories, top follows the order", 2, {"1600", "1605"}, 1610, 1490},
+      {"net calories, the other order", 2, {"1605", "1600"}, 1615, 1490},
+      {"fat around a goal of 50 grams", 6, {"49", "53"}, 54, 49},
+  };
+  for (const Case& c : cases) {
+    s = PlotSeries{};
+    s.goalwt = "150";
+    s.goalcal = "1500";
+    std::vector<std::string> values = c.sums;
+    // Sixty days, so no empty slot pulls the bottom of the food charts down.
+    while (values.size() < 60) values.push_back(c.plotno == 2 ? "1500" : c.plotno == 6 ? "50" : "151");
+    if (c.plotno == 1) days(values);
+    else days(std::vector<std::string>(60, "150"), values);
+    if (c.plotno == 2) {
+      // Net is eaten plus exercise: the first day eats 300 more and exercises them away.
+      s.pSumCals[1] = toolkit::number_text(toolkit::val(s.pSumCals[1]) + 300);
+      s.pSumExCals[1] = "-300";
+    }
+    const platform::Screen& sc = draw(c.plotno);
+    EXPECT_EQ(toolkit::val(text(sc, 4, 2, 6)), c.top) << c.what;
+    EXPECT_EQ(toolkit::val(text(sc, 22, 2, 6)), c.bottom) << c.what;
+  }
+}
+
+TEST_F(TextChart, TheNetChartShowsItsGoalLine) {
+  std::vector<std::string> sums(60, "1500");
+  sums[0] = "1800";
+  days(std::vector<std::string>(60, "150"), sums);
+  s.pSumExCals[1] = "-300";
+  const platform::Screen& sc = draw(2);
+  EXPECT_NE(sc.row_text(2).find("[ NET DAILY CALORIES ]"), std::string::npos);
+  EXPECT_NE(sc.row_text(23).find("YOUR NET CALORIE GOAL IS 1500 CALS"), std::string::npos);
+  // Every day is on the goal (1490 .. 1510): faces on row 13, no value blocks.
+  for (int col = 8; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{13, kFace}})) << col;
+  // The last value's label is on the goal row, over what was left of "GOAL".
+  EXPECT_EQ(text(sc, 13, 68, 6), "  1500");
+  EXPECT_EQ(sc.at(13, 69).attr, toolkit::ATTR(rig.tk.fcolor[8], rig.tk.bcolor[2]));
+}
+
+TEST_F(TextChart, WeeklyChartUsesTheWeeklyRangeAndTheLastWeek) {
+  s.nweeks = 3;
+  s.wkwt[1] = "152";
+  s.wkwt[3] = "157";
+  s.wk = Range{152, 157};
+  s.lastweek = "03/19/95";
+  days({"152"});
+  const platform::Screen& sc = draw(11);
+  EXPECT_NE(sc.row_text(2).find("[ WEEKLY WEIGHT ]"), std::string::npos);
+  EXPECT_EQ(sc.row_text(3).find("INITIAL"), std::string::npos);
+  EXPECT_EQ(text(sc, 4, 2, 5), " 157 ");  // the weekly high, no margin
+  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS 03/19/95");
+  EXPECT_EQ(column(sc, 8), (Col{{17, kLower}, {22, kLower}}));
+  EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));  // a week without a weight
+  EXPECT_EQ(column(sc, 10), (Col{{4, kLower}, {22, kLower}}));
+  EXPECT_EQ(text(sc, 4, 69, 4), " 157");
+}
+
+TEST_F(TextChart, MessageBoxesComeOverTheChartWhichWaitsForAnotherKey) {
+  const std::string calorie = "Your ideal calorie data has not been calculated.";
+  const std::string weight = "Your ideal weight has not been calculated. Please ";
+  const std::string none = "There is no daily data ";
+  days({"152", "153"});
+  s.nweeks = 1;
+  s.wkwt[1] = "152";
+  s.goalcal = "";
+  for (int plotno = 1; plotno <= 11; ++plotno) {
+    const platform::Screen& sc = first_wait(plotno);
+    EXPECT_NE(sc.row_text(18).find(calorie), std::string::npos) << plotno;
+  }
+  s.goalwt = "ERROR";
+  EXPECT_NE(first_wait(6).row_text(19).find(weight), std::string::npos);
+  s.goalwt = "150";
+  s.goalcal = "1500";
+  s.pwt[1] = s.pwt[2] = "0";
+  EXPECT_NE(first_wait(1).row_text(19).find(none), std::string::npos);  // only zero weights
+  s.nweeks = 0;
+  EXPECT_NE(first_wait(11).row_text(19).find(none), std::string::npos);
+  s = PlotSeries{};
+  EXPECT_NE(first_wait(3).row_text(19).find(none), std::string::npos);
+
+  // One key closes the box, the next the chart.
+  rig.tk.win.level = 0;
+  rig.backend.script.clear();
+  rig.backend.key('a');
+  ps.plotno = 3;
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  const platform::Screen& sc = rig.backend.last_presented;
+  EXPECT_NE(sc.row_text(2).find("[ DAILY EXERCISE CALORIES ]"), std::string::npos);
+  EXPECT_EQ(sc.row_text(19).find(none), std::string::npos);
+}
+
+TEST_F(TextChart, ExtendedKeysDoNotEndTheChartAndTheScreenComesBackWhole) {
+  days({"152"});
+  toolkit::QFILL(rig.tk, 1, 1, 25, 80, 178, 0x1E);
+  const platform::Screen before = rig.tk.screen;
+  ps.plotno = 1;
+  rig.backend.ext(72).ext(80).key(13);
+  text_mode_chart(ps);
+  EXPECT_TRUE(rig.backend.script.empty());
+  EXPECT_EQ(rig.tk.screen.cells(), before.cells());
+}
+
+TEST_F(TextChart, TheMonochromeDisplayDrawsThroughThePlotMenu) {
+  ps.drawers = installed_chart_drawers();
+  days({"152"});
+  rig.backend.type("w").key(13).key(27);
+  plot_menu(ps);
+  EXPECT_EQ(ps.plotno, 1);
+  EXPECT_EQ(rig.tk.win.level, 0);
+  EXPECT_EQ(rig.backend.last_presented.row_text(6).substr(30, 20), "W  plot daily Weight");
+}
+
+}  // namespace
+}  // namespace zelplot
