@@ -1,0 +1,16 @@
+#pragma once
+// The screens behind the utilities menu's choices, each called with the menu window open and
+// returning with the screen as it found it (the colour screens excepted, see colour_screens.h).
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace zelplot {
+
+// Choice B: copies the user's files to a drive. The menu has just rebuilt userdat.dat and
+// zmrdir.dat (build_file_lists, user_file_lists.h).
+void backup_screen(toolkit::Context& tk, const std::string& username);
+// Choice E: writes username.TDF from the daily records.
+void export_screen(toolkit::Context& tk, const std::string& username);
+
+}  // namespace zelplot
