@@ -1,0 +1,89 @@
+#include "zelplot/utility_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/headless_rig.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/utility_test_rig.h"
+
+namespace zelplot {
+namespace {
+
+using namespace zelplot_testing;
+
+TEST(UtilityLetters, EachIdentifierTakesItsOwnLettersInEitherCase) {
+  struct Case {
+    const char* tag;
+    char letter;
+    int count;
+    int item;
+  };
+  const Case cases[] = {
+      {"aflag", 'm', 9, 1}, {"aflag", 'E', 9, 8}, {"aflag", 'x', 9, 9}, {"aflag", 'A', 9, 0},
+      {"bflag", 'g', 8, 7}, {"bflag", 'X', 8, 8}, {"cflag", 'a', 4, 3}, {"cflag", 'B', 4, 0},
+      {"dflag", 'c', 3, 3}, {"dflag", 'D', 3, 0}, {"dflag", 'r', 18, 18}, {"dflag", 'X', 18, 0},
+      {"eflag", 'l', 13, 12}, {"eflag", 'X', 13, 13}, {"eflag", 'M', 13, 0},
+      {"fflag", 'f', 7, 6}, {"fflag", 'G', 7, 0}, {"fflag", 'x', 7, 7},
+      {"gflag", 'G', 8, 7}, {"gflag", 'x', 8, 8}, {"hflag", 'h', 5, 3}, {"hflag", 'N', 5, 4},
+      {"jflag", 'k', 3, 2}, {"jflag", 'L', 3, 1}, {"jflag", 'M', 3, 0},
+      {"aflag", '1', 9, 0}, {"aflag", ' ', 9, 0}, {"zflag", 'A', 9, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(utility_letter_item(c.tag, c.letter, c.count), c.item) << c.tag << " " << c.letter;
+}
+
+class Chooser : public ::testing::Test {
+ protected:
+  Chooser() {
+    toolkit::WOPEN(rig.tk, 7, 25, 6, 34, toolkit::ATTR(14, 2), 2, 2, 0);
+    for (int i = 1; i <= 4; ++i) rig.tk.item[i] = std::string("ECAX").substr(i - 1, 1) + "  item";
+  }
+  int pick(const std::vector<int>& keys, int itemdefault = 1) {
+    rig.backend.keys(keys);
+    return UTILPICK(rig.tk, 4, itemdefault, "cflag");
+  }
+  testing_rig::Rig rig;
+};
+
+TEST_F(Chooser, TheBarWrapsAndJumpsAndOtherKeysDoNothing) {
+  struct Case {
+    std::vector<int> keys;
+    int itemdefault;
+    int result;
+  };
+  const Case cases[] = {
+      {{kEnter}, 0, 1},
+      {{kEnter}, 3, 3},
+      {{kUp, kEnter}, 1, 4},          // Up on the first line goes to the last
+      {{kDown, kEnter}, 4, 1},        // and Down on the last to the first
+      {{kEnd, kUp, kEnter}, 1, 3},
+      {{kPgDn, kHome, kEnter}, 2, 1},
+      {{kPgUp, kDown, kEnter}, 4, 2},
+      {{'1', kF1, 'b', 'Z', kEnter}, 2, 2},  // digits, function keys, other letters: nothing
+      {{kDown, 'a'}, 1, 3},
+      {{kDown, kEsc}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    rig.tk.itemsel = 0;
+    EXPECT_EQ(pick(c.keys, c.itemdefault), c.result);
+    EXPECT_EQ(rig.tk.itemsel, c.result);
+    EXPECT_TRUE(rig.backend.script.empty());
+  }
+}
+
+TEST_F(Chooser, ItemsStandSixColumnsInAndTheBarIsBlackOnWhiteAcrossTheWindow) {
+  rig.tk.itemsel = 2;  // kept from the last call: the bar starts there
+  rig.backend.keys({kEsc});
+  UTILPICK(rig.tk, 4, 1, "cflag");
+  const auto& s = rig.backend.last_presented;
+  EXPECT_EQ(s.row_text(8).substr(30, 7), "E  item");
+  EXPECT_EQ(s.at(8, 31).attr, toolkit::ATTR(14, 2));
+  EXPECT_EQ(s.at(9, 26).attr, 0x70);
+  EXPECT_EQ(s.at(9, 57).attr, 0x70);
+  EXPECT_EQ(s.at(9, 58).attr, toolkit::ATTR(14, 2));  // the frame
+  EXPECT_EQ(s.at(9, 25).attr, toolkit::ATTR(14, 2));
+  EXPECT_EQ(rig.tk.screen.at(9, 30).attr, toolkit::ATTR(14, 2));  // removed after the key
+}
+
+}  // namespace
+}  // namespace zelplot
