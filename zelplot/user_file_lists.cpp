@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafiles/plain_file_name.h"
 #include "platform/files.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kReserved[] = {"BAS", "EXE", "COM", "BAT", "OVL", "ZMR", "CAL", "T01", "DAT", "DAA",
                                      "BAK", "BIN", "INC", "NDX", "NDD", "PRT", "PS",  "CFG", "ICO", "ZIP"};
+
+bool same_name(const std::string& a, const std::string& b) { return toolkit::UCASE(a) == toolkit::UCASE(b); }
 
 }  // namespace
 
@@ -46,6 +49,24 @@ FileLists build_file_lists(toolkit::Context& tk, const std::string& username) {
   platform::write_file_safely(kOwnFilesFile, platform::crlf_lines(lists.own_files), loc::kWriteOwnFiles);
   platform::write_file_safely(kUserListFile, platform::crlf_lines(lists.users), loc::kWriteUserList);
   return lists;
+}
+
+std::vector<std::pair<std::string, std::string>> rename_plan(const std::vector<std::string>& backup_list,
+                                                             const std::string& old_name,
+                                                             const std::string& new_name) {
+  std::vector<std::pair<std::string, std::string>> plan{{old_name + ".ZMR", new_name + ".ZMR"}};
+  for (const std::string& line : backup_list) {
+    const std::string name = toolkit::CLEANSTR(line, 2);
+    if (!datafiles::plain_file_name(name)) continue;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) continue;
+    const std::string base = name.substr(0, dot), ext = name.substr(dot + 1);
+    if (!same_name(base, old_name) || same_name(ext, "ZMR") || ext.empty()) continue;
+    std::pair<std::string, std::string> step{name, new_name + "." + ext};
+    const bool repeated = std::any_of(plan.begin(), plan.end(), [&](const auto& p) { return same_name(p.first, name); });
+    if (!repeated) plan.push_back(step);
+  }
+  return plan;
 }
 
 }  // namespace zelplot

@@ -1,6 +1,7 @@
 #pragma once
 // The user's extension key and the two lists built from the directory: user names and own files.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/context.h"
@@ -26,5 +27,11 @@ struct FileLists {
 FileLists build_file_lists(toolkit::Context& tk, const std::string& username);
 // The same from listing lines (no files touched).
 FileLists file_lists_from(const std::vector<std::string>& listing, const std::string& username);
+
+// The renames that make old's files new's: the data file, then every plain file of the backup
+// list whose base name is old (any case) and whose extension is not ZMR. Repeats are dropped.
+std::vector<std::pair<std::string, std::string>> rename_plan(const std::vector<std::string>& backup_list,
+                                                             const std::string& old_name,
+                                                             const std::string& new_name);
 
 }  // namespace zelplot

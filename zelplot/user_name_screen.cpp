@@ -4,7 +4,6 @@
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/optional_file.h"
-#include "datafiles/plain_file_name.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/fatal_error.h"
@@ -92,8 +91,8 @@ void edit_user_name(UtilityState& us) {
   const std::string old_file = old + ".ZMR", new_file = username + ".ZMR";
   const bool old_exists = toolkit::file_found(tk, old_file);
   const bool new_exists = toolkit::file_found(tk, new_file);
-  if (username == old) {
-    // The same name: nothing changes.
+  if (same_name(username, old)) {
+    // The same name (in any case, as file names go): no file changes.
   } else if (new_exists) {
     refusal(tk, "User Name " + username + " already exists", "No Change is Made in the Name");
     username = old;
@@ -104,7 +103,7 @@ void edit_user_name(UtilityState& us) {
     // Every new name is checked first, so a refusal leaves all of the user's files as they were.
     std::string taken;
     for (const auto& [from, to] : plan)
-      if (platform::file_exists(from) && platform::file_exists(to) && !same_name(from, to)) {
+      if (platform::file_exists(from) && platform::file_exists(to)) {
         taken = to;
         break;
       }
@@ -180,24 +179,6 @@ void entry_message(Context& tk, const std::string& text) {
   toolkit::WCENTER(tk, 1, text);
   toolkit::PAUSE(tk, 2);
   toolkit::WCLOSE(tk);
-}
-
-std::vector<std::pair<std::string, std::string>> rename_plan(const std::vector<std::string>& backup_list,
-                                                             const std::string& old_name,
-                                                             const std::string& new_name) {
-  std::vector<std::pair<std::string, std::string>> plan{{old_name + ".ZMR", new_name + ".ZMR"}};
-  for (const std::string& line : backup_list) {
-    const std::string name = toolkit::CLEANSTR(line, 2);
-    if (!datafiles::plain_file_name(name)) continue;
-    const std::size_t dot = name.find('.');
-    if (dot == std::string::npos) continue;
-    const std::string base = name.substr(0, dot), ext = name.substr(dot + 1);
-    if (!same_name(base, old_name) || same_name(ext, "ZMR") || ext.empty()) continue;
-    std::pair<std::string, std::string> step{name, new_name + "." + ext};
-    const bool repeated = std::any_of(plan.begin(), plan.end(), [&](const auto& p) { return same_name(p.first, name); });
-    if (!repeated) plan.push_back(step);
-  }
-  return plan;
 }
 
 std::string names_list(Context& tk, int namecount) {
