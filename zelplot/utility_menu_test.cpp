@@ -107,3 +107,26 @@ TEST_F(Utilities, ANewUserFromMGoesRoundWithThatUsersSettings) {
 
 }  // namespace
 }  // namespace zelplot
+
+namespace zelplot {
+namespace {
+
+using namespace zelplot_testing;
+
+TEST_F(Utilities, ANameInNuNameThatCannotBeAFileNameIsRefused) {
+  handoff("CGA Color");
+  put_lines("nuname.dat", {"../X"});
+  EXPECT_EQ(run({}), "waiting");
+  EXPECT_EQ(shown(1, 1, 8), "ANNE    ");
+  ASSERT_FALSE(rig.clock.pauses.empty());
+  EXPECT_EQ(rig.clock.pauses.back(), 2.0);  // the message stood for two seconds
+
+  handoff("CGA Color");
+  put_lines("nuname.dat", {"BOB,extra"});
+  rig.tk.win.level = 0;
+  EXPECT_EQ(run({}), "waiting");
+  EXPECT_EQ(shown(1, 1, 8), "BOB     ");  // the first field names the user
+}
+
+}  // namespace
+}  // namespace zelplot
