@@ -44,8 +44,7 @@ void refusal(Context& tk, const std::string& first, const std::string& second) {
   toolkit::WCLOSE(tk);
 }
 
-// The name field of the edit and add windows: the typed name upper-cased, a blank as "_",
-// or "" with its message shown when it is blank or not a possible file name.
+// The name typed into the field of the edit and add windows, upper-cased.
 std::string ask_name(Context& tk, const std::string& prompt, const std::string& start) {
   toolkit::WCENTER(tk, 3, prompt);
   toolkit::WPRINT(tk, 4, 10, "__________");
@@ -53,8 +52,7 @@ std::string ask_name(Context& tk, const std::string& prompt, const std::string& 
   int row = 9, col = 31;
   std::string text, initial = start;
   toolkit::EDITFIELD(tk, row, col, 8, text, initial);
-  text = toolkit::UCASE(text);
-  return text;
+  return toolkit::UCASE(text);
 }
 
 // "" when the typed name was taken; otherwise the message that refuses it.

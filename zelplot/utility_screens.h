@@ -1,6 +1,6 @@
 #pragma once
-// The screens behind the utilities menu's choices, each called with the menu window open and
-// returning with the screen as it found it (the colour screens excepted, see colour_screens.h).
+// The screens of utilities choices B and E, written on their own: each is called with the menu
+// window open and returns with the screen as it found it.
 #include <string>
 
 #include "toolkit/context.h"
