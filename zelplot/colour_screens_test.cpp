@@ -36,7 +36,6 @@ TEST_F(ColourScreens, EachFamilyOffersItsMenuAndStoresTheItemsValue) {
   for (const Case& c : cases) {
     handoff(c.display);
     settings(" 5 ", c.display, "DOT");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'c', c.letter}), "waiting") << c.display;
     EXPECT_EQ(read_lines_of("ANNE.CFG"),
               (std::vector<std::string>{" " + std::to_string(c.backdrop) + " ", c.display, "DOT"}));
@@ -56,7 +55,6 @@ TEST_F(ColourScreens, TheColourMenuHasThirteenLinesAndTheMonochromeOneSeven) {
 
   handoff("Monochrome");
   settings(" 5 ", "Monochrome", "");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'c'}), "waiting");
   EXPECT_NE(shown(3, 19, 40).find("[ BACKGROUND SELECTION ]"), std::string::npos);
   EXPECT_EQ(shown(9, 25, 30), "F  Hi-White with White Stripes");
@@ -81,7 +79,6 @@ TEST_F(ColourScreens, TheDisplayTypeTakesItsColourSetAndKeepsTheBackdrop) {
   for (const Case& c : cases) {
     handoff(c.from);
     settings(" " + std::to_string(c.backdrop) + " ", c.from, "PS");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'s', c.letter}), "waiting");
     EXPECT_EQ(read_lines_of("ANNE.CFG"),
               (std::vector<std::string>{" " + std::to_string(c.backdrop) + " ", c.to, "PS"}));
@@ -98,7 +95,6 @@ TEST_F(ColourScreens, TheDisplayMenuOpensOnTheCurrentType) {
   for (const char* display : {"EGA Monochrome", "VGA Color", "", "Hercules"}) {
     handoff("CGA Color");
     settings(" 5 ", display, "");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'s'}), "waiting");
     const std::string want = display == std::string("EGA Monochrome") ? "E  EGA Monochrome     "
                              : display == std::string("VGA Color")    ? "F  VGA Color          "
@@ -112,7 +108,6 @@ TEST_F(ColourScreens, EscOrXLeavesBothValuesAndReturnsToTheMenu) {
   for (int key : {kEsc, int('x')}) {
     handoff("CGA Color");
     settings(" 9 ", "CGA Color", "HP");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'c', key, 's', key}), "waiting");
     EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 9 ", "CGA Color", "HP"}));
     EXPECT_TRUE(bar_on("S  Select graphic mode"));

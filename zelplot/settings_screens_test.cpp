@@ -68,7 +68,6 @@ TEST_F(SettingsScreens, MouseSpeedShowsStepsAndStoresThePauseOnLeaving) {
   for (const Case& c : cases) {
     handoff("CGA Color");
     if (*c.stored) put_lines("slomouse.dat", {c.stored});
-    rig.tk.win.level = 0;
     rig.tk.mousedelay = 0;
     std::vector<int> keys{'h'};
     keys.insert(keys.end(), c.arrows.begin(), c.arrows.end());
@@ -79,7 +78,6 @@ TEST_F(SettingsScreens, MouseSpeedShowsStepsAndStoresThePauseOnLeaving) {
     if (*c.stored == 0) EXPECT_FALSE(testing_rig::exists("slomouse.dat"));  // written only on leaving
 
     handoff("CGA Color");
-    rig.tk.win.level = 0;
     rig.tk.mousedelay = 0;
     keys.push_back('q');
     EXPECT_EQ(run(keys), "waiting");
@@ -96,7 +94,6 @@ TEST_F(SettingsScreens, EnterLeavesTheMouseScreenAndItsWindowShowsTheArrows) {
   EXPECT_NE(shown(20).find("\x19  Move mouse backward for slower mouse."), std::string::npos);
   EXPECT_NE(shown(22).find("[ Press any key to exit ]"), std::string::npos);
   handoff("CGA Color");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'h', kEnter}), "waiting");
   EXPECT_EQ(row_of("Present Mouse Speed"), 0);
   EXPECT_TRUE(testing_rig::exists("slomouse.dat"));
@@ -109,17 +106,14 @@ TEST_F(SettingsScreens, KilogramsAreMarkedOnceAndPoundsRemoveTheMark) {
   EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
 
   handoff("CGA Color", "BOB");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'w', kDown}), "waiting");
   EXPECT_TRUE(bar_on("K  weight in Kilos"));  // the bar starts on L whatever the unit
   EXPECT_NE(shown(7, 20, 35).find("[ WEIGHT UNITS ]"), std::string::npos);
   handoff("CGA Color", "BOB");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'w', 'k', 'w', 'x', 'w', kEsc}), "waiting");
   EXPECT_EQ(read_lines_of("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
 
   handoff("CGA Color");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'w', 'l'}), "waiting");
   EXPECT_FALSE(testing_rig::exists("cgs.dat"));
 }
@@ -140,13 +134,11 @@ TEST_F(SettingsScreens, APrinterIsShownAndStoredAndXStoresNone) {
   for (const Case& c : cases) {
     handoff("CGA Color");
     settings(" 4 ", "EGA Color", "PRE");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'p', c.letter}), "waiting");
     EXPECT_NE(row_of(c.message), 0);
     EXPECT_EQ(shown(1, 37, 8), c.status);
     EXPECT_EQ(shown_attr(1, 37), toolkit::ATTR(14, 1));
     handoff("CGA Color");
-    rig.tk.win.level = 0;
     EXPECT_EQ(run({'p', c.letter, ' '}), "waiting");
     EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", c.stored}));
     EXPECT_EQ(row_of(c.message), 0);
@@ -154,7 +146,6 @@ TEST_F(SettingsScreens, APrinterIsShownAndStoredAndXStoresNone) {
   }
   // N, then X on a second visit: an empty printer type, while the status line still says NONE.
   handoff("CGA Color");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'p', 'n', ' ', 'p', 'x'}), "waiting");
   EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", ""}));
   EXPECT_EQ(shown(1, 37, 8), "NONE    ");

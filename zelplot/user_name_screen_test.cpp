@@ -102,7 +102,6 @@ TEST_F(UserNames, TheListShowsEveryNameAndALetterBeyondItIsIgnored) {
   EXPECT_EQ(shown_attr(5, 41), toolkit::ATTR(0, 4));
 
   handoff("CGA Color", "MARY");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'m', 'c', 'd', 'b'}), "waiting");
   EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JOHN"});
   EXPECT_EQ(shown(1, 1, 8), "JOHN    ");
@@ -114,6 +113,17 @@ TEST_F(UserNames, EscInTheListKeepsTheCurrentUser) {
   users({"MARY", "JOHN"});
   EXPECT_EQ(run({'m', 'c', kDown, kEsc}), "waiting");
   EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"MARY"});
+}
+
+TEST_F(UserNames, WithNoUsersTheListHasNoRowsAndAnyKeyKeepsTheCurrentUser) {
+  handoff("CGA Color", "MARY");
+  EXPECT_EQ(run({'m', 'c'}), "waiting");
+  EXPECT_NE(row_of("[ USER NAMES ]"), 0);
+  EXPECT_EQ(row_of("[ USER NAMES ]") + 1, row_of("[ Press ESC to Return ]"));
+  handoff("CGA Color", "MARY");
+  EXPECT_EQ(run({'m', 'c', 'a'}), "waiting");
+  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"MARY"});
+  EXPECT_EQ(row_of("[ USER NAMES ]"), 0);
 }
 
 TEST_F(UserNames, TwentyUsersShowEighteenUnderTheMaximumTitle) {
@@ -136,7 +146,6 @@ TEST_F(UserNames, ARenameTakesTheListedFilesAlongOrOnlyTheDataFileWithoutAList) 
     put_lines("MARY.WDF", {"w"});
     put_lines("0105.MAR", {"own"});
     if (listed) put_lines("zmraddl.dat", {"MARY.ZMR", "MARY.CFG", "MARY.WDF", "0105.MAR"});
-    rig.tk.win.level = 0;
     EXPECT_EQ(run(rename_to("jane")), "waiting");
     EXPECT_TRUE(exists("JANE.ZMR"));
     EXPECT_FALSE(exists("MARY.ZMR"));
@@ -160,13 +169,11 @@ TEST_F(UserNames, TheSameNameChangesNothingAndAnExistingOneIsRefused) {
   EXPECT_TRUE(bar_on("M  Modify user name"));
 
   handoff("CGA Color", "MARY");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run(rename_to("JOHN")), "waiting");
   EXPECT_NE(row_of("User Name JOHN already exists"), 0);
   EXPECT_NE(row_of("No Change is Made in the Name"), 0);
   EXPECT_NE(row_of("[ Press any key ..... ]"), 0);
   handoff("CGA Color", "MARY");
-  rig.tk.win.level = 0;
   auto keys = rename_to("JOHN");
   keys.push_back(' ');
   EXPECT_EQ(run(keys), "waiting");
@@ -203,7 +210,6 @@ TEST_F(UserNames, BlankAndImpossibleNamesAreAskedAgain) {
     for (const Case& c : cases) {
       handoff("CGA Color", "MARY");
       users({"MARY"});
-      rig.tk.win.level = 0;
       std::vector<int> keys{'m', action, kCtrlEnd};
       keys.insert(keys.end(), c.typed.begin(), c.typed.end());
       keys.push_back(kEnter);
@@ -225,7 +231,6 @@ TEST_F(UserNames, AddingCreatesANewUsersFileOrJustTakesAnExistingUser) {
   EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JOHN"});
 
   handoff("CGA Color", "MARY");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'m', 'a', kCtrlEnd, 'l', 'e', 'e', ' ', 'a', kEnter}), "waiting");
   EXPECT_EQ(read_lines_of("LEE_A.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
   EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"LEE_A"});

@@ -36,7 +36,6 @@ TEST_F(Utilities, EscAndXBothRepaintTheStatusRowAndStartTheMainProgram) {
       ASSERT_EQ(rig.tk.screen.at(1, col).ch, 178);
       ASSERT_EQ(rig.tk.screen.at(1, col).attr, toolkit::ATTR(4, 7));
     }
-    rig.tk.win.level = 0;
   }
 }
 
@@ -77,7 +76,6 @@ TEST_F(Utilities, AfterABackgroundTheMenuReopensOnCAndAfterMOnM) {
   EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 1 ", "EGA Color", "NONE"}));
 
   handoff("EGA Color");
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({'m', kEsc}), "waiting");
   EXPECT_TRUE(bar_on("M  Modify user name"));
   EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"ANNE"});
@@ -123,7 +121,6 @@ TEST_F(Utilities, ANameInNuNameThatCannotBeAFileNameIsRefused) {
 
   handoff("CGA Color");
   put_lines("nuname.dat", {"BOB,extra"});
-  rig.tk.win.level = 0;
   EXPECT_EQ(run({}), "waiting");
   EXPECT_EQ(shown(1, 1, 8), "BOB     ");  // the first field names the user
 }

@@ -31,8 +31,10 @@ class Utilities : public ::testing::Test {
     put_lines(name + ".CFG", {backdrop, display, printer});
   }
   // "zelmaro" when the run ended by starting the main program, "waiting" when it was still
-  // waiting for a key after the script ran out.
+  // waiting for a key after the script ran out. Each run starts on a blank screen.
   std::string run(const std::vector<int>& keys) {
+    rig.tk.win.level = 0;
+    rig.tk.screen = platform::Screen{};
     rig.backend.keys(keys);
     try {
       run_zelplot(ps);
