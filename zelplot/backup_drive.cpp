@@ -126,11 +126,7 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   toolkit::WOPEN(tk, 7, 20, 10, 31, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
   toolkit::WTITLE(tk, 2, "[ BACK-UP DATA FILES ]");
   for (int i = 1; i <= 8; ++i) tk.item[i] = kDriveItems[i];
-  tk.itemcount = 8;
-  tk.itemdefault = 1;
-  tk.menutag = "bflag";
-  UTILPICK(tk);
-  const int drive = tk.itemsel;
+  const int drive = UTILPICK(tk, 8, 1, "bflag");
   if (drive >= 1 && drive <= 7) {
     wait_window(tk, "Please Wait ..... Checking Files");
     build_backup_list(tk, username);

@@ -18,6 +18,7 @@
 #include "zelplot/chart_messages.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_menu.h"
+#include "zelplot/utility_menu.h"
 #include "zelplot/weekly_series.h"
 
 namespace zelplot {
@@ -123,8 +124,10 @@ Way start_up_and_menu(PlotState& ps) {
   datafiles::read_mouse_pause_at_start(tk);
   ps.nographics = platform::graphics_available(tk.backend) ? 0 : 1;
 
-  // The utilities menu is not built yet: its choice hands straight back to the main program.
-  if (ps.returncode == "5") return Way::kToMain;
+  if (ps.returncode == "5") {
+    run_utilities(ps);
+    return Way::kToMain;
+  }
 
   PlotSeries& s = ps.series;
   read_limits(tk, ps.username, s);

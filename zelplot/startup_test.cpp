@@ -70,11 +70,14 @@ TEST_F(Startup, WithoutTheHandOffFileItRefusesAndEndsToTheShell) {
   EXPECT_EQ(rig.tk.win.level, 0);
 }
 
-TEST_F(Startup, TheUtilitiesChoiceHandsBackAtOnceWithoutReadingTheGraphsFiles) {
+TEST_F(Startup, TheUtilitiesChoiceOpensTheUtilitiesMenuWithoutReadingTheGraphsFiles) {
   handoff("EGA Color", "5");
   user_file();
   put("cgs.dat", "");  // an empty file the existence test would delete
+  rig.backend.key(27);
   EXPECT_EQ(run(), "zelmaro");
+  EXPECT_TRUE(showing("[ UTILITIES ]"));
+  EXPECT_TRUE(showing("       Checking Files       "));  // the note stays under the menu
   EXPECT_TRUE(on_disk("cgs.dat"));
   EXPECT_FALSE(on_disk("ANNE.WDF"));
   EXPECT_TRUE(on_disk("temp1.dat"));

@@ -1,6 +1,6 @@
 #include "zelplot/utility_chooser.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/key_codes.h"
@@ -11,66 +11,86 @@ namespace zelplot {
 
 namespace {
 
-// Letter k of a table picks item k + 1.
-const char* letters_of(const std::string& menutag) {
-  if (menutag == "aflag") return "MCSBPHWEX";
-  if (menutag == "bflag") return "ABCDEFGX";
-  if (menutag == "cflag") return "ECAX";
-  if (menutag == "dflag") return "ABCDEFGHIJKLMNOPQR";
-  if (menutag == "eflag") return "ABCDEFGHIJKLX";
-  if (menutag == "fflag") return "ABCDEFX";
-  if (menutag == "gflag") return "ABCDEFGX";
-  if (menutag == "hflag") return "PDHNX";
-  if (menutag == "jflag") return "LKX";
-  return "";
-}
+struct LetterTable {
+  const char* menutag;
+  const char* letters;  // letter i - 1 picks item i
+  bool only_listed;     // a letter beyond the item count is not taken
+};
+
+constexpr LetterTable kTables[] = {
+    {"aflag", "MCSBPHWEX", false},           // utilities menu
+    {"bflag", "ABCDEFGX", false},            // backup drives
+    {"cflag", "ECAX", false},                // modify user name
+    {"dflag", "ABCDEFGHIJKLMNOPQR", true},   // user names list
+    {"eflag", "ABCDEFGHIJKLX", false},       // colour backgrounds
+    {"fflag", "ABCDEFX", false},             // monochrome backgrounds
+    {"gflag", "ABCDEFGX", false},            // display types
+    {"hflag", "PDHNX", false},               // printer
+    {"jflag", "LKX", false},                 // weight units
+};
 
 }  // namespace
 
 int utility_letter_item(const std::string& menutag, char letter, int itemcount) {
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  if (upper < 'A' || upper > 'Z') return 0;
-  const char* table = letters_of(menutag);
-  const char* at = std::strchr(table, upper);
-  if (at == nullptr) return 0;
-  const int item = static_cast<int>(at - table) + 1;
-  return item <= itemcount ? item : 0;
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (letter < 'A' || letter > 'Z') return 0;
+  for (const LetterTable& t : kTables) {
+    if (menutag != t.menutag) continue;
+    const char* at = std::strchr(t.letters, letter);
+    if (at == nullptr) return 0;
+    const int item = static_cast<int>(at - t.letters) + 1;
+    if (t.only_listed && item > itemcount) return 0;
+    return item;
+  }
+  return 0;
 }
 
-void UTILPICK(toolkit::Context& tk) {
+int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag) {
   namespace keys = toolkit::keys;
   const toolkit::WindowStack& w = tk.win;
   const int n = w.level;
-  const int count = tk.itemcount < 1 ? 0 : tk.itemcount > 18 ? 18 : tk.itemcount;
-  for (int i = 1; i <= count; ++i) toolkit::QPRINT(tk, w.row[n] + i, w.col[n] + 6, tk.item[i], w.attr[n]);
-  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  // The item table has 23 slots; a larger count would read past it.
+  itemcount = std::clamp(itemcount, 0, static_cast<int>(tk.item.size()) - 1);
+  tk.itemcount = static_cast<int16_t>(itemcount);
+  tk.itemdefault = static_cast<int16_t>(itemdefault);
+  tk.menutag = menutag;
+  const int top = w.row[n], left = w.col[n], width = w.width[n], attr = w.attr[n];
+  for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, top + i, left + 6, tk.item[i], attr);
+  if (itemcount == 0) {
+    toolkit::wait_ordinary_key(tk);
+    tk.itemsel = 0;
+    return 0;
+  }
+  if (tk.itemsel == 0) tk.itemsel = static_cast<int16_t>(itemdefault != 0 ? itemdefault : 1);
   for (;;) {
-    const int bar_row = w.row[n] + tk.itemsel;
-    toolkit::QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, toolkit::ATTR(0, 7));
+    // A kept itemsel from a longer list would put the bar outside this one.
+    if (tk.itemsel > itemcount || tk.itemsel < 1) tk.itemsel = 1;
+    const int bar_row = top + tk.itemsel;
+    toolkit::QATTR(tk, bar_row, left + 1, 1, width - 2, toolkit::ATTR(0, 7));
     std::string keychar, extchar;
-    do {
-      toolkit::GETKEY(tk, keychar, extchar);
-    } while (keychar[0] == '\0' && extchar[0] == '\0');
-    toolkit::QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
-    switch (extchar[0]) {
-      case keys::kUp: --tk.itemsel; break;
-      case keys::kDown: ++tk.itemsel; break;
-      case keys::kEnd: case keys::kPgDn: tk.itemsel = static_cast<int16_t>(count); break;
-      case keys::kHome: case keys::kPgUp: tk.itemsel = 1; break;
-      default: break;
-    }
-    const char c = keychar[0];
-    if (c == keys::kEnter) return;
-    if (c == keys::kEsc) {
+    toolkit::GETKEY(tk, keychar, extchar);
+    toolkit::QATTR(tk, bar_row, left + 1, 1, width - 2, attr);
+    const char k = keychar.empty() ? 0 : keychar[0];
+    const char x = extchar.empty() ? 0 : extchar[0];
+    if (k == 0) {
+      switch (x) {
+        case keys::kUp: --tk.itemsel; break;
+        case keys::kDown: ++tk.itemsel; break;
+        case keys::kEnd: case keys::kPgDn: tk.itemsel = static_cast<int16_t>(itemcount); break;
+        case keys::kHome: case keys::kPgUp: tk.itemsel = 1; break;
+        default: break;
+      }
+    } else if (k == keys::kEnter) {
+      return tk.itemsel;
+    } else if (k == keys::kEsc) {
       tk.itemsel = 0;
-      return;
+      return 0;
+    } else if (const int picked = utility_letter_item(menutag, k, itemcount); picked != 0) {
+      tk.itemsel = static_cast<int16_t>(picked);
+      return picked;
     }
-    if (const int item = utility_letter_item(tk.menutag, c, count); item != 0) {
-      tk.itemsel = static_cast<int16_t>(item);
-      return;
-    }
-    if (tk.itemsel > count) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(count);
+    if (tk.itemsel > itemcount) tk.itemsel = 1;
+    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(itemcount);
   }
 }
 

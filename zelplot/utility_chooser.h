@@ -1,17 +1,18 @@
 #pragma once
-// The light-bar chooser every utilities screen uses: arrows, Enter, Esc, and the letters that the
-// chooser's identifier (menutag "aflag" ... "jflag") accepts.
+// The light-bar chooser of every utilities screen, and the letter table behind its identifiers.
 #include <string>
 
 #include "toolkit/context.h"
 
 namespace zelplot {
 
-// The item a letter picks under identifier menutag among itemcount items, 0 when none.
+// The item a letter picks in the chooser named by menutag, 0 when that chooser does not take it.
+// Letters count in either case. "dflag" takes a letter only while the list has that many names.
 int utility_letter_item(const std::string& menutag, char letter, int itemcount);
 
-// Works on the top window with item, itemcount, itemdefault and menutag of tk; itemsel is the
-// chosen item, 0 after Esc.
-void UTILPICK(toolkit::Context& tk);
+// Writes tk.item[1 .. itemcount] into the top window and moves a bar over them until Enter, Esc or
+// a letter of the identifier's table; tk.itemsel is the result, 0 for Esc. A count of 0 shows no
+// bar and waits for an ordinary key, which picks nothing.
+int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag);
 
 }  // namespace zelplot

@@ -2,64 +2,87 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "tests/headless_rig.h"
-#include "toolkit/key_codes.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/utility_test_rig.h"
 
 namespace zelplot {
 namespace {
 
-TEST(UtilityChooser, LettersPickTheirItemsByIdentifier) {
+using namespace zelplot_testing;
+
+TEST(UtilityLetters, EachIdentifierTakesItsOwnLettersInEitherCase) {
   struct Case {
     const char* tag;
     char letter;
-    int itemcount;
+    int count;
     int item;
-  } cases[] = {
-      {"aflag", 'm', 9, 1}, {"aflag", 'B', 9, 4}, {"aflag", 'e', 9, 8}, {"aflag", 'X', 9, 9},
-      {"aflag", 'A', 9, 0}, {"bflag", 'g', 8, 7}, {"bflag", 'x', 8, 8}, {"bflag", 'H', 8, 0},
-      {"cflag", 'a', 4, 3}, {"dflag", 'C', 3, 3}, {"dflag", 'D', 3, 0}, {"dflag", 'R', 18, 18},
-      {"dflag", 'X', 18, 0}, {"eflag", 'L', 13, 12}, {"eflag", 'x', 13, 13}, {"fflag", 'x', 7, 7},
-      {"gflag", 'G', 8, 7}, {"hflag", 'n', 5, 4}, {"jflag", 'k', 3, 2}, {"jflag", '1', 3, 0},
-      {"bflag", '\r', 8, 0}, {"nosuch", 'A', 8, 0},
+  };
+  const Case cases[] = {
+      {"aflag", 'm', 9, 1}, {"aflag", 'E', 9, 8}, {"aflag", 'x', 9, 9}, {"aflag", 'A', 9, 0},
+      {"bflag", 'g', 8, 7}, {"bflag", 'X', 8, 8}, {"cflag", 'a', 4, 3}, {"cflag", 'B', 4, 0},
+      {"dflag", 'c', 3, 3}, {"dflag", 'D', 3, 0}, {"dflag", 'r', 18, 18}, {"dflag", 'X', 18, 0},
+      {"eflag", 'l', 13, 12}, {"eflag", 'X', 13, 13}, {"eflag", 'M', 13, 0},
+      {"fflag", 'f', 7, 6}, {"fflag", 'G', 7, 0}, {"fflag", 'x', 7, 7},
+      {"gflag", 'G', 8, 7}, {"gflag", 'x', 8, 8}, {"hflag", 'h', 5, 3}, {"hflag", 'N', 5, 4},
+      {"jflag", 'k', 3, 2}, {"jflag", 'L', 3, 1}, {"jflag", 'M', 3, 0},
+      {"aflag", '1', 9, 0}, {"aflag", ' ', 9, 0}, {"zflag", 'A', 9, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(utility_letter_item(c.tag, c.letter, c.itemcount), c.item) << c.tag << " " << c.letter;
+    EXPECT_EQ(utility_letter_item(c.tag, c.letter, c.count), c.item) << c.tag << " " << c.letter;
 }
 
-TEST(UtilityChooser, TheBarMovesWrapsAndIgnoresOtherKeys) {
-  namespace k = toolkit::keys;
-  constexpr int X = platform::HeadlessBackend::kExt;
+class Chooser : public ::testing::Test {
+ protected:
+  Chooser() {
+    toolkit::WOPEN(rig.tk, 7, 25, 6, 34, toolkit::ATTR(14, 2), 2, 2, 0);
+    for (int i = 1; i <= 4; ++i) rig.tk.item[i] = std::string("ECAX").substr(i - 1, 1) + "  item";
+  }
+  int pick(const std::vector<int>& keys, int itemdefault = 1) {
+    rig.backend.keys(keys);
+    return UTILPICK(rig.tk, 4, itemdefault, "cflag");
+  }
+  testing_rig::Rig rig;
+};
+
+TEST_F(Chooser, TheBarWrapsAndJumpsAndOtherKeysDoNothing) {
   struct Case {
-    const char* what;
     std::vector<int> keys;
-    int itemsel;
-  } cases[] = {
-      {"Enter on the default", {13}, 2},
-      {"Up from the top wraps to the bottom", {X + k::kUp, X + k::kUp, 13}, 4},
-      {"Down from the bottom wraps to the top", {X + k::kEnd, X + k::kDown, 13}, 1},
-      {"PgDn and Home", {X + k::kPgDn, X + k::kHome, 13}, 1},
-      {"digits and function keys do nothing", {'1', X + k::kF1, 13}, 2},
-      {"a letter picks at once", {'a'}, 3},
-      {"Esc", {X + k::kDown, 27}, 0},
+    int itemdefault;
+    int result;
+  };
+  const Case cases[] = {
+      {{kEnter}, 0, 1},
+      {{kEnter}, 3, 3},
+      {{kUp, kEnter}, 1, 4},          // Up on the first line goes to the last
+      {{kDown, kEnter}, 4, 1},        // and Down on the last to the first
+      {{kEnd, kUp, kEnter}, 1, 3},
+      {{kPgDn, kHome, kEnter}, 2, 1},
+      {{kPgUp, kDown, kEnter}, 4, 2},
+      {{'1', kF1, 'b', 'Z', kEnter}, 2, 2},  // digits, function keys, other letters: nothing
+      {{kDown, 'a'}, 1, 3},
+      {{kDown, kEsc}, 1, 0},
   };
   for (const Case& c : cases) {
-    testing_rig::Rig rig;
-    toolkit::WOPEN(rig.tk, 5, 13, 6, 42, 0x1F, 2, 2, 0);
-    const char* items[] = {"", "E  Edit Your user name", "C  Choose from existing names", "A  Add new name",
-                           "X  eXit (or press ESC)"};
-    for (int i = 1; i <= 4; ++i) rig.tk.item[i] = items[i];
-    rig.tk.itemcount = 4;
-    rig.tk.itemdefault = 2;
-    rig.tk.menutag = "cflag";
-    rig.backend.keys(c.keys);
-    UTILPICK(rig.tk);
-    EXPECT_EQ(rig.tk.itemsel, c.itemsel) << c.what;
-    EXPECT_EQ(rig.text(7, 19, 29), "C  Choose from existing names") << c.what;
-    for (int col = 14; col <= 53; ++col) EXPECT_EQ(rig.attr(6 + (c.itemsel ? c.itemsel : 1), col), 0x1F) << c.what;
+    rig.tk.itemsel = 0;
+    EXPECT_EQ(pick(c.keys, c.itemdefault), c.result);
+    EXPECT_EQ(rig.tk.itemsel, c.result);
+    EXPECT_TRUE(rig.backend.script.empty());
   }
+}
+
+TEST_F(Chooser, ItemsStandSixColumnsInAndTheBarIsBlackOnWhiteAcrossTheWindow) {
+  rig.tk.itemsel = 2;  // kept from the last call: the bar starts there
+  rig.backend.keys({kEsc});
+  UTILPICK(rig.tk, 4, 1, "cflag");
+  const auto& s = rig.backend.last_presented;
+  EXPECT_EQ(s.row_text(8).substr(30, 7), "E  item");
+  EXPECT_EQ(s.at(8, 31).attr, toolkit::ATTR(14, 2));
+  EXPECT_EQ(s.at(9, 26).attr, 0x70);
+  EXPECT_EQ(s.at(9, 57).attr, 0x70);
+  EXPECT_EQ(s.at(9, 58).attr, toolkit::ATTR(14, 2));  // the frame
+  EXPECT_EQ(s.at(9, 25).attr, toolkit::ATTR(14, 2));
+  EXPECT_EQ(rig.tk.screen.at(9, 30).attr, toolkit::ATTR(14, 2));  // removed after the key
 }
 
 }  // namespace

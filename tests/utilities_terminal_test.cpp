@@ -1,0 +1,70 @@
+// The utilities in a real terminal: U on the main menu, kilograms chosen, and Esc back to that menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* program : {"zelmaro", "zelplot"})
+    ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
+  testing_rig::ScratchDir dir;
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+  };
+  // A return start: the main menu opens at once.
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  put("BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("U  Utilities")) << t.capture_text();
+
+  t.send_text("u");
+  ASSERT_TRUE(t.wait_for("[ UTILITIES ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("X  eXit (or press ESC)")) << t.capture_text();
+  auto cells = t.capture_cells();
+  ASSERT_GT(cells.size(), 8u);
+  EXPECT_EQ(testing_rig::glyphs(cells[0], 0, 3), "BOB");
+  EXPECT_EQ(testing_rig::glyphs(cells[0], 66, 9), "CGA Color");
+  EXPECT_EQ(testing_rig::glyphs(cells[7], 30, 19), "M  Modify user name");
+
+  t.send_text("w");
+  ASSERT_TRUE(t.wait_for("[ WEIGHT UNITS ]")) << t.capture_text();
+  t.send_text("k");
+  ASSERT_TRUE(t.wait_for("W  Weight in lb or kg")) << t.capture_text();
+  for (int i = 0; i < 50 && t.capture_text().find("WEIGHT UNITS") != std::string::npos; ++i)
+    ASSERT_TRUE(t.wait_for_change(t.capture_text()));
+  std::ifstream in((dir.path() / "CGS.DAT").string(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "CGS - weight in kg - selected by BOB\r\n");
+
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("U  Utilities")) << t.capture_text();
+  EXPECT_EQ(t.capture_text().find("UTILITIES ]"), std::string::npos);
+  cells = t.capture_cells();
+  int u_row = -1;
+  for (size_t r = 0; r < cells.size(); ++r)
+    if (testing_rig::glyphs(cells[r], 22, 12) == "U  Utilities") u_row = static_cast<int>(r);
+  ASSERT_GE(u_row, 0) << t.capture_text();
+  EXPECT_EQ(cells[u_row][22].bg, 7);  // the bar is on U
+
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace

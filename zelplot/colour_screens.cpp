@@ -1,0 +1,125 @@
+#include "zelplot/colour_screens.h"
+
+#include "datafiles/background_schemes.h"
+#include "datafiles/settings_files.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/utility_chooser.h"
+
+namespace zelplot {
+
+using toolkit::ATTR;
+using toolkit::Context;
+
+namespace {
+
+constexpr const char* kMonoItems[] = {
+    "A  Black Background           ", "B  White Background           ", "C  White with Black Stripes   ",
+    "D  Black with White Stripes   ", "E  Hi-White with Black Stripes", "F  Hi-White with White Stripes",
+    "X  eXit (or press ESC)        ",
+};
+
+constexpr const char* kColourItems[] = {
+    "A  Black Background        ", "B  Blue Background         ", "C  Green Background        ",
+    "D  Cyan Background         ", "E  Red Background          ", "F  Magenta Background      ",
+    "G  Brown Background        ", "H  White Background        ", "I  Yellow with Blue Stripes",
+    "J  Blue with Black Stripes ", "K  Red with White Stripes  ", "L  Cyan with Red Stripes   ",
+    "X  eXit (or press ESC)     ",
+};
+
+constexpr const char* kDisplayItems[] = {
+    "A  Monochrome         ", "B  CGA Color          ", "C  CGA Monochrome     ", "D  EGA Color          ",
+    "E  EGA Monochrome     ", "F  VGA Color          ", "G  VGA Monochrome     ", "X  eXit (or press ESC)",
+};
+
+constexpr const char* kDisplayNames[] = {"Monochrome",     "CGA Color", "CGA Monochrome", "EGA Color",
+                                         "EGA Monochrome", "VGA Color", "VGA Monochrome"};
+
+void close_every_window(Context& tk) {
+  while (tk.win.level > 0) toolkit::WCLOSE(tk);
+}
+
+void paint_screen(UtilityState& us, bool monochrome) {
+  const datafiles::SchemeFill f = datafiles::backdrop_fill(us.ps.backdrop, monochrome, us.stripes);
+  toolkit::QFILL(us.tk, 1, 1, 25, 80, f.ch, ATTR(f.fg, f.bg));
+}
+
+template <std::size_t N>
+int pick(Context& tk, const char* const (&items)[N], int itemdefault, const char* menutag) {
+  for (std::size_t i = 0; i < N; ++i) tk.item[i + 1] = items[i];
+  return UTILPICK(tk, static_cast<int>(N), itemdefault, menutag);
+}
+
+}  // namespace
+
+void colours_screen(UtilityState& us) {
+  Context& tk = us.tk;
+  toolkit::hide_cursor_home(tk);
+  const int16_t saved = tk.itemsel;
+  tk.itemsel = 0;
+  datafiles::Settings s{us.ps.backdrop, us.ps.display, us.printer};
+  if (datafiles::read_settings_lines(tk, us.ps.username, s, 2)) {
+    us.ps.backdrop = s.backdrop;
+    us.ps.display = s.display;
+  }
+  const bool monochrome = datafiles::is_monochrome_display(us.ps.display);
+  tk.bw = monochrome ? 1 : 0;
+  int choice = 0;
+  if (monochrome) {
+    toolkit::WOPEN(tk, 3, 19, 9, 40, ATTR(15, 0), 2, 2, 0);
+    toolkit::WTITLE(tk, 2, "[ BACKGROUND SELECTION ]");
+    choice = pick(tk, kMonoItems, 1, "fflag");
+    if (choice >= 1 && choice <= 6) {
+      us.ps.backdrop = static_cast<int16_t>(choice);
+      close_every_window(tk);
+      paint_screen(us, true);
+      write_user_settings(us);
+      us.restart = true;
+      return;
+    }
+  } else {
+    toolkit::WOPEN(tk, 3, 19, 15, 40, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
+    toolkit::WTITLE(tk, 2, "[ BACKGROUND COLOR SELECTION ]");
+    choice = pick(tk, kColourItems, 1, "eflag");
+    if (choice >= 1 && choice <= 12) {
+      toolkit::load_color_set(tk);
+      us.ps.backdrop = static_cast<int16_t>(kColourBackdrops[choice]);
+      write_user_settings(us);
+      close_every_window(tk);
+      paint_screen(us, false);
+      us.restart = true;
+      return;
+    }
+  }
+  toolkit::WCLOSE(tk);
+  tk.itemsel = saved;
+}
+
+void display_type_screen(UtilityState& us) {
+  Context& tk = us.tk;
+  toolkit::hide_cursor_home(tk);
+  const int16_t saved = tk.itemsel;
+  tk.itemsel = 0;
+  status_field(tk, 67, 14, us.ps.display, status_attr(tk));
+  toolkit::hide_cursor_home(tk);
+  toolkit::WOPEN(tk, 5, 21, 10, 29, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ GRAPHIC MODE ]");
+  int preselected = 1;
+  for (int i = 0; i < 7; ++i)
+    if (us.ps.display == kDisplayNames[i]) preselected = i + 1;
+  const int choice = pick(tk, kDisplayItems, preselected, "gflag");
+  if (choice >= 1 && choice <= 7) {
+    us.ps.display = kDisplayNames[choice - 1];
+    const bool monochrome = datafiles::is_monochrome_display(us.ps.display);
+    datafiles::choose_colour_set(tk, us.ps.display);
+    write_user_settings(us);
+    close_every_window(tk);
+    paint_screen(us, monochrome);
+    us.restart = true;
+    return;
+  }
+  toolkit::WCLOSE(tk);
+  tk.itemsel = saved;
+}
+
+}  // namespace zelplot

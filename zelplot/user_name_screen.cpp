@@ -1,0 +1,222 @@
+#include "zelplot/user_name_screen.h"
+
+#include <algorithm>
+
+#include "datafiles/handoff_files.h"
+#include "datafiles/optional_file.h"
+#include "datafiles/user_name.h"
+#include "platform/files.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/field_entry.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/user_file_lists.h"
+#include "zelplot/utility_chooser.h"
+#include "zelplot/utility_locations.h"
+
+namespace zelplot {
+
+using toolkit::ATTR;
+using toolkit::Context;
+
+namespace {
+
+constexpr int kMaxNames = 18;
+constexpr const char* kNewUserRecord = "Z3.0,,,,,,,,";
+
+void wait_window(Context& tk) {
+  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WCENTER(tk, 3, "Please Wait ..... Checking Files");
+  toolkit::hide_cursor_home(tk);
+}
+
+// A window with two lines, left at any key.
+void refusal(Context& tk, const std::string& first, const std::string& second) {
+  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WCENTER(tk, 2, first);
+  toolkit::WCENTER(tk, 3, second);
+  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
+  toolkit::hide_cursor_home(tk);
+  toolkit::wait_any_key(tk);
+  toolkit::WCLOSE(tk);
+}
+
+// The name typed into the field of the edit and add windows, upper-cased.
+std::string ask_name(Context& tk, const std::string& prompt, const std::string& start) {
+  toolkit::WCENTER(tk, 3, prompt);
+  toolkit::WPRINT(tk, 4, 10, "__________");
+  toolkit::COLOR(tk, tk.fcolor[6], tk.bcolor[2]);
+  int row = 9, col = 31;
+  std::string text, initial = start;
+  toolkit::EDITFIELD(tk, row, col, 8, text, initial);
+  return toolkit::UCASE(text);
+}
+
+// "" when the typed name was taken; otherwise the message that refuses it.
+std::string name_refusal(std::string& name) {
+  if (name.empty()) return "Blank entry - Please try again...";
+  std::replace(name.begin(), name.end(), ' ', '_');
+  if (!datafiles::user_name_acceptable(name)) return "Invalid name - Please try again...";
+  return "";
+}
+
+bool same_name(const std::string& a, const std::string& b) { return toolkit::UCASE(a) == toolkit::UCASE(b); }
+
+void edit_user_name(UtilityState& us) {
+  Context& tk = us.tk;
+  std::string& username = us.ps.username;
+  tk.itemsel = 1;
+  status_field(tk, 1, 8, username, status_attr(tk));
+  const std::string old = username;
+  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  for (;;) {
+    std::string typed = ask_name(tk, "Please Edit Your Name...", username);
+    const std::string message = name_refusal(typed);
+    if (message.empty()) {
+      username = typed;
+      break;
+    }
+    toolkit::hide_cursor_home(tk);
+    entry_message(tk, message);
+    toolkit::WCLEAR(tk);
+    username = old;
+  }
+  toolkit::hide_cursor_home(tk);
+
+  const std::string old_file = old + ".ZMR", new_file = username + ".ZMR";
+  const bool old_exists = toolkit::file_found(tk, old_file);
+  const bool new_exists = toolkit::file_found(tk, new_file);
+  if (same_name(username, old)) {
+    // The same name (in any case, as file names go): no file changes.
+  } else if (new_exists) {
+    refusal(tk, "User Name " + username + " already exists", "No Change is Made in the Name");
+    username = old;
+  } else if (old_exists) {
+    std::vector<std::string> listed;
+    datafiles::read_optional_lines(tk, kBackupListFile, listed, loc::kReadBackupList);
+    const auto plan = rename_plan(listed, old, username);
+    // Every new name is checked first, so a refusal leaves all of the user's files as they were.
+    std::string taken;
+    for (const auto& [from, to] : plan)
+      if (platform::file_exists(from) && platform::file_exists(to)) {
+        taken = to;
+        break;
+      }
+    if (!taken.empty()) {
+      refusal(tk, "File " + toolkit::UCASE(taken) + " already exists", "No Change is Made in the Name");
+      username = old;
+    } else {
+      for (const auto& [from, to] : plan) {
+        if (!platform::file_exists(from)) continue;  // listed by an older backup, gone since
+        if (!platform::rename_file(from, to))
+          throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
+      }
+      wait_window(tk);
+      build_file_lists(tk, username);
+      toolkit::WCLOSE(tk);
+    }
+  }
+  // else: the old user had no data file, so the new name is simply taken.
+  status_field(tk, 1, 8, username, status_attr(tk));
+  toolkit::hide_cursor_home(tk);
+  toolkit::WCLOSE(tk);
+}
+
+void choose_user_name(UtilityState& us) {
+  Context& tk = us.tk;
+  tk.itemsel = 2;
+  wait_window(tk);
+  std::vector<std::string> lines;
+  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  const int namecount = static_cast<int>(lines.size());
+  toolkit::WCLOSE(tk);
+  std::string chosen = names_list(tk, namecount);
+  std::string name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);
+  if (chosen.empty()) {
+    chosen = name = us.ps.username;
+  } else if (!datafiles::user_name_acceptable(name)) {
+    entry_message(tk, "Invalid name in zmrdir.dat");
+    chosen = name = us.ps.username;
+  }
+  status_field(tk, 1, 8, chosen, status_attr(tk));
+  toolkit::hide_cursor_home(tk);
+  us.ps.username = name;
+}
+
+void add_user_name(UtilityState& us) {
+  Context& tk = us.tk;
+  tk.itemsel = 3;
+  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  std::string name;
+  for (;;) {
+    name = ask_name(tk, "Please Enter Your Name...", us.ps.username);
+    status_field(tk, 1, 8, "", status_attr(tk));
+    const std::string message = name_refusal(name);
+    if (message.empty()) break;
+    toolkit::hide_cursor_home(tk);
+    entry_message(tk, message);
+    toolkit::WCLEAR(tk);
+  }
+  us.ps.username = name;
+  status_field(tk, 1, 8, name, status_attr(tk));
+  toolkit::hide_cursor_home(tk);
+  if (!toolkit::file_found(tk, name + ".zmr"))
+    platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
+  datafiles::write_new_user(name);
+  build_file_lists(tk, name);
+  toolkit::WCLOSE(tk);
+}
+
+}  // namespace
+
+void entry_message(Context& tk, const std::string& text) {
+  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  toolkit::WCENTER(tk, 1, text);
+  toolkit::PAUSE(tk, 2);
+  toolkit::WCLOSE(tk);
+}
+
+std::string names_list(Context& tk, int namecount) {
+  const int16_t saved = tk.itemsel;
+  tk.itemsel = 0;
+  namecount = std::clamp(namecount, 0, kMaxNames);
+  toolkit::WOPEN(tk, 3, 35, namecount + 2, 27, ATTR(tk.fcolor[1], tk.bcolor[5]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ USER NAMES ]");
+  toolkit::WTITLE(tk, 5, "[ Press ESC to Return ]");
+  if (namecount == kMaxNames) toolkit::WTITLE(tk, 5, "[ Maximum names = 18  ]");
+  std::vector<std::string> lines;
+  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  namecount = std::min(namecount, static_cast<int>(lines.size()));
+  for (int i = 1; i <= namecount; ++i) tk.item[i] = std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1];
+  const int k = UTILPICK(tk, namecount, 1, "dflag");
+  const std::string chosen = k >= 1 ? lines[k - 1] : "";
+  toolkit::WCLOSE(tk);
+  tk.itemsel = saved;
+  return chosen;
+}
+
+void modify_user_name_screen(UtilityState& us) {
+  Context& tk = us.tk;
+  toolkit::hide_cursor_home(tk);
+  const int16_t saved = tk.itemsel;
+  tk.itemsel = 0;
+  toolkit::WOPEN(tk, 5, 13, 6, 42, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ MODIFY USER NAME ]");
+  tk.item[1] = "E  Edit Your user name";
+  tk.item[2] = "C  Choose from existing names";
+  tk.item[3] = "A  Add new name";
+  tk.item[4] = "X  eXit (or press ESC)";
+  switch (UTILPICK(tk, 4, 1, "cflag")) {
+    case 1: edit_user_name(us); break;
+    case 2: choose_user_name(us); break;
+    case 3: add_user_name(us); break;
+    default: tk.itemsel = 4; break;
+  }
+  toolkit::WCLOSE(tk);
+  tk.itemsel = saved;
+}
+
+}  // namespace zelplot

@@ -1,0 +1,77 @@
+#pragma once
+// The utilities run as the main program starts them: a hand-off with choice 5 in a scratch
+// directory, scripted keys, and the screen as it stood at the last wait.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "zelplot/plot_test_support.h"
+#include "zelplot/startup.h"
+
+namespace zelplot_testing {
+
+constexpr int kExt = platform::HeadlessBackend::kExt;
+constexpr int kUp = kExt + 72, kDown = kExt + 80, kHome = kExt + 71, kEnd = kExt + 79;
+constexpr int kPgUp = kExt + 73, kPgDn = kExt + 81, kF1 = kExt + 59, kCtrlEnd = kExt + 117;
+constexpr int kEnter = 13, kEsc = 27;
+
+class Utilities : public ::testing::Test {
+ protected:
+  Utilities() { rig.tk.fcolor = {}; }  // the program chooses its own colour set
+
+  void handoff(const std::string& display, const std::string& name = "ANNE") {
+    put_lines("temp1.dat", {name, " 11 ", display, "03/01/95", "NONE", "", "3.03c", "5"});
+  }
+  void settings(const std::string& backdrop, const std::string& display, const std::string& printer,
+                const std::string& name = "ANNE") {
+    put_lines(name + ".CFG", {backdrop, display, printer});
+  }
+  // "zelmaro" when the run ended by starting the main program, "waiting" when it was still
+  // waiting for a key after the script ran out. Each run starts on a blank screen.
+  std::string run(const std::vector<int>& keys) {
+    rig.tk.win.level = 0;
+    rig.tk.screen = platform::Screen{};
+    rig.backend.keys(keys);
+    try {
+      run_zelplot(ps);
+      return "ended";
+    } catch (const platform::RecordingStarter::Started& s) {
+      return s.name;
+    } catch (const platform::ScriptExhausted&) {
+      return "waiting";
+    }
+  }
+  // The screen shown at the last wait.
+  std::string shown(int row) const { return rig.backend.last_presented.row_text(row); }
+  std::string shown(int row, int col, int n) const { return shown(row).substr(col - 1, n); }
+  int shown_attr(int row, int col) const { return rig.backend.last_presented.at(row, col).attr; }
+  int shown_ch(int row, int col) const { return rig.backend.last_presented.at(row, col).ch; }
+  bool showing(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (shown(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The row of the screen shown whose text holds s, 0 when none.
+  int row_of(const std::string& s) const {
+    for (int r = 1; r <= 25; ++r)
+      if (shown(r).find(s) != std::string::npos) return r;
+    return 0;
+  }
+  // Whether the light bar (black on white) lies on the row holding s.
+  bool bar_on(const std::string& s) const {
+    const int r = row_of(s);
+    const std::size_t c = shown(r).find(s);
+    return r != 0 && shown_attr(r, static_cast<int>(c) + 1) == 0x70;
+  }
+
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  zelplot::PlotState ps{rig.tk, starter};
+};
+
+}  // namespace zelplot_testing
