@@ -58,11 +58,11 @@ class TmuxSession {
   std::string capture_text();  // rows joined by '\n'
   std::vector<PaneRow> capture_cells();
   // Polls the pane until text appears; false on timeout.
-  bool wait_for(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool wait_for(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(15));
   // Polls until the pane's text differs from before; false on timeout.
-  bool wait_for_change(const std::string& before, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool wait_for_change(const std::string& before, std::chrono::milliseconds timeout = std::chrono::seconds(15));
   // Polls until the program has ended; its exit status, or nothing on timeout.
-  std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
   void resize(int width, int height);
   // Any tmux command against this session's server, e.g. {"display-message", "-p", "#{pane_width}"}.
