@@ -154,6 +154,7 @@ std::string braille_sequence(const BrailleGrid& grid, int top, int left, int ter
       const BrailleCell& cell = grid[static_cast<size_t>(row) * kCols + col];
       // A blank shows only its background, so the foreground in force may stay.
       bool same = cell.bg == shown_bg && (cell.ch == U' ' || cell.fg == shown_fg);
+      if (terminal_colors <= 0) same = shown_bg >= 0;
       if (!same) {
         out += "\033[" + colour_codes(cell.fg, cell.bg, terminal_colors) + "m";
         shown_fg = cell.fg;
