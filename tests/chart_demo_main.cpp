@@ -1,5 +1,6 @@
 // A small program for the real-terminal tests of the chart presenters: a text screen, a chart shown by the
-// terminal back end until a key, then the text screen again.
+// terminal back end until a key, then the text screen again. With the argument "chart" it starts at the chart
+// (for looking at it in a terminal nothing types into).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -27,7 +28,8 @@ void mode_text(Framebuffer& fb, int row, int col, const std::string& text, uint8
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool chart_first = argc > 1 && std::string(argv[1]) == "chart";
   try {
     TerminalBackend backend;
     Screen menu;
@@ -37,7 +39,7 @@ int main() {
     print(menu, 25, 1, "Press a key for the chart", 0x70);
     menu.cursor_visible = false;
     backend.present(menu);
-    backend.read_key();
+    if (!chart_first) backend.read_key();
 
     Framebuffer fb = sample_chart();
     mode_text(fb, 0, 30, "Daily Weight", 14);
