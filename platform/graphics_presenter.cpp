@@ -73,6 +73,11 @@ void GraphicsPresenter::draw() {
   showing_ = true;
 }
 
+void GraphicsPresenter::conceal() {
+  // Text and sixel pictures go with the caller's clearing of the screen; a kitty picture stays until deleted.
+  if (showing_ && presenter_ == Presenter::kKitty) write_all(out_fd_, kitty_delete());
+}
+
 void GraphicsPresenter::end() {
   if (!showing_) return;
   if (presenter_ == Presenter::kKitty) write_all(out_fd_, kitty_delete());

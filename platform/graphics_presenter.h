@@ -28,6 +28,8 @@ class GraphicsPresenter {
   void present(const Framebuffer& fb, const GraphicsPlace& place);
   // The picture again for a new terminal size or place.
   void redraw(const GraphicsPlace& place);
+  // Takes the picture off the screen while the terminal is too small for it; redraw brings it back.
+  void conceal();
   // Removes the picture; the caller redraws the whole text screen.
   void end();
   bool showing() const { return showing_; }

@@ -85,6 +85,9 @@ TEST(GraphicsPresenter, AsksOnceAndShowsKittyPicturesWhenTheTerminalSaysSo) {
   EXPECT_EQ(t.written(), "\0337\033[3;6H" + kitty_show(fb, 80, 25) + "\0338");
   p.redraw({0, 0, 25, 80, 256});  // the old picture goes before the new one is placed
   EXPECT_EQ(t.written(), "\0337\033[1;1H" + kitty_delete() + kitty_show(fb, 80, 25) + "\0338");
+  p.conceal();  // a terminal too small for the area
+  EXPECT_EQ(t.written(), kitty_delete());
+  EXPECT_TRUE(p.showing());
 }
 
 TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {

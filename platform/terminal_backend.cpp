@@ -437,14 +437,17 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::on_resize() {
   place_ = place_screen(LINES, COLS);
   erase();
-  if (place_.fits && graphics_.showing()) {
-    // A chart shown is drawn again for the new size; the text screen waits for the chart's end.
+  if (graphics_.showing()) {
+    // The chart went to the terminal behind ncurses: clear it all, then draw the chart for the new size.
     clearok(curscr, TRUE);
-    draw_surroundings();
-    refresh();
-    graphics_.redraw({place_.top, place_.left, LINES, COLS, colors_});
-    need_full_ = true;
-    return;
+    if (place_.fits) {
+      draw_surroundings();
+      refresh();
+      graphics_.redraw({place_.top, place_.left, LINES, COLS, colors_});
+      need_full_ = true;
+      return;
+    }
+    graphics_.conceal();
   }
   if (place_.fits) {
     draw_full();

@@ -98,11 +98,19 @@ TEST_F(TerminalChart, AResizeDrawsTheChartAgainForTheNewSize) {
     for (int c : {0, 9, 90, 99}) outside += is_braille(rows[r][c].glyph);
   EXPECT_EQ(outside, 0);
 
+  // Too small: only the notice, no dots left behind; large enough again: the chart again.
+  t.resize(60, 20);
+  ASSERT_TRUE(t.wait_for("needs a terminal of at least 80 x 25"));
+  EXPECT_EQ(braille_count(t.capture_cells()), 0);
+  t.resize(80, 25);
+  ASSERT_TRUE(t.wait_for("Last value was 150"));
+  EXPECT_GT(braille_count(t.capture_cells()), 300);
+
   t.send_keys({"x"});
   ASSERT_TRUE(t.wait_for("Back at the menu"));
   std::vector<PaneRow> back = t.capture_cells();
   EXPECT_EQ(braille_count(back), 0);
-  EXPECT_EQ(testing_rig::glyphs(back[5], 39, 9), "PLOT MENU");
+  EXPECT_EQ(testing_rig::glyphs(back[2], 29, 9), "PLOT MENU");
 }
 
 // tmux swallows image escapes: whatever a person forced, nothing of them is left on the screen.
