@@ -581,7 +581,8 @@ void TerminalBackend::present_graphics(const Framebuffer& fb) {
   fflush(stdout);
   graphics_.present(fb, {place_.top, place_.left, LINES, COLS, colors_});
   // Keys typed while the terminal was asked go back to the key reader, in their order.
-  for (auto it = graphics_.typed.rbegin(); it != graphics_.typed.rend(); ++it) ungetch(static_cast<unsigned char>(*it));
+  for (auto it = graphics_.typed.rbegin(); it != graphics_.typed.rend(); ++it)
+    ungetch(static_cast<unsigned char>(*it));
   graphics_.typed.clear();
 }
 

@@ -144,7 +144,7 @@ class TerminalBackend : public Backend {
   short next_pair_ = 1;
   struct SavedTerminal;
   std::unique_ptr<SavedTerminal> saved_;
-  GraphicsPresenter graphics_{0, 1};  // the chart shown over the area, if any
+  GraphicsPresenter graphics_{0, 1};  // on standard input and output: the chart shown over the area, if any
 };
 
 }  // namespace platform
