@@ -55,13 +55,14 @@ void GraphicsPresenter::draw() {
       // everything up a line: the picture then leaves the last row free.
       int rows = place_.top + kRows < place_.lines ? kRows : kRows - 1;
       CellPixels cell = sixel_cell(cell_pixels_of(out_fd_), answered_cell_);
-      out = to_area + sixel_image(picture_, sixel_area(cell.width, cell.height, kCols, rows));
-      if (rows < kRows) {
-        // The free row in the picture's background, so nothing of the text screen stays in it.
-        out += "\033[" + std::to_string(place_.top + kRows) + ";" + std::to_string(place_.left + 1) + "H\033[0;" +
-               std::to_string(40 + (terminal_color(picture_.palette[0] & 15) & 7)) + "m" + std::string(kCols, ' ') +
-               "\033[0m";
-      }
+      // The image stops short of the area's last pixel rows (whole bands), and of its last row at the
+      // bottom: blank the area first, so nothing of the text screen shows through.
+      out = "\0337";
+      const std::string blank = "\033[0;" + std::to_string(40 + (terminal_color(picture_.palette[0] & 15) & 7)) + "m" +
+                                std::string(kCols, ' ');
+      for (int r = 0; r < kRows; ++r)
+        out += "\033[" + std::to_string(place_.top + r + 1) + ";" + std::to_string(place_.left + 1) + "H" + blank;
+      out += "\033[0m" + to_area.substr(2) + sixel_image(picture_, sixel_area(cell.width, cell.height, kCols, rows));
       out += "\0338";
       break;
     }

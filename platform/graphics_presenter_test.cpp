@@ -97,16 +97,19 @@ TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
   Framebuffer fb = sample_chart();
   p.present(fb, {0, 0, 25, 80, 16});
   EXPECT_EQ(p.presenter(), Presenter::kSixel);
-  std::string out = t.written();
   std::string image = sixel_image(fb, sixel_area(8, 16, 80, 24));
-  const std::string to_area = "\0337\033[1;1H";
-  size_t at = out.find(to_area + image);
-  ASSERT_NE(at, std::string::npos);
-  EXPECT_EQ(out.substr(at + to_area.size() + image.size()), "\033[25;1H\033[0;40m" + std::string(80, ' ') + "\033[0m\0338");
+  // The area blanked in the picture's background first, then the image over it.
+  std::string blanked;
+  for (int r = 1; r <= 25; ++r) blanked += "\033[" + std::to_string(r) + ";1H\033[0;40m" + std::string(80, ' ');
+  std::string question = "\0337" + graphics_question(true) + "\0338";
+  EXPECT_TRUE(t.written() == question + "\0337" + blanked + "\033[0m\033[1;1H" + image + "\0338");
 
   ++fb.generation;
+  fb.palette[0] = 1;  // a blue background
   p.present(fb, {2, 0, 30, 80, 16});  // room below the area: the picture fills all 25 rows
-  EXPECT_EQ(t.written(), "\0337\033[3;1H" + sixel_image(fb, sixel_area(8, 16, 80, 25)) + "\0338");
+  std::string out = t.written();
+  EXPECT_EQ(out.rfind("\0337\033[3;1H\033[0;44m", 0), 0u);
+  EXPECT_NE(out.find("\033[0m\033[3;1H" + sixel_image(fb, sixel_area(8, 16, 80, 25)) + "\0338"), std::string::npos);
 }
 
 TEST(GraphicsPresenter, ATerminalThatDoesNotAnswerGetsTheTextPresenter) {
