@@ -39,6 +39,8 @@ struct Framebuffer {
   std::array<uint8_t, 16> palette{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   // One flag per character cell (row-major, text_rows x text_cols): the cell holds mode text.
   std::vector<uint8_t> text_cells;
+  // The CP437 code of the mode text in each of those cells (same layout), for presenters that show it as text.
+  std::vector<uint8_t> text_chars;
   // Bumped on every change, so a presenter can tell that nothing needs redrawing.
   uint64_t generation = 0;
 

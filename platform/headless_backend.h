@@ -1,6 +1,7 @@
 #pragma once
 // A back end for tests: scripted keys and mouse events, the presented screens kept for inspection.
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,12 +43,20 @@ class HeadlessBackend : public Backend {
   MouseState mouse_status() override;
   void beep() override { ++beeps; }
   bool has_color() override { return color; }
+  // The picture a graphics mode shows, kept as it was last presented (braille_cells shows it as text).
+  void present_graphics(const Framebuffer& fb) override {
+    graphics_shown = fb;
+    ++graphics_presents;
+  }
+  void end_graphics() override { graphics_shown.reset(); }
 
   bool mouse = false;
   bool color = true;
   int beeps = 0;
   int presents = 0;
   Screen last_presented;
+  std::optional<Framebuffer> graphics_shown;  // empty while the text screen shows
+  int graphics_presents = 0;
   std::deque<ScriptEvent> script;
 
  private:

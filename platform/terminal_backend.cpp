@@ -320,6 +320,7 @@ TerminalBackend::~TerminalBackend() { shutdown(); }
 
 void TerminalBackend::shutdown() {
   if (!active_) return;
+  graphics_.end();
   active_ = false;
   if (mouse_) {
     putp(kMouseOff);
@@ -436,6 +437,18 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::on_resize() {
   place_ = place_screen(LINES, COLS);
   erase();
+  if (graphics_.showing()) {
+    // The chart went to the terminal behind ncurses: clear it all, then draw the chart for the new size.
+    clearok(curscr, TRUE);
+    if (place_.fits) {
+      draw_surroundings();
+      refresh();
+      graphics_.redraw({place_.top, place_.left, LINES, COLS, colors_});
+      need_full_ = true;
+      return;
+    }
+    graphics_.conceal();
+  }
   if (place_.fits) {
     draw_full();
     place_cursor();
@@ -554,6 +567,31 @@ MouseState TerminalBackend::mouse_status() {
   while (active_ && take_input(0)) {
   }
   return tracker_.status();
+}
+
+// ---------------------------------------------------------------- graphics modes
+
+void TerminalBackend::present_graphics(const Framebuffer& fb) {
+  if (!active_) return;
+  while (take_input(0)) {
+  }
+  while (!place_.fits) take_input(-1);
+  curs_set(0);
+  refresh();
+  fflush(stdout);
+  graphics_.present(fb, {place_.top, place_.left, LINES, COLS, colors_});
+  // Keys typed while the terminal was asked go back to the key reader, in their order.
+  for (auto it = graphics_.typed.rbegin(); it != graphics_.typed.rend(); ++it)
+    ungetch(static_cast<unsigned char>(*it));
+  graphics_.typed.clear();
+}
+
+void TerminalBackend::end_graphics() {
+  if (!active_ || !graphics_.showing()) return;
+  graphics_.end();
+  // The terminal's screen is no longer what ncurses thinks: clear it and draw the text screen whole.
+  clearok(curscr, TRUE);
+  need_full_ = true;
 }
 
 void TerminalBackend::beep() {

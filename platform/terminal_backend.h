@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/graphics_presenter.h"
 
 namespace platform {
 
@@ -111,6 +112,9 @@ class TerminalBackend : public Backend {
   void shutdown() override;
   void hand_over() override;
   void resume() override;
+  // Graphics modes: the picture goes to the terminal through its presenter (graphics_presenter.h).
+  void present_graphics(const Framebuffer& fb) override;
+  void end_graphics() override;
 
  private:
   // Reads one input event, waiting at most timeout_ms (-1 for ever); false when none came.
@@ -140,6 +144,7 @@ class TerminalBackend : public Backend {
   short next_pair_ = 1;
   struct SavedTerminal;
   std::unique_ptr<SavedTerminal> saved_;
+  GraphicsPresenter graphics_{0, 1};  // on standard input and output: the chart shown over the area, if any
 };
 
 }  // namespace platform

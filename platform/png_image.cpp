@@ -1,0 +1,69 @@
+#include "platform/png_image.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void no_flush(png_structp) {}
+}  // namespace
+
+std::vector<uint8_t> encode_indexed_png(int width, int height, std::span<const uint8_t> indices,
+                                        std::span<const Rgb> palette) {
+  if (width <= 0 || height <= 0 || indices.size() < static_cast<size_t>(width) * height || palette.empty() ||
+      palette.size() > 16)
+    throw std::invalid_argument("encode_indexed_png: bad picture");
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) throw std::runtime_error("libpng: out of memory");
+  png_infop info = png_create_info_struct(png);
+  // Packed rows of two 4-bit indices a byte.
+  std::vector<uint8_t> row(static_cast<size_t>(width + 1) / 2);
+  const int top = static_cast<int>(palette.size()) - 1;
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    throw std::runtime_error("libpng: out of memory");
+  }
+  // libpng reports its failures by a long jump back here; nothing between owns memory of its own.
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("libpng could not write the picture");
+  }
+  png_set_write_fn(png, &out, append_bytes, no_flush);
+  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colors[16];
+  for (size_t i = 0; i < palette.size(); ++i) colors[i] = {palette[i].r, palette[i].g, palette[i].b};
+  png_set_PLTE(png, info, colors, static_cast<int>(palette.size()));
+  // Charts are mostly runs of background: the fastest setting compresses them nearly as well.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = indices.data() + static_cast<size_t>(y) * width;
+    std::fill(row.begin(), row.end(), 0);
+    for (int x = 0; x < width; ++x) {
+      uint8_t v = static_cast<uint8_t>(std::min<int>(src[x] & 15, top));
+      row[x / 2] |= (x % 2 == 0) ? static_cast<uint8_t>(v << 4) : v;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::vector<uint8_t> framebuffer_png(const Framebuffer& fb) {
+  std::array<Rgb, 16> colors;
+  for (int i = 0; i < 16; ++i) colors[i] = fb.color_of(static_cast<uint8_t>(i));
+  return encode_indexed_png(fb.width, fb.height, fb.pixels, colors);
+}
+
+}  // namespace platform

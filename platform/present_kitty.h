@@ -1,0 +1,20 @@
+#pragma once
+// The kitty graphics presenter: the chart sent as a PNG and placed over the text area, scaled by the terminal.
+#include <string>
+
+#include "platform/framebuffer.h"
+
+namespace platform {
+
+constexpr int kKittyImageId = 6440;
+
+// The escape sequences that send the framebuffer and place it at the cursor over cols x rows cells,
+// leaving the cursor where it was.
+std::string kitty_show(const Framebuffer& fb, int cols, int rows);
+// Removes the picture and frees the terminal's copy of it.
+std::string kitty_delete();
+
+// The base64 form the protocol carries data in.
+std::string base64(const uint8_t* data, size_t size);
+
+}  // namespace platform
