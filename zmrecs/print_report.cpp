@@ -40,6 +40,7 @@ std::vector<std::string> report_lines(const std::string& username, const std::st
     const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
     for (int f : rest) line += " " + right(d.field[f], 5);
     line += " " + right(d.field[kSumNa], 6) + " " + right(d.field[kSumPot], 6) + " " + right(d.field[kSumFib], 5);
+    line.erase(line.find_last_not_of(' ') + 1);
     out.push_back(line);
   }
   out.push_back("");
