@@ -70,10 +70,8 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last) 
   return static_cast<int>(before - records.size());
 }
 
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
-  f = DailyFile{};
-  std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadDaily)) return false;
+DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
+  DailyFile f;
   if (!lines.empty()) f.header = lines.front();
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (blank_line(lines[i])) continue;
@@ -82,6 +80,26 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
     f.records.push_back(r);
   }
   sort_by_date(f.records);
+  return f;
+}
+
+std::vector<std::string> daily_file_lines(const DailyFile& f) {
+  std::vector<DailyRecord> sorted = f.records;
+  sort_by_date(sorted);
+  std::vector<std::string> lines{f.header};
+  lines.reserve(sorted.size() + 1);
+  for (DailyRecord r : sorted) {
+    for (int k = 1; k <= kRecordFields; ++k) r.field[k] = toolkit::CLEANSTR(r.field[k], 2);
+    lines.push_back(record_line(r));
+  }
+  return lines;
+}
+
+bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
+  f = DailyFile{};
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadDaily)) return false;
+  f = daily_file_from_lines(lines);
   return true;
 }
 
@@ -91,15 +109,7 @@ void write_daily_file(toolkit::Context& tk, const std::string& username, const D
   std::string old_bytes;
   if (read_optional_bytes(tk, name, old_bytes, kLocWriteDailyOld))
     platform::write_file_safely(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
-  std::vector<DailyRecord> sorted = f.records;
-  sort_by_date(sorted);
-  std::vector<std::string> lines{f.header};
-  lines.reserve(sorted.size() + 1);
-  for (DailyRecord r : sorted) {
-    for (int k = 1; k <= kRecordFields; ++k) r.field[k] = toolkit::CLEANSTR(r.field[k], 2);
-    lines.push_back(record_line(r));
-  }
-  platform::write_file_safely(name, platform::crlf_lines(lines), kLocWriteDaily, faults);
+  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
 }
 
 }  // namespace datafiles

@@ -31,6 +31,10 @@ int put_day(std::vector<DailyRecord>& records, const DailyRecord& day);
 // Removes every record whose day lies from first to last (day numbers, inclusive); the count removed.
 int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last);
 
+// The file's lines as read (header first) and back: the pure halves of the reader and the writer.
+DailyFile daily_file_from_lines(const std::vector<std::string>& lines);
+std::vector<std::string> daily_file_lines(const DailyFile& f);
+
 // False when the data file is missing (f then holds the empty header and no records). Lines holding
 // only blanks are passed over; every other line is one record, split as far as it can be, so a file
 // written by hand loses nothing: records out of order are sorted, a doubled date keeps both.
