@@ -187,5 +187,23 @@ TEST(DayList, AHandEditedFileShowsEveryRecordAndTheFirstSaveSortsKeepingBoth) {
                                       record("95/03/20", "176")}));
 }
 
+TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
+  RecsRig t;
+  t.keys().mouse = true;
+  t.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182"), record("95/03/02", "181")});
+  // Pulled down a line, the left button opens 03/01; the right button cancels the day, then leaves.
+  t.keys().move(3).click(1);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Daily data for 03/01/95"));
+
+  RecsRig u;
+  u.keys().mouse = true;
+  u.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182")});
+  u.keys().click(1).move(0).click(2).move(0).click(2);  // each press let go before the next
+  EXPECT_EQ(u.run(), "started zelmaro");
+}
+
 }  // namespace
 }  // namespace zmrecs
