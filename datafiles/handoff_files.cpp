@@ -83,6 +83,12 @@ NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h) {
   return result;
 }
 
+NameRead peek_handoff_lines(toolkit::Context& tk, Handoff& h) {
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  return take_handoff(lines, h, false);
+}
+
 NameRead read_handoff_items(toolkit::Context& tk, Handoff& h) {
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;

@@ -36,6 +36,8 @@ void append_handoff_choice(int choice);
 
 // Main program: lines 1-8 (6 ignored); missing lines keep their values; then the file is deleted.
 NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h);
+// The programs that hand back to the main program: lines 1-8 as above, but the file stays.
+NameRead peek_handoff_lines(toolkit::Context& tk, Handoff& h);
 // Graphs program: items 1, 2, 3, 4 and 8 (the name upper-cased); the file stays.
 NameRead read_handoff_items(toolkit::Context& tk, Handoff& h);
 // Deletes temp1.dat if present.

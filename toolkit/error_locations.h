@@ -9,6 +9,7 @@
 //   4000-4999  zelmaro personal data, goals, listing and old-file conversion
 //   5000-5999  zelplot start-up, plot series and charts
 //   6000-6999  zelplot utilities
+//   7000-7999  zmrecs daily records and file management
 // Add new operations at the end of their block; never reuse a retired number.
 namespace toolkit::loc {
 

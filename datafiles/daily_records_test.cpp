@@ -1,0 +1,102 @@
+#include "datafiles/daily_records.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "toolkit/date_library.h"
+#include "toolkit/fatal_error.h"
+
+namespace datafiles {
+namespace {
+
+DailyRecord day(const std::string& date, const std::string& weight = "", const std::string& cals = "") {
+  DailyRecord r;
+  r.field[kDate] = date;
+  r.field[kWeight] = weight;
+  r.field[kSumCals] = cals;
+  return r;
+}
+
+std::vector<std::string> dates(const std::vector<DailyRecord>& v) {
+  std::vector<std::string> out;
+  for (const auto& r : v) out.push_back(r.field[kDate] + "=" + r.field[kWeight]);
+  return out;
+}
+
+TEST(DailyRecords, DatesConvertByPositionEvenForYearsUnder32) {
+  EXPECT_EQ(file_date("12/24/26"), "26/12/24");
+  EXPECT_EQ(screen_date("26/12/24"), "12/24/26");
+  EXPECT_EQ(screen_date("95/03/05"), "03/05/95");
+  EXPECT_EQ(record_day(day("95/03/05")), toolkit::DATESERIAL("03/05/95"));
+  EXPECT_EQ(record_day(day("")), -1);
+  EXPECT_EQ(record_day(day("garbage!")), -1);
+}
+
+TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
+  std::vector<DailyRecord> v{day("95/03/01", "180"), day("95/03/05", "179")};
+  EXPECT_EQ(put_day(v, day("95/03/03", "181")), 1);
+  EXPECT_EQ(put_day(v, day("95/03/09", "178")), 3);
+  EXPECT_EQ(put_day(v, day("95/02/20", "183")), 0);
+  EXPECT_EQ(put_day(v, day("95/03/05", "170")), 3);  // replaced, not doubled
+  EXPECT_EQ(dates(v), (std::vector<std::string>{"95/02/20=183", "95/03/01=180", "95/03/03=181",
+                                                 "95/03/05=170", "95/03/09=178"}));
+  EXPECT_EQ(find_day(v, "95/03/09"), 4);
+  EXPECT_EQ(find_day(v, "95/03/10"), -1);
+  EXPECT_EQ(remove_days(v, toolkit::DATESERIAL("03/01/95"), toolkit::DATESERIAL("03/05/95")), 3);
+  EXPECT_EQ(dates(v), (std::vector<std::string>{"95/02/20=183", "95/03/09=178"}));
+}
+
+TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  const std::string a = record_line(day("95/03/05", "179"));
+  const std::string b = record_line(day("95/03/01", " 180 "));  // blanks inside a value
+  const std::string c = record_line(day("95/03/05", "178"));
+  const std::string before = " Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n" + a + "\r\n  \r\n" + b + "\n" + c + "\r\n";
+  testing_rig::write_bytes("ANNE.ZMR", before);
+
+  DailyFile f;
+  ASSERT_TRUE(read_daily_file(rig.tk, "ANNE", f));
+  EXPECT_EQ(f.header, " Z3.0,M,C,185,95/01/01,M,70, 158, 2370");
+  EXPECT_EQ(dates(f.records), (std::vector<std::string>{"95/03/01=180", "95/03/05=179", "95/03/05=178"}));
+
+  write_daily_file(rig.tk, "ANNE", f);
+  EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"),
+            " Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n"
+            "\x01" "95/03/01\x03" "180\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n"
+            "\x01" "95/03/05\x03" "179\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n"
+            "\x01" "95/03/05\x03" "178\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  EXPECT_EQ(testing_rig::read_bytes("temp.dat"), before);  // the previous version, whole
+}
+
+TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  DailyFile f;
+  EXPECT_FALSE(read_daily_file(rig.tk, "NEW", f));
+  EXPECT_EQ(f.header, "Z3.0,,,,,,,,");
+  put_day(f.records, day("95/03/01", "150", "2000"));
+  write_daily_file(rig.tk, "NEW", f);
+  EXPECT_EQ(testing_rig::read_bytes("NEW.ZMR"),
+            "Z3.0,,,,,,,,\r\n\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f" "2000\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  EXPECT_FALSE(testing_rig::exists("temp.dat"));
+}
+
+TEST(DailyRecords, AFailedWriteLeavesTheOldFileWhole) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  const std::string before = "Z3.0,,,,,,,,\r\n" + record_line(day("95/03/01", "150")) + "\r\n";
+  DailyFile f;
+  f.records = {day("95/03/02", "149")};
+  for (int at = 0; at < 2; ++at) {
+    testing_rig::write_bytes("BOB.ZMR", before);
+    platform::WriteFaults faults;
+    faults.fail_at_write = at;
+    EXPECT_THROW(write_daily_file(rig.tk, "BOB", f, &faults), toolkit::FatalError);
+    EXPECT_EQ(testing_rig::read_bytes("BOB.ZMR"), before) << "write " << at;
+  }
+}
+
+}  // namespace
+}  // namespace datafiles

@@ -1,0 +1,93 @@
+// The daily-records program in a real terminal: started by R and F on the main menu, and back to it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+class ZmrecsTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"zelmaro", "zmrecs"})
+      ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
+    // A return start: the main menu opens at once for BOB.
+    put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+    put("BOB.ZMR",
+        "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n"
+        "\x01" "95/03/13\x03" "182\x04\x14\xfe-200\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+  }
+  std::unique_ptr<TmuxSession> start() {
+    TmuxOptions o;
+    o.command = {TmuxSession::built_program("zelmaro")};
+    o.directory = dir.path().string();
+    o.env = {{"ZELMARO_MOUSE", "0"}};
+    return std::make_unique<TmuxSession>(o);
+  }
+  // The main menu is back with its bar on the line at screen row `row` (1-based).
+  void expect_menu_on(TmuxSession& t, int row, const std::string& line) {
+    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for(line)) << t.capture_text();
+    auto cells = t.capture_cells();
+    ASSERT_GT(cells.size(), static_cast<std::size_t>(row));
+    EXPECT_EQ(testing_rig::glyphs(cells[row - 1], 22, line.size()), line);
+    EXPECT_EQ(cells[row - 1][22].bg, 7);
+  }
+  testing_rig::ScratchDir dir;
+};
+
+TEST_F(ZmrecsTerminal, RAddsTodaysWeightAndXIsBackOnR) {
+  auto t = start();
+  ASSERT_TRUE(t->wait_for("R  Revise weight & food value data")) << t->capture_text();
+  t->send_text("r");
+  ASSERT_TRUE(t->wait_for("[ DAILY DATA OF BOB ]")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("03/13/95       182       1800       -200       1600")) << t->capture_text();
+  t->send_text("a");
+  ASSERT_TRUE(t->wait_for("Date of the day to add")) << t->capture_text();
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("Daily data for 03/14/95")) << t->capture_text();
+  t->send_keys({"Enter"});
+  t->send_text("172.4");
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("172.4")) << t->capture_text();
+  t->send_text("x");
+  ASSERT_TRUE(t->wait_for("03/14/95     172.4")) << t->capture_text();
+  t->send_text("x");
+  expect_menu_on(*t, 10, "R  Revise weight & food value data");
+  EXPECT_EQ(testing_rig::read_lines_of((dir.path() / "BOB.ZMR").string()).back(),
+            "\x01" "95/03/14\x03" "172.4\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02");
+  t->send_keys({"Escape"});
+  EXPECT_EQ(t->wait_exit(), std::optional<int>(0));
+}
+
+TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
+  auto t = start();
+  ASSERT_TRUE(t->wait_for("F  File management routines")) << t->capture_text();
+  t->send_text("f");
+  ASSERT_TRUE(t->wait_for("[ FILE MANAGEMENT ]")) << t->capture_text();
+  t->send_text("s");
+  ASSERT_TRUE(t->wait_for("Sum: from which date?")) << t->capture_text();
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("Days counted: 1")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Calories eaten                1800              1800")) << t->capture_text();
+  t->send_text(" ");
+  ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
+  t->send_text("x");
+  expect_menu_on(*t, 14, "F  File management routines");
+  t->send_keys({"Escape"});
+  EXPECT_EQ(t->wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "zmrecs/day_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/day_screen.h"
+#include "zmrecs/day_values.h"
+#include "zmrecs/dialogs.h"
+
+namespace zmrecs {
+
+using namespace toolkit;
+using namespace datafiles;
+
+namespace {
+
+constexpr int kFirstRow = 3;
+constexpr int kWidth = 62;
+
+std::string right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string left(const std::string& text, std::size_t width) {
+  return (text + std::string(width, ' ')).substr(0, width);
+}
+
+// Display line i (0 = newest) is record size - 1 - i.
+std::size_t record_of(const Recs& r, int line) { return r.file.records.size() - 1 - static_cast<std::size_t>(line); }
+int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.size()) - 1 - index; }
+
+void draw(Recs& r, int top) {
+  Context& tk = r.tk;
+  const int count = static_cast<int>(r.file.records.size());
+  for (int i = 0; i < kListRows; ++i) {
+    const int line = top + i;
+    std::string text;
+    if (line < count) text = list_line(r.file.records[record_of(r, line)], r.kgflag);
+    else if (count == 0 && i == 0) text = "  No days recorded yet: press A to add one.";
+    WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
+  }
+  WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
+}
+
+}  // namespace
+
+std::string list_line(const DailyRecord& day, int16_t kgflag) {
+  return "  " + left(screen_date(day.field[kDate]), 8) + right(shown_weight(day.field[kWeight], kgflag), 10) +
+         right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
+}
+
+void DAYLIST(Recs& r) {
+  Context& tk = r.tk;
+  auto& records = r.file.records;
+  WOPEN(tk, 3, 8, kListRows + 5, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
+  WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
+  WPRINT(tk, 1, 1,
+         "  " + left("Date", 8) + right(r.kgflag == 1 ? "Weight kg" : "Weight lb", 10) + right("Calories", 11) +
+             right("Exercise", 11) + right("Net", 11));
+  WPRINT(tk, 2, 1, "  " + std::string(51, '\xc4'));
+
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  int bar = 0, top = 0;
+  bool changed = false;
+  for (;;) {
+    const int count = static_cast<int>(records.size());
+    bar = std::clamp(bar, 0, std::max(count - 1, 0));
+    top = std::clamp(top, std::max(bar - kListRows + 1, 0), bar);
+    draw(r, top);
+    const int row = w.row[n] + kFirstRow + bar - top;
+    if (count > 0) QATTR(tk, row, w.col[n] + 1, 1, kWidth, ATTR(0, 7));
+    hide_cursor_home(tk);
+    std::string k, e;
+    GETKEY(tk, k, e);
+    if (count > 0) QATTR(tk, row, w.col[n] + 1, 1, kWidth, w.attr[n]);
+    const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))), ec = e[0];
+    if (kc == 0) {
+      switch (ec) {
+        case keys::kUp: --bar; break;
+        case keys::kDown: ++bar; break;
+        case keys::kPgUp: bar -= kListRows, top -= kListRows; break;
+        case keys::kPgDn: bar += kListRows, top += kListRows; break;
+        case keys::kHome: bar = 0; break;
+        case keys::kEnd: bar = count - 1; break;
+        default: break;
+      }
+      top = std::clamp(top, 0, std::max(count - kListRows, 0));
+      continue;
+    }
+    if ((kc == keys::kEnter || kc == 'E') && count > 0) {
+      DailyRecord& day = records[record_of(r, bar)];
+      if (DAYSCREEN(r, day)) changed = true;
+    } else if (kc == 'A') {
+      std::string date = r.handoff.today;
+      if (!choose_date(tk, "Date of the day to add", date)) continue;
+      const std::string stored_date = file_date(date);
+      const int at = find_day(records, stored_date);
+      // A date that already has a record opens it: one record per day.
+      DailyRecord day;
+      if (at >= 0) day = records[static_cast<std::size_t>(at)];
+      else day.field[kDate] = stored_date;
+      if (!DAYSCREEN(r, day)) {
+        if (at >= 0) bar = line_of(r, at);
+        continue;
+      }
+      changed = true;
+      if (at >= 0) {
+        records[static_cast<std::size_t>(at)] = day;
+        bar = line_of(r, at);
+      } else {
+        bar = line_of(r, put_day(records, day));
+      }
+    } else if (kc == 'D' && count > 0) {
+      const std::size_t index = record_of(r, bar);
+      if (yes_no(tk, "Delete the day " + screen_date(records[index].field[kDate]) + "? (Y/N)")) {
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+        changed = true;
+      }
+    } else if (kc == 'X' || kc == keys::kEsc) {
+      break;
+    }
+  }
+  if (changed) write_daily_file(tk, r.handoff.username, r.file);
+  WCLOSE(tk);
+}
+
+}  // namespace zmrecs

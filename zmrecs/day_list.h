@@ -1,0 +1,14 @@
+#pragma once
+// Choice R of the main menu: the list of the user's days, newest first, to add, edit and delete.
+#include "zmrecs/recs_state.h"
+
+namespace zmrecs {
+
+constexpr int kListRows = 15;  // days shown at once
+
+// The list over r.file; X or Esc saves the file when a day changed and returns.
+void DAYLIST(Recs& r);
+// One list line: date, weight, calories eaten, exercise and net calories in their columns.
+std::string list_line(const datafiles::DailyRecord& day, int16_t kgflag);
+
+}  // namespace zmrecs

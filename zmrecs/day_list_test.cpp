@@ -1,0 +1,209 @@
+#include "zmrecs/day_list.h"
+
+#include <gtest/gtest.h>
+
+#include "datafiles/daily_records.h"
+#include "toolkit/date_library.h"
+#include "toolkit/key_codes.h"
+#include "zmrecs/recs_test_rig.h"
+
+namespace zmrecs {
+namespace {
+
+using platform::HeadlessBackend;
+using testing_rig::read_bytes;
+using testing_rig::read_lines_of;
+using zmrecs_testing::record;
+using zmrecs_testing::RecsRig;
+namespace keys = toolkit::keys;
+
+constexpr int X = HeadlessBackend::kExt;
+constexpr int kFirstListRow = 6;  // screen row of the newest day shown
+
+// ANNE's file with n days from 01/01/95, weight falling a pound a day from 200.
+void days_file(int n) {
+  std::vector<std::string> lines{"Z3.0,M,C,200,95/01/01,F,64, 130, 1800"};
+  const int32_t first = toolkit::DATESERIAL("01/01/95");
+  for (int i = 0; i < n; ++i)
+    lines.push_back(record(datafiles::file_date(toolkit::DATETEXT(first + i, 0)), std::to_string(200 - i),
+                           {"-100", "2000"}));
+  testing_rig::write_lines("ANNE.ZMR", lines);
+}
+
+TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
+  RecsRig t;
+  t.handoff(2);
+  days_file(40);
+  t.keys().keys({X + keys::kEnd});
+  EXPECT_EQ(t.run(), "waiting");
+  // The oldest day is at the bottom of the window with the bar on it; the newest has scrolled away.
+  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200       2000       -100       1900"),
+            std::string::npos);
+  EXPECT_EQ(t.rig.attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
+  EXPECT_FALSE(t.shows("02/09/95"));
+
+  RecsRig u;
+  u.handoff(2);
+  days_file(40);
+  u.keys().keys({X + keys::kPgDn, X + keys::kDown});
+  EXPECT_EQ(u.run(), "waiting");
+  EXPECT_TRUE(u.shows("\x19 more days below"));
+  EXPECT_NE(u.shown_row(kFirstListRow).find("01/25/95"), std::string::npos);  // the 16th newest at the top
+  EXPECT_FALSE(u.shows("02/09/95"));
+  EXPECT_EQ(u.rig.attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
+}
+
+TEST(DayList, AddsTodaysWeightToANewFileInTheExactLayout) {
+  RecsRig t;
+  t.handoff(2, "ANNE", "03/14/95");
+  t.keys().type("a").key(13).key(13).type("172.4").key(13).key(13).type("1850").key(13).key(13).type("250");
+  t.keys().key(13).type("xx");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_bytes("ANNE.ZMR"),
+            "Z3.0,,,,,,,,\r\n\x01" "95/03/14\x03" "172.4\x04\x14\xfe-250\x7f" "1850\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+  // The main program is handed back the same choice and date.
+  EXPECT_EQ(read_lines_of("temp1.dat"),
+            (std::vector<std::string>{"ANNE", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "2"}));
+}
+
+TEST(DayList, ADateThatHasARecordOpensItAndDatesStepWithPlusAndMinus) {
+  auto start = [](RecsRig& t) {
+    t.handoff(2, "ANNE", "03/14/95");
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/13", "181"), record("95/03/14", "180")});
+    t.keys().type("a").key(13);
+  };
+  RecsRig look;
+  start(look);
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("Daily data for 03/14/95"));
+  EXPECT_TRUE(look.shows("Weight (lb)                   180"));
+  // 03/14 again is kept unchanged; then 03/12 by stepping back twice gets a new record.
+  RecsRig t;
+  start(t);
+  t.keys().type("x").type("a--").key(13).key(13).type("179").key(13).type("xx");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), (std::vector<std::string>{"Z3.0,,,,,,,,", record("95/03/12", "179"),
+                                                                  record("95/03/13", "181"),
+                                                                  record("95/03/14", "180")}));
+}
+
+TEST(DayList, EditsAndDeletesTheHighlightedDay) {
+  RecsRig t;
+  t.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182", {"-100", "2000"}),
+                                        record("95/03/02", "181", {"-100", "2100"}),
+                                        record("95/03/03", "180", {"-100", "2200"})});
+  // Edit 03/02: calories over-typed, exercise cleared then 300 burned; delete 03/03 (y), keep 03/01 (n).
+  t.keys().keys({X + keys::kDown}).type("e").keys({X + keys::kDown, 13, X + keys::kCtrlEnd}).type("1999");
+  t.keys().keys({13, 13, X + keys::kCtrlEnd}).type("300").key(13).type("x");
+  t.keys().keys({X + keys::kHome}).type("dy").keys({X + keys::kEnd}).type("dn").type("x");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), (std::vector<std::string>{"Z3.0,,,,,,,,",
+                                                                  record("95/03/01", "182", {"-100", "2000"}),
+                                                                  record("95/03/02", "181", {"-300", "1999"})}));
+  EXPECT_EQ(read_lines_of("temp.dat").size(), 4u);  // the version before this save
+}
+
+TEST(DayList, EscOnTheDayScreenKeepsTheDayAsItWas) {
+  RecsRig t;
+  t.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182")});
+  t.keys().key(13).key(13).keys({X + keys::kCtrlEnd}).type("150").key(13).key(keys::kEsc).key(keys::kEsc);
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR")[1], record("95/03/01", "182"));
+  EXPECT_FALSE(testing_rig::exists("temp.dat"));  // nothing changed, nothing written
+}
+
+TEST(DayList, KilogramsAreShownAndStoredAsPoundsWithOneDecimal) {
+  auto start = [](RecsRig& t) {
+    t.handoff(2);
+    testing_rig::write_lines("cgs.dat", {"cgs"});
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "171"), record("95/03/02", "170")});
+    t.keys().type("e");
+  };
+  RecsRig look;
+  start(look);
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("Weight (kg)                   77.3"));
+  RecsRig t;
+  start(t);
+  // 03/02 retyped as 77.5 kg; 03/01 passed through its field untouched keeps its exact 171 pounds.
+  t.keys().key(13).keys({X + keys::kCtrlEnd}).type("77.5").key(13).type("x");
+  t.keys().keys({X + keys::kDown}).type("e").key(13).key(13).type("xx");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), (std::vector<std::string>{"Z3.0,,,,,,,,", record("95/03/01", "171"),
+                                                                  record("95/03/02", "170.5")}));
+}
+
+TEST(DayList, RefusedValuesAreExplainedAndLeaveTheValue) {
+  struct Case {
+    std::vector<int> field_keys;  // from the weight line
+    std::string typed;
+    std::string shown;
+  } cases[] = {
+      {{}, "1600", "A weight must lie above 0 and up to 1500 lb."},
+      {{}, "17a", "Only digits and one decimal point are taken."},
+      {{X + keys::kDown}, "100000", "A daily sum above 99999 is refused."},
+  };
+  for (const auto& c : cases) {
+    auto start = [&](RecsRig& t) {
+      t.handoff(2);
+      testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182", {"", "2000"})});
+      t.keys().type("e").keys(c.field_keys).key(13).keys({X + keys::kCtrlEnd}).type(c.typed).key(13);
+    };
+    RecsRig look;
+    start(look);
+    EXPECT_EQ(look.run(), "waiting");
+    EXPECT_TRUE(look.shows(c.shown)) << c.typed;
+    RecsRig t;
+    start(t);
+    t.keys().key(' ').type("xx");
+    EXPECT_EQ(t.run(), "started zelmaro");
+    EXPECT_EQ(read_lines_of("ANNE.ZMR")[1], record("95/03/01", "182", {"", "2000"})) << c.typed;
+  }
+}
+
+TEST(DayList, AHandEditedFileShowsEveryRecordAndTheFirstSaveSortsKeepingBoth) {
+  RecsRig t;
+  t.handoff(2, "ANNE", "03/20/95");
+  const std::vector<std::string> before{" Z3.0,M,C,150,95/01/15,F,64, 130, 1800", record("95/03/05", "179"),
+                                        record("95/03/01", "181"), record("95/03/05", "178")};
+  testing_rig::write_lines("ANNE.ZMR", before);
+  t.keys().type("x");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), before);  // looked at, not changed: not rewritten
+  EXPECT_NE(t.shown_row(kFirstListRow).find("03/05/95       178"), std::string::npos);
+  EXPECT_NE(t.shown_row(kFirstListRow + 1).find("03/05/95       179"), std::string::npos);
+  EXPECT_NE(t.shown_row(kFirstListRow + 2).find("03/01/95       181"), std::string::npos);
+
+  RecsRig u;
+  u.handoff(2, "ANNE", "03/20/95");
+  testing_rig::write_lines("ANNE.ZMR", before);
+  u.keys().type("a").key(13).key(13).type("176").key(13).type("xx");
+  EXPECT_EQ(u.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"),
+            (std::vector<std::string>{" Z3.0,M,C,150,95/01/15,F,64, 130, 1800", record("95/03/01", "181"),
+                                      record("95/03/05", "179"), record("95/03/05", "178"),
+                                      record("95/03/20", "176")}));
+}
+
+TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
+  RecsRig t;
+  t.keys().mouse = true;
+  t.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182"), record("95/03/02", "181")});
+  // Pulled down a line, the left button opens 03/01; the right button cancels the day, then leaves.
+  t.keys().move(3).click(1);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Daily data for 03/01/95"));
+
+  RecsRig u;
+  u.keys().mouse = true;
+  u.handoff(2);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182")});
+  u.keys().click(1).move(0).click(2).move(0).click(2);  // each press let go before the next
+  EXPECT_EQ(u.run(), "started zelmaro");
+}
+
+}  // namespace
+}  // namespace zmrecs

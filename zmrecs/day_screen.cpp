@@ -1,0 +1,130 @@
+#include "zmrecs/day_screen.h"
+
+#include <cctype>
+
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/day_values.h"
+#include "zmrecs/dialogs.h"
+
+namespace zmrecs {
+
+using namespace toolkit;
+using namespace datafiles;
+
+namespace {
+
+struct ValueLine {
+  int field;
+  const char* label;
+};
+
+// In the order a person fills in a day: the weight, what was eaten, what was burned, then the rest.
+const ValueLine kLines[] = {
+    {kWeight, nullptr},
+    {kSumCals, "Calories eaten"},
+    {kSumExCals, "Exercise calories burned"},
+    {kSumPro, "Protein (g)"},
+    {kSumCrb, "Carbohydrate (g)"},
+    {kSumFat, "Fat (g)"},
+    {kSumChl, "Cholesterol (mg)"},
+    {kSumNa, "Sodium (mg)"},
+    {kSumPot, "Potassium (mg)"},
+    {kSumFib, "Fibre (g)"},
+};
+constexpr int kCount = static_cast<int>(sizeof kLines / sizeof kLines[0]);
+constexpr int kFirstRow = 3;
+constexpr int kValueCol = 33;
+constexpr int kValueWidth = 7;
+
+std::string shown(const DailyRecord& day, int field, int16_t kgflag) {
+  if (field == kWeight) return shown_weight(day.field[kWeight], kgflag);
+  if (field == kSumExCals) return shown_burned(day.field[kSumExCals]);
+  return day.field[field];
+}
+
+void print_value(Context& tk, int line, const std::string& text) {
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  LOCATE(tk, tk.win.row[tk.win.level] + kFirstRow + line, tk.win.col[tk.win.level] + kValueCol);
+  PRINT(tk, (text + std::string(kValueWidth, ' ')).substr(0, kValueWidth));
+}
+
+// Edits one value; a refused entry is explained and the stored value stays.
+void edit_value(Recs& r, DailyRecord& day, int line) {
+  Context& tk = r.tk;
+  const int field = kLines[line].field;
+  const std::string before = shown(day, field, r.kgflag);
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  const std::string typed = typed_text(tk, kFirstRow + line, kValueCol, kValueWidth, before);
+  // An untouched kilogram weight keeps its exact pounds rather than coming back rounded.
+  if (typed == before) return print_value(tk, line, before);
+  std::string stored;
+  const Entry got = stored_value(field, typed, r.kgflag, stored);
+  if (got == Entry::kNotANumber) {
+    message(tk, {"Only digits and one decimal point are taken."});
+  } else if (got == Entry::kOutOfRange) {
+    message(tk, {field == kWeight ? (r.kgflag == 1 ? "A weight must lie above 0 and up to 681.8 kg."
+                                                    : "A weight must lie above 0 and up to 1500 lb.")
+                                  : "A daily sum above 99999 is refused."});
+  } else {
+    day.field[field] = stored;
+  }
+  print_value(tk, line, shown(day, field, r.kgflag));
+}
+
+}  // namespace
+
+bool DAYSCREEN(Recs& r, DailyRecord& day) {
+  Context& tk = r.tk;
+  DailyRecord work = day;
+  WOPEN(tk, 3, 16, 19, 50, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  WTITLE(tk, 2, "[ " + r.handoff.username + " ]");
+  WCENTER(tk, 1, "Daily data for " + screen_date(work.field[kDate]));
+  for (int i = 0; i < kCount; ++i) {
+    const char* label = kLines[i].label;
+    WPRINT(tk, kFirstRow + i, 3, label != nullptr ? label : (r.kgflag == 1 ? "Weight (kg)" : "Weight (lb)"));
+    print_value(tk, i, shown(work, kLines[i].field, r.kgflag));
+  }
+  WPRINT(tk, 14, 3, "Exercise: type the calories burned; they are");
+  WPRINT(tk, 15, 3, "stored negative, so net = eaten - burned.");
+  WPRINT(tk, 16, 3, "Leave a value empty for a day without it.");
+  WTITLE(tk, 5, "[ <ENTER> edit   X keep day   <ESC> cancel ]");
+
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  int bar = 0;
+  bool kept = false;
+  for (;;) {
+    const int row = w.row[n] + kFirstRow + bar;
+    QATTR(tk, row, w.col[n] + 1, 1, kValueCol - 2, ATTR(0, 7));
+    hide_cursor_home(tk);
+    std::string k, e;
+    GETKEY(tk, k, e);
+    QATTR(tk, row, w.col[n] + 1, 1, kValueCol - 2, w.attr[n]);
+    const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))), ec = e[0];
+    if (kc == 0) {
+      switch (ec) {
+        case keys::kUp: bar = bar > 0 ? bar - 1 : kCount - 1; break;
+        case keys::kDown: bar = bar < kCount - 1 ? bar + 1 : 0; break;
+        case keys::kHome: case keys::kPgUp: bar = 0; break;
+        case keys::kEnd: case keys::kPgDn: bar = kCount - 1; break;
+        default: break;
+      }
+    } else if (kc == keys::kEnter || kc == 'E') {
+      edit_value(r, work, bar);
+      if (bar < kCount - 1) ++bar;
+    } else if (kc == 'X') {
+      kept = true;
+      break;
+    } else if (kc == keys::kEsc) {
+      break;
+    }
+  }
+  WCLOSE(tk);
+  if (kept) day = work;
+  return kept;
+}
+
+}  // namespace zmrecs

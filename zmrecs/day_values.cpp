@@ -1,0 +1,67 @@
+#include "zmrecs/day_values.h"
+
+#include <cmath>
+
+#include "toolkit/number_text.h"
+#include "toolkit/text_services.h"
+
+namespace zmrecs {
+
+using datafiles::kSumCals;
+using datafiles::kSumExCals;
+using datafiles::kWeight;
+
+std::string one_decimal(double value) {
+  const double tenths = std::round(value * 10) / 10;
+  return toolkit::CLEANSTR(toolkit::number_text(tenths == 0 ? 0.0 : tenths), 2);
+}
+
+std::string shown_weight(const std::string& pounds, int16_t kgflag) {
+  if (pounds.empty()) return "";
+  if (kgflag != 1) return pounds;
+  std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
+  toolkit::ROUND1(kg);
+  return toolkit::CLEANSTR(kg, 2);
+}
+
+std::string shown_burned(const std::string& stored) {
+  if (stored.empty()) return "";
+  return one_decimal(std::fabs(toolkit::val(stored)));
+}
+
+bool number_entry(const std::string& text) {
+  const std::string t = toolkit::CLEANSTR(text, 2);
+  if (text.find_first_not_of(" 0123456789.") != std::string::npos) return false;
+  // Blanks may only surround the number, not split it.
+  const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  if (first != std::string::npos && text.substr(first, last - first + 1) != t) return false;
+  if (t.find('.') != t.rfind('.')) return false;
+  return t != ".";
+}
+
+Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::string& stored) {
+  if (!number_entry(typed)) return Entry::kNotANumber;
+  const std::string t = toolkit::CLEANSTR(typed, 2);
+  if (t.empty()) {
+    stored.clear();
+    return Entry::kTaken;
+  }
+  double v = toolkit::val(t);
+  if (field == kWeight) {
+    if (kgflag == 1) v *= 2.2;
+    v = std::round(v * 10) / 10;
+    if (v <= 0 || v > kMostPounds) return Entry::kOutOfRange;
+    stored = one_decimal(v);
+    return Entry::kTaken;
+  }
+  if (v > kMostDailySum) return Entry::kOutOfRange;
+  stored = one_decimal(field == kSumExCals ? -v : v);
+  return Entry::kTaken;
+}
+
+std::string net_calories(const datafiles::DailyRecord& r) {
+  if (r.field[kSumCals].empty() && r.field[kSumExCals].empty()) return "";
+  return one_decimal(toolkit::val(r.field[kSumCals]) + toolkit::val(r.field[kSumExCals]));
+}
+
+}  // namespace zmrecs

@@ -1,0 +1,8 @@
+#pragma once
+// Location numbers of the daily-records program's failing operations (the 7000 block; never reused).
+namespace zmrecs::loc {
+
+constexpr int kOutOfMemory = 7001;   // the program ran out of memory
+constexpr int kWriteReport = 7002;   // writing the printed report
+
+}  // namespace zmrecs::loc

@@ -1,0 +1,130 @@
+#include "zmrecs/file_menu.h"
+
+#include <utility>
+
+#include "datafiles/daily_records.h"
+#include "datafiles/user_name.h"
+#include "toolkit/date_library.h"
+#include "toolkit/file_services.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/dialogs.h"
+#include "zmrecs/print_report.h"
+#include "zmrecs/range_sums.h"
+
+namespace zmrecs {
+
+using namespace toolkit;
+using namespace datafiles;
+
+namespace {
+
+const std::vector<MenuLine> kMenu = {
+    {'C', "C  Change Calorie Counter Date"},
+    {'D', "D  Delete daily data          "},
+    {'O', "O  cOpy daily data            "},
+    {'P', "P  Print daily data           "},
+    {'S', "S  Sum your daily values      "},
+    {'X', "X  eXit                       "},
+};
+
+std::string plural(std::size_t n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
+
+// The user's oldest and newest readable days, or today when there are none.
+void default_range(const Recs& r, std::string& from, std::string& to) {
+  from = to = r.handoff.today;
+  for (const auto& d : r.file.records) {
+    if (record_day(d) < 0) continue;
+    if (from == r.handoff.today) from = screen_date(d.field[kDate]);
+    to = screen_date(d.field[kDate]);
+  }
+}
+
+}  // namespace
+
+bool choose_range(Recs& r, const std::string& what, std::string& from, std::string& to) {
+  default_range(r, from, to);
+  if (!choose_date(r.tk, what + ": from which date?", from)) return false;
+  if (!choose_date(r.tk, what + ": to which date?", to)) return false;
+  if (DATESERIAL(from) > DATESERIAL(to)) std::swap(from, to);
+  return true;
+}
+
+void change_date(Recs& r) {
+  std::string date = r.handoff.today;
+  if (choose_date(r.tk, "Calorie Counter Date", date)) r.handoff.today = date;
+}
+
+void delete_days(Recs& r) {
+  std::string from, to;
+  if (!choose_range(r, "Delete", from, to)) return;
+  const int32_t first = DATESERIAL(from), last = DATESERIAL(to);
+  const std::size_t n = days_in_range(r.file.records, first, last).size();
+  if (n == 0) return message(r.tk, {"There are no daily data from " + from + " to " + to + "."});
+  if (!yes_no(r.tk, "Delete " + plural(n) + " from " + from + " to " + to + "? (Y/N)")) return;
+  remove_days(r.file.records, first, last);
+  write_daily_file(r.tk, r.handoff.username, r.file);
+  message(r.tk, {plural(n) + " deleted."});
+}
+
+void copy_days(Recs& r) {
+  Context& tk = r.tk;
+  WOPEN(tk, 9, 22, 6, 38, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  WCENTER(tk, 1, "Copy daily data to which user?");
+  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  WPRINT(tk, 3, 14, std::string(8, ' '));
+  const std::string other = UCASE(CLEANSTR(typed_text(tk, 3, 14, 8, ""), 2));
+  WCLOSE(tk);
+  if (other.empty()) return;
+  if (!user_name_acceptable(other)) return message(tk, {other + " cannot be a user name."});
+  if (other == UCASE(r.handoff.username)) return message(tk, {"The days are already " + other + "'s."});
+  DailyFile theirs;
+  if (!file_found(tk, data_file_name(other)) || !read_daily_file(tk, other, theirs))
+    return message(tk, {"There is no user " + other + "."});
+
+  std::string from, to;
+  if (!choose_range(r, "Copy", from, to)) return;
+  const auto days = days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to));
+  if (days.empty()) return message(tk, {"There are no daily data from " + from + " to " + to + "."});
+  std::size_t copied = 0;
+  for (const auto& d : days) {
+    if (find_day(theirs.records, d.field[kDate]) >= 0 &&
+        !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
+      continue;
+    put_day(theirs.records, d);
+    ++copied;
+  }
+  if (copied > 0) write_daily_file(tk, other, theirs);
+  message(tk, {plural(copied) + " copied to " + other + "."});
+}
+
+void FILEMENU(Recs& r) {
+  Context& tk = r.tk;
+  int bar = 1;
+  for (;;) {
+    WOPEN(tk, 7, 22, static_cast<int>(kMenu.size()) + 4, 38, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+    WTITLE(tk, 2, "[ FILE MANAGEMENT ]");
+    WTITLE(tk, 5, "[ ***** " + r.handoff.username + " ***** ]");
+    const int chosen = letter_menu(tk, kMenu, 2, bar);
+    const char key = chosen == 0 ? 'X' : kMenu[static_cast<std::size_t>(chosen - 1)].key;
+    std::string from, to;
+    switch (key) {
+      case 'C': change_date(r); break;
+      case 'D': delete_days(r); break;
+      case 'O': copy_days(r); break;
+      case 'P':
+        if (choose_range(r, "Print", from, to)) PRINTREPORT(r, from, to);
+        break;
+      case 'S':
+        if (choose_range(r, "Sum", from, to)) SUMSCREEN(r, from, to);
+        break;
+      default: break;
+    }
+    WCLOSE(tk);
+    if (key == 'X') return;
+  }
+}
+
+}  // namespace zmrecs

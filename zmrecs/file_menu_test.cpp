@@ -1,0 +1,192 @@
+#include "zmrecs/file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/key_codes.h"
+#include "zmrecs/print_report.h"
+#include "zmrecs/recs_test_rig.h"
+
+namespace zmrecs {
+namespace {
+
+using testing_rig::read_lines_of;
+using zmrecs_testing::record;
+using zmrecs_testing::RecsRig;
+namespace keys = toolkit::keys;
+
+using Lines = std::vector<std::string>;
+
+// ANNE's days 03/01 .. 03/05/95.
+Lines anne_days() {
+  return {"Z3.0,,,,,,,,",
+          record("95/03/01", "182", {"-100", "2000", "80"}),
+          record("95/03/02", "", {"-200", "2100", "90"}),
+          record("95/03/03", "180.5", {"", "1900", "70"}),
+          record("95/03/04", "180", {"-300", "2200", "100"}),
+          record("95/03/05", "179", {"-100", "1800", "60"})};
+}
+
+void start(RecsRig& t, const std::string& printer = "NONE") {
+  t.handoff(6, "ANNE", "03/14/95", printer);
+  testing_rig::write_lines("ANNE.ZMR", anne_days());
+}
+
+TEST(FileMenu, OpensInTheSystemsStyleAndExitsBackToTheMainProgramOnF) {
+  RecsRig look;
+  start(look);
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("[ FILE MANAGEMENT ]"));
+  for (const char* line : {"C  Change Calorie Counter Date", "D  Delete daily data", "O  cOpy daily data",
+                           "P  Print daily data", "S  Sum your daily values", "X  eXit"})
+    EXPECT_TRUE(look.shows(line)) << line;
+  EXPECT_EQ(look.rig.attr(9, 30), toolkit::ATTR(0, 7));  // the bar on the first line
+
+  RecsRig t;
+  start(t);
+  t.keys().key(keys::kEsc);
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("temp1.dat").back(), "6");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
+}
+
+TEST(FileMenu, ChangesTheCalorieCounterDateHandedBack) {
+  RecsRig t;
+  start(t);
+  t.keys().type("c++").key(13).type("x");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("temp1.dat"),
+            (Lines{"ANNE", " 11 ", "CGA Color", "03/16/95", "NONE", "", "3.03c", "6"}));
+
+  RecsRig typed;
+  start(typed);
+  typed.keys().type("ce").keys({1000 + keys::kCtrlEnd}).type("12/31/99").key(13).key(13).key(keys::kEsc);
+  EXPECT_EQ(typed.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("temp1.dat")[3], "12/31/99");
+}
+
+TEST(FileMenu, DeletesADateRangeAfterYes) {
+  // From the oldest day stepped on to 03/02, to the newest stepped back to 03/04.
+  RecsRig no;
+  start(no);
+  no.keys().type("d+").key(13).type("-").key(13).type("n").type("x");
+  EXPECT_EQ(no.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
+
+  RecsRig look;
+  start(look);
+  look.keys().type("d+").key(13).type("-").key(13);
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("Delete 3 days from 03/02/95 to 03/04/95? (Y/N)"));
+
+  RecsRig t;
+  start(t);
+  t.keys().type("d+").key(13).type("-").key(13).type("y ").type("x");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  const Lines all = anne_days();
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), (Lines{all[0], all[1], all[5]}));
+  EXPECT_EQ(read_lines_of("temp.dat"), all);
+}
+
+TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {
+  RecsRig t;
+  start(t);
+  const Lines bob{"Z3.0,M,C,200,95/01/01,M,72, 170, 2500", record("95/03/02", "199"), record("95/03/09", "198")};
+  testing_rig::write_lines("BOB.ZMR", bob);
+  // To bob, 03/01 .. 03/03: 03/02 is bob's already and stays (n).
+  t.keys().type("o").type("bob").key(13).key(13).type("--").key(13).type("n ").type("x");
+  EXPECT_EQ(t.run(), "started zelmaro");
+  const Lines anne = anne_days();
+  EXPECT_EQ(read_lines_of("BOB.ZMR"), (Lines{bob[0], anne[1], bob[1], anne[3], bob[2]}));
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne);
+
+  RecsRig replace;
+  start(replace);
+  testing_rig::write_lines("BOB.ZMR", bob);
+  replace.keys().type("o").type("bob").key(13).key(13).type("--").key(13).type("y ").type("x");
+  EXPECT_EQ(replace.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR"), (Lines{bob[0], anne[1], anne[2], anne[3], bob[2]}));
+}
+
+TEST(FileMenu, CopyRefusesAUserWithoutAFileAndTheUserThemself) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  } cases[] = {{"carl", "There is no user CARL."}, {"anne", "The days are already ANNE's."},
+               {"a.b", "A.B cannot be a user name."}};
+  for (const auto& c : cases) {
+    RecsRig t;
+    start(t);
+    t.keys().type("o").type(c.name).key(13);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(c.shown)) << c.name;
+    EXPECT_FALSE(testing_rig::exists("CARL.ZMR"));
+  }
+}
+
+TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
+  struct Case {
+    std::string printer;
+    std::vector<std::string> spooler;
+    std::string shown;
+  } cases[] = {
+      {"NONE", {"/bin/true"}, "The report of 5 days is in the file"},
+      {"Epson", {"/nonexistent/lp"}, "The report of 5 days is in the file"},
+      {"Epson", {"/nonexistent/lp", "/bin/true"}, "The report of 5 days was sent to the printer"},
+      {"Epson", {"/bin/false"}, "The printer did not take the report."},
+  };
+  for (const auto& c : cases) {
+    RecsRig t;
+    start(t, c.printer);
+    t.r.lp_paths = c.spooler;
+    t.keys().type("p").key(13).key(13);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(c.shown)) << c.printer << " " << c.spooler.back();
+    const Lines report = read_lines_of("ANNE.PRT");
+    ASSERT_EQ(report.size(), 11u);
+    EXPECT_EQ(report[0], "ZELMARO daily data of ANNE, 03/01/95 to 03/05/95");
+    EXPECT_EQ(report[4], "03/01/95    182   2000   -100   1900    80");
+    EXPECT_EQ(report[5].substr(0, 15), "03/02/95       ");
+    EXPECT_EQ(report[10], "Days: 5");
+  }
+}
+
+TEST(FileMenu, SumsTheDailyValuesOfARange) {
+  RecsRig t;
+  start(t);
+  // 03/02 .. 03/05: four days, three of them weighed.
+  t.keys().type("s+").key(13).key(13);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("From 03/02/95 to 03/05/95"));
+  EXPECT_TRUE(t.shows("Days counted: 4"));
+  EXPECT_TRUE(t.shows("Calories eaten                8000              2000"));
+  EXPECT_TRUE(t.shows("Exercise calories             -600              -150"));
+  EXPECT_TRUE(t.shows("Protein (g)                    320                80"));
+  EXPECT_TRUE(t.shows("Fibre (g)                        0                 0"));
+  EXPECT_TRUE(t.shows("Weight change: -1.5 lb"));
+  EXPECT_TRUE(t.shows("180.5 lb on 03/03/95 to 179 lb on 03/05/95"));
+
+  RecsRig back;
+  start(back);
+  back.keys().type("s").key(13).key(13).type(" x");
+  EXPECT_EQ(back.run(), "started zelmaro");
+  EXPECT_EQ(read_lines_of("temp1.dat").back(), "6");
+}
+
+TEST(FileMenu, ARangeWithoutDaysSaysSo) {
+  RecsRig t;
+  start(t);
+  t.keys().type("d++++++").key(13).key(13);  // 03/07 .. 03/05 is taken in order: 03/05 .. 03/07
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Delete 1 day from 03/05/95 to 03/07/95? (Y/N)"));
+
+  RecsRig none;
+  none.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,"});
+  none.keys().type("s").key(13).key(13);
+  EXPECT_EQ(none.run(), "waiting");
+  EXPECT_TRUE(none.shows("From 03/14/95 to 03/14/95"));
+  EXPECT_TRUE(none.shows("Days counted: 0"));
+}
+
+}  // namespace
+}  // namespace zmrecs

@@ -1,0 +1,95 @@
+#include "zmrecs/print_report.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "datafiles/daily_records.h"
+#include "platform/files.h"
+#include "toolkit/date_library.h"
+#include "toolkit/text_services.h"
+#include "zmrecs/day_values.h"
+#include "zmrecs/dialogs.h"
+#include "zmrecs/error_locations.h"
+#include "zmrecs/range_sums.h"
+
+namespace zmrecs {
+
+using namespace datafiles;
+
+namespace {
+
+std::string right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+std::vector<std::string> report_lines(const std::string& username, const std::string& from, const std::string& to,
+                                      const std::vector<DailyRecord>& days, int16_t kgflag) {
+  std::vector<std::string> out{"ZELMARO daily data of " + username + ", " + from + " to " + to, ""};
+  out.push_back("  Date   Weight   Cals  ExCal    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
+  out.push_back(std::string(kgflag == 1 ? "           (kg)" : "           (lb)") +
+                "                      (g)   (g)   (g)  (mg)   (mg)   (mg)   (g)");
+  for (const auto& d : days) {
+    std::string line = (screen_date(d.field[kDate]) + "        ").substr(0, 8);
+    line += " " + right(shown_weight(d.field[kWeight], kgflag), 6);
+    line += " " + right(d.field[kSumCals], 6) + " " + right(d.field[kSumExCals], 6) + " " + right(net_calories(d), 6);
+    const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
+    for (int f : rest) line += " " + right(d.field[f], 5);
+    line += " " + right(d.field[kSumNa], 6) + " " + right(d.field[kSumPot], 6) + " " + right(d.field[kSumFib], 5);
+    line.erase(line.find_last_not_of(' ') + 1);
+    out.push_back(line);
+  }
+  out.push_back("");
+  out.push_back("Days: " + std::to_string(days.size()));
+  return out;
+}
+
+std::string find_program(const std::vector<std::string>& paths) {
+  for (const auto& p : paths)
+    if (!p.empty() && p.front() == '/' && access(p.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(p))
+      return p;
+  return "";
+}
+
+bool run_spooler(const std::string& program, const std::string& file) {
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    // The spooler's own messages would land on the program's screen.
+    const int quiet = open("/dev/null", O_RDWR);
+    if (quiet >= 0) dup2(quiet, 0), dup2(quiet, 1), dup2(quiet, 2);
+    std::string arg0 = program, arg1 = file;
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    execv(program.c_str(), argv);
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
+  toolkit::Context& tk = r.tk;
+  const auto days = days_in_range(r.file.records, toolkit::DATESERIAL(from), toolkit::DATESERIAL(to));
+  const std::string name = r.handoff.username + ".PRT";
+  platform::write_file_safely(name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)),
+                              loc::kWriteReport);
+  const std::string on_disk = platform::name_on_disk(name);
+  const std::string where = (std::filesystem::current_path() / on_disk).string();
+  const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
+  const std::string spooler = find_program(r.lp_paths);
+  if (toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty() || spooler.empty()) {
+    message(tk, {"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk});
+  } else if (run_spooler(spooler, on_disk)) {
+    message(tk, {"The report of " + count + " was sent to the printer", "and is kept in " + on_disk});
+  } else {
+    message(tk, {"The printer did not take the report.", "The report of " + count + " is in " + on_disk});
+  }
+}
+
+}  // namespace zmrecs

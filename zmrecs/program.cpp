@@ -1,0 +1,94 @@
+#include "zmrecs/program.h"
+
+#include <new>
+
+#include "datafiles/settings_files.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/day_list.h"
+#include "zmrecs/dialogs.h"
+#include "zmrecs/error_locations.h"
+#include "zmrecs/file_menu.h"
+
+namespace zmrecs {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr const char* kMainProgram = "zelmaro.exe";
+constexpr int kOutOfMemory = 7;
+
+void called_by_refusal(Context& tk) {
+  load_color_set(tk);
+  WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  WCENTER(tk, 2, "   This program is called by");
+  WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
+  WCENTER(tk, 4, "function independently.     ");
+  WTITLE(tk, 5, "[ Press any key to exit ]");
+  hide_cursor_home(tk);
+  wait_ordinary_key(tk);
+  WCLOSE(tk);
+  tk.screen.border = 0;
+  COLOR(tk, 7, 0);
+  CLS(tk);
+}
+
+enum class Way { kToShell, kToMain, kHandBack };
+
+Way run_choice(Recs& r) {
+  Context& tk = r.tk;
+  datafiles::Handoff& h = r.handoff;
+  const datafiles::NameRead got = datafiles::peek_handoff_lines(tk, h);
+  if (got == datafiles::NameRead::kMissing) {
+    called_by_refusal(tk);
+    return Way::kToShell;
+  }
+  datafiles::choose_colour_set(tk, h.display);
+  // The main program meets the same hand-off file, left as it is, and deals with the name itself.
+  if (got == datafiles::NameRead::kNameRefused || h.username.empty()) {
+    message(tk, {"Invalid user name in temp1.dat"});
+    return Way::kToMain;
+  }
+  MOUSECHECK(tk);
+  datafiles::read_mouse_pause_at_start(tk);
+  r.kgflag = datafiles::read_kgflag(tk);
+  datafiles::read_daily_file(tk, h.username, r.file);
+  if (val(h.returncode) == 6) FILEMENU(r);
+  else DAYLIST(r);
+  return Way::kHandBack;
+}
+
+int start_main_program(Recs& r) {
+  r.starter.start(kMainProgram);
+  return 1;
+}
+
+}  // namespace
+
+int run_zmrecs(Recs& r) {
+  Way way = Way::kToMain;
+  try {
+    try {
+      way = run_choice(r);
+    } catch (const std::bad_alloc&) {
+      throw FatalError(kOutOfMemory, loc::kOutOfMemory);
+    }
+  } catch (const FatalError& e) {
+    FATALERROR(r.tk, e);
+    way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
+  }
+  if (way == Way::kToShell) return 0;
+  if (way == Way::kHandBack) {
+    // The main program opens its menu on the choice that started this one, with today as changed here.
+    datafiles::write_handoff(r.handoff);
+    datafiles::append_handoff_choice(static_cast<int>(val(r.handoff.returncode)));
+  }
+  return start_main_program(r);
+}
+
+}  // namespace zmrecs

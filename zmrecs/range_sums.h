@@ -1,0 +1,35 @@
+#pragma once
+// Sums of the daily values over a range of dates, and the screen that shows them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "datafiles/user_data_file.h"
+#include "zmrecs/recs_state.h"
+
+namespace zmrecs {
+
+struct RangeSums {
+  int days = 0;                                             // records in the range
+  std::array<double, datafiles::kRecordFields + 1> total{};  // by field, kSumExCals .. kSumFib
+  int weighed = 0;                                          // days with a weight
+  std::string first_weight, first_date;                     // the first and last weighed days
+  std::string last_weight, last_date;
+};
+
+// The nine sums in the order the screens list them, with their labels.
+struct SumLine {
+  int field;
+  const char* label;
+};
+extern const std::array<SumLine, 9> kSumLines;
+
+// The records whose day lies from first to last (day numbers, inclusive).
+std::vector<datafiles::DailyRecord> days_in_range(const std::vector<datafiles::DailyRecord>& records,
+                                                  int32_t first, int32_t last);
+RangeSums sum_days(const std::vector<datafiles::DailyRecord>& days);
+
+// Choice S: the range's days, totals, daily averages and weight change; waits for a key.
+void SUMSCREEN(Recs& r, const std::string& from, const std::string& to);
+
+}  // namespace zmrecs
