@@ -40,6 +40,11 @@ void HeadlessBackend::present(const Screen& screen) {
   ++presents;
 }
 
+void HeadlessBackend::present_graphics(const Framebuffer& fb) {
+  last_graphics = fb;
+  ++graphics_presents;
+}
+
 bool HeadlessBackend::key_waiting() {
   return !script.empty() && script.front().kind == ScriptEvent::kKey;
 }

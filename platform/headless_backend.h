@@ -42,12 +42,18 @@ class HeadlessBackend : public Backend {
   MouseState mouse_status() override;
   void beep() override { ++beeps; }
   bool has_color() override { return color; }
+  void present_graphics(const Framebuffer& fb) override;
+  void end_graphics() override { ++graphics_ends; }
 
   bool mouse = false;
   bool color = true;
   int beeps = 0;
   int presents = 0;
   Screen last_presented;
+  // The last graphics picture shown, kept after the mode ends so tests can read its pixels.
+  Framebuffer last_graphics;
+  int graphics_presents = 0;
+  int graphics_ends = 0;
   std::deque<ScriptEvent> script;
 
  private:
