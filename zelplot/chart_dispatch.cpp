@@ -1,8 +1,16 @@
 #include "zelplot/chart_dispatch.h"
 
+#include "zelplot/graphic_chart.h"
+
 namespace zelplot {
 
-ChartDrawers installed_chart_drawers() { return ChartDrawers{}; }
+ChartDrawers installed_chart_drawers() {
+  ChartDrawers d;
+  d.cga = cga_chart;
+  d.ega = ega_chart;
+  d.vga = vga_chart;
+  return d;
+}
 
 const ChartDrawer* drawer_for(const ChartDrawers& drawers, const std::string& display) {
   if (display == "Monochrome") return &drawers.text_mode;

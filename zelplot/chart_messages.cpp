@@ -23,6 +23,16 @@ void message_box(toolkit::Context& tk, int row, int col, int height, int width,
 
 }  // namespace
 
+void no_daily_data_box(toolkit::Context& tk) {
+  message_box(tk, 18, 5, 4, 30, {"There is no daily data ", " stored in your file."});
+}
+
+void ideal_weight_box(toolkit::Context& tk) {
+  message_box(tk, 18, 5, 5, 70,
+              {"Your ideal weight has not been calculated. Please ",
+               "review Your personal data and goals to obtain your",
+               "ideal weight and calories. (Press Y at main menu) "});
+}
 
 void calorie_box(toolkit::Context& tk) {
   message_box(tk, 17, 5, 6, 60,
