@@ -2,34 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/bitmap_font.h"
 #include "platform/graphics.h"
 #include "platform/headless_backend.h"
+#include "tests/env_setting.h"
 
 namespace platform {
 namespace {
 
-// Sets (or, with nullopt, removes) an environment variable for one scope.
-class EnvSetting {
- public:
-  EnvSetting(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~EnvSetting() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_rig::EnvSetting;
 
 int lit(const Framebuffer& fb) {
   int n = 0;
