@@ -16,6 +16,8 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/number_text.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/chart_dispatch.h"
+#include "zelplot/plot_menu.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/series_range.h"
 #include "zelplot/stroke_font.h"
@@ -435,6 +437,28 @@ TEST_F(Chart, F2SavesThePictureAndNamesTheFileUntilTheNextKey) {
   EXPECT_EQ(mode_text(fb(), 25, 1, 12), "MARY_WT.PNG ");
   EXPECT_EQ(chart_png_name("MARY", 2), "MARY_NET.PNG");
   EXPECT_EQ(chart_png_name("MARY", 11), "MARY_WKWT.PNG");
+}
+
+TEST_F(Chart, FromThePlotMenuAChartIsShownAndTheMenuComesBackAsItWas) {
+  toolkit::WCLOSE(rig.tk);
+  weights({"150", "152"});
+  ps.drawers = installed_chart_drawers();
+  ps.display = "VGA Monochrome";
+  rig.backend.type("w");
+  rig.backend.ext(toolkit::keys::kDown).key(13);  // an arrow does not end the chart
+  rig.backend.key(27);
+  const platform::Screen start = rig.tk.screen;
+  plot_menu(ps);
+  EXPECT_EQ(rig.backend.graphics_presents, 2);
+  EXPECT_EQ(fb().mode, platform::GraphicsMode::kVga640x480Mono);
+  EXPECT_EQ(fb().color_of(0), platform::kPcColors[0]);
+  EXPECT_EQ(fb().color_of(1), platform::kPcColors[15]);
+  EXPECT_EQ(mode_text(fb(), 1, 14, 21), "WEIGHT CHART FOR MARY");
+  EXPECT_EQ(rig.backend.last_presented.row_text(6).substr(30, 20), "W  plot daily Weight");
+  EXPECT_EQ(rig.backend.last_presented.at(6, 26).attr, toolkit::ATTR(0, 7));  // the bar on the chart's line
+  EXPECT_FALSE(rig.tk.graphics.active());
+  EXPECT_EQ(rig.tk.win.level, 0);
+  EXPECT_TRUE(rig.tk.screen.cells() == start.cells());
 }
 
 TEST(ChartScale, YStepTables) {
