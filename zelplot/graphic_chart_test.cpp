@@ -180,6 +180,51 @@ TEST_F(Chart, WeightChartForGoal150DrawsAxesTicksLabelsGoalLineAndPoints) {
   EXPECT_EQ(rig.backend.graphics_ends, 1);
 }
 
+TEST_F(Chart, PalettesFollowTheDisplayTheColourSetAndTheBackdrop) {
+  struct Case {
+    const char* display;
+    ChartFamily family;
+    bool mono;
+    int backdrop;
+    int drawing_attr, background, drawing;
+  } cases[] = {
+      {"CGA Color", ChartFamily::kCga, false, 0, 1, 0, 15},
+      {"CGA Monochrome", ChartFamily::kCga, true, 0, 1, 0, 15},
+      {"EGA Color", ChartFamily::kEga, false, 0, 15, 2, 0},
+      {"EGA Color", ChartFamily::kEga, false, 8, 15, 1, 0},
+      {"EGA Monochrome", ChartFamily::kEga, true, 0, 15, 7, 0},
+      {"VGA Color", ChartFamily::kVga, false, 0, 15, 1, 15},
+      {"VGA Monochrome", ChartFamily::kVga, true, 0, 1, 0, 15},
+  };
+  weights({"150", "151"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.display) + " backdrop " + std::to_string(c.backdrop));
+    if (c.mono) toolkit::load_mono_set(rig.tk);
+    else toolkit::load_color_set(rig.tk);
+    ps.display = c.display;
+    ps.backdrop = static_cast<int16_t>(c.backdrop);
+    draw(1, c.family);
+    EXPECT_EQ(fb().at(px(300), py(0)), c.drawing_attr);  // the x axis
+    EXPECT_EQ(fb().color_of(0), platform::kPcColors[c.background]);
+    EXPECT_EQ(fb().color_of(static_cast<uint8_t>(c.drawing_attr)), platform::kPcColors[c.drawing]);
+  }
+}
+
+TEST_F(Chart, KilogramsChangeTheCaptionTheUnitsAndTheGoal) {
+  ps.kgflag = 1;
+  weights({"150", "154"});  // 68.2 and 70 kilograms; the goal 150 pounds is 68.2
+  draw(1);
+  EXPECT_EQ(mode_text(fb(), 2, 3, 3), "WT ");
+  EXPECT_EQ(mode_text(fb(), 2, 7, 6), " KILOS");
+  EXPECT_EQ(mode_text(fb(), 2, 41, 36), "Last value was  70 kilos on 01/02/24");
+  // Goal 68.2: top 73, bottom 63, so the line lies at 5.2 divisions of 14 units: 72.8.
+  expect_dashed(73, 64);
+  EXPECT_TRUE(marker_at(60, 98));
+  draw(1, ChartFamily::kCga);
+  EXPECT_EQ(mode_text(fb(), 2, 3, 3), "WT ");
+  EXPECT_EQ(mode_text(fb(), 2, 9, 2), "KG");  // "WT in KG", the axis through the "i"
+}
+
 TEST_F(Chart, TheHorizontalStepFollowsTheRecordCount) {
   struct Case {
     int records, dx;
