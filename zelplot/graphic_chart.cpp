@@ -160,24 +160,27 @@ struct Drawing {
     if (family != ChartFamily::kCga) toolkit::COLOR(t, t.fcolor[1], t.bcolor[2]);
     toolkit::WOPEN(t, 1, 1, 25, 80, toolkit::ATTR(t.fcolor[1], t.bcolor[1]), 0, 0, 0);
     bool ok = false;
+    bool full_open = true;  // the message of a refused mode shows over it, except after the EGA probe
     if (family == ChartFamily::kCga) {
       ok = t.graphics.set_mode(GraphicsMode::kCga640x200);
-      if (!ok) toolkit::WCLOSE(t);
     } else if (family == ChartFamily::kEga) {
       // The low mode is tried first: a display that cannot show even that has no graphics at all.
       if (t.graphics.set_mode(GraphicsMode::kCga640x200)) {
         ok = t.graphics.set_mode(GraphicsMode::kEga640x350);
-        if (!ok) t.graphics.text_mode();
+        if (!ok) {
+          t.graphics.text_mode();
+          toolkit::WCLOSE(t);
+          full_open = false;
+        }
       }
-      if (!ok) toolkit::WCLOSE(t);
     } else {
       const GraphicsMode mode =
           ps.display == "VGA Monochrome" ? GraphicsMode::kVga640x480Mono : GraphicsMode::kVga640x480;
       ok = t.graphics.set_mode(mode) && t.graphics.set_mode(mode);
-      if (!ok) toolkit::WCLOSE(t);
     }
     if (!ok) {
       refused_message(t, family);
+      if (full_open) toolkit::WCLOSE(t);
       return false;
     }
     platform::GraphicsDevice& g = t.graphics;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -410,11 +411,13 @@ TEST_F(Chart, ARefusedModeShowsItsMessageAndGivesTheMenuBack) {
     std::optional<std::string> graphics, max;
     int row;
     const char* text;
+    bool over_menu;  // only a refusal after the EGA chart's probe shows the message over the menu
   } cases[] = {
-      {"CGA Color", ChartFamily::kCga, "none", std::nullopt, 9, "medium resolution graphics. Please use"},
-      {"EGA Color", ChartFamily::kEga, std::nullopt, "cga", 12, "high resolution graphics. Please use"},
-      {"EGA Color", ChartFamily::kEga, "none", std::nullopt, 13, "low or medium resolution graphics."},
-      {"VGA Monochrome", ChartFamily::kVga, std::nullopt, "ega", 12, "graphics. Please select EGA, CGA, or"},
+      {"CGA Color", ChartFamily::kCga, "none", std::nullopt, 9, "medium resolution graphics. Please use", false},
+      {"EGA Color", ChartFamily::kEga, std::nullopt, "cga", 12, "high resolution graphics. Please use", true},
+      {"EGA Color", ChartFamily::kEga, "none", std::nullopt, 13, "low or medium resolution graphics.", false},
+      {"VGA Monochrome", ChartFamily::kVga, std::nullopt, "ega", 12, "graphics. Please select EGA, CGA, or",
+       false},
   };
   weights({"150", "151"});
   for (const Case& c : cases) {
@@ -423,7 +426,9 @@ TEST_F(Chart, ARefusedModeShowsItsMessageAndGivesTheMenuBack) {
     ps.display = c.display;
     const int presents = rig.backend.graphics_presents;
     draw(1, c.family, {toolkit::keys::kF2 + platform::HeadlessBackend::kExt, 13});
-    EXPECT_NE(rig.backend.last_presented.row_text(c.row).find(c.text), std::string::npos);
+    const platform::Screen& shown = rig.backend.last_presented;
+    EXPECT_NE(shown.row_text(c.row).find(c.text), std::string::npos);
+    EXPECT_EQ(shown.row_text(6).find("W  plot daily Weight") != std::string::npos, c.over_menu);
     EXPECT_EQ(rig.backend.graphics_presents, presents);
     expect_menu_intact();
   }
@@ -504,6 +509,18 @@ TEST_F(Chart, FromThePlotMenuAChartIsShownAndTheMenuComesBackAsItWas) {
   EXPECT_FALSE(rig.tk.graphics.active());
   EXPECT_EQ(rig.tk.win.level, 0);
   EXPECT_TRUE(rig.tk.screen.cells() == start.cells());
+}
+
+TEST_F(Chart, AFailedSaveIsNotedAndTheChartStays) {
+  weights({"148", "153"});
+  std::filesystem::create_directory("MARY_WT.PNG");  // a directory cannot be replaced by the picture
+  const int ext = platform::HeadlessBackend::kExt;
+  draw(1, ChartFamily::kEga, {ext + toolkit::keys::kF2, 13});
+  EXPECT_EQ(mode_text(fb(), 25, 1, 33), "MARY_WT.PNG could not be written ");
+  EXPECT_TRUE(std::filesystem::is_directory("MARY_WT.PNG"));
+  const auto entries = std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator());
+  EXPECT_EQ(entries, 1);  // no temporary file left behind
+  expect_menu_intact();
 }
 
 TEST(ChartScale, YStepTables) {
