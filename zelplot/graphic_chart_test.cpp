@@ -14,6 +14,7 @@
 #include "tests/env_setting.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
+#include "toolkit/fatal_error.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/number_text.h"
 #include "toolkit/window_stack.h"
@@ -521,6 +522,21 @@ TEST_F(Chart, AFailedSaveIsNotedAndTheChartStays) {
   const auto entries = std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator());
   EXPECT_EQ(entries, 1);  // no temporary file left behind
   expect_menu_intact();
+}
+
+TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
+  weights({"150", "151"});
+  s().pwt[2] = "1e30";  // past what a coordinate can hold: the Overflow error
+  ps.plotno = 1;
+  rig.backend.key(13);
+  try {
+    draw_graphic_chart(ps, ChartFamily::kEga);
+    ADD_FAILURE() << "no failure";
+  } catch (const toolkit::FatalError& e) {
+    EXPECT_EQ(e.number, 6);
+  }
+  EXPECT_FALSE(rig.tk.graphics.active());
+  EXPECT_EQ(rig.backend.graphics_ends, 1);
 }
 
 TEST(ChartScale, YStepTables) {
