@@ -23,9 +23,11 @@ std::vector<std::string> split_commas(const std::string& line) {
   return out;
 }
 
+// A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
-  return toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2)) >= 0;
+  const int32_t n = toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
+  return n >= 0 && toolkit::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
 }
 
 int32_t day_of(const std::string& ymd) {

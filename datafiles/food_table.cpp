@@ -61,7 +61,7 @@ std::string clean_food_text(const std::string& text, size_t length) {
 }
 
 std::string food_line(const Food& f) {
-  std::string line = f.name + "," + f.serving;
+  std::string line = clean_food_text(f.name, kFoodNameLength) + "," + clean_food_text(f.serving, kServingLength);
   for (double v : f.value) line += "," + value_text(v);
   return line;
 }
