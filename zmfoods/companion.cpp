@@ -99,6 +99,8 @@ bool ask_yes_no(Context& tk, const std::string& question) {
 
 bool enter_number(Context& tk, int row, int col, int width, double max, std::string& text) {
   std::string t = text.substr(0, static_cast<size_t>(width));
+  // The first digit typed replaces the value shown; Backspace edits it instead.
+  bool fresh = true;
   std::string k, e;
   for (;;) {
     LOCATE(tk, row, col);
@@ -116,17 +118,22 @@ bool enter_number(Context& tk, int row, int col, int width, double max, std::str
     if (c == keys::kEnter) {
       if (val(t) <= max) break;
       BEEP(tk);
-    } else if (c == keys::kBackspace) {
-      if (!t.empty()) t.pop_back();
-    } else if (c >= '0' && c <= '9' && static_cast<int>(t.size()) < width) {
-      // A digit that would take the value past its range is refused as it is typed.
-      if (val(t + c) <= max) t += c;
-      else BEEP(tk);
-    } else if (c == '.' && t.find('.') == std::string::npos && static_cast<int>(t.size()) < width) {
-      t += c;
-    } else if (c != 0) {
-      BEEP(tk);
+      continue;
     }
+    if (c == keys::kBackspace) {
+      if (!t.empty()) t.pop_back();
+      fresh = false;
+      continue;
+    }
+    if (c == 0) continue;
+    const bool digit = c >= '0' && c <= '9';
+    if (fresh && (digit || c == '.')) t.clear();
+    fresh = false;
+    const bool room = static_cast<int>(t.size()) < width;
+    // A digit that would take the value past its range is refused as it is typed.
+    if (digit && room && val(t + c) <= max) t += c;
+    else if (c == '.' && room && t.find('.') == std::string::npos) t += c;
+    else BEEP(tk);
   }
   cursor_off(tk);
   text = t;

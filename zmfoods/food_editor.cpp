@@ -89,7 +89,6 @@ struct Editor {
 
   void add() {
     datafiles::Food f;
-    f.serving = "1 serving";
     if (edit_food(c.tk, f, "ADD A FOOD")) put(f, -1);
   }
 
