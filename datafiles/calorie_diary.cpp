@@ -5,6 +5,7 @@
 
 #include "datafiles/optional_file.h"
 #include "toolkit/date_library.h"
+#include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
 
 namespace datafiles {
@@ -81,6 +82,11 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
     for (const auto& e : d.foods)
       if (e.date == date) lines.push_back(entry_line(e));
   }
+  // No entries left: no file, as the existence test would count an empty one.
+  if (lines.empty()) {
+    platform::remove_file(diary_name(username));
+    return;
+  }
   platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
                               kLocWriteDiary, faults);
 }
@@ -124,7 +130,7 @@ DaySums day_sums(const Diary& d, const std::string& date) {
 
 void put_sums(DailyRecord& r, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
-  auto one_decimal = [](double v) { return value_text(std::round(v * 10.0) / 10.0); };
+  auto one_decimal = [](double v) { return toolkit::CLEANSTR(toolkit::decimal_text(v, 1), 2); };
   r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
   for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
 }

@@ -60,8 +60,8 @@ TEST(CalorieDiary, SumsOfAHandCountedDayGoIntoFieldsFiveToThirteen) {
   r.field[kDate] = "95/03/14";
   r.field[kWeight] = "181";
   put_sums(r, day_sums(d, "95/03/14"));
-  // 1.5 x milk + 0.5 x apple, by hand: 183 + 47.5 calories, 12 + .25 protein, 18 + 12.5 carbohydrate, ...
-  const std::vector<std::string> want = {"-250", "230.5", "12.3", "30.5", "7.7", "30",
+  // 1.5 x milk + 0.5 x apple, by hand: 183 + 47.5 calories, 12 + .25 protein (12.2: halves go to even), ...
+  const std::vector<std::string> want = {"-250", "230.5", "12.2", "30.5", "7.7", "30",
                                          "173.5", "610.5", "2.2"};
   for (int k = kSumExCals; k <= kSumFib; ++k) EXPECT_EQ(r.field[k], want[static_cast<size_t>(k - kSumExCals)]) << k;
   EXPECT_EQ(r.field[kWeight], "181");

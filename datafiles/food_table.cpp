@@ -43,9 +43,8 @@ double food_value_limit(int value) {
 }
 
 std::string value_text(double v) {
-  // Rounded to what a label can say, so a sum of servings does not carry binary noise into the file.
-  const double r = std::round(v * 1000.0) / 1000.0;
-  return toolkit::CLEANSTR(toolkit::number_text(r == 0 ? 0.0 : r), 2);
+  // Three decimals say more than any label does, and keep the binary noise of sums out of the files.
+  return toolkit::CLEANSTR(toolkit::decimal_text(v, 3), 2);
 }
 
 std::string clean_food_text(const std::string& text, size_t length) {

@@ -29,7 +29,7 @@ constexpr double kMaxPounds = 999;
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
 
-std::string one_decimal(double v) { return datafiles::value_text(std::round(v * 10.0) / 10.0); }
+std::string one_decimal(double v) { return CLEANSTR(decimal_text(v, 1), 2); }
 
 std::string ymd_of(Context& tk, const std::string& mdy) {
   std::string t = mdy;
