@@ -29,6 +29,7 @@ struct Food {
   std::string name;
   std::string serving;
   std::array<double, kFoodValues> value{};
+  bool operator==(const Food&) const = default;
 };
 
 std::string food_table_name(const std::string& username);  // username + ".NDX"
