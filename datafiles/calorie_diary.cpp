@@ -45,25 +45,32 @@ std::string entry_line(const DiaryEntry& e) {
 
 std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + "," + value_text(x.calories); }
 
+bool take_diary_line(const std::string& line, Diary& d) {
+  const std::vector<std::string> items = split_commas(line);
+  if (items.size() < 3 || !is_date(items[1])) return false;
+  double v = 0;
+  if (!parse_value(items[2], v)) return false;
+  if (items[0] == "X") {
+    if (v <= 0 || v > kMaxExercise) return false;
+    set_exercise(d, items[1], v);
+    return true;
+  }
+  if (items[0] != "F" || v <= 0 || v > kMaxServings) return false;
+  DiaryEntry e;
+  e.date = items[1];
+  e.servings = v;
+  // The food's own line starts after the third comma.
+  const size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
+  if (!parse_food_line(line.substr(food_at), e.food)) return false;
+  d.foods.push_back(e);
+  return true;
+}
+
 bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
-  for (const std::string& line : lines) {
-    const std::vector<std::string> items = split_commas(line);
-    if (items.size() < 3 || !is_date(items[1])) continue;
-    double v = 0;
-    if (items[0] == "X") {
-      if (parse_value(items[2], v) && v > 0 && v <= kMaxExercise) set_exercise(d, items[1], v);
-    } else if (items[0] == "F") {
-      DiaryEntry e;
-      e.date = items[1];
-      const size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
-      if (!parse_value(items[2], v) || v <= 0 || v > kMaxServings) continue;
-      e.servings = v;
-      if (parse_food_line(line.substr(food_at), e.food)) d.foods.push_back(e);
-    }
-  }
+  for (const std::string& line : lines) take_diary_line(line, d);
   return true;
 }
 

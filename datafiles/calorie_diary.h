@@ -46,6 +46,8 @@ std::string diary_name(const std::string& username);  // username + ".CAL"
 
 std::string entry_line(const DiaryEntry& e);
 std::string exercise_line(const Diary::Exercise& x);
+// Adds the entry of one line; false (d unchanged) for a line that is not an entry.
+bool take_diary_line(const std::string& line, Diary& d);
 // False when the file is missing; lines that are not entries are passed over.
 bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d);
 // Every entry, oldest day first; entries of one day keep their order.
