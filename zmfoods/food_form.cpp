@@ -36,6 +36,7 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
     WPRINT(tk, 4 + k, 2, value_label(k));
     WPRINT(tk, 4 + k, kFieldCol, values[k]);
   }
+  WPRINT(tk, 13, 2, "The values of one serving; 0 when not known.");
   WPRINT(tk, 1, kFieldCol, g.name);
   WPRINT(tk, 2, kFieldCol, g.serving);
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
