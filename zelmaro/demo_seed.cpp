@@ -1,5 +1,7 @@
 #include "zelmaro/demo_seed.h"
 
+#include "zelmaro/demo_foods.h"
+
 #include <cmath>
 
 #include "datafiles/daily_records.h"
@@ -120,7 +122,9 @@ bool seed_settings_file() {
 }
 
 void seed_demo(int32_t last_day) {
-  const auto days = demo_days(last_day);
+  auto days = demo_days(last_day);
+  // The food diary and the records are made together so that they agree, and only once.
+  if (missing(data_file_name(kDemoUser))) seed_demo_foods(days);
   seed_data_file(days);
   seed_limits_file();
   seed_settings_file();
