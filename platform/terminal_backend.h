@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/key_decoder.h"
 
 namespace platform {
 
@@ -49,46 +50,6 @@ struct ChangedRun {
 };
 std::vector<ChangedRun> changed_runs(const Screen& before, const Screen& after);
 
-// Key codes of our own for the sequences the terminal description may not name.
-constexpr int kCodeCtrlEnd = 0x1000;
-constexpr int kCodeAltF1 = 0x1001;
-constexpr int kCodeSgrMouse = 0x1002;
-
-// The PC key for an ncurses key code (KEY_UP, KEY_F(1), ...), or nothing for keys the PC programs never see.
-std::optional<Key> key_for_code(int code);
-// The PC key for a typed character: control keys, ASCII, and the characters code page 437 has.
-std::optional<Key> key_for_char(char32_t ch);
-
-// One xterm SGR mouse report, the part after "ESC [ <": "b;x;yM" (press/motion) or "b;x;ym" (release).
-struct SgrMouse {
-  int button = 0;  // 0 left, 1 middle, 2 right, 3 none (motion), 64/65 wheel; modifiers and motion bit removed
-  bool motion = false;
-  bool release = false;
-  int x = 0;  // 1-based terminal column
-  int y = 0;  // 1-based terminal row
-};
-std::optional<SgrMouse> parse_sgr_mouse(const std::string& body);
-
-// Pointer bookkeeping in 0-based cells of the 80 x 25 area, apart from how events arrive.
-class MouseTracker {
- public:
-  void pointer_at(int row, int col);
-  void press(int button_bit);  // 1 left, 2 right
-  void release(int button_bit);
-  void wheel(int rows);  // -2 up, +2 down: a virtual pointer move reported once
-  void set_reference(int row, int col);
-  MouseState status();
-
- private:
-  bool known_ = false;              // no report yet: the first one places the pointer, it is no motion
-  int row_ = 10, col_ = 40;         // where the pointer is
-  int ref_given_row_ = 10, ref_given_col_ = 40;
-  int ref_at_row_ = 10, ref_at_col_ = 40;  // where the pointer was when the reference was set
-  int held_ = 0;
-  int latched_ = 0;
-  int wheel_ = 0;
-};
-
 // ---- The back end itself.
 
 class TerminalBackend : public Backend {
@@ -106,6 +67,7 @@ class TerminalBackend : public Backend {
   bool mouse_present() override { return mouse_; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
+  PointerReport pointer_report() override;
   void beep() override;
   bool has_color() override { return color_; }
   void shutdown() override;
@@ -113,10 +75,9 @@ class TerminalBackend : public Backend {
   void resume() override;
 
  private:
-  // Reads one input event, waiting at most timeout_ms (-1 for ever); false when none came.
+  // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
-  void read_sgr_mouse();
-  void read_curses_mouse();
+  void on_mouse(const SgrMouse& m);
   void on_resize();
   void draw_full();
   void draw_cells(int row, int first, int last);
@@ -136,6 +97,7 @@ class TerminalBackend : public Backend {
   std::deque<Key> keys_;
   bool mouse_event_ = false;  // a mouse event arrived since the last wait
   MouseTracker tracker_;
+  KeyDecoder decoder_;
   std::array<short, 256> pairs_{};  // fg * 16 + bg -> colour pair, 0 when not yet made
   short next_pair_ = 1;
   struct SavedTerminal;

@@ -80,29 +80,6 @@ TEST(TerminalDiff, OnlyChangedCellsAsRunsPerRow) {
   EXPECT_TRUE(changed_runs(replay, b).empty());
 }
 
-TEST(TerminalKeys, CursesCodesBecomePcCodes) {
-  struct Case {
-    int code;
-    uint8_t keychar, extchar;
-  };
-  const Case cases[] = {
-      {KEY_HOME, 0, 71},  {KEY_A1, 0, 71},     {KEY_UP, 0, 72},         {KEY_PPAGE, 0, 73},
-      {KEY_A3, 0, 73},    {KEY_LEFT, 0, 75},   {KEY_RIGHT, 0, 77},      {KEY_END, 0, 79},
-      {KEY_C1, 0, 79},    {KEY_DOWN, 0, 80},   {KEY_NPAGE, 0, 81},      {KEY_C3, 0, 81},
-      {KEY_IC, 0, 82},    {KEY_DC, 0, 83},     {kCodeCtrlEnd, 0, 117},  {kCodeAltF1, 0, 104},
-      {KEY_F(49), 0, 104}, {KEY_F(1), 0, 59},  {KEY_F(10), 0, 68},      {KEY_ENTER, 13, 0},
-      {KEY_BACKSPACE, 8, 0},
-  };
-  for (const Case& c : cases) {
-    std::optional<Key> k = key_for_code(c.code);
-    ASSERT_TRUE(k.has_value()) << c.code;
-    EXPECT_EQ(k->keychar, c.keychar) << c.code;
-    EXPECT_EQ(k->extchar, c.extchar) << c.code;
-  }
-  EXPECT_FALSE(key_for_code(KEY_RESIZE).has_value());
-  EXPECT_FALSE(key_for_code(KEY_F(13)).has_value());
-}
-
 TEST(TerminalKeys, TypedCharactersBecomeCodePage437) {
   struct Case {
     char32_t ch;
