@@ -37,14 +37,17 @@ TEST(GetKey, WithoutMouseReturnsKeysAtOnceWithoutPausing) {
   EXPECT_THROW(getkey(r), platform::ScriptExhausted);
 }
 
-TEST(GetKey, WithMouseEveryReadPausesTheMouseDelay) {
+TEST(GetKey, WithMouseOnlyWhatTheMouseProducedIsPaced) {
   Rig r;
   r.backend.mouse = true;
   MOUSECHECK(r.tk);
   EXPECT_EQ(r.tk.mouseon, -1);
   r.tk.mousedelay = 0.3f;
-  r.backend.type("x");
+  r.backend.type("x").ext(80).move(2);
   EXPECT_EQ(getkey(r).keychar, 'x');
+  EXPECT_EQ(getkey(r).extchar, 80);
+  EXPECT_TRUE(r.clock.pauses.empty()) << "keys from the keyboard never wait for the mouse pacing";
+  EXPECT_EQ(getkey(r).extchar, 80);
   ASSERT_EQ(r.clock.pauses.size(), 1u);
   EXPECT_DOUBLE_EQ(r.clock.pauses[0], static_cast<double>(0.3f));
 }
