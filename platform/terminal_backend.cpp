@@ -68,8 +68,35 @@ Placement place_screen(int lines, int cols) {
     return p;
   }
   p.notice = "ZELMARO needs a terminal of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) +
-             " (this one is " + std::to_string(cols) + " x " + std::to_string(lines) + ")";
+             " (this one is " + std::to_string(cols) + " x " + std::to_string(lines) + "). Make it larger, or press Ctrl+C to leave.";
   return p;
+}
+
+std::vector<std::string> wrap_words(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  if (width < 1) return lines;
+  std::string line;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(i, end - i);
+    i = end;
+    while (static_cast<int>(word.size()) > width) {  // a word wider than the terminal is split, not cut
+      if (!line.empty()) lines.push_back(line), line.clear();
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+    }
+    if (line.empty()) line = word;
+    else if (static_cast<int>(line.size() + 1 + word.size()) <= width) line += " " + word;
+    else lines.push_back(line), line = word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 std::vector<ChangedRun> changed_runs(const Screen& before, const Screen& after) {
@@ -364,7 +391,8 @@ void TerminalBackend::on_resize() {
     need_full_ = true;
     curs_set(0);
     attrset(A_NORMAL);
-    mvaddnstr(0, 0, place_.notice.c_str(), COLS);
+    int y = 0;
+    for (const std::string& line : wrap_words(place_.notice, COLS)) mvaddnstr(y++, 0, line.c_str(), COLS);
   }
   refresh();
 }

@@ -48,9 +48,16 @@ struct ChangedRun {
   int last = 0;
   bool operator==(const ChangedRun&) const = default;
 };
+// text in lines of at most width characters, broken between words (inside a word only when it is wider).
+std::vector<std::string> wrap_words(const std::string& text, int width);
+
 std::vector<ChangedRun> changed_runs(const Screen& before, const Screen& after);
 
 // ---- The back end itself.
+
+// Why the terminal named by term (TERM, null when unset) cannot show the screen, or "" when it can.
+// Asked before the terminal is touched, so a refusal leaves it as it was.
+std::string terminal_refusal(const char* term);
 
 class TerminalBackend : public Backend {
  public:

@@ -57,8 +57,19 @@ TEST(TerminalPlacement, CentresOrExplainsTheSizeNeeded) {
       EXPECT_TRUE(p.notice.empty());
     }
   }
-  EXPECT_EQ(place_screen(20, 70).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20)");
-  EXPECT_EQ(place_screen(24, 80).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 80 x 24)");
+  EXPECT_EQ(place_screen(20, 70).notice,
+            "ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20). Make it larger, or press Ctrl+C to leave.");
+  // Wrapped to any width of 20 or more, nothing of it is lost.
+  for (int width : {20, 21, 33, 79}) {
+    const std::string notice = place_screen(10, width).notice;
+    std::string joined;
+    for (const std::string& line : wrap_words(notice, width)) {
+      EXPECT_LE(static_cast<int>(line.size()), width) << width;
+      joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, notice) << width;
+  }
+  EXPECT_EQ(wrap_words("abcdefgh ij", 3), (std::vector<std::string>{"abc", "def", "gh", "ij"}));
 }
 
 TEST(TerminalDiff, OnlyChangedCellsAsRunsPerRow) {

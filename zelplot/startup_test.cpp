@@ -28,7 +28,8 @@ class Startup : public ::testing::Test {
   // Runs the program: the name of the program it started, "" when it ended to the shell.
   std::string run() {
     try {
-      EXPECT_EQ(run_zelplot(ps), 0);
+      EXPECT_EQ(run_zelplot(ps), 1) << "ending to the shell is a refusal";
+      EXPECT_FALSE(rig.tk.exit_note.empty());
       return "";
     } catch (const platform::RecordingStarter::Started& s) {
       return s.name;
