@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -132,6 +133,35 @@ TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
   ASSERT_TRUE(t.wait_for("function independently.")) << t.capture_text();
   t.send_text("x");
   EXPECT_EQ(t.wait_exit(), std::optional<int>(1));
+}
+
+}  // namespace
+
+namespace {
+
+// cmake --install puts the programs side by side in bin/, with the man page and the README.
+TEST(Install, ProgramsManPageAndReadme) {
+  testing_rig::ScratchDir dir;
+  const std::string prefix = (dir.path() / "prefix").string();
+  const std::string build = std::getenv("ZEL_BUILD_DIR") ? std::getenv("ZEL_BUILD_DIR") : ".";
+  std::vector<std::string> argv_text = {ZEL_CMAKE_COMMAND, "--install", build, "--prefix", prefix};
+  std::vector<char*> argv;
+  for (std::string& s : argv_text) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  namespace fs = std::filesystem;
+  for (const char* f : {"bin/zelmaro", "bin/zelplot", "share/man/man1/zelmaro.1", "share/doc/zelmaro/README.md",
+                        "share/doc/zelmaro/LICENSE"})
+    EXPECT_TRUE(fs::exists(fs::path(prefix) / f)) << f;
+  EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zelmaro_demo")) << "the demo seeder is not installed";
 }
 
 }  // namespace
