@@ -426,6 +426,7 @@ bool TerminalBackend::take_input(int timeout_ms) {
   for (const InputEvent& e : decoder_.take(now_ms())) {
     happened = true;
     if (e.kind == InputEvent::kMouse) on_mouse(e.mouse);
+    else if (e.kind == InputEvent::kDropped && answers_) answers_(e.dropped);
     // Keys typed at the size notice would act on a screen nobody can see.
     else if (e.kind == InputEvent::kKey && place_.fits) keys_.push_back(e.key);
   }

@@ -2,6 +2,7 @@
 // The back end for people: the screen drawn in a real terminal through ncursesw, keys and the xterm mouse.
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ class TerminalBackend : public Backend {
   void hand_over() override;
   void resume() override;
 
+  // Sees every escape sequence the key decoder drops (terminal answers among them), whole, as it comes.
+  void set_answer_listener(std::function<void(const std::string&)> listener) { answers_ = std::move(listener); }
+
  private:
   // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
@@ -105,6 +109,7 @@ class TerminalBackend : public Backend {
   bool mouse_event_ = false;  // a mouse event arrived since the last wait
   MouseTracker tracker_;
   KeyDecoder decoder_;
+  std::function<void(const std::string&)> answers_;
   std::array<short, 256> pairs_{};  // fg * 16 + bg -> colour pair, 0 when not yet made
   short next_pair_ = 1;
   struct SavedTerminal;

@@ -166,6 +166,22 @@ TEST_F(PickBarTest, StartsOnTheDefaultAndWritesTheItemsCentred) {
   EXPECT_EQ(shown.at(8, 49).attr, ATTR(15, 1));
 }
 
+// The window's lines are screen rows 6 .. 9 (0-based 5 .. 8), its interior columns 31 .. 48.
+TEST_F(PickBarTest, ThePointerChoosesAsInEveryChooser) {
+  r.backend.mouse = true;
+  MOUSECHECK(r.tk);
+  r.tk.itemsel = 1;
+  r.backend.point(7, 40).click(1);  // a click on item 3
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 3);
+  r.backend.point(8, 40).move(0).point(20, 40).click(1);  // onto item 4, then a click below the window
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 4);
+  r.backend.click(2);
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 0);
+}
+
 TEST_F(PickBarTest, KeepsAGivenSelection) {
   r.tk.itemsel = 2;
   r.tk.itemdefault = 4;
