@@ -29,10 +29,12 @@ if [ -n "${ZEL_PREREQ_DRY_RUN:-}" ]; then
   exit 0
 fi
 
-echo "Installing the packages ZELMARO needs:$missing" >&2
+
 if [ "$(id -u)" = 0 ]; then
+  echo "Installing the packages ZELMARO needs:$missing" >&2
   apt-get update && apt-get install -y $missing && exit 0
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  echo "Installing the packages ZELMARO needs:$missing" >&2
   sudo apt-get update && sudo apt-get install -y $missing && exit 0
 fi
 
