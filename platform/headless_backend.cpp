@@ -91,12 +91,17 @@ void HeadlessBackend::take_mouse_events() {
         break;
       case ScriptEvent::kMouseMove:
         pointer_row_ += e.rows;
-        at_row_ += e.rows;
-        moved_ = moved_ || e.rows != 0;
+        if (at_known_) {
+          at_row_ += e.rows;
+          moved_ = moved_ || e.rows != 0;
+        }
         break;
       case ScriptEvent::kPoint:
-        pointer_row_ += e.row - at_row_;
-        pointer_col_ += e.col - at_col_;
+        if (at_known_) {
+          pointer_row_ += e.row - at_row_;
+          pointer_col_ += e.col - at_col_;
+        }
+        at_known_ = true;
         at_row_ = e.row;
         at_col_ = e.col;
         moved_ = true;

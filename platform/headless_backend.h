@@ -60,8 +60,11 @@ class HeadlessBackend : public Backend {
  private:
   int pointer_row_ = 10;  // the driver's reading, which mouse_pos sets
   int pointer_col_ = 40;
-  int at_row_ = 10;  // where the person's pointer is
-  int at_col_ = 40;
+  // Where the person's pointer is: unknown until a script points it somewhere, so a bare click acts
+  // where no line is, and relative moves only count for the driver's reading.
+  bool at_known_ = false;
+  int at_row_ = -1;
+  int at_col_ = -1;
   bool moved_ = false;
   int press_row_ = -1, press_col_ = -1;
   int wheel_ = 0;
