@@ -1,11 +1,15 @@
 // The programs as a shell starts them: options, terminals that cannot show the screen, what goes to stderr.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,17 +126,45 @@ TEST(CommandLine, TerminalsThatCannotShowTheScreenAreRefusedUntouched) {
   }
 }
 
+// In a pseudo-terminal of our own, so the exit status is the program's, as a shell would see it.
 TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   testing_rig::ScratchDir dir;
-  testing_rig::TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelplot")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
-  ASSERT_TRUE(t.wait_for("function independently.")) << t.capture_text();
-  t.send_text("x");
-  EXPECT_EQ(t.wait_exit(), std::optional<int>(1));
+  const std::string path = TmuxSession::built_program("zelplot");
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm", 1);
+    setenv("ZELMARO_MOUSE", "0", 1);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    execv(path.c_str(), argv);
+    _exit(127);
+  }
+  std::string seen;
+  bool typed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    struct pollfd p {master, POLLIN, 0};
+    if (poll(&p, 1, 100) > 0) {
+      char buf[4096];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;  // the program has ended and closed the terminal
+      seen.append(buf, static_cast<size_t>(n));
+    }
+    if (!typed && seen.find("independently.") != std::string::npos) {
+      ASSERT_EQ(write(master, "x", 1), 1);
+      typed = true;
+    }
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  close(master);
+  EXPECT_TRUE(typed) << "the refusal was never shown";
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
 }
 
 }  // namespace
