@@ -1,24 +1,35 @@
-# Entry points: `make` builds, `make test` runs every test, `make run` starts the program in demo/.
+# Entry points: `make` builds, `make test` runs every test, `make run` starts the program in demo/,
+# `make install PREFIX=...` installs the programs, the man page and the README.
 BUILD ?= build
-GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all build test run asan clean
+.PHONY: all configure build programs test run install asan clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(CMAKE_ARGS)
+# The missing Debian packages come first (tools/prerequisites.sh), then the build tree, once.
+configure:
+	@sh tools/prerequisites.sh
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) \
+	  -G "$$(command -v ninja >/dev/null 2>&1 && echo Ninja || echo 'Unix Makefiles')" $(CMAKE_ARGS)
 
-build: $(BUILD)/CMakeCache.txt
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Only the programs, not the tests: what `make run` and `make install` need.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: programs
 	mkdir -p demo
 	cd demo && ../$(BUILD)/zelmaro_demo && ../$(BUILD)/zelmaro
+
+install: programs
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

@@ -10,9 +10,9 @@ namespace datafiles {
 
 namespace {
 
-[[noreturn]] void read_failed(int location) {
+[[noreturn]] void read_failed(int location, const std::string& name) {
   int number = errno != 0 ? platform::error_number_for_errno(errno) : 75;
-  throw toolkit::FatalError(number, location);
+  throw toolkit::FatalError(number, location, "reading", name);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ bool read_optional_lines(toolkit::Context& tk, std::string name, std::vector<std
   if (found == 0) return false;
   lines.clear();
   errno = 0;
-  if (!platform::read_lines(name, lines)) read_failed(location);
+  if (!platform::read_lines(name, lines)) read_failed(location, name);
   return true;
 }
 
@@ -34,7 +34,7 @@ bool read_optional_bytes(toolkit::Context& tk, std::string name, std::string& by
   if (found == 0) return false;
   bytes.clear();
   errno = 0;
-  if (!platform::read_all(name, bytes)) read_failed(location);
+  if (!platform::read_all(name, bytes)) read_failed(location, name);
   return true;
 }
 

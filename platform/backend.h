@@ -20,6 +20,17 @@ struct MouseState {
   int col = 0;
 };
 
+// What the pointer did since the last look, as the terminal shows it, in 0-based cells of the 80 x 25 area.
+struct PointerReport {
+  bool moved = false;  // row and col are where it went
+  int row = -1;
+  int col = -1;
+  int pressed = 0;  // button bits pressed since the last look (1 left, 2 right)
+  int press_row = -1;
+  int press_col = -1;  // where the first of those presses was
+  int wheel = 0;       // wheel turned: negative away from the user (up), positive towards
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -36,6 +47,8 @@ class Backend {
   // Makes (row, col) the pointer's reference cell; motion is counted from there.
   virtual void mouse_pos(int row, int col) = 0;
   virtual MouseState mouse_status() = 0;
+  // The pointer where the person sees it; reading it and reading mouse_status both use up a press.
+  virtual PointerReport pointer_report() { return {}; }
 
   virtual void beep() = 0;
   // True when the display can show colour (and so graphics at all).

@@ -35,6 +35,23 @@ HeadlessBackend& HeadlessBackend::move(int rows) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::point(int row, int col) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::kPoint;
+  e.row = row;
+  e.col = col;
+  script.push_back(e);
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::wheel(int notches) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::kWheel;
+  e.rows = notches;
+  script.push_back(e);
+  return *this;
+}
+
 void HeadlessBackend::present(const Screen& screen) {
   last_presented = screen;
   ++presents;
@@ -73,18 +90,65 @@ void HeadlessBackend::mouse_pos(int row, int col) {
 void HeadlessBackend::take_mouse_events() {
   while (!script.empty() && script.front().kind != ScriptEvent::kKey) {
     const ScriptEvent& e = script.front();
-    if (e.kind == ScriptEvent::kMouseButtons) pending_buttons_ |= e.buttons;
-    else pointer_row_ += e.rows;
+    switch (e.kind) {
+      case ScriptEvent::kMouseButtons:
+        if (pending_buttons_ == 0) press_row_ = at_row_, press_col_ = at_col_;
+        pending_buttons_ |= e.buttons;
+        break;
+      case ScriptEvent::kMouseMove:
+        pointer_row_ += e.rows;
+        if (at_known_) {
+          at_row_ += e.rows;
+          moved_ = moved_ || e.rows != 0;
+        }
+        break;
+      case ScriptEvent::kPoint:
+        if (at_known_) {
+          pointer_row_ += e.row - at_row_;
+          pointer_col_ += e.col - at_col_;
+        }
+        at_known_ = true;
+        at_row_ = e.row;
+        at_col_ = e.col;
+        moved_ = true;
+        break;
+      case ScriptEvent::kWheel:
+        wheel_ += e.rows;
+        break;
+      case ScriptEvent::kKey:
+        break;
+    }
     script.pop_front();
     if (mouse) break;  // one event per poll, so a button and a move can be scripted apart
   }
 }
 
+void HeadlessBackend::clear_reported() {
+  pending_buttons_ = 0;
+  wheel_ = 0;
+  moved_ = false;
+}
+
 MouseState HeadlessBackend::mouse_status() {
   if (mouse) take_mouse_events();
-  MouseState s{pending_buttons_, pointer_row_, pointer_col_};
-  pending_buttons_ = 0;
+  // A wheel notch reads as the pointer two rows away, once.
+  MouseState s{pending_buttons_, pointer_row_ + 2 * wheel_, pointer_col_};
+  clear_reported();
   return s;
+}
+
+PointerReport HeadlessBackend::pointer_report() {
+  if (mouse) take_mouse_events();
+  PointerReport r;
+  r.moved = moved_;
+  r.row = at_row_;
+  r.col = at_col_;
+  r.pressed = pending_buttons_;
+  r.press_row = press_row_;
+  r.press_col = press_col_;
+  r.wheel = wheel_;
+  clear_reported();
+  return r;
 }
 
 }  // namespace platform

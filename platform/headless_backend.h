@@ -16,10 +16,12 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum Kind { kKey, kMouseButtons, kMouseMove } kind = kKey;
+  enum Kind { kKey, kMouseButtons, kMouseMove, kPoint, kWheel } kind = kKey;
   Key key{};
   int buttons = 0;  // kMouseButtons: reported once by the next status read
-  int rows = 0;     // kMouseMove: pointer rows moved (positive is down)
+  int rows = 0;     // kMouseMove: pointer rows moved (positive is down); kWheel: notches (positive down)
+  int row = 0;      // kPoint: the 0-based cell the pointer goes to
+  int col = 0;
 };
 
 class HeadlessBackend : public Backend {
@@ -30,6 +32,10 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& ext(uint8_t extchar);
   HeadlessBackend& click(int buttons);
   HeadlessBackend& move(int rows);
+  // The pointer goes to the 0-based cell (row, col) of the 80 x 25 area, as a person moves it there.
+  HeadlessBackend& point(int row, int col);
+  // The wheel turned by notches (negative away from the user).
+  HeadlessBackend& wheel(int notches);
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -41,6 +47,7 @@ class HeadlessBackend : public Backend {
   bool mouse_present() override { return mouse; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
+  PointerReport pointer_report() override;
   void beep() override { ++beeps; }
   bool has_color() override { return color; }
   // The picture a graphics mode shows, kept as it was last presented (braille_cells shows it as text).
@@ -63,9 +70,18 @@ class HeadlessBackend : public Backend {
   std::deque<ScriptEvent> script;
 
  private:
-  int pointer_row_ = 10;
+  int pointer_row_ = 10;  // the driver's reading, which mouse_pos sets
   int pointer_col_ = 40;
+  // Where the person's pointer is: unknown until a script points it somewhere, so a bare click acts
+  // where no line is, and relative moves only count for the driver's reading.
+  bool at_known_ = false;
+  int at_row_ = -1;
+  int at_col_ = -1;
+  bool moved_ = false;
+  int press_row_ = -1, press_col_ = -1;
+  int wheel_ = 0;
   int pending_buttons_ = 0;
+  void clear_reported();
   // Mouse events queued before keys are delivered in order: a key waits until they are consumed.
   void take_mouse_events();
 };

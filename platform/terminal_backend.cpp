@@ -1,11 +1,14 @@
 #include "platform/terminal_backend.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -19,175 +22,6 @@
 #include <ncursesw/curses.h>
 
 namespace platform {
-
-// ---------------------------------------------------------------- pure pieces
-
-int terminal_color(int pc_color) {
-  // PC order: black blue green cyan red magenta brown white; terminals swap blue/red and cyan/brown.
-  static constexpr int kMap[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kMap[pc_color & 7] + (pc_color & 8);
-}
-
-CellLook look_of(uint8_t attr, int terminal_colors) {
-  const int fg = attr & 0x0F;
-  const int bg = (attr >> 4) & 0x07;
-  CellLook look;
-  look.blink = (attr & 0x80) != 0;
-  if (terminal_colors <= 0) {
-    // Without colour: a light background shows reversed, a bright foreground bold.
-    look.fg = 7;
-    look.bg = 0;
-    look.reverse = bg != 0;
-    look.bold = (fg & 8) != 0;
-    return look;
-  }
-  look.bg = terminal_color(bg);
-  if (terminal_colors >= 16) {
-    look.fg = terminal_color(fg);
-  } else {
-    look.fg = terminal_color(fg & 7);
-    look.bold = (fg & 8) != 0;
-  }
-  return look;
-}
-
-int border_background(int border, int terminal_colors) {
-  if (terminal_colors <= 0) return 0;
-  return terminal_colors >= 16 ? terminal_color(border & 15) : terminal_color(border & 7);
-}
-
-Placement place_screen(int lines, int cols) {
-  Placement p;
-  if (lines >= kRows && cols >= kCols) {
-    p.fits = true;
-    p.top = (lines - kRows) / 2;
-    p.left = (cols - kCols) / 2;
-    return p;
-  }
-  p.notice = "ZELMARO needs a terminal of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) +
-             " (this one is " + std::to_string(cols) + " x " + std::to_string(lines) + ")";
-  return p;
-}
-
-std::vector<ChangedRun> changed_runs(const Screen& before, const Screen& after) {
-  std::vector<ChangedRun> runs;
-  for (int r = 1; r <= kRows; ++r) {
-    int c = 1;
-    while (c <= kCols) {
-      if (before.at(r, c) == after.at(r, c)) {
-        ++c;
-        continue;
-      }
-      int first = c;
-      while (c <= kCols && !(before.at(r, c) == after.at(r, c))) ++c;
-      runs.push_back({r, first, c - 1});
-    }
-  }
-  return runs;
-}
-
-std::optional<Key> key_for_code(int code) {
-  auto ext = [](int n) { return Key{0, static_cast<uint8_t>(n)}; };
-  if (code >= KEY_F(1) && code <= KEY_F(10)) return ext(59 + (code - KEY_F(1)));
-  switch (code) {
-    case KEY_HOME: case KEY_A1: case KEY_FIND: return ext(71);
-    case KEY_UP: return ext(72);
-    case KEY_PPAGE: case KEY_A3: return ext(73);
-    case KEY_LEFT: return ext(75);
-    case KEY_B2: return ext(76);
-    case KEY_RIGHT: return ext(77);
-    case KEY_END: case KEY_C1: case KEY_SELECT: return ext(79);
-    case KEY_DOWN: return ext(80);
-    case KEY_NPAGE: case KEY_C3: return ext(81);
-    case KEY_IC: return ext(82);
-    case KEY_DC: return ext(83);
-    case KEY_BTAB: return ext(15);
-    case KEY_F(11): return ext(133);
-    case KEY_F(12): return ext(134);
-    case kCodeCtrlEnd: return ext(117);
-    case kCodeAltF1: case KEY_F(49): return ext(104);
-    case KEY_ENTER: return Key{13, 0};
-    case KEY_BACKSPACE: return Key{8, 0};
-    default: return std::nullopt;
-  }
-}
-
-std::optional<Key> key_for_char(char32_t ch) {
-  if (ch == '\r' || ch == '\n') return Key{13, 0};
-  if (ch == 8 || ch == 127) return Key{8, 0};
-  if (ch == 0) return std::nullopt;
-  if (ch < 127) return Key{static_cast<uint8_t>(ch), 0};
-  // Only the upper half: a typed arrow glyph must not become the control code (Esc) it stands for.
-  int code = unicode_to_cp437(ch);
-  if (code >= 128) return Key{static_cast<uint8_t>(code), 0};
-  return std::nullopt;
-}
-
-std::optional<SgrMouse> parse_sgr_mouse(const std::string& body) {
-  if (body.size() < 6) return std::nullopt;
-  char final = body.back();
-  if (final != 'M' && final != 'm') return std::nullopt;
-  int values[3] = {0, 0, 0};
-  int n = 0;
-  bool digit = false;
-  for (size_t i = 0; i + 1 < body.size(); ++i) {
-    char c = body[i];
-    if (c >= '0' && c <= '9') {
-      if (values[n] > 100000) return std::nullopt;
-      values[n] = values[n] * 10 + (c - '0');
-      digit = true;
-    } else if (c == ';' && digit && n < 2) {
-      ++n;
-      digit = false;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (n != 2 || !digit) return std::nullopt;
-  SgrMouse m;
-  m.motion = (values[0] & 32) != 0;
-  m.button = values[0] & ~(4 | 8 | 16 | 32);  // drop shift, meta, control and the motion bit
-  m.release = final == 'm';
-  m.x = values[1];
-  m.y = values[2];
-  return m;
-}
-
-void MouseTracker::pointer_at(int row, int col) {
-  if (!known_) {
-    known_ = true;
-    ref_at_row_ = row;
-    ref_at_col_ = col;
-  }
-  row_ = row;
-  col_ = col;
-}
-
-void MouseTracker::press(int button_bit) {
-  held_ |= button_bit;
-  latched_ |= button_bit;
-}
-
-void MouseTracker::release(int button_bit) { held_ &= ~button_bit; }
-
-void MouseTracker::wheel(int rows) { wheel_ += rows; }
-
-void MouseTracker::set_reference(int row, int col) {
-  ref_given_row_ = row;
-  ref_given_col_ = col;
-  ref_at_row_ = row_;
-  ref_at_col_ = col_;
-}
-
-MouseState MouseTracker::status() {
-  MouseState s;
-  s.buttons = held_ | latched_;
-  s.row = ref_given_row_ + (row_ - ref_at_row_) + wheel_;
-  s.col = ref_given_col_ + (col_ - ref_at_col_);
-  latched_ = 0;
-  wheel_ = 0;
-  return s;
-}
 
 // ---------------------------------------------------------------- the terminal
 
@@ -205,6 +39,25 @@ SignalRestore g_restore;
 
 constexpr const char* kMouseOn = "\033[?1003h\033[?1006h";
 constexpr const char* kMouseOff = "\033[?1003l\033[?1006l\033[?1002l\033[?1000l";
+// Bracketed paste: pasted text arrives marked, so an Esc inside it can never leave a screen.
+constexpr const char* kPasteOn = "\033[?2004h";
+constexpr const char* kPasteOff = "\033[?2004l";
+
+// A window resize wakes the input wait through this pipe; the handler can do nothing else safely.
+int g_resize_pipe[2] = {-1, -1};
+
+void on_winch(int) {
+  const int saved = errno;
+  char b = 1;
+  ssize_t ignored = write(g_resize_pipe[1], &b, 1);
+  (void)ignored;
+  errno = saved;
+}
+
+int64_t now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void restore_on_signal(int sig) {
   if (g_restore.armed) {
@@ -249,7 +102,7 @@ struct TerminalBackend::SavedTerminal {
   SCREEN* screen = nullptr;
   bool have_termios = false;
   struct termios termios {};
-  struct sigaction old_int {}, old_term {};
+  struct sigaction old_int {}, old_term {}, old_winch {};
   bool default_pair_is_white_on_black = false;
 };
 
@@ -266,8 +119,10 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Input is read and decoded here, not by ncurses; keypad mode only asks the keys to send their codes.
   keypad(stdscr, TRUE);
-  set_escdelay(25);
+  typeahead(-1);
+  decoder_ = KeyDecoder(escape_delay_ms(std::getenv("ESCDELAY")));
 
   if (has_colors()) {
     start_color();
@@ -281,25 +136,12 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
     mouse_ = got != 0;
     mouseinterval(0);  // presses and releases as they come, no waiting to make clicks
   }
-  // Our own codes for sequences terminal descriptions name differently or not at all; SGR mouse reports we parse.
-  for (const char* seq : {"\033[1;5F", "\033[4;5~", "\033[8^"}) define_key(seq, kCodeCtrlEnd);
-  std::string kend5 = plain_capability("kEND5");
-  if (!kend5.empty()) define_key(kend5.c_str(), kCodeCtrlEnd);
-  define_key("\033[1;3P", kCodeAltF1);
-  // Home and End as the common terminals send them, where the description does not say.
-  for (const char* seq : {"\033[1~", "\033[7~", "\033[H", "\033OH"})
-    if (key_defined(seq) == 0) define_key(seq, KEY_HOME);
-  for (const char* seq : {"\033[4~", "\033[8~", "\033[F", "\033OF"})
-    if (key_defined(seq) == 0) define_key(seq, KEY_END);
-  define_key("\033[<", kCodeSgrMouse);
-
   refresh();
-  if (mouse_) {
-    putp(kMouseOn);
-    fflush(stdout);
-  }
+  if (mouse_) putp(kMouseOn);
+  putp(kPasteOn);
+  fflush(stdout);
 
-  std::string restore = std::string(kMouseOff) + plain_capability("sgr0") + plain_capability("cnorm") +
+  std::string restore = std::string(kMouseOff) + kPasteOff + plain_capability("sgr0") + plain_capability("cnorm") +
                         plain_capability("rmkx") + plain_capability("rmcup");
   restore.resize(std::min(restore.size(), sizeof g_restore.text));
   std::memcpy(g_restore.text, restore.data(), restore.size());
@@ -312,6 +154,15 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, &saved_->old_int);
   sigaction(SIGTERM, &sa, &saved_->old_term);
+
+  if (g_resize_pipe[0] < 0 && pipe(g_resize_pipe) == 0) {
+    for (int fd : g_resize_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
+  struct sigaction winch {};
+  winch.sa_handler = on_winch;
+  sigemptyset(&winch.sa_mask);
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, &saved_->old_winch);
 
   on_resize();
 }
@@ -326,6 +177,7 @@ void TerminalBackend::shutdown() {
     putp(kMouseOff);
     mousemask(0, nullptr);
   }
+  putp(kPasteOff);
   curs_set(1);
   refresh();
   endwin();
@@ -336,12 +188,14 @@ void TerminalBackend::shutdown() {
   g_restore.armed = false;
   sigaction(SIGINT, &saved_->old_int, nullptr);
   sigaction(SIGTERM, &saved_->old_term, nullptr);
+  sigaction(SIGWINCH, &saved_->old_winch, nullptr);
 }
 
 // The next program takes over the same alternate screen, so the shell's screen never shows between them.
 void TerminalBackend::hand_over() {
   if (!active_) return;
   if (mouse_) putp(kMouseOff);
+  putp(kPasteOff);
   putp(plain_capability("rmkx").c_str());
   fflush(stdout);
   if (saved_->have_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_->termios);
@@ -352,6 +206,7 @@ void TerminalBackend::resume() {
   reset_prog_mode();
   keypad(stdscr, TRUE);
   if (mouse_) putp(kMouseOn);
+  putp(kPasteOn);
   fflush(stdout);
   need_full_ = true;
 }
@@ -456,77 +311,64 @@ void TerminalBackend::on_resize() {
     need_full_ = true;
     curs_set(0);
     attrset(A_NORMAL);
-    mvaddnstr(0, 0, place_.notice.c_str(), COLS);
+    int y = 0;
+    for (const std::string& line : wrap_words(place_.notice, COLS)) mvaddnstr(y++, 0, line.c_str(), COLS);
   }
   refresh();
 }
 
 bool TerminalBackend::take_input(int timeout_ms) {
-  timeout(timeout_ms);
-  wint_t ch = 0;
-  int kind = get_wch(&ch);
-  if (kind == ERR) {
-    // A wait without time limit ends only with input; an error there means the terminal itself is gone.
-    struct pollfd p {STDIN_FILENO, POLLIN, 0};
-    if (timeout_ms < 0 && poll(&p, 1, 0) >= 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-      throw std::runtime_error("the terminal has gone");
-    return false;
-  }
-  if (kind == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_RESIZE: on_resize(); return true;
-      case kCodeSgrMouse: read_sgr_mouse(); return true;
-      case KEY_MOUSE: read_curses_mouse(); return true;
-      default: break;
+  // An unfinished sequence is decided when its escape delay runs out, so the wait never outlasts that.
+  const int pending = decoder_.wait_ms(now_ms());
+  int wait = timeout_ms;
+  if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
+  struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resize_pipe[0], POLLIN, 0}};
+  const int ready = poll(p, g_resize_pipe[0] >= 0 ? 2 : 1, wait);
+  bool happened = false;
+  if (ready > 0 && (p[1].revents & POLLIN) != 0) {
+    char drain[64];
+    while (read(g_resize_pipe[0], drain, sizeof drain) > 0) {
     }
+    struct winsize ws {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resize_term(ws.ws_row, ws.ws_col);
+    on_resize();
+    happened = true;
   }
-  std::optional<Key> key = kind == KEY_CODE_YES ? key_for_code(static_cast<int>(ch))
-                                                : key_for_char(static_cast<char32_t>(ch));
-  // Keys typed at the size notice would act on a screen nobody can see.
-  if (key && place_.fits) keys_.push_back(*key);
-  return true;
+  if (ready > 0 && (p[0].revents & POLLIN) != 0) {
+    char bytes[512];
+    const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got > 0) decoder_.feed(std::string_view(bytes, static_cast<size_t>(got)), now_ms());
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN)) throw std::runtime_error("the terminal has gone");
+  } else if (ready > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // A wait that ends with no input and no time limit means the terminal itself is gone.
+    throw std::runtime_error("the terminal has gone");
+  }
+  for (const InputEvent& e : decoder_.take(now_ms())) {
+    happened = true;
+    if (e.kind == InputEvent::kMouse) on_mouse(e.mouse);
+    else if (e.kind == InputEvent::kDropped && answers_) answers_(e.dropped);
+    // Keys typed at the size notice would act on a screen nobody can see.
+    else if (e.kind == InputEvent::kKey && place_.fits) keys_.push_back(e.key);
+  }
+  return happened;
 }
 
-void TerminalBackend::read_sgr_mouse() {
-  std::string body;
-  timeout(50);
-  while (body.size() < 32) {
-    wint_t ch = 0;
-    int kind = get_wch(&ch);
-    if (kind == ERR || kind == KEY_CODE_YES) return;
-    body += static_cast<char>(ch);
-    if (ch == 'M' || ch == 'm') break;
-    if (!(ch == ';' || (ch >= '0' && ch <= '9'))) return;
-  }
-  std::optional<SgrMouse> m = parse_sgr_mouse(body);
-  if (!m) return;
+void TerminalBackend::on_mouse(const SgrMouse& m) {
   mouse_event_ = true;
-  tracker_.pointer_at(m->y - 1 - place_.top, m->x - 1 - place_.left);
-  if (m->button == 64 || m->button == 65) {
-    if (!m->release && !m->motion) tracker_.wheel(m->button == 64 ? -2 : 2);
+  tracker_.pointer_at(m.y - 1 - place_.top, m.x - 1 - place_.left);
+  if (m.button == 64 || m.button == 65) {
+    if (!m.release && !m.motion) tracker_.wheel(m.button == 64 ? -2 : 2);
     return;
   }
-  if (m->motion) return;
-  int bit = m->button == 0 ? 1 : m->button == 2 ? 2 : 0;
+  if (m.motion) return;
+  if (m.button == 3 && m.release) {  // the old report form does not say which button was let go
+    tracker_.release(1 | 2);
+    return;
+  }
+  int bit = m.button == 0 ? 1 : m.button == 2 ? 2 : 0;
   if (bit == 0) return;
-  if (m->release) tracker_.release(bit);
+  if (m.release) tracker_.release(bit);
   else tracker_.press(bit);
-}
-
-void TerminalBackend::read_curses_mouse() {
-  MEVENT ev;
-  if (getmouse(&ev) != OK) return;
-  mouse_event_ = true;
-  tracker_.pointer_at(ev.y - place_.top, ev.x - place_.left);
-  mmask_t b = ev.bstate;
-  if (b & (BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) tracker_.press(1);
-  if (b & (BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) tracker_.release(1);
-  if (b & (BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED)) tracker_.press(2);
-  if (b & (BUTTON3_RELEASED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED)) tracker_.release(2);
-  if (b & BUTTON4_PRESSED) tracker_.wheel(-2);
-#ifdef BUTTON5_PRESSED
-  if (b & BUTTON5_PRESSED) tracker_.wheel(2);
-#endif
 }
 
 bool TerminalBackend::key_waiting() {
@@ -581,9 +423,11 @@ void TerminalBackend::present_graphics(const Framebuffer& fb) {
   fflush(stdout);
   graphics_.present(fb, {place_.top, place_.left, LINES, COLS, colors_});
   // Keys typed while the terminal was asked go back to the key reader, in their order.
-  for (auto it = graphics_.typed.rbegin(); it != graphics_.typed.rend(); ++it)
-    ungetch(static_cast<unsigned char>(*it));
-  graphics_.typed.clear();
+  if (!graphics_.typed.empty()) {
+    decoder_.feed(graphics_.typed, now_ms());
+    graphics_.typed.clear();
+    take_input(0);
+  }
 }
 
 void TerminalBackend::end_graphics() {
@@ -592,6 +436,12 @@ void TerminalBackend::end_graphics() {
   // The terminal's screen is no longer what ncurses thinks: clear it and draw the text screen whole.
   clearok(curscr, TRUE);
   need_full_ = true;
+}
+
+PointerReport TerminalBackend::pointer_report() {
+  while (active_ && take_input(0)) {
+  }
+  return tracker_.report();
 }
 
 void TerminalBackend::beep() {

@@ -2,6 +2,7 @@
 // The back end for people: the screen drawn in a real terminal through ncursesw, keys and the xterm mouse.
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,88 +10,16 @@
 
 #include "platform/backend.h"
 #include "platform/graphics_presenter.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_drawing.h"
 
 namespace platform {
 
-// ---- Pure pieces of the terminal back end, kept apart so they can be tested without a terminal.
-
-// How one attribute byte looks on a terminal: colour numbers in the terminal's order
-// (0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, +8 bright).
-struct CellLook {
-  int fg = 7;
-  int bg = 0;
-  bool bold = false;   // stands in for a bright foreground on an 8-colour terminal
-  bool blink = false;
-  bool reverse = false;  // stands in for a light background on a terminal without colour
-  bool operator==(const CellLook&) const = default;
-};
-
-// The terminal colour number of PC colour 0 .. 15 (the PC counts blue as 1, terminals count red as 1).
-int terminal_color(int pc_color);
-// terminal_colors is the terminal's colour count (COLORS), 0 when it has none.
-CellLook look_of(uint8_t attr, int terminal_colors);
-// The background colour that fills the surroundings for border colour 0 .. 15.
-int border_background(int border, int terminal_colors);
-
-// Where the 80 x 25 area goes in a terminal of lines x cols: 0-based top-left, or a notice when it cannot fit.
-struct Placement {
-  bool fits = false;
-  int top = 0;
-  int left = 0;
-  std::string notice;  // set when the area does not fit
-};
-Placement place_screen(int lines, int cols);
-
-// A stretch of one row whose cells changed: 1-based row, first and last column.
-struct ChangedRun {
-  int row = 0;
-  int first = 0;
-  int last = 0;
-  bool operator==(const ChangedRun&) const = default;
-};
-std::vector<ChangedRun> changed_runs(const Screen& before, const Screen& after);
-
-// Key codes of our own for the sequences the terminal description may not name.
-constexpr int kCodeCtrlEnd = 0x1000;
-constexpr int kCodeAltF1 = 0x1001;
-constexpr int kCodeSgrMouse = 0x1002;
-
-// The PC key for an ncurses key code (KEY_UP, KEY_F(1), ...), or nothing for keys the PC programs never see.
-std::optional<Key> key_for_code(int code);
-// The PC key for a typed character: control keys, ASCII, and the characters code page 437 has.
-std::optional<Key> key_for_char(char32_t ch);
-
-// One xterm SGR mouse report, the part after "ESC [ <": "b;x;yM" (press/motion) or "b;x;ym" (release).
-struct SgrMouse {
-  int button = 0;  // 0 left, 1 middle, 2 right, 3 none (motion), 64/65 wheel; modifiers and motion bit removed
-  bool motion = false;
-  bool release = false;
-  int x = 0;  // 1-based terminal column
-  int y = 0;  // 1-based terminal row
-};
-std::optional<SgrMouse> parse_sgr_mouse(const std::string& body);
-
-// Pointer bookkeeping in 0-based cells of the 80 x 25 area, apart from how events arrive.
-class MouseTracker {
- public:
-  void pointer_at(int row, int col);
-  void press(int button_bit);  // 1 left, 2 right
-  void release(int button_bit);
-  void wheel(int rows);  // -2 up, +2 down: a virtual pointer move reported once
-  void set_reference(int row, int col);
-  MouseState status();
-
- private:
-  bool known_ = false;              // no report yet: the first one places the pointer, it is no motion
-  int row_ = 10, col_ = 40;         // where the pointer is
-  int ref_given_row_ = 10, ref_given_col_ = 40;
-  int ref_at_row_ = 10, ref_at_col_ = 40;  // where the pointer was when the reference was set
-  int held_ = 0;
-  int latched_ = 0;
-  int wheel_ = 0;
-};
-
 // ---- The back end itself.
+
+// Why the terminal named by term (TERM, null when unset) cannot show the screen, or "" when it can.
+// Asked before the terminal is touched, so a refusal leaves it as it was.
+std::string terminal_refusal(const char* term);
 
 class TerminalBackend : public Backend {
  public:
@@ -107,6 +36,7 @@ class TerminalBackend : public Backend {
   bool mouse_present() override { return mouse_; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
+  PointerReport pointer_report() override;
   void beep() override;
   bool has_color() override { return color_; }
   void shutdown() override;
@@ -116,11 +46,13 @@ class TerminalBackend : public Backend {
   void present_graphics(const Framebuffer& fb) override;
   void end_graphics() override;
 
+  // Sees every escape sequence the key decoder drops (terminal answers among them), whole, as it comes.
+  void set_answer_listener(std::function<void(const std::string&)> listener) { answers_ = std::move(listener); }
+
  private:
-  // Reads one input event, waiting at most timeout_ms (-1 for ever); false when none came.
+  // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
-  void read_sgr_mouse();
-  void read_curses_mouse();
+  void on_mouse(const SgrMouse& m);
   void on_resize();
   void draw_full();
   void draw_cells(int row, int first, int last);
@@ -140,6 +72,8 @@ class TerminalBackend : public Backend {
   std::deque<Key> keys_;
   bool mouse_event_ = false;  // a mouse event arrived since the last wait
   MouseTracker tracker_;
+  KeyDecoder decoder_;
+  std::function<void(const std::string&)> answers_;
   std::array<short, 256> pairs_{};  // fg * 16 + bg -> colour pair, 0 when not yet made
   short next_pair_ = 1;
   struct SavedTerminal;

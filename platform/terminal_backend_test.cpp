@@ -57,8 +57,19 @@ TEST(TerminalPlacement, CentresOrExplainsTheSizeNeeded) {
       EXPECT_TRUE(p.notice.empty());
     }
   }
-  EXPECT_EQ(place_screen(20, 70).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20)");
-  EXPECT_EQ(place_screen(24, 80).notice, "ZELMARO needs a terminal of at least 80 x 25 (this one is 80 x 24)");
+  EXPECT_EQ(place_screen(20, 70).notice,
+            "ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20). Make it larger, or press Ctrl+C to leave.");
+  // Wrapped to any width of 20 or more, nothing of it is lost.
+  for (int width : {20, 21, 33, 79}) {
+    const std::string notice = place_screen(10, width).notice;
+    std::string joined;
+    for (const std::string& line : wrap_words(notice, width)) {
+      EXPECT_LE(static_cast<int>(line.size()), width) << width;
+      joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, notice) << width;
+  }
+  EXPECT_EQ(wrap_words("abcdefgh ij", 3), (std::vector<std::string>{"abc", "def", "gh", "ij"}));
 }
 
 TEST(TerminalDiff, OnlyChangedCellsAsRunsPerRow) {
@@ -78,29 +89,6 @@ TEST(TerminalDiff, OnlyChangedCellsAsRunsPerRow) {
   for (const ChangedRun& r : changed_runs(a, b))
     for (int c = r.first; c <= r.last; ++c) replay.at(r.row, c) = b.at(r.row, c);
   EXPECT_TRUE(changed_runs(replay, b).empty());
-}
-
-TEST(TerminalKeys, CursesCodesBecomePcCodes) {
-  struct Case {
-    int code;
-    uint8_t keychar, extchar;
-  };
-  const Case cases[] = {
-      {KEY_HOME, 0, 71},  {KEY_A1, 0, 71},     {KEY_UP, 0, 72},         {KEY_PPAGE, 0, 73},
-      {KEY_A3, 0, 73},    {KEY_LEFT, 0, 75},   {KEY_RIGHT, 0, 77},      {KEY_END, 0, 79},
-      {KEY_C1, 0, 79},    {KEY_DOWN, 0, 80},   {KEY_NPAGE, 0, 81},      {KEY_C3, 0, 81},
-      {KEY_IC, 0, 82},    {KEY_DC, 0, 83},     {kCodeCtrlEnd, 0, 117},  {kCodeAltF1, 0, 104},
-      {KEY_F(49), 0, 104}, {KEY_F(1), 0, 59},  {KEY_F(10), 0, 68},      {KEY_ENTER, 13, 0},
-      {KEY_BACKSPACE, 8, 0},
-  };
-  for (const Case& c : cases) {
-    std::optional<Key> k = key_for_code(c.code);
-    ASSERT_TRUE(k.has_value()) << c.code;
-    EXPECT_EQ(k->keychar, c.keychar) << c.code;
-    EXPECT_EQ(k->extchar, c.extchar) << c.code;
-  }
-  EXPECT_FALSE(key_for_code(KEY_RESIZE).has_value());
-  EXPECT_FALSE(key_for_code(KEY_F(13)).has_value());
 }
 
 TEST(TerminalKeys, TypedCharactersBecomeCodePage437) {

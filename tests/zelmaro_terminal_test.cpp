@@ -80,4 +80,27 @@ TEST_F(ZelmaroTerminal, ReturnStartOpensTheMenuOnTheHandedOverChoice) {
   ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
 }
 
+// An arrow in either form is one key, under the TERM whose description names only one of them.
+TEST_F(ZelmaroTerminal, ArrowsInBothFormsMoveTheBarAndNeverLeave) {
+  testing_rig::write_lines(file("TEMP1.DAT"), {"BOB", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "1"});
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  o.term = "xterm-256color";
+  session = std::make_unique<TmuxSession>(o);
+  TmuxSession& t = *session;
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  t.tmux({"send-keys", "-t", t.target(), "-H", "1b", "5b", "42"});  // ESC [ B
+  ASSERT_TRUE(t.wait_for("Review or revise your daily weight")) << t.capture_text();
+  t.tmux({"send-keys", "-t", t.target(), "-H", "1b", "4f", "42"});  // ESC O B
+  ASSERT_TRUE(t.wait_for("Graph your daily weight and/or")) << t.capture_text();
+  auto cells = t.capture_cells();
+  ASSERT_GT(cells.size(), 10u);
+  EXPECT_EQ(cells[10][22].bg, 7) << "the bar is on line 3, G";
+  EXPECT_FALSE(t.wait_exit(std::chrono::milliseconds(300)).has_value()) << "the program is still running";
+  t.send_keys({"Escape"});
+  ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
 }  // namespace

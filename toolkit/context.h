@@ -62,6 +62,9 @@ struct Context {
   std::string menukey;
   std::string menutag;
   int16_t exitflag = 0;
+
+  // One line for standard error once the terminal is given back: why the program ended as it did.
+  std::string exit_note;
 };
 
 }  // namespace toolkit

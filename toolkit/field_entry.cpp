@@ -1,5 +1,7 @@
 #include "toolkit/field_entry.h"
 
+#include "toolkit/key_codes.h"
+
 #include <algorithm>
 
 #include "toolkit/key_input.h"
@@ -9,8 +11,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr unsigned char kBackspace = 8, kEnter = 13, kEsc = 27;
-constexpr unsigned char kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kIns = 82, kDel = 83, kCtrlEnd = 117;
+using keys::kBackspace, keys::kEnter, keys::kEsc;
+using keys::kHome, keys::kLeft, keys::kRight, keys::kEnd, keys::kIns, keys::kDel, keys::kCtrlEnd;
 
 }  // namespace
 

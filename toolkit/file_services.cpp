@@ -1,6 +1,7 @@
 #include "toolkit/file_services.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 
 #include "platform/files.h"
@@ -51,10 +52,10 @@ void FILEEXISTS(Context&, std::string& name, int& found) {
     case platform::Presence::kEmpty:
       // An empty file counts as missing everywhere, so it goes.
       if (!platform::remove_file(name))
-        throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsDelete);
+        throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsDelete, "deleting", name);
       return;
     case platform::Presence::kUnreadable:
-      throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsOpen);
+      throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsOpen, "opening", name);
   }
 }
 
@@ -68,7 +69,7 @@ void KILLFILE(Context& tk, std::string name) {
   int found = 0;
   FILEEXISTS(tk, name, found);
   if (found == 1 && !platform::remove_file(name))
-    throw FatalError(platform::error_number_for_errno(errno), loc::kKillFile);
+    throw FatalError(platform::error_number_for_errno(errno), loc::kKillFile, "deleting", name);
 }
 
 void FILENOTFOUND(Context& tk, const std::string& name) {
@@ -149,6 +150,17 @@ std::string error_text(int number) {
   };
   const auto it = kTexts.find(number);
   return it == kTexts.end() ? "" : it->second;
+}
+
+std::string fatal_error_note(const std::string& program, const FatalError& e) {
+  std::error_code ec;
+  const std::string dir = std::filesystem::current_path(ec).string();
+  std::string text = error_text(e.number);
+  if (text.empty()) text = "Error";
+  std::string note = program + ": " + text + " (error " + std::to_string(e.number) + ")";
+  if (!e.file.empty()) note += " " + e.action + " " + e.file;
+  else note += " in line " + std::to_string(e.location);
+  return note + " in " + dir;
 }
 
 void FATALERROR(Context& tk, const FatalError& e) {

@@ -18,6 +18,9 @@ void SHOWMEMORY(Context& tk);  // only when memory.dat exists
 std::string memory_figure(long long bytes);
 // The error table's text for a number, "" when unlisted.
 std::string error_text(int number);
+// The line for standard error after the fatal error screen: the error, the file (or the location) and the
+// directory, e.g. "zelmaro: Permission denied (error 70) writing MARY.CFG in /home/mary".
+std::string fatal_error_note(const std::string& program, const FatalError& e);
 // Shows the error screen and waits for a key; the caller then ends the program.
 void FATALERROR(Context& tk, const FatalError& e);
 

@@ -9,6 +9,7 @@
 
 #include "platform/headless_backend.h"
 #include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
 #include "toolkit/error_locations.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
@@ -191,3 +192,17 @@ TEST(FatalErrorScreen, WaitsForAKey) {
 
 }  // namespace
 }  // namespace toolkit
+
+namespace {
+
+TEST(FatalErrorNote, NamesTheErrorTheFileAndTheDirectory) {
+  testing_rig::ScratchDir dir;
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(toolkit::fatal_error_note("zelmaro", toolkit::FatalError(70, 12, "writing", "MARY.CFG")),
+            "zelmaro: Permission denied (error 70) writing MARY.CFG in " + here);
+  // Without a file the location stands in for it.
+  EXPECT_EQ(toolkit::fatal_error_note("zelplot", toolkit::FatalError(6, 4017)),
+            "zelplot: Overflow (error 6) in line 4017 in " + here);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/key_codes.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -44,10 +46,10 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
     if (tk.mouseon) {
       int buttons = 0, row = 0, col = 0;
       MOUSESTATUS(tk, buttons, row, col);
-      if (buttons == 1) kc = 13, event = true;
-      if (buttons == 2) kc = 27, event = true;
-      if (row - kRefRow > 1) ec = 80, event = true;
-      else if (kRefRow - row > 1) ec = 72, event = true;
+      if (buttons == 1) kc = keys::kEnter, event = true;
+      if (buttons == 2) kc = keys::kEsc, event = true;
+      if (row - kRefRow > 1) ec = keys::kDown, event = true;
+      else if (kRefRow - row > 1) ec = keys::kUp, event = true;
     }
     if (event || tk.backend.key_waiting()) break;
     tk.backend.wait_input(kPollSeconds);
@@ -57,12 +59,8 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
     kc = static_cast<char>(k.keychar);
     ec = static_cast<char>(k.extchar);
   }
-  if (tk.mouseon) tk.clock.sleep(tk.mousedelay);
-  if (event && (kc == ' ' || kc == 13 || kc == 27)) {
-    tk.clock.sleep(kButtonPause);
-    int buttons = 0, row = 0, col = 0;
-    MOUSESTATUS(tk, buttons, row, col);  // swallow the same press
-  }
+  // Only what the mouse produced is paced: held arrows must not queue up behind the pause.
+  if (event) mouse_pause(tk, kc == ' ' || kc == keys::kEnter || kc == keys::kEsc);
   keychar.assign(1, kc);
   extchar.assign(1, ec);
 }
@@ -84,6 +82,17 @@ platform::Key read_keyboard(Context& tk) {
   return tk.backend.read_key();
 }
 
+void mouse_pause(Context& tk, bool button) {
+  if (!tk.mouseon) return;
+  if (tk.mousedelay == 0) tk.mousedelay = kDefaultMouseDelay;
+  tk.clock.sleep(tk.mousedelay);
+  if (button) {
+    tk.clock.sleep(kButtonPause);
+    int buttons = 0, row = 0, col = 0;
+    MOUSESTATUS(tk, buttons, row, col);  // swallow the same press
+  }
+}
+
 void PAUSE(Context& tk, double seconds) {
   show(tk);
   tk.clock.sleep(seconds);
@@ -92,32 +101,15 @@ void PAUSE(Context& tk, double seconds) {
 void BEEP(Context& tk) { tk.backend.beep(); }
 
 void PICKBAR(Context& tk) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
   // The item table has 23 slots; a larger count would read past it.
   const int count = std::min<int>(tk.itemcount, static_cast<int>(tk.item.size()) - 1);
   for (int i = 1; i <= count; ++i) WCENTER(tk, i, tk.item[i]);
-  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
-  const int bar_col = w.col[n] + 1, bar_width = w.width[n] - 2;
-  for (;;) {
-    const int bar_row = w.row[n] + tk.itemsel;
-    QATTR(tk, bar_row, bar_col, 1, bar_width, ATTR(0, 7));
-    platform::Key k = read_keyboard(tk);
-    // A two-byte key counts by its second byte, so capital H, P ... move the bar as the arrows do.
-    const char c = static_cast<char>(k.keychar != 0 ? k.keychar : k.extchar);
-    QATTR(tk, bar_row, bar_col, 1, bar_width, w.attr[n]);
-    switch (c) {
-      case 'H': case 'K': case '-': case '8': case '4': --tk.itemsel; break;
-      case 'P': case 'M': case '+': case '2': case '6': ++tk.itemsel; break;
-      case 'O': case 'Q': tk.itemsel = static_cast<int16_t>(count); break;
-      case 'G': case 'I': tk.itemsel = 1; break;
-      case 13: return;
-      case 27: tk.itemsel = 0; return;
-      default: break;
-    }
-    if (tk.itemsel > count) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(count);
-  }
+  LightBar bar = light_bar_on_top_window(tk);
+  bar.count = count;
+  bar.sides_step = true;
+  bar.keypad_steps = true;
+  bar.by_second_byte = true;
+  run_light_bar(tk, bar);
 }
 
 }  // namespace toolkit

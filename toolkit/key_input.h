@@ -15,12 +15,16 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar);
 void wait_ordinary_key(Context& tk);
 // Waits until any key or mouse event arrives.
 void wait_any_key(Context& tk);
-// Keyboard only, no mouse and no pacing: for the chooser's own reads.
+// Keyboard only, no mouse and no pacing.
 platform::Key read_keyboard(Context& tk);
+// The pacing after a read the mouse produced: mousedelay, and after a button 0.22 s more and one more
+// look at the mouse so that one press is not taken twice. Keys from the keyboard never wait for it.
+void mouse_pause(Context& tk, bool button);
 // A fixed pause; the screen is shown first.
 void PAUSE(Context& tk, double seconds);
 void BEEP(Context& tk);
 // Moves a highlight over the lines of the top window; itemsel is the choice, 0 for Esc.
+// Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
 void PICKBAR(Context& tk);
 
 }  // namespace toolkit

@@ -37,14 +37,17 @@ TEST(GetKey, WithoutMouseReturnsKeysAtOnceWithoutPausing) {
   EXPECT_THROW(getkey(r), platform::ScriptExhausted);
 }
 
-TEST(GetKey, WithMouseEveryReadPausesTheMouseDelay) {
+TEST(GetKey, WithMouseOnlyWhatTheMouseProducedIsPaced) {
   Rig r;
   r.backend.mouse = true;
   MOUSECHECK(r.tk);
   EXPECT_EQ(r.tk.mouseon, -1);
   r.tk.mousedelay = 0.3f;
-  r.backend.type("x");
+  r.backend.type("x").ext(80).move(2);
   EXPECT_EQ(getkey(r).keychar, 'x');
+  EXPECT_EQ(getkey(r).extchar, 80);
+  EXPECT_TRUE(r.clock.pauses.empty()) << "keys from the keyboard never wait for the mouse pacing";
+  EXPECT_EQ(getkey(r).extchar, 80);
   ASSERT_EQ(r.clock.pauses.size(), 1u);
   EXPECT_DOUBLE_EQ(r.clock.pauses[0], static_cast<double>(0.3f));
 }
@@ -161,6 +164,22 @@ TEST_F(PickBarTest, StartsOnTheDefaultAndWritesTheItemsCentred) {
   EXPECT_EQ(shown.at(8, 48).attr, ATTR(0, 7));
   EXPECT_EQ(shown.at(8, 30).attr, ATTR(15, 1));
   EXPECT_EQ(shown.at(8, 49).attr, ATTR(15, 1));
+}
+
+// The window's lines are screen rows 6 .. 9 (0-based 5 .. 8), its interior columns 31 .. 48.
+TEST_F(PickBarTest, ThePointerChoosesAsInEveryChooser) {
+  r.backend.mouse = true;
+  MOUSECHECK(r.tk);
+  r.tk.itemsel = 1;
+  r.backend.point(7, 40).click(1);  // a click on item 3
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 3);
+  r.backend.point(8, 40).move(0).point(20, 40).click(1);  // onto item 4, then a click below the window
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 4);
+  r.backend.click(2);
+  PICKBAR(r.tk);
+  EXPECT_EQ(r.tk.itemsel, 0);
 }
 
 TEST_F(PickBarTest, KeepsAGivenSelection) {

@@ -6,6 +6,7 @@
 
 #include "datafiles/settings_files.h"
 #include "toolkit/date_library.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
@@ -20,11 +21,9 @@ namespace {
 
 constexpr int kValueRow = 9;
 constexpr int kValueCol = 25;
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr char kBackspace = 8;
-constexpr char kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kIns = 82, kDel = 83;
-constexpr char kCtrlEnd = 117;
+using toolkit::keys::kBackspace, toolkit::keys::kEnter, toolkit::keys::kEsc;
+using toolkit::keys::kUp, toolkit::keys::kDown, toolkit::keys::kLeft, toolkit::keys::kRight;
+using toolkit::keys::kHome, toolkit::keys::kEnd, toolkit::keys::kIns, toolkit::keys::kDel, toolkit::keys::kCtrlEnd;
 
 void field_colour(toolkit::Context& tk) { toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]); }
 void menu_colour(toolkit::Context& tk) { toolkit::COLOR(tk, tk.fcolor[6], tk.bcolor[3]); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/date_library.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
@@ -63,14 +64,14 @@ void ENTERTODAY(Main& m) {
     GETKEY(tk, k, e);
     const unsigned char kc = static_cast<unsigned char>(k[0]);
     const unsigned char ec = static_cast<unsigned char>(e[0]);
-    if (kc == 27) {
+    if (kc == keys::kEsc) {
       show_at_field(tk, std::string(work.size(), ' '));
       work.clear();
       break;
     }
-    if (kc == 13) break;
-    const bool up = ec == 72 || kc == '+';
-    const bool down = ec == 80 || kc == '-';
+    if (kc == keys::kEnter) break;
+    const bool up = ec == keys::kUp || kc == '+';
+    const bool down = ec == keys::kDown || kc == '-';
     if (up || down) {
       DATESTEP(up ? 1 : 2, work);
       work = CLEANSTR(work, 8);
@@ -82,21 +83,21 @@ void ENTERTODAY(Main& m) {
     }
     if (kc == 0 && ec != 0) {
       switch (ec) {
-        case 83:
+        case keys::kDel:
           if (pos <= static_cast<int>(work.size())) work.erase(pos - 1, 1);
           redisplay(tk, work);
           break;
-        case 82: insert = !insert; break;
-        case 71: pos = 1; break;
-        case 79: pos = std::min(static_cast<int>(work.size()) + 1, kLen); break;
-        case 75: if (pos > 1) --pos; break;
-        case 77:
+        case keys::kIns: insert = !insert; break;
+        case keys::kHome: pos = 1; break;
+        case keys::kEnd: pos = std::min(static_cast<int>(work.size()) + 1, kLen); break;
+        case keys::kLeft: if (pos > 1) --pos; break;
+        case keys::kRight:
           if (pos < kLen) {
             if (pos > static_cast<int>(work.size())) work += ' ';
             ++pos;
           }
           break;
-        case 117:
+        case keys::kCtrlEnd:
           work.clear();
           pos = 1;
           redisplay(tk, work);
@@ -106,7 +107,7 @@ void ENTERTODAY(Main& m) {
       }
       continue;
     }
-    if (kc == 8) {
+    if (kc == keys::kBackspace) {
       if (pos > 1) {
         // A step can leave the cursor past a shorter text: then there is nothing to remove.
         if (pos - 2 < static_cast<int>(work.size())) work.erase(pos - 2, 1);

@@ -1,11 +1,11 @@
 #include "zelmaro/main_menu.h"
 
-#include <cctype>
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
@@ -70,46 +70,13 @@ bool color_display(const std::string& d) { return d == "CGA Color" || d == "EGA 
 // Light bar on the main window with letters, arrows and the mouse; sets itemsel and menukey.
 void main_chooser(Main& m) {
   Context& tk = m.tk;
-  const WindowStack& w = tk.win;
-  const int n = w.level;
   for (int i = 1; i <= tk.itemcount; ++i) WPRINT(tk, i, 6, tk.item[i]);
-  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
-  std::string k, e;
-  for (;;) {
-    const int bar_row = w.row[n] + tk.itemsel;
-    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
-    hide_cursor_home(tk);
-    GETKEY(tk, k, e);
-    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
-    tk.menukey = "0";
-    const unsigned char ec = static_cast<unsigned char>(e[0]);
-    const unsigned char kc = static_cast<unsigned char>(k[0]);
-    bool moved = true;
-    switch (ec) {
-      case 72: tk.itemsel = tk.itemsel > 1 ? tk.itemsel - 1 : tk.itemcount; break;
-      case 80: tk.itemsel = tk.itemsel < tk.itemcount ? tk.itemsel + 1 : 1; break;
-      case 79: case 81: tk.itemsel = tk.itemcount; break;
-      case 71: case 73: tk.itemsel = 1; break;
-      default: moved = false; break;
-    }
-    if (moved) {
-      print_help(tk, tk.itemsel);
-      continue;
-    }
-    if (kc == 13) return;
-    if (kc == 27) {
-      tk.itemsel = 0;
-      return;
-    }
-    const char up = static_cast<char>(std::toupper(kc));
-    for (int row = 1; row <= kItems; ++row) {
-      if (kc != 0 && kMenu[row].key == up) {
-        tk.itemsel = static_cast<int16_t>(row);
-        tk.menukey = std::to_string(kMenu[row].choice);
-        return;
-      }
-    }
-  }
+  LightBar bar = light_bar_on_top_window(tk);
+  for (int row = 1; row <= kItems; ++row) bar.letters += kMenu[row].key;
+  bar.hide_cursor = true;
+  bar.moved = [&tk](int line) { print_help(tk, line); };
+  tk.menukey = "0";
+  if (run_light_bar(tk, bar) == BarEnd::kLetter) tk.menukey = std::to_string(kMenu[tk.itemsel].choice);
 }
 
 // A hand-off file holds plain digits; a value no 16-bit choice can hold counts as none.

@@ -5,6 +5,7 @@
 #include "datafiles/user_data_file.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
@@ -104,44 +105,16 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
 
 void PICKMENU(toolkit::Context& tk, int16_t& menukey) {
   menukey = 0;
-  const toolkit::WindowStack& w = tk.win;
-  const int n = w.level;
-  const int top = w.row[n], left = w.col[n], width = w.width[n], attr = w.attr[n];
-  for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, top + i, left + 6, tk.item[i], attr);
-  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
-  bool finished = false;
-  while (!finished) {
-    const int bar = top + tk.itemsel;
-    toolkit::QATTR(tk, bar, left + 1, 1, width - 2, ATTR(0, 7));
-    std::string k, e;
-    toolkit::GETKEY(tk, k, e);
-    toolkit::QATTR(tk, bar, left + 1, 1, width - 2, attr);
-    const char kc = k[0], ec = e[0];
-    if (ec == 72 || ec == 75 || kc == '-' || kc == '8' || kc == '4') {
-      --tk.itemsel;
-    } else if (ec == 80 || ec == 77 || kc == '+' || kc == '2' || kc == '6') {
-      ++tk.itemsel;
-    } else if (ec == 79 || ec == 81) {
-      tk.itemsel = tk.itemcount;
-    } else if (ec == 71 || ec == 73) {
-      tk.itemsel = 1;
-    } else if (kc == 13) {
-      finished = true;
-    } else if (kc == 27) {
-      tk.itemsel = 0;
-      finished = true;
-    } else if (kc != 0 && tk.menutag == "eflag") {
-      const char u = (kc >= 'a' && kc <= 'z') ? static_cast<char>(kc - 'a' + 'A') : kc;
-      for (int i = 1; i <= kLines; ++i) {
-        if (kLetters[i - 1] == u) {
-          tk.itemsel = menukey = static_cast<int16_t>(i);
-          return;
-        }
-      }
-    }
-    if (tk.itemsel > tk.itemcount) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = tk.itemcount;
-  }
+  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
+  for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
+  bar.sides_step = true;
+  bar.keypad_steps = true;
+  // The letters belong to this menu alone: under another identifier they do nothing.
+  if (tk.menutag == "eflag") bar.letters = kLetters;
+  const toolkit::BarEnd end = toolkit::run_light_bar(tk, bar);
+  if (end == toolkit::BarEnd::kLetter) menukey = tk.itemsel;
+  // This menu wraps after Esc too: the selection 0 becomes the last line, the leave line.
+  if (end == toolkit::BarEnd::kEsc) tk.itemsel = tk.itemcount;
 }
 
 void PERSONALDATA(Main& m) {

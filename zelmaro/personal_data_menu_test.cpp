@@ -5,6 +5,7 @@
 #include "zelmaro/main_test_rig.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -99,17 +100,56 @@ TEST(PickMenu, LinesAndHighlightWhileWaiting) {
   EXPECT_EQ(f.r.attr(9, 21), window) << "the highlight left line 3";
 }
 
-TEST(PickMenu, TheMouseMovesTheBarAndTakesALine) {
+// Line i of the menu window is on screen row 6 + i, 0-based row 5 + i; its interior is columns 21 .. 68.
+TEST(PickMenu, ThePointersRowDecides) {
+  struct Case {
+    const char* what;
+    const char* tag;
+    std::function<void(platform::HeadlessBackend&)> script;
+    int16_t itemsel, menukey;
+  };
+  const Case cases[] = {
+      {"a click on a line takes it as its letter would", "eflag",
+       [](auto& b) { b.point(5 + 4, 30).point(5 + 7, 60).click(1); }, 7, 7},
+      {"under another identifier the click is Enter on that line", "aflag",
+       [](auto& b) { b.point(5 + 3, 22).click(1); }, 3, 0},
+      {"a click off the lines is Enter on the bar", "eflag",
+       [](auto& b) { b.point(5 + 5, 40).point(2, 40).click(1); }, 5, 0},
+      {"a click on the frame is off the lines", "eflag",
+       [](auto& b) { b.point(5 + 2, 40).point(5 + 6, 19).click(1); }, 2, 0},
+      {"the right button is Esc wherever it is", "eflag",
+       [](auto& b) { b.point(5 + 4, 30).click(2); }, 9, 0},
+      {"the wheel steps the bar and wraps", "eflag",
+       [](auto& b) { b.wheel(-1).move(0).key(13); }, 9, 0},
+      {"the old relative motion no longer moves the bar", "eflag",
+       [](auto& b) { b.point(0, 5).move(2).move(2).key(13); }, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    menu_window(f, c.tag);
+    f.r.backend.mouse = true;
+    f.r.tk.mouseon = -1;
+    f.r.tk.itemsel = 1;
+    c.script(f.r.backend);
+    int16_t menukey = -1;
+    PICKMENU(f.r.tk, menukey);
+    EXPECT_EQ(f.r.tk.itemsel, c.itemsel) << c.what;
+    EXPECT_EQ(menukey, c.menukey) << c.what;
+  }
+}
+
+TEST(PickMenu, TheBarFollowsThePointerAndKeysAreNotPaced) {
   Fixture f;
   menu_window(f, "eflag");
   f.r.backend.mouse = true;
   f.r.tk.mouseon = -1;
   f.r.tk.itemsel = 1;
-  f.r.backend.move(2).move(2).move(-2).click(1);
+  f.r.backend.point(5 + 6, 30).ext(80).ext(80).key(13);
   int16_t menukey = 0;
   PICKMENU(f.r.tk, menukey);
-  EXPECT_EQ(f.r.tk.itemsel, 2);
-  EXPECT_EQ(menukey, 0);
+  EXPECT_EQ(f.r.tk.itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
+  // One pause, after the pointer's move; none after the keys.
+  EXPECT_EQ(f.r.clock.pauses, std::vector<double>{static_cast<double>(0.11f)});
 }
 
 TEST(PersonalData, EveryWayOutSavesANewUsersFile) {
@@ -244,9 +284,9 @@ TEST(PersonalData, TheMouseAloneChoosesAFrameAndLeaves) {
   Fixture f;
   f.r.backend.mouse = true;
   f.r.tk.mouseon = -1;
-  // Down to line 2 and take it; push the frame from M to L and accept; the right button leaves.
+  // Click line 2 (screen row 8); push the frame from M to L and accept; the right button leaves.
   // The status read after each button swallows one event, the button still held.
-  f.r.backend.move(2).click(1).move(0).move(-2).click(1).move(0).click(2);
+  f.r.backend.point(7, 30).click(1).move(0).move(-2).click(1).move(0).click(2);
   PERSONALDATA(f.m);
   EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,L,,,,,,,\r\n");
 }

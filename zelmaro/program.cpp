@@ -20,6 +20,7 @@ int run_zelmaro(Main& m, const std::string& command_line) {
     return 0;
   } catch (const toolkit::FatalError& e) {
     toolkit::FATALERROR(m.tk, e);
+    m.tk.exit_note = toolkit::fatal_error_note("zelmaro", e);
     return 1;
   }
 }

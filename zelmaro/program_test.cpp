@@ -226,7 +226,7 @@ TEST(MainMenu, MovingTheBarAndChoosingWithEnterOrTheMouse) {
   mouse.keys().mouse = true;
   mouse.starter.installed = {"zelplot"};
   to_menu(mouse);
-  mouse.keys().move(2).move(2).click(1);  // pulled back twice: row 3, G
+  mouse.keys().point(10, 30).click(1);  // a click on line 3 (screen row 11): G
   EXPECT_EQ(mouse.run(), "started zelplot");
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "3");
 }

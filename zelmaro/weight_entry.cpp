@@ -1,6 +1,7 @@
 #include "zelmaro/weight_entry.h"
 
 #include "datafiles/settings_files.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
@@ -11,6 +12,7 @@
 namespace zelmaro {
 
 using toolkit::ATTR;
+namespace keys = toolkit::keys;
 
 void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::Context& tk = m.tk;
@@ -73,8 +75,8 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     do toolkit::GETKEY(tk, k, e);
     while (k[0] == 0 && e[0] == 0);
     const char kc = k[0], ec = e[0];
-    const bool up = kc == '+' || (kc == 0 && ec == 72);
-    const bool down = kc == '-' || (kc == 0 && ec == 80);
+    const bool up = kc == '+' || (kc == 0 && ec == keys::kUp);
+    const bool down = kc == '-' || (kc == 0 && ec == keys::kDown);
     if (up || down) {
       const double v = toolkit::val(text);
       double next = up ? v + step : v - step;
@@ -84,11 +86,11 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
       print_at(tk, row, col, text);
       continue;
     }
-    if (kc == 13) {
+    if (kc == keys::kEnter) {
       accepted = true;
       break;
     }
-    if (kc == 27) {
+    if (kc == keys::kEsc) {
       print_at(tk, row, col, std::string(text.size(), ' '));
       break;
     }

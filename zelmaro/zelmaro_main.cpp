@@ -1,5 +1,6 @@
 // zelmaro: the main program of the weight-reduction system.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -15,17 +16,19 @@ namespace {
 
 constexpr const char* kVersion = "3.03c";
 
-void usage() {
-  std::puts(
-      "Usage: zelmaro [NAME | BW | BW NAME]\n"
-      "\n"
-      "ZELMARO, a personal weight-reduction program.\n"
-      "  NAME      sign in as this user without the title sequence\n"
-      "  BW        monochrome presentation\n"
-      "  BW NAME   monochrome presentation for this user\n"
-      "\n"
-      "Environment: ZELMARO_MOUSE=0 turns the mouse off; ZELMARO_GRAPHICS=none refuses graphics.");
-}
+constexpr const char* kUsage =
+    "Usage: zelmaro [NAME | BW | BW NAME]\n"
+    "\n"
+    "ZELMARO, a personal weight-reduction program.\n"
+    "  NAME      sign in as this user without the title sequence\n"
+    "  BW        monochrome presentation\n"
+    "  BW NAME   monochrome presentation for this user\n"
+    "  --help    this text;  --version  the program's revision\n"
+    "\n"
+    "Every file lives in the current directory: start zelmaro where the data should be kept.\n"
+    "Environment: ZELMARO_MOUSE=0 turns the mouse off; ZELMARO_GRAPHICS=none refuses graphics;\n"
+    "ESCDELAY is how many milliseconds a lone Esc waits for the rest of a key (100).\n"
+    "See zelmaro(1).\n";
 
 }  // namespace
 
@@ -33,15 +36,24 @@ int main(int argc, char** argv) {
   std::string command_line;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      usage();
+      std::fputs(kUsage, stdout);
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("zelmaro %s\n", kVersion);
       return 0;
     }
+    // A user name never starts with '-', so this is a mistyped option, not someone signing in.
+    if (argv[i][0] == '-') {
+      std::fprintf(stderr, "zelmaro: unknown option %s\n%s", argv[i], kUsage);
+      return 2;
+    }
     if (!command_line.empty()) command_line += ' ';
     command_line += argv[i];
+  }
+  if (const std::string refusal = platform::terminal_refusal(std::getenv("TERM")); !refusal.empty()) {
+    std::fprintf(stderr, "zelmaro: %s\n", refusal.c_str());
+    return 1;
   }
   try {
     platform::TerminalBackend backend;
@@ -52,6 +64,7 @@ int main(int argc, char** argv) {
     zelmaro::Main m(tk, starter);
     int status = zelmaro::run_zelmaro(m, command_line);
     backend.shutdown();
+    if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
     return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelmaro: %s\n", e.what());

@@ -99,10 +99,12 @@ TEST_F(PlotMenu, AfterAChartTheBarIsOnThatChartsLine) {
 TEST_F(PlotMenu, TheMouseMovesTheBarAndItsButtonsAreEnterAndEsc) {
   rig.backend.mouse = true;
   toolkit::MOUSECHECK(rig.tk);
-  // After a button the reader takes one more look at the mouse: move(0) is that look.
-  rig.backend.move(2).click(1).move(0).move(-2).click(1).move(0).click(2);
+  // Line i is on screen row 5 + i (0-based 4 + i). After a button the reader takes one more look at the
+  // mouse: move(0) is that look. A click off the lines is Enter on the bar; the wheel steps it.
+  rig.backend.point(6, 30).click(1).move(0).point(5, 30).click(1).move(0);
+  rig.backend.point(2, 30).wheel(1).move(0).click(1).move(0).click(2);
   plot_menu(ps);
-  EXPECT_EQ(drawn, (std::vector<int>{2, 1}));
+  EXPECT_EQ(drawn, (std::vector<int>{2, 1, 2}));
 }
 
 TEST(ChartDispatch, EachDisplayNameHasItsDrawer) {

@@ -1,5 +1,6 @@
 #include "zelplot/startup.h"
 
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ void plain_screen(Context& tk) {
   toolkit::CLS(tk);
 }
 
+std::string current_directory() {
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
 void called_by_refusal(Context& tk) {
   toolkit::load_color_set(tk);
   toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
@@ -49,6 +55,8 @@ void called_by_refusal(Context& tk) {
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   plain_screen(tk);
+  tk.exit_note = "zelplot: started without the hand-off file temp1.dat in " + current_directory() +
+                 " (zelplot is started by zelmaro)";
 }
 
 void no_graphics_mode_refusal(Context& tk) {
@@ -61,6 +69,7 @@ void no_graphics_mode_refusal(Context& tk) {
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
+  tk.exit_note = "zelplot: no graphics mode has been chosen (the utilities choose one) in " + current_directory();
 }
 
 // The blank-entry message's style, for a name that cannot be a file name.
@@ -176,9 +185,11 @@ int run_zelplot(PlotState& ps) {
   } catch (const toolkit::FatalError& e) {
     // Every file is closed by now: each reader and writer closes its own before it returns.
     toolkit::FATALERROR(ps.tk, e);
+    ps.tk.exit_note = toolkit::fatal_error_note("zelplot", e);
     return start_main_program(ps);
   }
-  if (way == Way::kToShell) return 0;
+  // Both ways to the shell are refusals.
+  if (way == Way::kToShell) return 1;
   return start_main_program(ps);
 }
 

@@ -28,7 +28,8 @@ class Startup : public ::testing::Test {
   // Runs the program: the name of the program it started, "" when it ended to the shell.
   std::string run() {
     try {
-      EXPECT_EQ(run_zelplot(ps), 0);
+      EXPECT_EQ(run_zelplot(ps), 1) << "ending to the shell is a refusal";
+      EXPECT_FALSE(rig.tk.exit_note.empty());
       return "";
     } catch (const platform::RecordingStarter::Started& s) {
       return s.name;
@@ -209,6 +210,8 @@ TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
   EXPECT_EQ(shown(2).substr(0, 8), "Overflow");
   EXPECT_EQ(shown(10).substr(0, 23), "press any key to return");
   EXPECT_TRUE(rig.backend.script.empty());
+  // The line for standard error, should starting the main program fail.
+  EXPECT_EQ(rig.tk.exit_note.rfind("zelplot: Overflow (error 6) in line 5005 in ", 0), 0u) << rig.tk.exit_note;
 }
 
 TEST_F(Startup, ANameThatCannotBeAFileNameGoesBackToTheMainProgram) {

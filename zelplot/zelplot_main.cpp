@@ -1,6 +1,9 @@
 // zelplot: the graphs and utilities of the weight-reduction system, started by zelmaro.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/program_start.h"
@@ -9,7 +12,32 @@
 #include "zelplot/plot_state.h"
 #include "zelplot/startup.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zelplot\n"
+    "\n"
+    "The graphs and utilities of ZELMARO. zelmaro starts it with the hand-off file temp1.dat;\n"
+    "started by hand it refuses. Every file lives in the current directory.\n"
+    "See zelmaro(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (argv[i][0] == '-') {
+      std::fprintf(stderr, "zelplot: unknown option %s\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
+  if (const std::string refusal = platform::terminal_refusal(std::getenv("TERM")); !refusal.empty()) {
+    std::fprintf(stderr, "zelplot: %s\n", refusal.c_str());
+    return 1;
+  }
   try {
     platform::TerminalBackend backend;
     platform::SystemClock clock;
@@ -19,7 +47,8 @@ int main() {
     zelplot::PlotState ps(tk, starter);
     const int status = zelplot::run_zelplot(ps);
     backend.shutdown();
-    if (status != 0) std::fputs("zelplot: zelmaro could not be started\n", stderr);
+    if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
+    else if (status != 0) std::fputs("zelplot: zelmaro could not be started\n", stderr);
     return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelplot: %s\n", e.what());

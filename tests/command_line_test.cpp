@@ -1,0 +1,199 @@
+// The programs as a shell starts them: options, terminals that cannot show the screen, what goes to stderr.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+extern char** environ;
+
+namespace {
+
+using testing_rig::TmuxSession;
+
+struct Ran {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs a built program with stdin from /dev/null and its output into files; env replaces or (empty
+// value) removes variables of the test's own environment.
+Ran run(const std::string& program, const std::vector<std::string>& args,
+        const std::map<std::string, std::string>& env) {
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    std::string kv = *e;
+    const size_t eq = kv.find('=');
+    if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+  }
+  for (const auto& [k, v] : env) {
+    if (v.empty()) vars.erase(k);
+    else vars[k] = v;
+  }
+  std::vector<std::string> env_text;
+  for (const auto& [k, v] : vars) env_text.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (std::string& s : env_text) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  const std::string path = TmuxSession::built_program(program);
+  std::vector<std::string> argv_text = {path};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : argv_text) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  const std::string out = (std::filesystem::temp_directory_path() / ("zel-out-" + std::to_string(getpid()))).string();
+  const std::string err = out + ".err";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  Ran r;
+  if (posix_spawn(&pid, path.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  r.out = slurp(out);
+  r.err = slurp(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return r;
+}
+
+bool empty_dir() { return std::filesystem::is_empty(std::filesystem::current_path()); }
+
+TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
+  for (const auto& [program, option] : std::vector<std::pair<std::string, std::string>>{
+           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}}) {
+    testing_rig::ScratchDir dir;
+    Ran r = run(program, {option}, {{"TERM", "xterm"}});
+    EXPECT_EQ(r.status, 2) << program << " " << option;
+    EXPECT_NE(r.err.find(program + ": unknown option " + option), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Usage: " + program), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(empty_dir()) << program << " " << option;
+  }
+  Ran help = run("zelmaro", {"--help"}, {});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("current directory"), std::string::npos) << help.out;
+}
+
+TEST(CommandLine, TerminalsThatCannotShowTheScreenAreRefusedUntouched) {
+  struct Case {
+    std::string term, message;
+  };
+  const Case cases[] = {
+      {"dumb", "ZELMARO needs a terminal with cursor addressing (TERM=dumb)"},
+      {"no-such-terminal", "ZELMARO needs a terminal type it knows (TERM=no-such-terminal)"},
+      {"", "ZELMARO needs a terminal type (TERM is not set)"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string program : {"zelmaro", "zelplot"}) {
+      testing_rig::ScratchDir dir;
+      Ran r = run(program, {}, {{"TERM", c.term}});
+      EXPECT_EQ(r.status, 1) << program << " " << c.term;
+      EXPECT_EQ(r.err, program + ": " + c.message + "\n");
+      EXPECT_TRUE(r.out.empty()) << "nothing was sent to the terminal";
+      EXPECT_TRUE(empty_dir());
+    }
+  }
+}
+
+// In a pseudo-terminal of our own, so the exit status is the program's, as a shell would see it.
+TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
+  testing_rig::ScratchDir dir;
+  const std::string path = TmuxSession::built_program("zelplot");
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm", 1);
+    setenv("ZELMARO_MOUSE", "0", 1);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    execv(path.c_str(), argv);
+    _exit(127);
+  }
+  std::string seen;
+  bool typed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    struct pollfd p {master, POLLIN, 0};
+    if (poll(&p, 1, 100) > 0) {
+      char buf[4096];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;  // the program has ended and closed the terminal
+      seen.append(buf, static_cast<size_t>(n));
+    }
+    if (!typed && seen.find("independently.") != std::string::npos) {
+      ASSERT_EQ(write(master, "x", 1), 1);
+      typed = true;
+    }
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  close(master);
+  EXPECT_TRUE(typed) << "the refusal was never shown";
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// cmake --install puts the programs side by side in bin/, with the man page and the README.
+TEST(Install, ProgramsManPageAndReadme) {
+  testing_rig::ScratchDir dir;
+  const std::string prefix = (dir.path() / "prefix").string();
+  const std::string build = std::getenv("ZEL_BUILD_DIR") ? std::getenv("ZEL_BUILD_DIR") : ".";
+  std::vector<std::string> argv_text = {ZEL_CMAKE_COMMAND, "--install", build, "--prefix", prefix};
+  std::vector<char*> argv;
+  for (std::string& s : argv_text) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  namespace fs = std::filesystem;
+  for (const char* f : {"bin/zelmaro", "bin/zelplot", "share/man/man1/zelmaro.1", "share/doc/zelmaro/README.md",
+                        "share/doc/zelmaro/LICENSE"})
+    EXPECT_TRUE(fs::exists(fs::path(prefix) / f)) << f;
+  EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zelmaro_demo")) << "the demo seeder is not installed";
+}
+
+}  // namespace

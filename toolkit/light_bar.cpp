@@ -1,0 +1,140 @@
+#include "toolkit/light_bar.h"
+
+#include <cctype>
+
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr double kPollSeconds = 0.25;
+
+// One thing the person did: a key, or the pointer landing on or clicking a line.
+struct BarInput {
+  char keychar = 0;
+  char extchar = 0;
+  int line = 0;        // the pointer's line
+  bool click = false;  // a left click on that line
+};
+
+// The line under the 0-based cell (row, col), or 0.
+int line_at(const LightBar& bar, int row, int col) {
+  const int line = row + 1 - bar.top;
+  const int c = col + 1;
+  if (line < 1 || line > bar.count || c < bar.left + 1 || c > bar.left + bar.width - 2) return 0;
+  return line;
+}
+
+BarInput read_bar_input(Context& tk, const LightBar& bar) {
+  tk.backend.present(tk.screen);
+  for (;;) {
+    if (tk.mouseon) {
+      const platform::PointerReport r = tk.backend.pointer_report();
+      BarInput in;
+      if (r.pressed == 1 || r.pressed == 2) {
+        const int line = r.pressed == 1 ? line_at(bar, r.press_row, r.press_col) : 0;
+        if (line != 0) in.line = line, in.click = true;
+        else in.keychar = r.pressed == 1 ? keys::kEnter : keys::kEsc;
+        mouse_pause(tk, true);
+        return in;
+      }
+      if (r.wheel != 0) {
+        in.extchar = r.wheel < 0 ? keys::kUp : keys::kDown;
+        mouse_pause(tk, false);
+        return in;
+      }
+      if (r.moved) {
+        if (const int line = line_at(bar, r.row, r.col); line != 0 && line != tk.itemsel) {
+          in.line = line;
+          mouse_pause(tk, false);
+          return in;
+        }
+      }
+    }
+    // Keys from the keyboard are taken at once, however busy the mouse is.
+    if (tk.backend.key_waiting()) {
+      const platform::Key k = tk.backend.read_key();
+      BarInput in;
+      in.keychar = static_cast<char>(k.keychar);
+      in.extchar = static_cast<char>(k.extchar);
+      return in;
+    }
+    tk.backend.wait_input(kPollSeconds);
+  }
+}
+
+bool one_of(char c, const char* set) {
+  for (; *set; ++set)
+    if (c == *set) return true;
+  return false;
+}
+
+}  // namespace
+
+LightBar light_bar_on_top_window(const Context& tk) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  LightBar bar;
+  bar.top = w.row[n];
+  bar.left = w.col[n];
+  bar.width = w.width[n];
+  bar.attr = w.attr[n];
+  bar.count = tk.itemcount;
+  return bar;
+}
+
+BarEnd run_light_bar(Context& tk, const LightBar& bar) {
+  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  const int count = bar.count;
+  for (;;) {
+    const int bar_row = bar.top + tk.itemsel;
+    QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, ATTR(0, 7));
+    if (bar.hide_cursor) hide_cursor_home(tk);
+    const BarInput in = read_bar_input(tk, bar);
+    QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, bar.attr);
+
+    if (in.line != 0) {
+      tk.itemsel = static_cast<int16_t>(in.line);
+      if (in.click) return bar.letters.empty() ? BarEnd::kEnter : BarEnd::kLetter;
+      if (bar.moved) bar.moved(in.line);
+      continue;
+    }
+    char kc = in.keychar, ec = in.extchar;
+    if (bar.by_second_byte) kc = ec = kc != 0 ? kc : ec;
+    bool moved = true;
+    if (ec == keys::kUp || (bar.sides_step && ec == keys::kLeft) || (bar.keypad_steps && one_of(kc, "-84"))) {
+      --tk.itemsel;
+    } else if (ec == keys::kDown || (bar.sides_step && ec == keys::kRight) ||
+               (bar.keypad_steps && one_of(kc, "+26"))) {
+      ++tk.itemsel;
+    } else if (ec == keys::kEnd || ec == keys::kPgDn) {
+      tk.itemsel = static_cast<int16_t>(count);
+    } else if (ec == keys::kHome || ec == keys::kPgUp) {
+      tk.itemsel = 1;
+    } else {
+      moved = false;
+      if (kc == keys::kEnter) return BarEnd::kEnter;
+      if (kc == keys::kEsc) {
+        tk.itemsel = 0;
+        return BarEnd::kEsc;
+      }
+      if (kc != 0 && !bar.letters.empty()) {
+        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(kc)));
+        for (int i = 1; i <= count && i <= static_cast<int>(bar.letters.size()); ++i) {
+          if (bar.letters[i - 1] == up && up != ' ') {
+            tk.itemsel = static_cast<int16_t>(i);
+            return BarEnd::kLetter;
+          }
+        }
+      }
+    }
+    if (tk.itemsel > count) tk.itemsel = 1;
+    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(count);
+    if (moved && bar.moved) bar.moved(tk.itemsel);
+  }
+}
+
+}  // namespace toolkit

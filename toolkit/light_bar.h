@@ -1,0 +1,44 @@
+#pragma once
+// The one light-bar engine under every chooser. A chooser is a small table over it: where its lines
+// stand, which letters choose a line at once, and which extra keys step the bar. The engine reads the
+// keyboard and the mouse itself: arrows, Home/End/PgUp/PgDn, Enter and Esc; the pointer's row moves the
+// bar, a left click on a line takes that line as its letter would, a left click elsewhere is Enter on
+// the bar, the right button is Esc and the wheel is Up/Down. The bar always wraps round.
+//
+//   LightBar bar = light_bar_on_top_window(tk);   // lines 1 .. tk.itemcount of the top window
+//   bar.letters = "LFAWDGHCX";                     // optional: line i's letter is letters[i - 1]
+//   BarEnd end = run_light_bar(tk, bar);          // tk.itemsel is the line, 0 after Esc
+//
+// Drawing the lines is the chooser's own business; the engine only lays the bar over them.
+#include <functional>
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+struct LightBar {
+  int top = 0;    // line i is on screen row top + i
+  int left = 0;   // the bar, and the cells where the pointer counts as on a line: columns left + 1 ..
+  int width = 0;  //   left + width - 2
+  int attr = 0;   // what the bar's cells get back when it moves on
+  int count = 0;  // lines 1 .. count
+  // letters[i - 1] chooses line i at once, in either case (' ' for none); empty: letters do nothing.
+  std::string letters;
+  bool sides_step = false;      // Left and Right step as Up and Down
+  bool keypad_steps = false;    // '-', '8', '4' step up and '+', '2', '6' down, as the PC keypad sent them
+  bool by_second_byte = false;  // an extended key counts as its second byte, so capital H, P, ... step too
+  bool hide_cursor = false;     // park the cursor before each wait
+  std::function<void(int line)> moved;  // told each time the bar lands on another line
+};
+
+enum class BarEnd { kEnter, kEsc, kLetter };
+
+// The bar over lines 1 .. itemcount of the top window, in its attribute, nothing else switched on.
+LightBar light_bar_on_top_window(const Context& tk);
+
+// Runs the bar from itemsel (itemdefault, or 1, when itemsel is 0) until a line is taken or Esc;
+// itemsel is then the line, or 0 after Esc. kLetter: taken by its letter or a click on it.
+BarEnd run_light_bar(Context& tk, const LightBar& bar);
+
+}  // namespace toolkit
