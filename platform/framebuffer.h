@@ -4,6 +4,7 @@
 // presenters turn it into something a terminal can show.
 #include <array>
 #include <cstddef>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -199,7 +199,7 @@ TEST_F(Startup, GraphicsAreRefusedOnADisplayWithoutColour) {
 
 TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
   handoff("EGA Color", "3");
-  user_file({rec("95/03/01", "182", {"", "40000"})});  // calories beyond the 16-bit range
+  user_file({rec("95/03/01", "40000")});  // a weight beyond the 16-bit range
   rig.backend.key(' ');
   EXPECT_EQ(run(), "zelmaro");
   EXPECT_EQ(shown(1).substr(0, 24), "Error # 6 in line 5005. ");
