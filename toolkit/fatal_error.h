@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/file_error.h"
+
 namespace toolkit {
 
 struct FatalError : std::runtime_error {
@@ -10,8 +12,13 @@ struct FatalError : std::runtime_error {
       : std::runtime_error("error " + std::to_string(number_) + " at " + std::to_string(location_)),
         number(number_),
         location(location_) {}
+  // A file operation the platform could not do, with its number and location kept.
+  explicit FatalError(const platform::FileError& e)
+      : std::runtime_error(e.what()), number(e.number), location(e.location), operation(e.operation), file(e.file) {}
   int number;    // the error table's number
   int location;  // stable number of the failing operation
+  std::string operation;  // for a failed file operation: what was done, and to which file
+  std::string file;
 };
 
 }  // namespace toolkit

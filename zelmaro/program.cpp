@@ -21,6 +21,9 @@ int run_zelmaro(Main& m, const std::string& command_line) {
   } catch (const toolkit::FatalError& e) {
     toolkit::FATALERROR(m.tk, e);
     return 1;
+  } catch (const platform::FileError& e) {
+    toolkit::FATALERROR(m.tk, toolkit::FatalError(e));
+    return 1;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     if (!command_line.empty()) command_line += ' ';
     command_line += argv[i];
   }
+  platform::remove_orphan_temporaries();
   try {
     platform::TerminalBackend backend;
     platform::SystemClock clock;

@@ -169,6 +169,8 @@ int run_zelplot(PlotState& ps) {
       way = start_up_and_menu(ps);
     } catch (const std::bad_alloc&) {
       throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+    } catch (const platform::FileError& e) {
+      throw toolkit::FatalError(e);
     }
   } catch (const toolkit::FatalError& e) {
     // Every file is closed by now: each reader and writer closes its own before it returns.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
@@ -10,6 +11,7 @@
 #include "zelplot/startup.h"
 
 int main() {
+  platform::remove_orphan_temporaries();
   try {
     platform::TerminalBackend backend;
     platform::SystemClock clock;
