@@ -15,10 +15,10 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum Kind { kKey, kMouseButtons, kMouseMove } kind = kKey;
+  enum Kind { kKey, kMouseButtons, kMouseMove, kSignal } kind = kKey;
   Key key{};
   int buttons = 0;  // kMouseButtons: reported once by the next status read
-  int rows = 0;     // kMouseMove: pointer rows moved (positive is down)
+  int rows = 0;     // kMouseMove: pointer rows moved (positive is down); kSignal: the signal
 };
 
 class HeadlessBackend : public Backend {
@@ -29,6 +29,8 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& ext(uint8_t extchar);
   HeadlessBackend& click(int buttons);
   HeadlessBackend& move(int rows);
+  // The signal arrives while the program waits here, as Ctrl+C, kill or a closed window would.
+  HeadlessBackend& signal(int sig);
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -56,6 +58,8 @@ class HeadlessBackend : public Backend {
   int pending_buttons_ = 0;
   // Mouse events queued before keys are delivered in order: a key waits until they are consumed.
   void take_mouse_events();
+  // A scripted signal at the front is noted, and ends the wait as the terminal's would.
+  void take_signal();
 };
 
 }  // namespace platform

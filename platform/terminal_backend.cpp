@@ -13,6 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/signals.h"
+
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
@@ -453,6 +455,7 @@ bool TerminalBackend::take_input(int timeout_ms) {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) {
+    check_ending_signal();  // the signal that interrupted the read ends the run, the terminal still ours
     // A wait without time limit ends only with input; an error there means the terminal itself is gone.
     struct pollfd p {STDIN_FILENO, POLLIN, 0};
     if (timeout_ms < 0 && poll(&p, 1, 0) >= 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/signals.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -35,6 +36,7 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
   if (tk.mouseon) MOUSEPOS(tk, kRefRow, kRefCol);
   tk.backend.present(tk.screen);
   for (;;) {
+    platform::check_ending_signal();
     if (tk.mouseon) {
       int buttons = 0, row = 0, col = 0;
       MOUSESTATUS(tk, buttons, row, col);
@@ -75,11 +77,13 @@ void wait_any_key(Context& tk) {
 
 platform::Key read_keyboard(Context& tk) {
   tk.backend.present(tk.screen);
+  platform::check_ending_signal();
   return tk.backend.read_key();
 }
 
 void PAUSE(Context& tk, double seconds) {
   tk.backend.present(tk.screen);
+  platform::check_ending_signal();
   tk.clock.sleep(seconds);
 }
 

@@ -1,5 +1,6 @@
 #include "zelmaro/program.h"
 
+#include "platform/signals.h"
 #include "toolkit/file_services.h"
 #include "zelmaro/date_entry.h"
 #include "zelmaro/file_check.h"
@@ -11,18 +12,25 @@ namespace zelmaro {
 
 int run_zelmaro(Main& m, const std::string& command_line) {
   try {
-    if (STARTUP(m, command_line)) {
-      SIGNIN(m);
-      ENTERTODAY(m);
+    try {
+      if (STARTUP(m, command_line)) {
+        SIGNIN(m);
+        ENTERTODAY(m);
+      }
+      MAINMENU(m);
+      LEAVE(m);
+      return 0;
+    } catch (const toolkit::FatalError& e) {
+      toolkit::FATALERROR(m.tk, e);
+      return 1;
+    } catch (const platform::FileError& e) {
+      toolkit::FATALERROR(m.tk, toolkit::FatalError(e));
+      return 1;
     }
-    MAINMENU(m);
+  } catch (const platform::EndingSignal&) {
+    // Ended from outside: leave as X does, so no stale hand-off file turns the next plain start
+    // into a return from another program.
     LEAVE(m);
-    return 0;
-  } catch (const toolkit::FatalError& e) {
-    toolkit::FATALERROR(m.tk, e);
-    return 1;
-  } catch (const platform::FileError& e) {
-    toolkit::FATALERROR(m.tk, toolkit::FatalError(e));
     return 1;
   }
 }

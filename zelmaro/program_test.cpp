@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/signals.h"
+
 #include "toolkit/screen_text.h"
 #include "zelmaro/main_test_rig.h"
 
@@ -343,6 +349,31 @@ TEST(Leaving, RemovesScratchFilesAndGivesTheDemoFilesBack) {
   for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (Lines{"ZELM.CFG", "ZELM.NDD"}));
+}
+
+TEST(Leaving, ASignalLeavesAsXDoesSoTheNextStartIsAFreshOne) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    MainRig r;
+    for (const char* f : {"datelist.dat", "ANN.T01", "zmrdir.dat"}) write_lines(f, {"x"});
+    to_menu(r);
+    r.keys().signal(sig);
+    EXPECT_EQ(r.run(), "fatal") << sig;
+    EXPECT_EQ(platform::ending_signal(), sig);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Lines{"ANN.CFG"})) << sig;  // no temp1.dat: the next start signs in afresh
+  }
+}
+
+TEST(MainStartUp, AFileThePlatformRefusesShowsTheFatalErrorScreen) {
+  MainRig r;
+  std::filesystem::create_symlink("/dev/null", "ANNE.CFG");
+  r.keys().key(' ');
+  EXPECT_EQ(r.run("anne"), "fatal");
+  EXPECT_EQ(r.shown_row(1).substr(0, 10), "Error # 75");
+  EXPECT_TRUE(r.shows("Path/File access error"));
+  EXPECT_EQ(std::filesystem::read_symlink("ANNE.CFG"), "/dev/null");
 }
 
 }  // namespace

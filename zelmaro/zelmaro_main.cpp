@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
+#include "platform/signals.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
 #include "zelmaro/main_state.h"
@@ -45,18 +46,22 @@ int main(int argc, char** argv) {
     command_line += argv[i];
   }
   platform::remove_orphan_temporaries();
+  int status = 1;
   try {
     platform::TerminalBackend backend;
+    platform::catch_ending_signals();
     platform::SystemClock clock;
     toolkit::Context tk(backend, clock);
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
     zelmaro::Main m(tk, starter);
-    int status = zelmaro::run_zelmaro(m, command_line);
+    status = zelmaro::run_zelmaro(m, command_line);
     backend.shutdown();
-    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelmaro: %s\n", e.what());
-    return 1;
+    status = 1;
   }
+  // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
+  platform::end_by_noted_signal();
+  return status;
 }
