@@ -1,7 +1,10 @@
 #include "zelmaro/program.h"
 
+#include <new>
+
 #include "platform/signals.h"
 #include "toolkit/file_services.h"
+#include "zelmaro/locations.h"
 #include "zelmaro/date_entry.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_menu.h"
@@ -10,16 +13,24 @@
 
 namespace zelmaro {
 
+namespace {
+constexpr int kOutOfMemory = 7;
+}
+
 int run_zelmaro(Main& m, const std::string& command_line) {
   try {
     try {
-      if (STARTUP(m, command_line)) {
-        SIGNIN(m);
-        ENTERTODAY(m);
+      try {
+        if (STARTUP(m, command_line)) {
+          SIGNIN(m);
+          ENTERTODAY(m);
+        }
+        MAINMENU(m);
+        LEAVE(m);
+        return 0;
+      } catch (const std::bad_alloc&) {
+        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
       }
-      MAINMENU(m);
-      LEAVE(m);
-      return 0;
     } catch (const toolkit::FatalError& e) {
       toolkit::FATALERROR(m.tk, e);
       return 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <new>
 
 #include "platform/signals.h"
 
@@ -374,6 +375,23 @@ TEST(MainStartUp, AFileThePlatformRefusesShowsTheFatalErrorScreen) {
   EXPECT_EQ(r.shown_row(1).substr(0, 10), "Error # 75");
   EXPECT_TRUE(r.shows("Path/File access error"));
   EXPECT_EQ(std::filesystem::read_symlink("ANNE.CFG"), "/dev/null");
+}
+
+TEST(MainMenu, RunningOutOfMemoryShowsTheFatalErrorScreenWithError7) {
+  struct StarvedStarter : platform::ProgramStarter {
+    bool exists(const std::string&) override { throw std::bad_alloc(); }
+    void start(const std::string&) override {}
+  };
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  StarvedStarter starter;
+  zelmaro::Main m{rig.tk, starter};
+  rig.clock.date = {1995, 3, 5};
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g").key(' ');
+  EXPECT_EQ(zelmaro::run_zelmaro(m, ""), 1);
+  EXPECT_EQ(rig.backend.last_presented.row_text(1).substr(0, 24), "Error # 7 in line 3401. ");
+  EXPECT_EQ(rig.backend.last_presented.row_text(2).substr(0, 19), "Not enough memory  ");
+  EXPECT_TRUE(rig.backend.script.empty());
 }
 
 }  // namespace
