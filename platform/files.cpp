@@ -121,12 +121,20 @@ bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
+// A signal noted while the data goes to the disk must not fail the save.
+int sync_file(int fd) {
+  int r;
+  do r = ::fsync(fd);
+  while (r != 0 && errno == EINTR);
+  return r;
+}
+
 // Syncs the directory so a rename or a new name survives a power cut. Only an I/O error counts:
 // some file systems cannot sync a directory at all.
 bool sync_directory(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return true;
-  const bool ok = ::fsync(fd) == 0 || errno != EIO;
+  const bool ok = sync_file(fd) == 0 || errno != EIO;
   ::close(fd);
   return ok;
 }
@@ -256,7 +264,7 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
     give_up(err);
   }
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
-  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
+  if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
   if (::close(fd) != 0) {
     const int e = errno;
     ::unlink(temp.c_str());
@@ -288,7 +296,7 @@ void append_file(const std::string& name, const std::string& bytes, int location
     give_up(err);
   }
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
-  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
+  if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
   if (::close(fd) != 0) fail(errno, kOp, name, location);
   if (is_new && !sync_directory(split(target).dir)) fail(EIO, kOp, name, location);
 }

@@ -180,8 +180,9 @@ TEST_F(FilesTest, AKilledSaveLeavesATemporaryFileALaterRunRemoves) {
   EXPECT_EQ(get("MARY.ZMR"), "old\r\n");
 
   // Files of the writer's shape whose writer still runs, of the old shape, or of other shapes stay.
-  const std::vector<std::string> kept = {".zelmaro-1-abcDE9", ".zelmaro-AbCdEf", ".zelmaro-" + std::to_string(child) + "-abc",
-                                         ".zelmaro--abcdef", "zelmaro-" + std::to_string(child) + "-abcdef", "MARY.ZMR"};
+  const std::string dead = std::to_string(child);
+  const std::vector<std::string> kept = {".zelmaro-1-abcDE9", ".zelmaro-AbCdEf", ".zelmaro-" + dead + "-abc",
+                                         ".zelmaro--abcdef", "zelmaro-" + dead + "-abcdef", "MARY.ZMR"};
   for (const std::string& name : kept) put(name, "x");
   put(".zelmaro-" + std::to_string(::getpid()) + "-Zz09aB", "ours, from before an exec");
   EXPECT_EQ(remove_orphan_temporaries(), 2);

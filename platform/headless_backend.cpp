@@ -85,7 +85,8 @@ void HeadlessBackend::mouse_pos(int row, int col) {
 }
 
 void HeadlessBackend::take_mouse_events() {
-  while (!script.empty() && script.front().kind != ScriptEvent::kKey && script.front().kind != ScriptEvent::kSignal) {
+  while (!script.empty() && script.front().kind != ScriptEvent::kKey &&
+         script.front().kind != ScriptEvent::kSignal) {
     const ScriptEvent& e = script.front();
     if (e.kind == ScriptEvent::kMouseButtons) pending_buttons_ |= e.buttons;
     else pointer_row_ += e.rows;

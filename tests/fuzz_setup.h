@@ -16,7 +16,9 @@ inline void prepare_fuzzing(int* argc, char*** argv, std::size_t max_len, bool i
   static std::vector<std::string> args;
   static std::vector<char*> pointers;
   const std::filesystem::path home = std::filesystem::current_path();
-  auto absolute = [&](const std::string& path) { return path.empty() ? path : (home / path).lexically_normal().string(); };
+  auto absolute = [&](const std::string& path) {
+    return path.empty() ? path : (home / path).lexically_normal().string();
+  };
   bool has_max_len = false, has_artifact_prefix = false;
   for (int i = 0; i < *argc; ++i) {
     std::string a = (*argv)[i];

@@ -105,10 +105,11 @@ TEST_F(ZelmaroTerminal, ASignalSavesLeavesAndGivesTheTerminalBack) {
     }
     ASSERT_TRUE(t.wait_exit().has_value()) << t.capture_text();
     // The pane counts as dead when its terminal closes; tmux learns how the process ended when it
-    // reaps it, which under a loaded test run may come late: then only a normal exit is ruled out.
+    // reaps it, which on a loaded machine may come too late to check how it ended.
     std::string how;
     for (int tries = 0; tries < 50 && how.empty(); ++tries) {
-      how = t.tmux({"display-message", "-p", "-t", t.target(), "#{pane_dead_status}#{?pane_dead_signal,s#{pane_dead_signal},}"});
+      how = t.tmux({"display-message", "-p", "-t", t.target(),
+                    "#{pane_dead_status}#{?pane_dead_signal,s#{pane_dead_signal},}"});
       while (!how.empty() && how.back() == '\n') how.pop_back();
       if (how.empty()) std::this_thread::sleep_for(40ms);
     }
