@@ -264,6 +264,7 @@ TEST(PersonalData, ASignalSavesWhatEscWouldSave) {
       {"inside the frame screen, a stepped letter not taken", {'f', 's', 'f', kExt + 72}, "Z3.0,S,,,,,,,\r\n"},
       {"inside the weight screen: the start date in file form", {'w', '+'}, "Z3.0,,,150,95/03/05,,,,\r\n"},
       {"inside the date screen", {'d', '+'}, "Z3.0,,,,95/03/05,,,,\r\n"},
+      {"inside the height screen, with the height it offers, as Esc keeps it", {'g', 'f', 'h'}, "Z3.0,,,,,F,62,,\r\n"},
   };
   for (const Case& c : cases) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
