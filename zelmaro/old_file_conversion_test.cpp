@@ -175,4 +175,24 @@ TEST(OldFileConversion, TheFileCheckReadsTheConvertedHeader) {
   EXPECT_EQ(r.m.data.goalcal, "2200");
 }
 
+TEST(OldFileConversion, AfterDoNothingThePersonalDataMenuRefusesAndTheQuestionComesBack) {
+  for (bool closed : {false, true}) {
+    MainRig r;
+    write_lines("ANN.ZMR", kRev1File);
+    const std::string before = read_bytes("ANN.ZMR");
+    r.rig.clock.date = {1995, 3, 5};
+    r.keys().type("x").type("ann").key(13).type("x").key(13).key(13).type("y");
+    if (closed) r.keys().key(' ');
+    EXPECT_EQ(r.run(), "waiting");
+    if (!closed) {
+      EXPECT_TRUE(r.shows("ANN.ZMR is an old file:"));
+      EXPECT_TRUE(r.shows("it must be converted first"));
+    } else {
+      EXPECT_TRUE(r.shows("[ OLD ZELMARO ANN.ZMR FILE ? ]"));  // the file check asks again
+    }
+    EXPECT_EQ(read_bytes("ANN.ZMR"), before);
+    EXPECT_EQ(r.m.data.framesize, "");
+  }
+}
+
 }  // namespace
