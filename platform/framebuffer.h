@@ -4,7 +4,6 @@
 // presenters turn it into something a terminal can show.
 #include <array>
 #include <cstddef>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
