@@ -93,7 +93,7 @@ TEST(DailyRecords, AFailedWriteLeavesTheOldFileWhole) {
     testing_rig::write_bytes("BOB.ZMR", before);
     platform::WriteFaults faults;
     faults.fail_at_write = at;
-    EXPECT_THROW(write_daily_file(rig.tk, "BOB", f, &faults), toolkit::FatalError);
+    EXPECT_THROW(write_daily_file(rig.tk, "BOB", f, &faults), platform::FileError);
     EXPECT_EQ(testing_rig::read_bytes("BOB.ZMR"), before) << "write " << at;
   }
 }

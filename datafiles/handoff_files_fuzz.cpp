@@ -11,17 +11,18 @@
 #include "platform/headless_backend.h"
 #include "tests/scratch_dir.h"
 #include "toolkit/context.h"
+#include "tests/fuzz_setup.h"
 
 namespace {
 
-// The readers run in work/; a file beside it stands for everything outside the current directory.
+// The readers run in work/ inside the scratch directory LLVMFuzzerInitialize entered; a file beside
+// it stands for everything outside the current directory.
 struct Rig {
   Rig() {
     testing_rig::write_bytes("outside.dat", "x\r\n");
     std::filesystem::create_directory("work");
     std::filesystem::current_path("work");
   }
-  testing_rig::ScratchDir dir;
   platform::HeadlessBackend backend;
   platform::FakeClock clock;
   toolkit::Context tk{backend, clock};
@@ -33,6 +34,11 @@ void check_name(datafiles::NameRead got, const std::string& name, const std::str
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 4096, true);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Rig rig;

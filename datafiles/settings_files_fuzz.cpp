@@ -9,11 +9,12 @@
 #include "platform/headless_backend.h"
 #include "tests/scratch_dir.h"
 #include "toolkit/context.h"
+#include "tests/fuzz_setup.h"
 
 namespace {
 
+// The readers work in the current directory: the scratch directory LLVMFuzzerInitialize entered.
 struct Rig {
-  testing_rig::ScratchDir dir;  // the readers work in the current directory
   platform::HeadlessBackend backend;
   platform::FakeClock clock;
   toolkit::Context tk{backend, clock};
@@ -26,6 +27,11 @@ void check_fill(int backdrop, bool monochrome, datafiles::StripeColours& last) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 4096, true);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Rig rig;

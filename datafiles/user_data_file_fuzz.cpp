@@ -6,6 +6,12 @@
 
 #include "tests/fuzz_input.h"
 #include "datafiles/user_data_file.h"
+#include "tests/fuzz_setup.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 16384, false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> lines = testing_rig::fuzz_lines(data, size);

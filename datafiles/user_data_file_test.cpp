@@ -303,7 +303,7 @@ TEST_F(UserDataFileTest, SaveInterruptedAtAnyWriteLeavesWholeFiles) {
       bool failed = false;
       try {
         save_user_data(tk, "MARY", d, &faults);
-      } catch (const toolkit::FatalError& e) {
+      } catch (const platform::FileError& e) {
         failed = true;
         EXPECT_EQ(e.number, 61);  // disk full
       }

@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <signal.h>
 
-#include "toolkit/fatal_error.h"
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/file_error.h"
 
 namespace platform {
 
@@ -45,8 +49,52 @@ std::string upper(std::string s) {
   return s;
 }
 
-[[noreturn]] void fail(int err, int location) {
-  throw toolkit::FatalError(error_number_for_errno(err), location);
+constexpr int kAccessError = 75;
+constexpr const char* kTempPrefix = ".zelmaro-";
+
+[[noreturn]] void fail(int err, const char* operation, const std::string& name, int location, int number = 0) {
+  throw FileError(err, operation, name, location, number);
+}
+
+// The file a write of name lands in. A link is followed to the regular file it names, which is then
+// replaced in its own directory so the link stays a link; a link to anything else, or a name that is
+// itself no regular file, is refused as an access error before anything is written.
+std::string write_target(const std::string& name, const char* operation, int location) {
+  const std::string target = name_on_disk(name);
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0) return target;  // a new file
+  if (S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(target.c_str(), resolved) == nullptr)
+      fail(errno, operation, name, location, kAccessError);
+    if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode)) fail(EINVAL, operation, name, location, kAccessError);
+    return resolved;
+  }
+  if (!S_ISREG(st.st_mode)) fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, operation, name, location, kAccessError);
+  return target;
+}
+
+// ".zelmaro-<pid>-XXXXXX": the writer's process id lets a later run tell an orphan from a live write.
+std::string temp_template(const std::string& dir) {
+  return join(dir, kTempPrefix + std::to_string(::getpid()) + "-XXXXXX");
+}
+
+// The process id of a temporary file of our own naming, or 0.
+pid_t temp_owner(const std::string& entry) {
+  const std::string prefix = kTempPrefix;
+  if (entry.compare(0, prefix.size(), prefix) != 0) return 0;
+  const size_t dash = entry.find('-', prefix.size());
+  if (dash == std::string::npos || dash == prefix.size() || entry.size() != dash + 7) return 0;
+  long long pid = 0;
+  for (size_t i = prefix.size(); i < dash; ++i) {
+    if (entry[i] < '0' || entry[i] > '9' || pid > 4'000'000'000LL) return 0;
+    pid = pid * 10 + (entry[i] - '0');
+  }
+  for (size_t i = dash + 1; i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return 0;
+  }
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
 // The fault a test asked for at this stage of this write, or 0.
@@ -73,12 +121,20 @@ bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
+// A signal noted while the data goes to the disk must not fail the save.
+int sync_file(int fd) {
+  int r;
+  do r = ::fsync(fd);
+  while (r != 0 && errno == EINTR);
+  return r;
+}
+
 // Syncs the directory so a rename or a new name survives a power cut. Only an I/O error counts:
 // some file systems cannot sync a directory at all.
 bool sync_directory(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return true;
-  const bool ok = ::fsync(fd) == 0 || errno != EIO;
+  const bool ok = sync_file(fd) == 0 || errno != EIO;
   ::close(fd);
   return ok;
 }
@@ -183,19 +239,20 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines) {
 }
 
 void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  constexpr const char* kOp = "writing";
   count_write(faults);
-  const std::string target = name_on_disk(name);
+  const std::string target = write_target(name, kOp, location);
   const SplitName parts = split(target);
-  std::string temp = join(parts.dir, ".zelmaro-XXXXXX");
+  std::string temp = temp_template(parts.dir);
 
   int err = injected(faults, WriteFaults::kCreate);
   const int fd = err ? -1 : ::mkstemp(temp.data());
-  if (fd < 0) fail(err ? err : errno, location);
+  if (fd < 0) fail(err ? err : errno, kOp, name, location);
 
   auto give_up = [&](int e) {
     ::close(fd);
     ::unlink(temp.c_str());
-    fail(e, location);
+    fail(e, kOp, name, location);
   };
 
   struct stat st;
@@ -207,39 +264,62 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
     give_up(err);
   }
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
-  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
+  if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
   if (::close(fd) != 0) {
     const int e = errno;
     ::unlink(temp.c_str());
-    fail(e, location);
+    fail(e, kOp, name, location);
   }
+  if (injected(faults, WriteFaults::kKilled)) ::_exit(137);
   if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
-    fail(e, location);
+    fail(e, kOp, name, location);
   }
-  if (!sync_directory(parts.dir)) fail(EIO, location);
+  if (!sync_directory(parts.dir)) fail(EIO, kOp, name, location);
 }
 
 void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  constexpr const char* kOp = "appending to";
   count_write(faults);
-  const std::string target = name_on_disk(name);
+  const std::string target = write_target(name, kOp, location);
   const bool is_new = !file_exists(target);
   int err = injected(faults, WriteFaults::kCreate);
   const int fd = err ? -1 : ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
-  if (fd < 0) fail(err ? err : errno, location);
+  if (fd < 0) fail(err ? err : errno, kOp, name, location);
   auto give_up = [&](int e) {
     ::close(fd);
-    fail(e, location);
+    fail(e, kOp, name, location);
   };
   if ((err = injected(faults, WriteFaults::kWrite))) {
     write_all(fd, bytes.data(), bytes.size() / 2);
     give_up(err);
   }
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
-  if ((err = injected(faults, WriteFaults::kSync)) || ::fsync(fd) != 0) give_up(err ? err : errno);
-  if (::close(fd) != 0) fail(errno, location);
-  if (is_new && !sync_directory(split(target).dir)) fail(EIO, location);
+  if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
+  if (::close(fd) != 0) fail(errno, kOp, name, location);
+  if (is_new && !sync_directory(split(target).dir)) fail(EIO, kOp, name, location);
+}
+
+int remove_orphan_temporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return 0;
+  std::vector<std::string> orphans;
+  while (const dirent* e = ::readdir(d)) {
+    const pid_t owner = temp_owner(e->d_name);
+    if (owner == 0) continue;
+    // Our own id is an orphan too: this run has written nothing yet, and a program we replaced by
+    // exec finished its writes before it started us.
+    const bool gone = owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH);
+    if (gone) orphans.push_back(join(dir, e->d_name));
+  }
+  ::closedir(d);
+  int removed = 0;
+  for (const std::string& path : orphans) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool remove_file(const std::string& name) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.h"
+
 namespace platform {
 
 // Test hook for the writers: makes one chosen write fail as a full disk (or any errno) would.
@@ -19,6 +21,7 @@ struct WriteFaults {
     kWrite,   // half the bytes are written, then the disk is full
     kSync,    // everything is written, the flush to the disk fails
     kRename,  // the temporary file cannot take the old file's place
+    kKilled,  // the process is killed with the temporary file complete, before the rename
   };
   int fail_at_write = -1;  // -1: nothing fails
   Stage fail_stage = kWrite;
@@ -41,13 +44,18 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines);
 bool read_all(const std::string& name, std::string& bytes);
 // The one way files are rewritten: temporary file beside it, flush, fsync, rename over, fsync
 // of the directory. The old file is untouched until the new one is complete. An existing file
-// keeps its permissions. On failure the temporary file is removed and toolkit::FatalError
-// (mapped from errno) is thrown with the given location.
+// keeps its permissions; a new one gets 0666 less the umask. A symbolic link to a regular file is
+// written through: the file it names is replaced in its own directory, and the link stays. A link
+// to anything else, or a name that is no regular file, is refused (error 75) with nothing written.
+// On failure the temporary file is removed and FileError is thrown with the given location.
 void write_file_safely(const std::string& name, const std::string& bytes, int location,
                        WriteFaults* faults = nullptr);
-// Appends bytes (for the few files that grow a line at a time), also synced.
+// Appends bytes (for the few files that grow a line at a time), also synced; links as above.
 void append_file(const std::string& name, const std::string& bytes, int location,
                  WriteFaults* faults = nullptr);
+// Removes from dir ("" for the current one) the temporary files of the safe writer whose writer
+// no longer runs; never a file of any other name. Returns how many went.
+int remove_orphan_temporaries(const std::string& dir = "");
 // Deletes the file in whatever case it exists; false (errno set) when none or on failure.
 bool remove_file(const std::string& name);
 // Renames in whatever case the source exists; a new name is made upper case. Refuses (false,
@@ -56,7 +64,5 @@ bool remove_file(const std::string& name);
 bool rename_file(const std::string& from, const std::string& to);
 // Lines joined with CR LF after each, the form every file is written in.
 std::string crlf_lines(const std::vector<std::string>& lines);
-// The error table's number for an operating-system errno.
-int error_number_for_errno(int err);
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/fatal_error.h"
+#include "platform/file_error.h"
 
 namespace platform {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(FilesTest, InterruptedWriteAtEveryStageKeepsTheOldFileWhole) {
     try {
       write_file_safely("anne.zmr", std::string(10000, 'n'), 4321, &faults);
       ADD_FAILURE() << "stage " << stage;
-    } catch (const toolkit::FatalError& e) {
+    } catch (const FileError& e) {
       EXPECT_EQ(e.number, 61);
       EXPECT_EQ(e.location, 4321);
     }
@@ -141,7 +142,7 @@ TEST_F(FilesTest, RealFailuresMapToTheErrorTable) {
     try {
       write_file_safely("locked/anne.zmr", "x", 99);
       ADD_FAILURE();
-    } catch (const toolkit::FatalError& e) {
+    } catch (const FileError& e) {
       EXPECT_EQ(e.number, 70);
       EXPECT_EQ(e.location, 99);
     }
@@ -149,12 +150,97 @@ TEST_F(FilesTest, RealFailuresMapToTheErrorTable) {
   try {
     write_file_safely("nowhere/anne.zmr", "x", 98);
     ADD_FAILURE();
-  } catch (const toolkit::FatalError& e) {
+  } catch (const FileError& e) {
     EXPECT_EQ(e.number, 53);
   }
   fs::create_directory("NUNAME.DAT");
-  EXPECT_THROW(write_file_safely("nuname.dat", "x", 97), toolkit::FatalError);
+  EXPECT_THROW(write_file_safely("nuname.dat", "x", 97), FileError);
   EXPECT_TRUE(fs::is_directory("NUNAME.DAT"));
+}
+
+TEST_F(FilesTest, AKilledSaveLeavesATemporaryFileALaterRunRemoves) {
+  put("MARY.ZMR", "old\r\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WriteFaults faults;
+    faults.fail_at_write = 0;
+    faults.fail_stage = WriteFaults::kKilled;
+    write_file_safely("mary.zmr", "new\r\n", 1, &faults);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 137);  // killed where the hook says, not after the rename
+  const std::string orphan_prefix = ".zelmaro-" + std::to_string(child) + "-";
+  std::vector<std::string> left = entries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].substr(0, orphan_prefix.size()), orphan_prefix);
+  EXPECT_EQ(get(left[0]), "new\r\n");
+  EXPECT_EQ(get("MARY.ZMR"), "old\r\n");
+
+  // Files of the writer's shape whose writer still runs, of the old shape, or of other shapes stay.
+  const std::string dead = std::to_string(child);
+  const std::vector<std::string> kept = {".zelmaro-1-abcDE9", ".zelmaro-AbCdEf", ".zelmaro-" + dead + "-abc",
+                                         ".zelmaro--abcdef", "zelmaro-" + dead + "-abcdef", "MARY.ZMR"};
+  for (const std::string& name : kept) put(name, "x");
+  put(".zelmaro-" + std::to_string(::getpid()) + "-Zz09aB", "ours, from before an exec");
+  EXPECT_EQ(remove_orphan_temporaries(), 2);
+  std::vector<std::string> want = kept;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(entries(), want);
+}
+
+TEST_F(FilesTest, ALinkToARegularFileIsWrittenThroughAndAnyOtherLinkIsRefused) {
+  fs::create_directory("elsewhere");
+  put("elsewhere/real.zmr", "old\r\n");
+  ::chmod("elsewhere/real.zmr", 0600);
+  fs::create_symlink("elsewhere/real.zmr", "MARY.ZMR");
+  write_file_safely("mary.zmr", "new\r\n", 1);
+  EXPECT_TRUE(fs::is_symlink("MARY.ZMR"));
+  EXPECT_EQ(get("elsewhere/real.zmr"), "new\r\n");
+  struct stat st;
+  ASSERT_EQ(::stat("elsewhere/real.zmr", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  append_file("MARY.ZMR", "more\r\n", 2);
+  EXPECT_EQ(get("elsewhere/real.zmr"), "new\r\nmore\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"MARY.ZMR", "elsewhere"}));
+  EXPECT_EQ(fs::directory_iterator("elsewhere")->path().filename(), "real.zmr");
+
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  for (const char* to : {"/dev/null", "elsewhere", "missing", "pipe"}) {
+    SCOPED_TRACE(to);
+    fs::remove("ANNE.ZMR");
+    fs::create_symlink(to, "ANNE.ZMR");
+    for (int append = 0; append <= 1; ++append) {
+      try {
+        if (append) append_file("anne.zmr", "x\r\n", 5);
+        else write_file_safely("anne.zmr", "x\r\n", 4);
+        ADD_FAILURE() << "written";
+      } catch (const FileError& e) {
+        EXPECT_EQ(e.number, 75);
+        EXPECT_EQ(e.location, append ? 5 : 4);
+        EXPECT_EQ(e.file, "anne.zmr");
+      }
+    }
+    EXPECT_EQ(fs::read_symlink("ANNE.ZMR"), to);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.ZMR", "MARY.ZMR", "elsewhere", "pipe"}));
+  }
+  struct stat null_st;
+  ASSERT_EQ(::stat("/dev/null", &null_st), 0);
+  EXPECT_TRUE(S_ISCHR(null_st.st_mode));
+}
+
+TEST_F(FilesTest, ANewFileTakesItsModeFromTheUmask) {
+  const mode_t old = ::umask(027);
+  write_file_safely("NEW.DAT", "x", 1);
+  append_file("GROWN.DAT", "x", 1);
+  ::umask(old);
+  struct stat st;
+  ASSERT_EQ(::stat("NEW.DAT", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(::stat("GROWN.DAT", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_F(FilesTest, AppendGrowsTheFileInItsCase) {
@@ -168,7 +254,7 @@ TEST_F(FilesTest, AppendGrowsTheFileInItsCase) {
   WriteFaults faults;
   faults.fail_at_write = 0;
   faults.fail_errno = EIO;
-  EXPECT_THROW(append_file("temp1.dat", "8\r\n", 5, &faults), toolkit::FatalError);
+  EXPECT_THROW(append_file("temp1.dat", "8\r\n", 5, &faults), FileError);
 }
 
 TEST_F(FilesTest, RemoveAndRename) {

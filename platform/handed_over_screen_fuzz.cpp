@@ -5,6 +5,13 @@
 
 #include "platform/program_start.h"
 #include "platform/screen.h"
+#include "tests/fuzz_setup.h"
+
+// The decoder takes exactly the 8,008 characters of an encoded screen.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 8192, false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,7 @@
 #include "platform/headless_backend.h"
 
+#include "platform/signals.h"
+
 namespace platform {
 
 HeadlessBackend& HeadlessBackend::type(const std::string& text) {
@@ -52,6 +54,18 @@ HeadlessBackend& HeadlessBackend::wheel(int notches) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::signal(int sig) {
+  script.push_back({ScriptEvent::kSignal, {}, 0, sig});
+  return *this;
+}
+
+void HeadlessBackend::take_signal() {
+  if (script.empty() || script.front().kind != ScriptEvent::kSignal) return;
+  note_ending_signal(script.front().rows);
+  script.pop_front();
+  check_ending_signal();
+}
+
 void HeadlessBackend::present(const Screen& screen) {
   last_presented = screen;
   ++presents;
@@ -64,12 +78,17 @@ void HeadlessBackend::present_graphics(const Framebuffer& fb) {
 }
 
 bool HeadlessBackend::key_waiting() {
+  take_signal();
   return !script.empty() && script.front().kind == ScriptEvent::kKey;
 }
 
 Key HeadlessBackend::read_key() {
+  take_signal();
   // Mouse events the reader never polled for are dropped, as a real pointer's would be.
-  while (!script.empty() && script.front().kind != ScriptEvent::kKey) script.pop_front();
+  while (!script.empty() && script.front().kind != ScriptEvent::kKey) {
+    script.pop_front();
+    take_signal();
+  }
   if (script.empty()) throw ScriptExhausted();
   Key k = script.front().key;
   script.pop_front();
@@ -77,6 +96,7 @@ Key HeadlessBackend::read_key() {
 }
 
 void HeadlessBackend::wait_input(double) {
+  take_signal();
   if (script.empty()) throw ScriptExhausted();
   // Without a mouse nobody polls mouse events, so they must not stall the script.
   if (!mouse) take_mouse_events();
@@ -88,7 +108,8 @@ void HeadlessBackend::mouse_pos(int row, int col) {
 }
 
 void HeadlessBackend::take_mouse_events() {
-  while (!script.empty() && script.front().kind != ScriptEvent::kKey) {
+  while (!script.empty() && script.front().kind != ScriptEvent::kKey &&
+         script.front().kind != ScriptEvent::kSignal) {
     const ScriptEvent& e = script.front();
     switch (e.kind) {
       case ScriptEvent::kMouseButtons:
@@ -116,6 +137,7 @@ void HeadlessBackend::take_mouse_events() {
         wheel_ += e.rows;
         break;
       case ScriptEvent::kKey:
+      case ScriptEvent::kSignal:
         break;
     }
     script.pop_front();

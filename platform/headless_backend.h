@@ -16,10 +16,11 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum Kind { kKey, kMouseButtons, kMouseMove, kPoint, kWheel } kind = kKey;
+  enum Kind { kKey, kMouseButtons, kMouseMove, kPoint, kWheel, kSignal } kind = kKey;
   Key key{};
   int buttons = 0;  // kMouseButtons: reported once by the next status read
-  int rows = 0;     // kMouseMove: pointer rows moved (positive is down); kWheel: notches (positive down)
+  int rows = 0;     // kMouseMove: pointer rows moved (positive is down); kWheel: notches (positive down);
+                    // kSignal: the signal
   int row = 0;      // kPoint: the 0-based cell the pointer goes to
   int col = 0;
 };
@@ -36,6 +37,8 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& point(int row, int col);
   // The wheel turned by notches (negative away from the user).
   HeadlessBackend& wheel(int notches);
+  // The signal arrives while the program waits here, as Ctrl+C, kill or a closed window would.
+  HeadlessBackend& signal(int sig);
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -84,6 +87,8 @@ class HeadlessBackend : public Backend {
   void clear_reported();
   // Mouse events queued before keys are delivered in order: a key waits until they are consumed.
   void take_mouse_events();
+  // A scripted signal at the front is noted, and ends the wait as the terminal's would.
+  void take_signal();
 };
 
 }  // namespace platform

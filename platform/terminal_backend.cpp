@@ -16,6 +16,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/signals.h"
+
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
@@ -324,6 +326,8 @@ bool TerminalBackend::take_input(int timeout_ms) {
   if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
   struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resize_pipe[0], POLLIN, 0}};
   const int ready = poll(p, g_resize_pipe[0] >= 0 ? 2 : 1, wait);
+  // A signal that interrupted the wait ends the run while the terminal is still ours.
+  if (ready < 0) check_ending_signal();
   bool happened = false;
   if (ready > 0 && (p[1].revents & POLLIN) != 0) {
     char drain[64];

@@ -2,13 +2,18 @@
 // A toolkit context on the headless back end with a fake clock: one per test case.
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
+#include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 
 namespace testing_rig {
 
 struct Rig {
-  Rig() { toolkit::load_color_set(tk); }
+  Rig() {
+    toolkit::load_color_set(tk);
+    platform::forget_ending_signal();  // a scripted signal of an earlier case is not this one's
+  }
+  ~Rig() { platform::forget_ending_signal(); }
   platform::HeadlessBackend backend;
   platform::FakeClock clock;
   toolkit::Context tk{backend, clock};

@@ -1,7 +1,11 @@
 // The main program in a real terminal: a fresh start to the menu and out again, and a return start.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "tests/scratch_dir.h"
 #include "tests/tmux_session.h"
@@ -101,6 +105,47 @@ TEST_F(ZelmaroTerminal, ArrowsInBothFormsMoveTheBarAndNeverLeave) {
   EXPECT_FALSE(t.wait_exit(std::chrono::milliseconds(300)).has_value()) << "the program is still running";
   t.send_keys({"Escape"});
   ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+// Ctrl+C at the menu, and a closed window (SIGHUP) in the personal-data menu: each saves what Esc
+// would, leaves no hand-off file, gives the terminal back and ends by its signal.
+TEST_F(ZelmaroTerminal, ASignalSavesLeavesAndGivesTheTerminalBack) {
+  for (bool hangup : {false, true}) {
+    SCOPED_TRACE(hangup ? "SIGHUP" : "Ctrl+C");
+    testing_rig::write_lines(file("TEMP1.DAT"), {"BOB", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "1"});
+    TmuxSession& t = start();
+    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+    if (hangup) {
+      t.send_text("y");
+      ASSERT_TRUE(t.wait_for("[ INITIAL PERSONAL DATA ]")) << t.capture_text();
+      t.send_text("fs");
+      ASSERT_TRUE(t.wait_for("X  eXit and save data")) << t.capture_text();
+      const int pid = std::atoi(t.tmux({"display-message", "-p", "-t", t.target(), "#{pane_pid}"}).c_str());
+      ASSERT_GT(pid, 0);
+      ::kill(pid, SIGHUP);
+    } else {
+      t.send_keys({"C-c"});
+    }
+    ASSERT_TRUE(t.wait_exit().has_value()) << t.capture_text();
+    // The pane counts as dead when its terminal closes; tmux learns how the process ended when it
+    // reaps it, which on a loaded machine may come too late to check how it ended.
+    std::string how;
+    for (int tries = 0; tries < 50 && how.empty(); ++tries) {
+      how = t.tmux({"display-message", "-p", "-t", t.target(),
+                    "#{pane_dead_status}#{?pane_dead_signal,s#{pane_dead_signal},}"});
+      while (!how.empty() && how.back() == '\n') how.pop_back();
+      if (how.empty()) std::this_thread::sleep_for(40ms);
+    }
+    if (!how.empty()) {
+      EXPECT_EQ(how, "s" + std::to_string(hangup ? SIGHUP : SIGINT));
+    }
+    EXPECT_FALSE(testing_rig::exists(file("temp1.dat")));
+    EXPECT_EQ(t.capture_text().find("MAIN MENU"), std::string::npos) << "the shell's screen is back";
+    if (hangup) {
+      EXPECT_EQ(read_lines_of(file("BOB.ZMR")), (std::vector<std::string>{"Z3.0,S,,,,,,,"}));
+    }
+    session.reset();
+  }
 }
 
 }  // namespace

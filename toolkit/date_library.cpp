@@ -115,6 +115,11 @@ std::string DATETEXT(int32_t n, int layout) {
   }
 }
 
+bool is_calendar_date(const std::string& mdy) {
+  const int32_t n = DATESERIAL(mdy);
+  return n >= 0 && DATETEXT(n, 0) == mdy;
+}
+
 std::string WEEKDAYTEXT(int32_t n, int layout) {
   const long long floor7 = n >= 0 ? n / 7 : -((-static_cast<long long>(n) + 6) / 7);
   const int w = static_cast<int>(n - 7 * floor7 + 1);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/file_error.h"
+
 namespace toolkit {
 
 struct FatalError : std::runtime_error {
@@ -16,6 +18,9 @@ struct FatalError : std::runtime_error {
     action = std::move(action_);
     file = std::move(file_);
   }
+  // A file operation the platform could not do, with its number and location kept.
+  explicit FatalError(const platform::FileError& e)
+      : std::runtime_error(e.what()), number(e.number), location(e.location), action(e.operation), file(e.file) {}
   int number;    // the error table's number
   int location;  // stable number of the failing operation
   std::string action;  // "opening", "deleting", "writing": what was done to file, when known

@@ -4,6 +4,7 @@
 
 #include "toolkit/key_codes.h"
 #include "toolkit/light_bar.h"
+#include "platform/signals.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -43,6 +44,7 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
   if (tk.mouseon) MOUSEPOS(tk, kRefRow, kRefCol);
   show(tk);
   for (;;) {
+    platform::check_ending_signal();
     if (tk.mouseon) {
       int buttons = 0, row = 0, col = 0;
       MOUSESTATUS(tk, buttons, row, col);
@@ -79,6 +81,7 @@ void wait_any_key(Context& tk) {
 
 platform::Key read_keyboard(Context& tk) {
   show(tk);
+  platform::check_ending_signal();
   return tk.backend.read_key();
 }
 
@@ -95,6 +98,7 @@ void mouse_pause(Context& tk, bool button) {
 
 void PAUSE(Context& tk, double seconds) {
   show(tk);
+  platform::check_ending_signal();
   tk.clock.sleep(seconds);
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
+#include "tests/fuzz_setup.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void check(bool ok) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 1024, false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Rig rig;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "datafiles/settings_files.h"
+#include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -59,7 +60,12 @@ void letter_chooser(toolkit::Context& tk, std::string& value, const std::string&
   if (!value.empty()) print_at(tk, kValueRow, kValueCol, value);
   for (;;) {
     char kc, ec;
-    read_key(tk, kc, ec);
+    try {
+      read_key(tk, kc, ec);
+    } catch (const platform::EndingSignal&) {
+      value = start;  // as Esc leaves it, for the save on the way out
+      throw;
+    }
     const int n = static_cast<int>(cycle.size());
     if (ec == kUp || ec == kDown) {
       const size_t at = value.size() == 1 ? cycle.find(value[0]) : std::string::npos;

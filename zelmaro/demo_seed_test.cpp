@@ -23,7 +23,9 @@ TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
   int unweighed = 0;
   for (std::size_t i = 0; i < days.size(); ++i) {
     const auto& d = days[i];
-    if (i > 0) EXPECT_EQ(record_day(d), record_day(days[i - 1]) + 1);
+    if (i > 0) {
+      EXPECT_EQ(record_day(d), record_day(days[i - 1]) + 1);
+    }
     if (d.field[kWeight].empty()) ++unweighed;
     else EXPECT_NEAR(toolkit::val(d.field[kWeight]), 185.0 - 15.0 * static_cast<double>(i) / (kDemoDays - 1), 2.0);
     EXPECT_LE(toolkit::val(d.field[kSumExCals]), 0);

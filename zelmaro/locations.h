@@ -13,5 +13,6 @@ constexpr int kConvertWrite = 3202;     // writing the converted file
 constexpr int kConvertRestore = 3203;   // copying the backup back after a failed conversion
 constexpr int kSettingsWrite = 3301;    // creating a user's first settings file
 constexpr int kHandoffWrite = 3302;     // writing the hand-off file
+constexpr int kOutOfMemory = 3401;      // memory ran out anywhere in the run
 
 }  // namespace zelmaro::loc

@@ -36,6 +36,13 @@ class ItemReader {
   size_t next_ = 0;
 };
 
+// A record date of the converted file must name a day: "50/1850" shows the items were read as the
+// wrong revision even where the third character is a slash.
+bool names_a_day(Context& tk, std::string ymd) {
+  DATEFORM(tk, ymd, "mdy");
+  return is_calendar_date(ymd);
+}
+
 std::vector<std::string> source_items(Main& m) {
   std::vector<std::string> lines;
   if (!platform::read_lines(m.username + ".BAK", lines)) throw FatalError(53, loc::kConvertRead);
@@ -117,6 +124,7 @@ std::vector<std::string> convert_items(Main& m, const std::vector<std::string>& 
       r.field[datafiles::kSumFat] =
           fat.empty() ? std::string() : CLEANSTR(number_text(static_cast<double>(std::floor(val(fat)))), 8);
     }
+    if (!date.empty() && !names_a_day(m.tk, CLEANSTR(date, 2))) failed = true;
     r.field[datafiles::kDate] = date;
     r.field[datafiles::kWeight] = weight;
     out.push_back(CLEANSTR(datafiles::record_line(r), 2));

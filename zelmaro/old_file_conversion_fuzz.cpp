@@ -12,6 +12,12 @@
 #include "toolkit/fatal_error.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/old_file_conversion.h"
+#include "tests/fuzz_setup.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  testing_rig::prepare_fuzzing(argc, argv, 16384, false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static platform::HeadlessBackend backend;

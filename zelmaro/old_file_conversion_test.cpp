@@ -54,6 +54,9 @@ TEST(OldFileConversion, ConvertsTheItemsOfEitherRevision) {
       {"revision 2 as revision 1: large calories cannot be a date",
        {"M,C,180,01/15/95,M,70,165,2200,12", "03/14/95,176,3500,55.7"}, 1,
        {kHeader, rec("95/03/14", "176"), rec("3500", "55.7")}, true},
+      {"revision 2 as revision 1: calories that give a slash in the third place are no date either",
+       {"M,C,180,01/15/95,M,70,165,2200,12", "03/14/95,176,1850,55.7"}, 1,
+       {kHeader, rec("95/03/14", "176"), rec("50/1850", "55.7")}, true},
       {"blanks and tabs inside items do not survive",
        {"M ,C,1 80,01/15/95,M,70 ,165,22\t00,12", "01/15/95,\t180 ", "01/22/95,1 78"}, 1,
        {kHeader, rec("95/01/15", "180"), rec("95/01/22", "178")}, false},
@@ -170,6 +173,26 @@ TEST(OldFileConversion, TheFileCheckReadsTheConvertedHeader) {
   EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1Converted);
   EXPECT_EQ(r.m.data.startdate, "95/01/15");
   EXPECT_EQ(r.m.data.goalcal, "2200");
+}
+
+TEST(OldFileConversion, AfterDoNothingThePersonalDataMenuRefusesAndTheQuestionComesBack) {
+  for (bool closed : {false, true}) {
+    MainRig r;
+    write_lines("ANN.ZMR", kRev1File);
+    const std::string before = read_bytes("ANN.ZMR");
+    r.rig.clock.date = {1995, 3, 5};
+    r.keys().type("x").type("ann").key(13).type("x").key(13).key(13).type("y");
+    if (closed) r.keys().key(' ');
+    EXPECT_EQ(r.run(), "waiting");
+    if (!closed) {
+      EXPECT_TRUE(r.shows("ANN.ZMR is an old file:"));
+      EXPECT_TRUE(r.shows("it must be converted first"));
+    } else {
+      EXPECT_TRUE(r.shows("[ OLD ZELMARO ANN.ZMR FILE ? ]"));  // the file check asks again
+    }
+    EXPECT_EQ(read_bytes("ANN.ZMR"), before);
+    EXPECT_EQ(r.m.data.framesize, "");
+  }
 }
 
 }  // namespace

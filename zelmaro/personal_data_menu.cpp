@@ -3,6 +3,7 @@
 #include <string>
 
 #include "datafiles/user_data_file.h"
+#include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -37,6 +38,18 @@ const char* const kItems[kLines + 1] = {
 
 constexpr const char* kLetters = "LFAWDGHCX";  // line i has letter kLetters[i - 1]
 
+// In the style of the file check's windows.
+void must_convert_first(Main& m) {
+  toolkit::Context& tk = m.tk;
+  toolkit::WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  toolkit::WCENTER(tk, 1, m.username + ".ZMR is an old file:");
+  toolkit::WCENTER(tk, 2, "it must be converted first");
+  toolkit::WTITLE(tk, 5, "[ press any key... ]");
+  toolkit::hide_cursor_home(tk);
+  toolkit::wait_any_key(tk);
+  toolkit::WCLOSE(tk);
+}
+
 void open_entry_window(toolkit::Context& tk) {
   toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
 }
@@ -45,6 +58,19 @@ void open_entry_window(toolkit::Context& tk) {
 void start_date_for_screen(Main& m) {
   if (m.data.startdate.empty()) m.data.startdate = m.today;
   else toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
+}
+
+// Runs a screen that edits the start date in screen form; the date is back in file form after it,
+// also when a signal ends the run inside it and the menu saves.
+template <typename Screen>
+void with_file_date(Main& m, Screen screen) {
+  try {
+    screen();
+  } catch (const platform::EndingSignal&) {
+    toolkit::DATEFORM(m.tk, m.data.startdate, "ymd");
+    throw;
+  }
+  toolkit::DATEFORM(m.tk, m.data.startdate, "ymd");
 }
 
 void carry_out(Main& m, int line, GoalEntry& goals) {
@@ -72,14 +98,12 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
       break;
     case 4:
       start_date_for_screen(m);
-      ENTERWEIGHT(m, d.startdate, d.initwt);
-      toolkit::DATEFORM(tk, d.startdate, "ymd");
+      with_file_date(m, [&] { ENTERWEIGHT(m, d.startdate, d.initwt); });
       break;
     case 5:
       open_entry_window(tk);
       start_date_for_screen(m);
-      ENTERDATE(m, d.startdate);
-      toolkit::DATEFORM(tk, d.startdate, "ymd");
+      with_file_date(m, [&] { ENTERDATE(m, d.startdate); });
       toolkit::WCLOSE(tk);
       break;
     case 6:
@@ -117,18 +141,11 @@ void PICKMENU(toolkit::Context& tk, int16_t& menukey) {
   if (end == toolkit::BarEnd::kEsc) tk.itemsel = tk.itemcount;
 }
 
-void PERSONALDATA(Main& m) {
+namespace {
+
+void choose_and_carry_out(Main& m, GoalEntry& goals) {
   toolkit::Context& tk = m.tk;
   int16_t menukey = 0;
-  GoalEntry goals;
-  datafiles::read_header(tk, m.username, m.data);
-  datafiles::count_records(tk, m.username, m.data);
-
-  toolkit::WOPEN(tk, 2, 35, 3, 20, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 0, 0);
-  toolkit::WCENTER(tk, 1, m.username);
-  toolkit::WOPEN(tk, 6, 20, 11, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ INITIAL PERSONAL DATA ]");
-
   tk.exitflag = 0;
   const int16_t main_menu_sel = tk.itemsel;  // the main menu's highlight, given back on leaving
   tk.itemsel = 0;
@@ -153,6 +170,34 @@ void PERSONALDATA(Main& m) {
     toolkit::WCENTER(tk, 2, "Saving Data File...");
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
     datafiles::save_user_data(tk, m.username, m.data);
+  }
+}
+
+}  // namespace
+
+void PERSONALDATA(Main& m) {
+  toolkit::Context& tk = m.tk;
+  // An old file read as a current one would show shifted fields, and saving it would write them
+  // over the old data and stop the conversion from being offered again.
+  datafiles::UserData on_disk;
+  if (datafiles::read_header(tk, m.username, on_disk) && datafiles::older_revision(on_disk.header)) {
+    must_convert_first(m);
+    return;
+  }
+  GoalEntry goals;
+  datafiles::read_header(tk, m.username, m.data);
+  datafiles::count_records(tk, m.username, m.data);
+
+  toolkit::WOPEN(tk, 2, 35, 3, 20, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 0, 0);
+  toolkit::WCENTER(tk, 1, m.username);
+  toolkit::WOPEN(tk, 6, 20, 11, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 2, 0);
+  toolkit::WTITLE(tk, 2, "[ INITIAL PERSONAL DATA ]");
+  try {
+    choose_and_carry_out(m, goals);
+  } catch (const platform::EndingSignal&) {
+    // Every way out of this menu saves, an ending signal too.
+    datafiles::save_user_data(tk, m.username, m.data);
+    throw;
   }
   tk.exitflag = 0;
   toolkit::WCLOSE(tk);

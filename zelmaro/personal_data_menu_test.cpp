@@ -4,6 +4,7 @@
 
 #include "zelmaro/main_test_rig.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "tests/scratch_dir.h"
 #include "platform/program_start.h"
+#include "platform/signals.h"
 #include "tests/headless_rig.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -289,6 +291,53 @@ TEST(PersonalData, TheMouseAloneChoosesAFrameAndLeaves) {
   f.r.backend.point(7, 30).click(1).move(0).move(-2).click(1).move(0).click(2);
   PERSONALDATA(f.m);
   EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,L,,,,,,,\r\n");
+}
+
+TEST(PersonalData, ASignalSavesWhatEscWouldSave) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // the signal comes after them
+    const char* header;
+  };
+  const Case cases[] = {
+      {"on the menu, after a frame was chosen", {'f', 's'}, "Z3.0,S,,,,,,,\r\n"},
+      {"inside the frame screen, a stepped letter not taken", {'f', 's', 'f', kExt + 72}, "Z3.0,S,,,,,,,\r\n"},
+      {"inside the weight screen: the start date in file form", {'w', '+'}, "Z3.0,,,150,95/03/05,,,,\r\n"},
+      {"inside the date screen", {'d', '+'}, "Z3.0,,,,95/03/05,,,,\r\n"},
+      {"inside the height screen, with the height it offers, as Esc keeps it", {'g', 'f', 'h'}, "Z3.0,,,,,F,62,,\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      Fixture f;
+      f.keys(c.keys);
+      f.r.backend.signal(sig);
+      EXPECT_THROW(PERSONALDATA(f.m), platform::EndingSignal) << c.what;
+      EXPECT_EQ(bytes_of("MARY.ZMR"), c.header) << c.what << " signal " << sig;
+      EXPECT_EQ(platform::ending_signal(), sig);
+    }
+  }
+}
+
+TEST(PersonalData, AnOldRevisionFileIsNeverSavedOverAndMustBeConvertedFirst) {
+  Fixture f;
+  const std::string old_file = "M,C,180,01/15/95,M,70,165,2200,12\r\n01/15/95,180\r\n";
+  write_bytes("MARY.ZMR", old_file);
+  f.m.data.framesize = "L";
+  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
+  EXPECT_TRUE(f.shows("MARY.ZMR is an old file:"));
+  EXPECT_TRUE(f.shows("it must be converted first"));
+  EXPECT_TRUE(f.shows("[ press any key... ]"));
+  EXPECT_EQ(f.r.tk.win.level, 1);
+
+  Fixture g;
+  write_bytes("MARY.ZMR", old_file);
+  g.m.data.framesize = "L";
+  g.keys({' '});
+  PERSONALDATA(g.m);
+  EXPECT_EQ(g.r.tk.win.level, 0);
+  EXPECT_EQ(bytes_of("MARY.ZMR"), old_file);
+  EXPECT_FALSE(std::filesystem::exists("TEMP.DAT"));
+  EXPECT_EQ(g.m.data.framesize, "L");  // nothing read from the old file as current fields
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "zelmaro/program.h"
 
+#include <new>
+
+#include "platform/signals.h"
 #include "toolkit/file_services.h"
+#include "zelmaro/locations.h"
 #include "zelmaro/date_entry.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_menu.h"
@@ -9,18 +13,38 @@
 
 namespace zelmaro {
 
+namespace {
+constexpr int kOutOfMemory = 7;
+}
+
 int run_zelmaro(Main& m, const std::string& command_line) {
   try {
-    if (STARTUP(m, command_line)) {
-      SIGNIN(m);
-      ENTERTODAY(m);
+    try {
+      try {
+        if (STARTUP(m, command_line)) {
+          SIGNIN(m);
+          ENTERTODAY(m);
+        }
+        MAINMENU(m);
+        LEAVE(m);
+        return 0;
+      } catch (const std::bad_alloc&) {
+        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+      }
+    } catch (const toolkit::FatalError& e) {
+      toolkit::FATALERROR(m.tk, e);
+      m.tk.exit_note = toolkit::fatal_error_note("zelmaro", e);
+      return 1;
+    } catch (const platform::FileError& e) {
+      const toolkit::FatalError fe(e);
+      toolkit::FATALERROR(m.tk, fe);
+      m.tk.exit_note = toolkit::fatal_error_note("zelmaro", fe);
+      return 1;
     }
-    MAINMENU(m);
+  } catch (const platform::EndingSignal&) {
+    // Ended from outside: leave as X does, so no stale hand-off file turns the next plain start
+    // into a return from another program.
     LEAVE(m);
-    return 0;
-  } catch (const toolkit::FatalError& e) {
-    toolkit::FATALERROR(m.tk, e);
-    m.tk.exit_note = toolkit::fatal_error_note("zelmaro", e);
     return 1;
   }
 }

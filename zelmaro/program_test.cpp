@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <new>
+
+#include "platform/signals.h"
+
 #include "toolkit/screen_text.h"
 #include "zelmaro/main_test_rig.h"
 
@@ -343,6 +350,48 @@ TEST(Leaving, RemovesScratchFilesAndGivesTheDemoFilesBack) {
   for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (Lines{"ZELM.CFG", "ZELM.NDD"}));
+}
+
+TEST(Leaving, ASignalLeavesAsXDoesSoTheNextStartIsAFreshOne) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    MainRig r;
+    for (const char* f : {"datelist.dat", "ANN.T01", "zmrdir.dat"}) write_lines(f, {"x"});
+    to_menu(r);
+    r.keys().signal(sig);
+    EXPECT_EQ(r.run(), "fatal") << sig;
+    EXPECT_EQ(platform::ending_signal(), sig);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Lines{"ANN.CFG"})) << sig;  // no temp1.dat: the next start signs in afresh
+  }
+}
+
+TEST(MainStartUp, AFileThePlatformRefusesShowsTheFatalErrorScreen) {
+  MainRig r;
+  std::filesystem::create_symlink("/dev/null", "ANNE.CFG");
+  r.keys().key(' ');
+  EXPECT_EQ(r.run("anne"), "fatal");
+  EXPECT_EQ(r.shown_row(1).substr(0, 10), "Error # 75");
+  EXPECT_TRUE(r.shows("Path/File access error"));
+  EXPECT_EQ(std::filesystem::read_symlink("ANNE.CFG"), "/dev/null");
+}
+
+TEST(MainMenu, RunningOutOfMemoryShowsTheFatalErrorScreenWithError7) {
+  struct StarvedStarter : platform::ProgramStarter {
+    bool exists(const std::string&) override { throw std::bad_alloc(); }
+    void start(const std::string&) override {}
+  };
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  StarvedStarter starter;
+  zelmaro::Main m{rig.tk, starter};
+  rig.clock.date = {1995, 3, 5};
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g").key(' ');
+  EXPECT_EQ(zelmaro::run_zelmaro(m, ""), 1);
+  EXPECT_EQ(rig.backend.last_presented.row_text(1).substr(0, 24), "Error # 7 in line 3401. ");
+  EXPECT_EQ(rig.backend.last_presented.row_text(2).substr(0, 19), "Not enough memory  ");
+  EXPECT_TRUE(rig.backend.script.empty());
 }
 
 }  // namespace

@@ -14,6 +14,19 @@ namespace zelmaro {
 using toolkit::ATTR;
 namespace keys = toolkit::keys;
 
+namespace {
+
+// A stepped weight in kilograms as the field shows a typed one: one decimal, inside the field.
+std::string kilogram_text(double kilograms) {
+  std::string t = plain_number(kilograms);
+  toolkit::ROUND1(t);
+  if (t.find('.') == std::string::npos) t += ".0";
+  if (t[0] == '.') t = "0" + t;
+  return t;
+}
+
+}  // namespace
+
 void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::Context& tk = m.tk;
   m.kgflag = datafiles::read_kgflag(tk);
@@ -81,7 +94,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
       const double v = toolkit::val(text);
       double next = up ? v + step : v - step;
       if (next < 0) next = v;  // stepping never goes below nothing
-      text = plain_number(next);
+      text = kg ? kilogram_text(next) : plain_number(next);
       print_at(tk, row, col, std::string(width, ' '));
       print_at(tk, row, col, text);
       continue;

@@ -50,7 +50,9 @@ TEST(WeightEntry, PoundsAndKilograms) {
       {"a stored 151 in kilograms, Esc", true, "151", {'+', 27}, "151", "68.6 "},
       {"no stored weight in kilograms, Enter", true, "", {13}, "149.6", "68.0_"},
       {"no stored weight in kilograms, Esc", true, "", {'+', 27}, "", "68.0 "},
-      {"- in kilograms never below 0", true, "1", {'-', '-', 13}, "0", "0    "},
+      {"- in kilograms never below 0", true, "1", {'-', '-', 13}, "0", "0.0  "},
+      {"stepping in kilograms keeps one decimal", true, "151", {'+', '+', 13}, "153.1", "69.6 "},
+      {"a whole number of kilograms stepped to", true, "151", {'-', '-', '+', 27}, "151", "68.6 "},
       {"typing in kilograms", true, "150", {kExt + 117, '7', '0', '.', '5', 13}, "155.1", "70.5 "},
   };
   for (const Case& c : cases) {

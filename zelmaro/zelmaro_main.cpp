@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
+#include "platform/signals.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
 #include "zelmaro/main_state.h"
@@ -55,19 +57,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelmaro: %s\n", refusal.c_str());
     return 1;
   }
+  platform::remove_orphan_temporaries();
+  int status = 1;
   try {
     platform::TerminalBackend backend;
+    platform::catch_ending_signals();
     platform::SystemClock clock;
     toolkit::Context tk(backend, clock);
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
     zelmaro::Main m(tk, starter);
-    int status = zelmaro::run_zelmaro(m, command_line);
+    status = zelmaro::run_zelmaro(m, command_line);
     backend.shutdown();
     if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
-    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelmaro: %s\n", e.what());
-    return 1;
+    status = 1;
   }
+  // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
+  platform::end_by_noted_signal();
+  return status;
 }

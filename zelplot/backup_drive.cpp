@@ -112,6 +112,9 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
   } catch (const toolkit::FatalError&) {
     while (tk.win.level > level) toolkit::WCLOSE(tk);
     disk_error_window(tk);
+  } catch (const platform::FileError&) {
+    while (tk.win.level > level) toolkit::WCLOSE(tk);
+    disk_error_window(tk);
   }
   toolkit::WCLOSE(tk);
 }

@@ -224,7 +224,7 @@ struct Drawing {
       std::string note = name;
       try {
         platform::write_file_safely(name, platform::framebuffer_png_4x3(before), loc::kWriteChartPng);
-      } catch (const toolkit::FatalError&) {
+      } catch (const platform::FileError&) {
         note = name + " could not be written";  // a full disk must not end the chart
       }
       mode_text(tk, before.text_rows, 1, note);

@@ -1,5 +1,7 @@
 #include "zelplot/plot_series.h"
 
+#include <utility>
+
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
@@ -10,6 +12,19 @@
 #include "zelplot/series_range.h"
 
 namespace zelplot {
+
+namespace {
+
+// A daily sum beyond the charts' 16-bit scale is held just inside it, so one odd day cannot
+// block every chart.
+void update_held_range(Range& r, int k, std::string& sum) {
+  const double v = toolkit::val(sum);
+  if (v > 32767) sum = "32000";
+  if (v < -32768) sum = "-32000";
+  update_range(r, k, toolkit::val(sum));
+}
+
+}  // namespace
 
 std::string kilogram_value(const std::string& pounds) {
   std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
@@ -33,7 +48,8 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   PlotRecord p;
-  p.rdate = r.field[datafiles::kDate];
+  // The outside programs may leave blanks around the date.
+  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);
   toolkit::DATEFORM(tk, p.rdate, "mdy");
   p.rday = toolkit::DATESERIAL(p.rdate);
   p.wt = r.field[datafiles::kWeight];
@@ -59,8 +75,13 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   s.goalcal = d.goalcal;
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(records.size() + 1);
-  for (const datafiles::DailyRecord& r : records) s.rec.push_back(plot_record(tk, r));
-  s.nrecs = static_cast<int32_t>(records.size());
+  // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
+  // would anchor the week grid at a day of its own and push real weeks off it.
+  for (const datafiles::DailyRecord& r : records) {
+    PlotRecord p = plot_record(tk, r);
+    if (toolkit::is_calendar_date(p.rdate)) s.rec.push_back(std::move(p));
+  }
+  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
   return true;
 }
 
@@ -92,18 +113,15 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
     } else {
       update_range(s.wt, k, toolkit::val(s.pwt[k]));
     }
-    update_range(s.SumCals, k, toolkit::val(s.pSumCals[k]));
-    update_range(s.SumExCals, k, toolkit::val(s.pSumExCals[k]));
-    update_range(s.SumPro, k, toolkit::val(s.pSumPro[k]));
-    update_range(s.SumCrb, k, toolkit::val(s.pSumCrb[k]));
-    update_range(s.SumFat, k, toolkit::val(s.pSumFat[k]));
-    update_range(s.SumChl, k, toolkit::val(s.pSumChl[k]));
-    // Sodium and potassium sums may exceed what the charts' 16-bit scale holds.
-    if (toolkit::val(s.pSumNa[k]) > 32767) s.pSumNa[k] = "32000";
-    update_range(s.SumNa, k, toolkit::val(s.pSumNa[k]));
-    if (toolkit::val(s.pSumPot[k]) > 32767) s.pSumPot[k] = "32000";
-    update_range(s.SumPot, k, toolkit::val(s.pSumPot[k]));
-    update_range(s.SumFib, k, toolkit::val(s.pSumFib[k]));
+    update_held_range(s.SumCals, k, s.pSumCals[k]);
+    update_held_range(s.SumExCals, k, s.pSumExCals[k]);
+    update_held_range(s.SumPro, k, s.pSumPro[k]);
+    update_held_range(s.SumCrb, k, s.pSumCrb[k]);
+    update_held_range(s.SumFat, k, s.pSumFat[k]);
+    update_held_range(s.SumChl, k, s.pSumChl[k]);
+    update_held_range(s.SumNa, k, s.pSumNa[k]);
+    update_held_range(s.SumPot, k, s.pSumPot[k]);
+    update_held_range(s.SumFib, k, s.pSumFib[k]);
   }
 }
 

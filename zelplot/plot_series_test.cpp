@@ -4,7 +4,9 @@
 
 #include "tests/scratch_dir.h"
 #include "tests/headless_rig.h"
+#include "toolkit/date_library.h"
 #include "toolkit/fatal_error.h"
+#include "zelplot/weekly_series.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_test_support.h"
 
@@ -161,16 +163,59 @@ TEST(PlotWindow, KilogramsForTheWeightsTheGoalsAndTheWeightRange) {
   EXPECT_EQ(s.wt, (Range{0, 100}));  // the day without a weight counts as 0
 }
 
-TEST(PlotWindow, AValueBeyond16BitsIsTheOverflowError) {
+TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsTheOverflowError) {
   PlotSeries s;
-  add(s, "180", {"", "40000"});
+  //        wt     ExCals     Cals     Pro      Crb      Fat       Chl      Na   Pot  Fib
+  add(s, "180", {"-40000", "40000", "32768", "99999", "-32769", "1e6", "", "", "32767.6"});
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.pSumExCals[1], "-32000");
+  EXPECT_EQ(s.SumExCals, (Range{-32000, 0}));
+  EXPECT_EQ(s.SumCals, (Range{32000, 32000}));
+  EXPECT_EQ(s.SumPro, (Range{32000, 32000}));
+  EXPECT_EQ(s.SumCrb, (Range{32000, 32000}));
+  EXPECT_EQ(s.SumFat, (Range{-32000, 0}));
+  EXPECT_EQ(s.pSumChl[1], "32000");
+  EXPECT_EQ(s.SumFib, (Range{32000, 32000}));
+
+  PlotSeries heavy;
+  add(heavy, "40000");
   try {
-    build_plot_window(s, 0);
+    build_plot_window(heavy, 0);
     FAIL() << "no error";
   } catch (const toolkit::FatalError& e) {
     EXPECT_EQ(e.number, 6);
     EXPECT_EQ(e.location, loc::kRangeOverflow);
   }
+}
+
+TEST_F(SeriesFiles, BlanksAroundADateAreReadAndLinesWithoutADateAreNoDays) {
+  put("ANNE.ZMR", "Z3.0,M,C,190,95/01/15,F,70,150,1950\r\n" + rec(" 95/03/01", "182") + "\r\n" +
+                      rec("95/03/08 ", "181") + "\r\n\r\n   \r\n" + rec("95/13/45", "150") + "\r\n" +
+                      rec("", "150") + "\r\n" + rec("95/03/15", "180") + "\r\n\x1a");
+  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  ASSERT_EQ(s.nrecs, 3);
+  EXPECT_EQ(s.rec[1].rdate, "03/01/95");
+  EXPECT_EQ(s.rec[1].rday, toolkit::DATESERIAL("03/01/95"));
+  EXPECT_EQ(s.rec[2].rdate, "03/08/95");
+  EXPECT_EQ(s.rec[3].wt, "180");
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.wt, (Range{180, 182}));  // no empty day pulls the lowest weight to 0
+}
+
+TEST_F(SeriesFiles, ATrailingEmptyLineNeverMakesTheWeeklyFileDropItsWeeks) {
+  // Records over more than 686 days: the grid ends with the newest record's week, 95/03/05.
+  std::vector<std::string> weeks;
+  for (int j = 0; j < 100; ++j)
+    weeks.push_back(zelplot_testing::ymd(zelplot_testing::day_of(1993, 4, 11) + std::chrono::days{7 * j}) + ",190");
+  put_lines("ANNE.WDF", weeks);
+  put("ANNE.ZMR", "Z3.0,M,C,190,93/01/01,F,70,150,1950\r\n" + rec("93/01/03", "191") + "\r\n" +
+                      rec("95/03/05", "185") + "\r\n\r\n");
+  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  build_weekly_series(rig.tk, "ANNE", s, -1);
+  const std::string file = zelplot_testing::slurp("ANNE.WDF");
+  EXPECT_EQ(file.substr(0, 14), "93/04/11,190\r\n");
+  EXPECT_EQ(file.substr(file.size() - 28), "95/02/26,190\r\n95/03/05,185\r\n");
+  EXPECT_EQ(s.nweeks, 100);
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST_F(SettingsScreens, MouseSpeedShowsStepsAndStoresThePauseOnLeaving) {
     EXPECT_EQ(percent_shown(), c.shown) << c.stored;
     // Column 49 as the screen places it; the three columns cover the centred text's "%".
     EXPECT_EQ(shown(18, 25, 28), "Present Mouse Speed is  " + std::string(c.shown) + ".");
-    if (*c.stored == 0) EXPECT_FALSE(testing_rig::exists("slomouse.dat"));  // written only on leaving
+    if (*c.stored == 0) {
+      EXPECT_FALSE(testing_rig::exists("slomouse.dat"));  // written only on leaving
+    }
 
     handoff("CGA Color");
     rig.tk.mousedelay = 0;

@@ -10,6 +10,7 @@
 #include "datafiles/settings_files.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
@@ -178,15 +179,24 @@ int run_zelplot(PlotState& ps) {
   Way way = Way::kToMain;
   try {
     try {
-      way = start_up_and_menu(ps);
-    } catch (const std::bad_alloc&) {
-      throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+      try {
+        way = start_up_and_menu(ps);
+      } catch (const std::bad_alloc&) {
+        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+      } catch (const platform::FileError& e) {
+        throw toolkit::FatalError(e);
+      }
+    } catch (const toolkit::FatalError& e) {
+      // Every file is closed by now: each reader and writer closes its own before it returns.
+      toolkit::FATALERROR(ps.tk, e);
+      ps.tk.exit_note = toolkit::fatal_error_note("zelplot", e);
+      return start_main_program(ps);
     }
-  } catch (const toolkit::FatalError& e) {
-    // Every file is closed by now: each reader and writer closes its own before it returns.
-    toolkit::FATALERROR(ps.tk, e);
-    ps.tk.exit_note = toolkit::fatal_error_note("zelplot", e);
-    return start_main_program(ps);
+  } catch (const platform::EndingSignal&) {
+    // Ended from outside, not by starting the main program: nothing may be left that makes its next
+    // start look like a return from here.
+    datafiles::remove_scratch_files(ps.tk, ps.username);
+    return 1;
   }
   // Both ways to the shell are refusals.
   if (way == Way::kToShell) return 1;

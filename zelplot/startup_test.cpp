@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
+#include "platform/signals.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 #include "zelplot/plot_test_support.h"
@@ -203,7 +205,7 @@ TEST_F(Startup, GraphicsAreRefusedOnADisplayWithoutColour) {
 
 TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
   handoff("EGA Color", "3");
-  user_file({rec("95/03/01", "182", {"", "40000"})});  // calories beyond the 16-bit range
+  user_file({rec("95/03/01", "40000")});  // a weight beyond the 16-bit range
   rig.backend.key(' ');
   EXPECT_EQ(run(), "zelmaro");
   EXPECT_EQ(shown(1).substr(0, 24), "Error # 6 in line 5005. ");
@@ -219,6 +221,22 @@ TEST_F(Startup, ANameThatCannotBeAFileNameGoesBackToTheMainProgram) {
   EXPECT_EQ(run(), "zelmaro");
   EXPECT_TRUE(showing("Invalid user name in temp1.dat"));
   EXPECT_EQ(files(), std::vector<std::string>{"temp1.dat"});
+}
+
+TEST_F(Startup, ASignalEndsWithoutTheMainProgramAndLeavesNoHandOffFile) {
+  // On the plot menu, and on the error screen.
+  for (const char* weight : {"182", "40000"}) {
+    handoff("EGA Color", "3");
+    user_file({rec("95/03/01", weight)});
+    put("zmrdir.dat", "x\r\n");
+    rig.backend.signal(SIGHUP);
+    int status = -1;
+    EXPECT_NO_THROW(status = run_zelplot(ps)) << weight;
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(platform::ending_signal(), SIGHUP);
+    EXPECT_EQ(files(), (std::vector<std::string>{"ANNE.WDF", "ANNE.ZMR"})) << weight;
+    platform::forget_ending_signal();
+  }
 }
 
 }  // namespace

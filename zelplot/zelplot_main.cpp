@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
+#include "platform/signals.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
 #include "zelplot/plot_state.h"
@@ -38,20 +40,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelplot: %s\n", refusal.c_str());
     return 1;
   }
+  platform::remove_orphan_temporaries();
+  int status = 1;
   try {
     platform::TerminalBackend backend;
+    platform::catch_ending_signals();
     platform::SystemClock clock;
     toolkit::Context tk(backend, clock);
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
     zelplot::PlotState ps(tk, starter);
-    const int status = zelplot::run_zelplot(ps);
+    status = zelplot::run_zelplot(ps);
     backend.shutdown();
     if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
-    else if (status != 0) std::fputs("zelplot: zelmaro could not be started\n", stderr);
-    return status;
+    else if (status != 0 && platform::ending_signal() == 0) std::fputs("zelplot: zelmaro could not be started\n", stderr);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelplot: %s\n", e.what());
-    return 1;
+    status = 1;
   }
+  // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
+  platform::end_by_noted_signal();
+  return status;
 }

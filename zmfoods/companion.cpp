@@ -66,6 +66,8 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body) {
     }
   } catch (const FatalError& e) {
     FATALERROR(tk, e);
+  } catch (const platform::FileError& e) {
+    FATALERROR(tk, FatalError(e));
   }
   c.starter.start("zelmaro.exe");
   return 1;

@@ -81,6 +81,9 @@ int run_zmrecs(Recs& r) {
   } catch (const FatalError& e) {
     FATALERROR(r.tk, e);
     way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
+  } catch (const platform::FileError& e) {
+    FATALERROR(r.tk, FatalError(e));
+    way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
   }
   if (way == Way::kToShell) return 0;
   if (way == Way::kHandBack) {
