@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr int kLocReadDiary = 2411;
 constexpr int kLocWriteDiary = 2412;
-
-std::vector<std::string> split_commas(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == ',') out.emplace_back();
-    else out.back() += c;
-  }
-  return out;
-}
 
 // A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
@@ -46,7 +38,7 @@ std::string entry_line(const DiaryEntry& e) {
 std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + "," + value_text(x.calories); }
 
 bool take_diary_line(const std::string& line, Diary& d) {
-  const std::vector<std::string> items = split_commas(line);
+  const std::vector<std::string> items = comma_fields(line);
   if (items.size() < 3 || !is_date(items[1])) return false;
   double v = 0;
   if (!parse_value(items[2], v)) return false;

@@ -26,4 +26,13 @@ std::vector<std::string> file_items(const std::vector<std::string>& lines) {
   return items;
 }
 
+std::vector<std::string> comma_fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',') out.emplace_back();
+    else out.back() += c;
+  }
+  return out;
+}
+
 }  // namespace datafiles

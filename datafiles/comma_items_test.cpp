@@ -17,6 +17,9 @@ TEST(CommaItems, SplitAtCommasSkippingLeadingBlanks) {
                {"\tx", V{"\tx"}}};
   for (const auto& c : cases) EXPECT_EQ(line_items(c.line), c.items) << c.line;
   EXPECT_EQ(file_items({"a,b", "", " c"}), (V{"a", "b", "", "c"}));
+  // Fields keep their blanks: a food's serving " 1 egg" is not a header item.
+  EXPECT_EQ(comma_fields(" Z3.0, M ,"), (V{" Z3.0", " M ", ""}));
+  EXPECT_EQ(comma_fields(""), V{""});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr int kLocReadFoods = 2401;
 constexpr int kLocWriteFoods = 2402;
-
-std::vector<std::string> split_commas(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == ',') out.emplace_back();
-    else out.back() += c;
-  }
-  return out;
-}
 
 std::string trim(const std::string& t) {
   const size_t b = t.find_first_not_of(" \t");
@@ -84,7 +76,7 @@ bool parse_value(const std::string& text, double& v) {
 }
 
 bool parse_food_line(const std::string& line, Food& f) {
-  const std::vector<std::string> items = split_commas(line);
+  const std::vector<std::string> items = comma_fields(line);
   if (items.size() < 2 + kFoodValues) return false;
   Food g;
   g.name = clean_food_text(items[0], kFoodNameLength);

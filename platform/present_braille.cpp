@@ -57,19 +57,6 @@ void put_mode_text(const Framebuffer& fb, BrailleGrid& grid) {
   }
 }
 
-void append_utf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 // The SGR parameters of a cell's colours in the terminal's capabilities.
 std::string colour_codes(uint8_t fg, uint8_t bg, int terminal_colors) {
   if (terminal_colors <= 0) return "0";

@@ -44,6 +44,8 @@ class Screen {
 // The Unicode glyph of a code-page-437 character, control-code glyphs included.
 char32_t cp437_to_unicode(uint8_t ch);
 std::string cp437_to_utf8(const std::string& bytes);
+// Appends one character of the Basic Multilingual Plane as UTF-8.
+void append_utf8(std::string& out, char32_t u);
 // The CP437 code of a Unicode character, or -1 when the code page has none.
 int unicode_to_cp437(char32_t u);
 
