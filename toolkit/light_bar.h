@@ -3,13 +3,16 @@
 // stand, which letters choose a line at once, and which extra keys step the bar. The engine reads the
 // keyboard and the mouse itself: arrows, Home/End/PgUp/PgDn, Enter and Esc; the pointer's row moves the
 // bar, a left click on a line takes that line as its letter would, a left click elsewhere is Enter on
-// the bar, the right button is Esc and the wheel is Up/Down. The bar always wraps round.
+// the bar, the right button is Esc and the wheel is Up/Down. The bar wraps round unless told not to.
 //
 //   LightBar bar = light_bar_on_top_window(tk);   // lines 1 .. tk.itemcount of the top window
 //   bar.letters = "LFAWDGHCX";                     // optional: line i's letter is letters[i - 1]
 //   BarEnd end = run_light_bar(tk, bar);          // tk.itemsel is the line, 0 after Esc
 //
-// Drawing the lines is the chooser's own business; the engine only lays the bar over them.
+// Drawing the lines is the chooser's own business; the engine only lays the bar over them. A list
+// longer than its window scrolls: give `rows` and `show`, and keep a BarRun whose `first` line the
+// engine moves to keep the bar in sight. A list with keys of its own (add, delete, find by typing)
+// sets other_keys_end and acts on what BarRun reports, then runs the bar again.
 #include <functional>
 #include <string>
 
@@ -29,16 +32,32 @@ struct LightBar {
   bool keypad_steps = false;    // '-', '8', '4' step up and '+', '2', '6' down, as the PC keypad sent them
   bool by_second_byte = false;  // an extended key counts as its second byte, so capital H, P, ... step too
   bool hide_cursor = false;     // park the cursor before each wait
+  bool wraps = true;            // false: Up on the first line and Down on the last stay put
+  bool other_keys_end = false;  // a key the bar has no use for ends it as kKey (otherwise it is passed over)
   std::function<void(int line)> moved;  // told each time the bar lands on another line
+  // A scrolling list: `rows` lines show at once (0: all count of them), line first .. on rows top + 1 ..;
+  // show(first) draws them, at the start and whenever the window moves. PgUp and PgDn then move the
+  // bar and the window a window's height; in a list that does not scroll they go to the ends.
+  int rows = 0;
+  std::function<void(int first)> show;
 };
 
-enum class BarEnd { kEnter, kEsc, kLetter };
+// What a run of the bar reports beyond the line, and what a scrolling list keeps between runs.
+struct BarRun {
+  int first = 1;     // the first line in the window
+  char keychar = 0;  // kKey: the key, as the keyboard sent it
+  char extchar = 0;
+};
+
+enum class BarEnd { kEnter, kEsc, kLetter, kKey };
 
 // The bar over lines 1 .. itemcount of the top window, in its attribute, nothing else switched on.
 LightBar light_bar_on_top_window(const Context& tk);
 
-// Runs the bar from itemsel (itemdefault, or 1, when itemsel is 0) until a line is taken or Esc;
-// itemsel is then the line, or 0 after Esc. kLetter: taken by its letter or a click on it.
+// Runs the bar from itemsel (itemdefault, or 1, when itemsel is 0; 1 when it lies past count) until a
+// line is taken or Esc; itemsel is then the line, or 0 after Esc. kLetter: taken by its letter or a
+// click on it. A list of no lines shows no bar, keeps itemsel 0 and still reads Enter, Esc and keys.
 BarEnd run_light_bar(Context& tk, const LightBar& bar);
+BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run);
 
 }  // namespace toolkit

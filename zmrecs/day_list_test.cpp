@@ -192,8 +192,8 @@ TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
   t.keys().mouse = true;
   t.handoff(2);
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182"), record("95/03/02", "181")});
-  // Pulled down a line, the left button opens 03/01; the right button cancels the day, then leaves.
-  t.keys().move(3).click(1);
+  // A left click on the second line (0-based screen row 6) opens 03/01, the older day.
+  t.keys().point(kFirstListRow, 30).click(1);
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("Daily data for 03/01/95"));
 
@@ -201,6 +201,7 @@ TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
   u.keys().mouse = true;
   u.handoff(2);
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182")});
+  // A click off the lines is Enter on the bar; the right button cancels the day, then leaves.
   u.keys().click(1).move(0).click(2).move(0).click(2);  // each press let go before the next
   EXPECT_EQ(u.run(), "started zelmaro");
 }
