@@ -31,7 +31,8 @@ int line_at(const LightBar& bar, int first, int row, int col) {
   const int line = first + shown - 1;
   const int c = col + 1;
   if (shown < 1 || shown > window_rows(bar) || line > bar.count) return 0;
-  if (c < bar.left + 1 || c > bar.left + bar.width - 2) return 0;
+  const int reach = bar.reach > 0 ? bar.reach : bar.width - 2;
+  if (c < bar.left + 1 || c > bar.left + reach) return 0;
   return line;
 }
 

@@ -25,6 +25,7 @@ struct LightBar {
   int left = 0;   // the bar, and the cells where the pointer counts as on a line: columns left + 1 ..
   int width = 0;  //   left + width - 2
   int attr = 0;   // what the bar's cells get back when it moves on
+  int reach = 0;  // the pointer counts as on a line this many columns from left + 1 (0: the bar's width)
   int count = 0;  // lines 1 .. count
   // letters[i - 1] chooses line i at once, in either case (' ' for none); empty: letters do nothing.
   std::string letters;

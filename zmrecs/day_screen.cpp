@@ -97,6 +97,7 @@ bool DAYSCREEN(Recs& r, DailyRecord& day) {
   LightBar bar = light_bar_on_top_window(tk);
   bar.top += kFirstRow - 1;
   bar.width = kValueCol;
+  bar.reach = tk.win.width[tk.win.level] - 2;  // a click on a value edits its line too
   bar.count = kCount;
   bar.hide_cursor = true;
   bar.other_keys_end = true;
