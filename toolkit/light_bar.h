@@ -21,9 +21,9 @@
 namespace toolkit {
 
 struct LightBar {
-  int top = 0;    // line i is on screen row top + i
-  int left = 0;   // the bar, and the cells where the pointer counts as on a line: columns left + 1 ..
-  int width = 0;  //   left + width - 2
+  int top = 0;    // the window's line i (line first - 1 + i of a scrolling list) is on screen row top + i
+  int left = 0;   // the bar, and unless `reach` says more the cells where the pointer counts as on a
+  int width = 0;  //   line: columns left + 1 .. left + width - 2
   int attr = 0;   // what the bar's cells get back when it moves on
   int reach = 0;  // the pointer counts as on a line this many columns from left + 1 (0: the bar's width)
   int count = 0;  // lines 1 .. count
@@ -35,7 +35,7 @@ struct LightBar {
   bool hide_cursor = false;     // park the cursor before each wait
   bool wraps = true;            // false: Up on the first line and Down on the last stay put
   bool other_keys_end = false;  // a key the bar has no use for ends it as kKey (otherwise it is passed over)
-  std::function<void(int line)> moved;  // told each time the bar lands on another line
+  std::function<void(int line)> moved;  // told the bar's line after each step key and each pointer move
   // A scrolling list: `rows` lines show at once (0: all count of them), line first .. on rows top + 1 ..;
   // show(first) draws them, at the start and whenever the window moves. PgUp and PgDn then move the
   // bar and the window a window's height; in a list that does not scroll they go to the ends.
