@@ -111,8 +111,9 @@ TEST(LightBar, ThePointerCountsTheWindowsLinesAndOtherKeysEndTheBar) {
     EXPECT_EQ(run.keychar, c.keychar) << c.what;
     EXPECT_EQ(run.extchar, c.extchar) << c.what;
     EXPECT_TRUE(r.backend.script.empty()) << c.what;
-    if (c.count == 0)
+    if (c.count == 0) {
       for (int row = 5; row <= 9; ++row) EXPECT_NE(r.backend.last_presented.at(row, 11).attr, ATTR(0, 7)) << c.what;
+    }
   }
 }
 
