@@ -1,6 +1,9 @@
 #include "toolkit/light_bar.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "platform/signals.h"
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -20,22 +23,28 @@ struct BarInput {
   bool click = false;  // a left click on that line
 };
 
-// The line under the 0-based cell (row, col), or 0.
-int line_at(const LightBar& bar, int row, int col) {
-  const int line = row + 1 - bar.top;
+int window_rows(const LightBar& bar) { return bar.rows > 0 ? bar.rows : bar.count; }
+
+// The line under the 0-based cell (row, col) while `first` heads the window, or 0.
+int line_at(const LightBar& bar, int first, int row, int col) {
+  const int shown = row + 1 - bar.top;
+  const int line = first + shown - 1;
   const int c = col + 1;
-  if (line < 1 || line > bar.count || c < bar.left + 1 || c > bar.left + bar.width - 2) return 0;
+  if (shown < 1 || shown > window_rows(bar) || line > bar.count) return 0;
+  const int reach = bar.reach > 0 ? bar.reach : bar.width - 2;
+  if (c < bar.left + 1 || c > bar.left + reach) return 0;
   return line;
 }
 
-BarInput read_bar_input(Context& tk, const LightBar& bar) {
+BarInput read_bar_input(Context& tk, const LightBar& bar, int first) {
   tk.backend.present(tk.screen);
   for (;;) {
+    platform::check_ending_signal();
     if (tk.mouseon) {
       const platform::PointerReport r = tk.backend.pointer_report();
       BarInput in;
       if (r.pressed == 1 || r.pressed == 2) {
-        const int line = r.pressed == 1 ? line_at(bar, r.press_row, r.press_col) : 0;
+        const int line = r.pressed == 1 ? line_at(bar, first, r.press_row, r.press_col) : 0;
         if (line != 0) in.line = line, in.click = true;
         else in.keychar = r.pressed == 1 ? keys::kEnter : keys::kEsc;
         mouse_pause(tk, true);
@@ -47,7 +56,7 @@ BarInput read_bar_input(Context& tk, const LightBar& bar) {
         return in;
       }
       if (r.moved) {
-        if (const int line = line_at(bar, r.row, r.col); line != 0 && line != tk.itemsel) {
+        if (const int line = line_at(bar, first, r.row, r.col); line != 0 && line != tk.itemsel) {
           in.line = line;
           mouse_pause(tk, false);
           return in;
@@ -87,14 +96,37 @@ LightBar light_bar_on_top_window(const Context& tk) {
 }
 
 BarEnd run_light_bar(Context& tk, const LightBar& bar) {
-  if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  BarRun run;
+  return run_light_bar(tk, bar, run);
+}
+
+BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
   const int count = bar.count;
+  run.keychar = run.extchar = 0;
+  if (count <= 0) tk.itemsel = 0;
+  else if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  // A line kept from a longer list would put the bar outside this one.
+  if (count > 0 && (tk.itemsel < 1 || tk.itemsel > count)) tk.itemsel = 1;
+
+  // Moves the window so that the bar is in it.
+  const auto keep_in_sight = [&] {
+    int first = 1;
+    if (bar.rows > 0) {
+      first = std::clamp(run.first, 1, std::max(count - bar.rows + 1, 1));
+      if (tk.itemsel >= 1 && tk.itemsel < first) first = tk.itemsel;
+      if (tk.itemsel >= first + bar.rows) first = tk.itemsel - bar.rows + 1;
+    }
+    run.first = first;
+  };
+  keep_in_sight();
+  if (bar.show) bar.show(run.first);
+
   for (;;) {
-    const int bar_row = bar.top + tk.itemsel;
-    QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, ATTR(0, 7));
+    const int bar_row = bar.top + tk.itemsel - run.first + 1;
+    if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, ATTR(0, 7));
     if (bar.hide_cursor) hide_cursor_home(tk);
-    const BarInput in = read_bar_input(tk, bar);
-    QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, bar.attr);
+    const BarInput in = read_bar_input(tk, bar, run.first);
+    if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, bar.attr);
 
     if (in.line != 0) {
       tk.itemsel = static_cast<int16_t>(in.line);
@@ -104,16 +136,25 @@ BarEnd run_light_bar(Context& tk, const LightBar& bar) {
     }
     char kc = in.keychar, ec = in.extchar;
     if (bar.by_second_byte) kc = ec = kc != 0 ? kc : ec;
+    const int page = bar.rows > 0 ? bar.rows : count;
+    const int was_first = run.first;
+    int line = tk.itemsel;
     bool moved = true;
     if (ec == keys::kUp || (bar.sides_step && ec == keys::kLeft) || (bar.keypad_steps && one_of(kc, "-84"))) {
-      --tk.itemsel;
+      line = line > 1 ? line - 1 : bar.wraps ? count : 1;
     } else if (ec == keys::kDown || (bar.sides_step && ec == keys::kRight) ||
                (bar.keypad_steps && one_of(kc, "+26"))) {
-      ++tk.itemsel;
-    } else if (ec == keys::kEnd || ec == keys::kPgDn) {
-      tk.itemsel = static_cast<int16_t>(count);
-    } else if (ec == keys::kHome || ec == keys::kPgUp) {
-      tk.itemsel = 1;
+      line = line < count ? line + 1 : bar.wraps ? 1 : count;
+    } else if (ec == keys::kPgUp) {
+      line = std::max(line - page, 1);
+      run.first -= page;
+    } else if (ec == keys::kPgDn) {
+      line = std::min(line + page, count);
+      run.first += page;
+    } else if (ec == keys::kHome) {
+      line = 1;
+    } else if (ec == keys::kEnd) {
+      line = count;
     } else {
       moved = false;
       if (kc == keys::kEnter) return BarEnd::kEnter;
@@ -130,9 +171,16 @@ BarEnd run_light_bar(Context& tk, const LightBar& bar) {
           }
         }
       }
+      if (bar.other_keys_end) {
+        run.keychar = in.keychar;
+        run.extchar = in.extchar;
+        return BarEnd::kKey;
+      }
     }
-    if (tk.itemsel > count) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(count);
+    if (count <= 0) continue;  // nothing to step over
+    tk.itemsel = static_cast<int16_t>(line);
+    keep_in_sight();
+    if (run.first != was_first && bar.show) bar.show(run.first);
     if (moved && bar.moved) bar.moved(tk.itemsel);
   }
 }

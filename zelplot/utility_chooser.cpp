@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 
 namespace zelplot {
@@ -46,52 +46,27 @@ int utility_letter_item(const std::string& menutag, char letter, int itemcount) 
 }
 
 int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag) {
-  namespace keys = toolkit::keys;
-  const toolkit::WindowStack& w = tk.win;
-  const int n = w.level;
   // The item table has 23 slots; a larger count would read past it.
   itemcount = std::clamp(itemcount, 0, static_cast<int>(tk.item.size()) - 1);
   tk.itemcount = static_cast<int16_t>(itemcount);
   tk.itemdefault = static_cast<int16_t>(itemdefault);
   tk.menutag = menutag;
-  const int top = w.row[n], left = w.col[n], width = w.width[n], attr = w.attr[n];
-  for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, top + i, left + 6, tk.item[i], attr);
+  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
+  for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
   if (itemcount == 0) {
     toolkit::wait_ordinary_key(tk);
     tk.itemsel = 0;
     return 0;
   }
-  if (tk.itemsel == 0) tk.itemsel = static_cast<int16_t>(itemdefault != 0 ? itemdefault : 1);
-  for (;;) {
-    // A kept itemsel from a longer list would put the bar outside this one.
-    if (tk.itemsel > itemcount || tk.itemsel < 1) tk.itemsel = 1;
-    const int bar_row = top + tk.itemsel;
-    toolkit::QATTR(tk, bar_row, left + 1, 1, width - 2, toolkit::ATTR(0, 7));
-    std::string keychar, extchar;
-    toolkit::GETKEY(tk, keychar, extchar);
-    toolkit::QATTR(tk, bar_row, left + 1, 1, width - 2, attr);
-    const char k = keychar.empty() ? 0 : keychar[0];
-    const char x = extchar.empty() ? 0 : extchar[0];
-    if (k == 0) {
-      switch (x) {
-        case keys::kUp: --tk.itemsel; break;
-        case keys::kDown: ++tk.itemsel; break;
-        case keys::kEnd: case keys::kPgDn: tk.itemsel = static_cast<int16_t>(itemcount); break;
-        case keys::kHome: case keys::kPgUp: tk.itemsel = 1; break;
-        default: break;
-      }
-    } else if (k == keys::kEnter) {
-      return tk.itemsel;
-    } else if (k == keys::kEsc) {
-      tk.itemsel = 0;
-      return 0;
-    } else if (const int picked = utility_letter_item(menutag, k, itemcount); picked != 0) {
-      tk.itemsel = static_cast<int16_t>(picked);
-      return picked;
-    }
-    if (tk.itemsel > itemcount) tk.itemsel = 1;
-    if (tk.itemsel < 1) tk.itemsel = static_cast<int16_t>(itemcount);
+  // Line i's letter is the one the identifier's table gives it; lines past the table have none.
+  for (int i = 1; i <= itemcount; ++i) {
+    char letter = ' ';
+    for (char c = 'A'; c <= 'Z'; ++c)
+      if (utility_letter_item(menutag, c, itemcount) == i) letter = c;
+    bar.letters += letter;
   }
+  toolkit::run_light_bar(tk, bar);
+  return tk.itemsel;
 }
 
 }  // namespace zelplot

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/headless_rig.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_test_rig.h"
@@ -83,6 +85,33 @@ TEST_F(Chooser, ItemsStandSixColumnsInAndTheBarIsBlackOnWhiteAcrossTheWindow) {
   EXPECT_EQ(s.at(9, 58).attr, toolkit::ATTR(14, 2));  // the frame
   EXPECT_EQ(s.at(9, 25).attr, toolkit::ATTR(14, 2));
   EXPECT_EQ(rig.tk.screen.at(9, 30).attr, toolkit::ATTR(14, 2));  // removed after the key
+}
+
+// Line i is on 0-based screen row 6 + i, the interior 0-based columns 25 .. 56.
+TEST_F(Chooser, ThePointersRowDecides) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::HeadlessBackend&)> script;
+    int result;
+  };
+  const Case cases[] = {
+      {"pointing moves the bar, Enter takes it", [](auto& b) { b.point(6 + 3, 40).key(kEnter); }, 3},
+      {"a left click on a line takes it as its letter would", [](auto& b) { b.point(6 + 2, 30).click(1); }, 2},
+      {"a click on the frame is Enter on the bar", [](auto& b) { b.point(6 + 4, 40).point(6 + 1, 24).click(1); }, 4},
+      {"a click below the lines is Enter on the bar", [](auto& b) { b.point(6 + 3, 40).point(12, 40).click(1); }, 3},
+      {"the right button is Esc", [](auto& b) { b.point(6 + 2, 40).click(2); }, 0},
+      {"the wheel steps and wraps", [](auto& b) { b.wheel(-1).move(0).wheel(-1).move(0).key(kEnter); }, 3},
+  };
+  for (const Case& c : cases) {
+    testing_rig::Rig r;
+    toolkit::WOPEN(r.tk, 7, 25, 6, 34, toolkit::ATTR(14, 2), 2, 2, 0);
+    for (int i = 1; i <= 4; ++i) r.tk.item[i] = "item";
+    r.backend.mouse = true;
+    r.tk.mouseon = -1;
+    c.script(r.backend);
+    EXPECT_EQ(UTILPICK(r.tk, 4, 1, "cflag"), c.result) << c.what;
+    EXPECT_TRUE(r.backend.script.empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmfoods/csv_import.h"
@@ -38,32 +39,19 @@ constexpr int kItems = 5;
 
 // The light bar with the letters as hot keys; the letter of the line chosen, 'X' for Esc.
 char menu_choice(Context& tk, int& sel) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  for (int i = 1; i <= kItems; ++i) WPRINT(tk, i + 1, 4, kMenu[i - 1].text);
-  std::string k, e;
-  for (;;) {
-    const int bar_row = w.row[n] + sel + 1;
-    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
-    hide_cursor_home(tk);
-    GETKEY(tk, k, e);
-    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
-    switch (e[0]) {
-      case keys::kUp: sel = sel > 1 ? sel - 1 : kItems; continue;
-      case keys::kDown: sel = sel < kItems ? sel + 1 : 1; continue;
-      case keys::kHome: case keys::kPgUp: sel = 1; continue;
-      case keys::kEnd: case keys::kPgDn: sel = kItems; continue;
-      default: break;
-    }
-    if (c == keys::kEnter) return kMenu[sel - 1].key;
-    if (c == keys::kEsc) return 'X';
-    for (int i = 1; i <= kItems; ++i)
-      if (c != 0 && kMenu[i - 1].key == c) {
-        sel = i;
-        return c;
-      }
+  LightBar bar = light_bar_on_top_window(tk);
+  bar.top += 1;
+  bar.count = kItems;
+  bar.hide_cursor = true;
+  bar.moved = [&sel](int line) { sel = line; };
+  for (int i = 1; i <= kItems; ++i) {
+    WPRINT(tk, i + 1, 4, kMenu[i - 1].text);
+    bar.letters += kMenu[i - 1].key;
   }
+  tk.itemsel = static_cast<int16_t>(sel);
+  if (run_light_bar(tk, bar) == BarEnd::kEsc) return 'X';
+  sel = tk.itemsel;
+  return kMenu[sel - 1].key;
 }
 
 struct Editor {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/headless_backend.h"
 #include "zmfoods/companion_test_rig.h"
 
@@ -89,6 +91,41 @@ TEST(FoodEditor, ImportsACsvFileAndReportsWhatItDid) {
     EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
     EXPECT_EQ(read_lines_of("ANN.NDX"),
               (Lines{"Apple,1 large,116,0,0,0,0,0,0,5.4", "Bread; rye,1 slice,83,0,0,0,0,0,0,1.9", kTable[1]}));
+  }
+}
+
+// The pointer's row decides in the menu and in the food list; each case names what is on the screen
+// once its script has run out. 0-based screen rows: menu line i is 6 + i, food line i is 3 + i.
+TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessBackend&)> script;
+    const char* shown;
+    const char* hidden;
+  };
+  const Case cases[] = {
+      {"a click on a menu line takes it as its letter would", [](auto& b) { b.point(6 + 3, 30).click(1); },
+       "DELETE A FOOD", nullptr},
+      {"a click off the menu is Enter on its bar", [](auto& b) { b.point(6 + 2, 30).point(20, 30).click(1); },
+       "EDIT A FOOD", nullptr},
+      {"a click on a food line chooses that food", [](auto& b) { b.type("d").point(3 + 2, 12).click(1); },
+       "Delete Milk 2%? (Y/N)", nullptr},
+      {"the wheel steps the list", [](auto& b) { b.type("d").wheel(1).move(0).key(13); }, "Delete Milk 2%? (Y/N)",
+       nullptr},
+      {"typing still finds after pointing", [](auto& b) { b.type("d").point(3 + 2, 12).type("a").key(13); },
+       "Delete Apple? (Y/N)", nullptr},
+      {"the right button leaves the list for the menu", [](auto& b) { b.type("d").point(3 + 1, 12).click(2); },
+       "Foods in the table: 2", "DELETE A FOOD"},
+  };
+  for (const Case& c : cases) {
+    zmfoods_testing::CompanionRig r;
+    r.keys().mouse = true;
+    r.handoff("ANN", "03/14/95", 7);
+    testing_rig::write_lines("ANN.NDX", kTable);
+    c.script(r.keys());
+    EXPECT_EQ(r.run(FOODEDITOR), "waiting") << c.what;
+    EXPECT_TRUE(r.shows(c.shown)) << c.what;
+    if (c.hidden != nullptr) EXPECT_FALSE(r.shows(c.hidden)) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -31,7 +32,6 @@ ListResult pick_food(Context& tk, const std::vector<datafiles::Food>& foods, int
                      bool edit_keys) {
   const int count = static_cast<int>(foods.size());
   int sel = count == 0 ? -1 : std::clamp(start, 0, count - 1);
-  int top = 0;
   std::string find;
   WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ " + title + " ]");
@@ -39,54 +39,60 @@ ListResult pick_food(Context& tk, const std::vector<datafiles::Food>& foods, int
   WPRINT(tk, 1, 2, pad("Food", 31) + pad("Serving", 21) + "Calories");
   const std::string help = edit_keys ? "Enter edit  Ins add  Del delete  Esc menu" : "Enter choose  Esc back";
   WPRINT(tk, 18, 2, help);
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  std::string k, e;
-  ListResult result;
-  for (;;) {
-    if (sel >= 0) {
-      if (sel < top) top = sel;
-      if (sel >= top + kLines) top = sel - kLines + 1;
-    }
+  const auto status = [&] {
+    WPRINT(tk, 17, 2, pad("Find: " + find, 40));
+    WPRINT(tk, 17, 44, count == 0 ? pad("", 20) : right(std::to_string(sel + 1) + " of " + std::to_string(count), 20));
+  };
+  // Line i of the bar is food i - 1.
+  LightBar list = light_bar_on_top_window(tk);
+  list.top += kFirstLine - 1;
+  list.count = count;
+  list.rows = kLines;
+  list.wraps = false;
+  list.other_keys_end = true;
+  list.hide_cursor = true;
+  list.show = [&](int first) {
     for (int i = 0; i < kLines; ++i) {
-      const int f = top + i;
+      const int f = first - 1 + i;
       std::string line = f < count ? food_list_line(foods[static_cast<size_t>(f)]) : "";
       if (count == 0 && i == 0) line = "(the food table is empty)";
       WPRINT(tk, kFirstLine + i, 2, pad(line, 62));
     }
-    WPRINT(tk, 17, 2, pad("Find: " + find, 40));
-    WPRINT(tk, 17, 44, count == 0 ? pad("", 20) : right(std::to_string(sel + 1) + " of " + std::to_string(count), 20));
-    const int bar_row = w.row[n] + kFirstLine + (sel - top);
-    if (sel >= 0) QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
-    hide_cursor_home(tk);
-    GETKEY(tk, k, e);
-    if (sel >= 0) QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
-    const char c = k[0];
-    const char x = e[0];
-    if (c == 0) {
-      find.clear();
-      switch (x) {
-        case keys::kUp: if (sel > 0) --sel; break;
-        case keys::kDown: if (sel + 1 < count) ++sel; break;
-        case keys::kPgUp: sel = std::max(0, sel - kLines); break;
-        case keys::kPgDn: sel = std::min(count - 1, sel + kLines); break;
-        case keys::kHome: sel = count == 0 ? -1 : 0; break;
-        case keys::kEnd: sel = count - 1; break;
-        case keys::kIns:
-          if (edit_keys) { result.action = ListAction::kAdd; goto done; }
-          break;
-        case keys::kDel:
-          if (edit_keys && sel >= 0) { result.action = ListAction::kDelete; goto done; }
-          break;
-        default: break;
+  };
+  // Moving the bar by hand starts the next search afresh.
+  list.moved = [&](int line) {
+    sel = line - 1;
+    find.clear();
+    status();
+  };
+  BarRun run;
+  ListResult result;
+  for (;;) {
+    status();
+    tk.itemsel = static_cast<int16_t>(sel + 1);
+    const BarEnd end = run_light_bar(tk, list, run);
+    if (end == BarEnd::kEsc) break;
+    sel = tk.itemsel - 1;
+    if (end == BarEnd::kEnter) {
+      if (sel >= 0) {
+        result.action = ListAction::kChosen;
+        break;
       }
       continue;
     }
-    if (c == keys::kEnter) {
-      if (sel >= 0) { result.action = ListAction::kChosen; goto done; }
+    const char c = run.keychar;
+    if (c == 0) {
+      find.clear();
+      if (edit_keys && run.extchar == keys::kIns) {
+        result.action = ListAction::kAdd;
+        break;
+      }
+      if (edit_keys && run.extchar == keys::kDel && sel >= 0) {
+        result.action = ListAction::kDelete;
+        break;
+      }
       continue;
     }
-    if (c == keys::kEsc) { result.action = ListAction::kEsc; goto done; }
     if (c == keys::kBackspace) {
       if (!find.empty()) find.pop_back();
       const int at = find.empty() ? -1 : datafiles::find_prefix(foods, find);
@@ -108,7 +114,6 @@ ListResult pick_food(Context& tk, const std::vector<datafiles::Food>& foods, int
       }
     }
   }
-done:
   result.index = sel;
   WCLOSE(tk);
   return result;

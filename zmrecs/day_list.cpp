@@ -5,6 +5,7 @@
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_screen.h"
@@ -64,35 +65,26 @@ void DAYLIST(Recs& r) {
              right("Exercise", 11) + right("Net", 11));
   WPRINT(tk, 2, 1, "  " + std::string(51, '\xc4'));
 
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  int bar = 0, top = 0;
+  // Line i of the bar is display line i - 1, the newest day first.
+  LightBar list = light_bar_on_top_window(tk);
+  list.top += kFirstRow - 1;
+  list.rows = kListRows;
+  list.wraps = false;
+  list.other_keys_end = true;
+  list.hide_cursor = true;
+  list.show = [&r](int first) { draw(r, first - 1); };
+  BarRun run;
+  int bar = 0;
   bool changed = false;
   for (;;) {
     const int count = static_cast<int>(records.size());
-    bar = std::clamp(bar, 0, std::max(count - 1, 0));
-    top = std::clamp(top, std::max(bar - kListRows + 1, 0), bar);
-    draw(r, top);
-    const int row = w.row[n] + kFirstRow + bar - top;
-    if (count > 0) QATTR(tk, row, w.col[n] + 1, 1, kWidth, ATTR(0, 7));
-    hide_cursor_home(tk);
-    std::string k, e;
-    GETKEY(tk, k, e);
-    if (count > 0) QATTR(tk, row, w.col[n] + 1, 1, kWidth, w.attr[n]);
-    const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))), ec = e[0];
-    if (kc == 0) {
-      switch (ec) {
-        case keys::kUp: --bar; break;
-        case keys::kDown: ++bar; break;
-        case keys::kPgUp: bar -= kListRows, top -= kListRows; break;
-        case keys::kPgDn: bar += kListRows, top += kListRows; break;
-        case keys::kHome: bar = 0; break;
-        case keys::kEnd: bar = count - 1; break;
-        default: break;
-      }
-      top = std::clamp(top, 0, std::max(count - kListRows, 0));
-      continue;
-    }
+    list.count = count;
+    tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
+    const BarEnd end = run_light_bar(tk, list, run);
+    bar = std::max(tk.itemsel - 1, 0);
+    const char kc = end == BarEnd::kEnter ? keys::kEnter
+                    : end == BarEnd::kEsc ? keys::kEsc
+                                          : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
     if ((kc == keys::kEnter || kc == 'E') && count > 0) {
       DailyRecord& day = records[record_of(r, bar)];
       if (DAYSCREEN(r, day)) changed = true;

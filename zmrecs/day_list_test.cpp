@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "datafiles/daily_records.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
@@ -192,8 +194,8 @@ TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
   t.keys().mouse = true;
   t.handoff(2);
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182"), record("95/03/02", "181")});
-  // Pulled down a line, the left button opens 03/01; the right button cancels the day, then leaves.
-  t.keys().move(3).click(1);
+  // A left click on the second line (0-based screen row 6) opens 03/01, the older day.
+  t.keys().point(kFirstListRow, 30).click(1);
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("Daily data for 03/01/95"));
 
@@ -201,8 +203,50 @@ TEST(DayList, TheMouseMovesTheBarAndItsButtonsChooseAndLeave) {
   u.keys().mouse = true;
   u.handoff(2);
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182")});
+  // A click off the lines is Enter on the bar; the right button cancels the day, then leaves.
   u.keys().click(1).move(0).click(2).move(0).click(2);  // each press let go before the next
   EXPECT_EQ(u.run(), "started zelmaro");
+}
+
+// The pointer's row decides in the list, on the day screen and in the file menu; each case runs the
+// program from the hand-off and names what it shows once the script has run out.
+TEST(DayList, ThePointerChoosesWhatItPointsAtInEveryBar) {
+  // 0-based screen rows: list line i, day-screen line i, file-menu line i.
+  const auto list_row = [](int i) { return kFirstListRow - 2 + i; };
+  const auto day_row = [](int i) { return 4 + i; };
+  const auto menu_row = [](int i) { return 7 + i; };
+  struct Case {
+    const char* what;
+    int choice;  // 2: the list of days, 6: the file menu
+    std::function<void(HeadlessBackend&)> script;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a click on a line of a scrolled list opens the day shown there", 2,
+       [&](auto& b) { b.keys({X + keys::kPgDn}).point(list_row(2), 30).click(1); }, "Daily data for 01/24/95"},
+      {"pointing then Enter", 2, [&](auto& b) { b.point(list_row(4), 60).key(13); }, "Daily data for 02/06/95"},
+      {"the wheel steps the list", 2, [&](auto& b) { b.wheel(1).move(0).wheel(1).move(0).key(13); },
+       "Daily data for 02/07/95"},
+      {"a click on the day screen edits the line under it", 2,
+       [&](auto& b) { b.key(13).point(day_row(2), 20).click(1).keys({X + keys::kCtrlEnd}).type("1234"); },
+       "Calories eaten                1234"},
+      {"a click on a value of the day screen edits its line", 2,
+       [&](auto& b) { b.key(13).point(day_row(3), 50).click(1).keys({X + keys::kCtrlEnd}).type("4321"); },
+       "Exercise calories burned      4321"},
+      {"a click on a file-menu line takes it as its letter would", 6,
+       [&](auto& b) { b.point(menu_row(5), 40).click(1); }, "Sum: from which date?"},
+      {"a click off the file menu is Enter on its bar", 6,
+       [&](auto& b) { b.point(menu_row(3), 40).point(menu_row(8), 40).click(1); }, "Copy daily data to which user?"},
+  };
+  for (const Case& c : cases) {
+    RecsRig t;
+    t.keys().mouse = true;
+    t.handoff(c.choice);
+    days_file(40);
+    c.script(t.keys());
+    EXPECT_EQ(t.run(), "waiting") << c.what;
+    EXPECT_TRUE(t.shows(c.shown)) << c.what;
+  }
 }
 
 }  // namespace

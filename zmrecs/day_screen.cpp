@@ -4,6 +4,7 @@
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
@@ -92,33 +93,28 @@ bool DAYSCREEN(Recs& r, DailyRecord& day) {
   WPRINT(tk, 16, 3, "Leave a value empty for a day without it.");
   WTITLE(tk, 5, "[ <ENTER> edit   X keep day   <ESC> cancel ]");
 
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  int bar = 0;
+  // The bar covers the labels; the values keep their own colour beside it.
+  LightBar bar = light_bar_on_top_window(tk);
+  bar.top += kFirstRow - 1;
+  bar.width = kValueCol;
+  bar.reach = tk.win.width[tk.win.level] - 2;  // a click on a value edits its line too
+  bar.count = kCount;
+  bar.hide_cursor = true;
+  bar.other_keys_end = true;
+  BarRun run;
+  int line = 1;
   bool kept = false;
   for (;;) {
-    const int row = w.row[n] + kFirstRow + bar;
-    QATTR(tk, row, w.col[n] + 1, 1, kValueCol - 2, ATTR(0, 7));
-    hide_cursor_home(tk);
-    std::string k, e;
-    GETKEY(tk, k, e);
-    QATTR(tk, row, w.col[n] + 1, 1, kValueCol - 2, w.attr[n]);
-    const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))), ec = e[0];
-    if (kc == 0) {
-      switch (ec) {
-        case keys::kUp: bar = bar > 0 ? bar - 1 : kCount - 1; break;
-        case keys::kDown: bar = bar < kCount - 1 ? bar + 1 : 0; break;
-        case keys::kHome: case keys::kPgUp: bar = 0; break;
-        case keys::kEnd: case keys::kPgDn: bar = kCount - 1; break;
-        default: break;
-      }
-    } else if (kc == keys::kEnter || kc == 'E') {
-      edit_value(r, work, bar);
-      if (bar < kCount - 1) ++bar;
+    tk.itemsel = static_cast<int16_t>(line);
+    const BarEnd end = run_light_bar(tk, bar, run);
+    if (end == BarEnd::kEsc) break;
+    line = tk.itemsel;
+    const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
+    if (end == BarEnd::kEnter || kc == 'E') {
+      edit_value(r, work, line - 1);
+      if (line < kCount) ++line;
     } else if (kc == 'X') {
       kept = true;
-      break;
-    } else if (kc == keys::kEsc) {
       break;
     }
   }

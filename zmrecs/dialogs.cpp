@@ -7,6 +7,7 @@
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -119,34 +120,20 @@ bool choose_date(Context& tk, const std::string& heading, std::string& date) {
 }
 
 int letter_menu(Context& tk, const std::vector<MenuLine>& lines, int first_row, int& bar) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
   const int count = static_cast<int>(lines.size());
-  for (int i = 0; i < count; ++i) WPRINT(tk, first_row + i, 4, lines[static_cast<std::size_t>(i)].text);
-  bar = std::clamp(bar, 1, count);
-  for (;;) {
-    const int row = w.row[n] + first_row + bar - 1;
-    QATTR(tk, row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
-    hide_cursor_home(tk);
-    std::string k, e;
-    GETKEY(tk, k, e);
-    QATTR(tk, row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
-    const char kc = k[0], ec = e[0];
-    if (kc == 0) {
-      switch (ec) {
-        case keys::kUp: bar = bar > 1 ? bar - 1 : count; break;
-        case keys::kDown: bar = bar < count ? bar + 1 : 1; break;
-        case keys::kHome: case keys::kPgUp: bar = 1; break;
-        case keys::kEnd: case keys::kPgDn: bar = count; break;
-        default: break;
-      }
-      continue;
-    }
-    if (kc == keys::kEnter) return bar;
-    if (kc == keys::kEsc) return 0;
-    for (int i = 0; i < count; ++i)
-      if (lines[static_cast<std::size_t>(i)].key == upper(kc)) return bar = i + 1;
+  LightBar b = light_bar_on_top_window(tk);
+  b.top += first_row - 1;
+  b.count = count;
+  b.hide_cursor = true;
+  b.moved = [&bar](int line) { bar = line; };  // kept after Esc too
+  for (int i = 0; i < count; ++i) {
+    WPRINT(tk, first_row + i, 4, lines[static_cast<std::size_t>(i)].text);
+    b.letters += lines[static_cast<std::size_t>(i)].key;
   }
+  tk.itemsel = static_cast<int16_t>(std::clamp(bar, 1, std::max(count, 1)));
+  const BarEnd end = run_light_bar(tk, b);
+  if (end == BarEnd::kEsc) return 0;
+  return bar = tk.itemsel;
 }
 
 std::string typed_text(Context& tk, int r, int c, int width, const std::string& initial) {

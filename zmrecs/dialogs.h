@@ -24,9 +24,9 @@ struct MenuLine {
   char key;
   std::string text;
 };
-// A light bar over the lines of the top window, from window row first_row: arrows, Home, End,
-// PgUp, PgDn and the mouse move it, Enter or a line's letter chooses. Returns the line (1-based),
-// 0 for Esc; `bar` is where the bar starts and stays.
+// The light bar over the lines of the top window, from window row first_row: arrows, Home, End,
+// PgUp, PgDn, the wheel and the pointer move it; Enter, a line's letter or a click on it chooses.
+// Returns the line (1-based), 0 for Esc; `bar` is where the bar starts and stays.
 int letter_menu(toolkit::Context& tk, const std::vector<MenuLine>& lines, int first_row, int& bar);
 
 // A text typed in a field of `width` at window row r, column c of the top window.

@@ -1,12 +1,14 @@
 #include "zmtally/tally.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/light_bar.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
@@ -247,39 +249,53 @@ void TALLY(zmfoods::Companion& c) {
     const int idx = datafiles::find_day(t.data.records, d.ymd);
     if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
     datafiles::read_limits_file(tk, c.username, d.lmt);
+    // The entries are a scrolling list; line i of the bar is entry i - 1.
+    LightBar list = light_bar_on_top_window(tk);
+    list.top += kFirstEntry - 1;
+    list.rows = kEntryLines;
+    list.wraps = false;
+    list.other_keys_end = true;
+    list.hide_cursor = true;
+    list.show = [&d, &tk](int first) {
+      d.sel = tk.itemsel - 1;
+      d.top = first - 1;
+      d.draw();
+    };
+    BarRun run;
     int step = 0;
     bool quit = false;
-    std::string k, e;
     while (step == 0 && !quit) {
-      d.draw();
-      const std::vector<size_t> en = d.entries();
-      const int row = d.entry_row(d.sel - d.top);
-      if (!en.empty()) QATTR(tk, row, tk.win.col[tk.win.level] + 1, 1, kWidth - 2, ATTR(0, 7));
-      hide_cursor_home(tk);
-      GETKEY(tk, k, e);
-      if (!en.empty()) QATTR(tk, row, tk.win.col[tk.win.level] + 1, 1, kWidth - 2, tk.win.attr[tk.win.level]);
-      const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
-      switch (e[0]) {
-        case keys::kUp: --d.sel; continue;
-        case keys::kDown: ++d.sel; continue;
-        case keys::kPgUp: d.sel -= kEntryLines; continue;
-        case keys::kPgDn: d.sel += kEntryLines; continue;
-        case keys::kHome: d.sel = 0; continue;
-        case keys::kEnd: d.sel = static_cast<int>(en.size()); continue;
+      const int n = static_cast<int>(d.entries().size());
+      list.count = n;
+      d.sel = std::clamp(d.sel, 0, std::max(0, n - 1));
+      tk.itemsel = static_cast<int16_t>(n > 0 ? d.sel + 1 : 0);
+      run.first = d.top + 1;
+      const BarEnd end = run_light_bar(tk, list, run);
+      if (n > 0 && end != BarEnd::kEsc) d.sel = tk.itemsel - 1;
+      d.top = run.first - 1;
+      if (end == BarEnd::kEnter) {
+        d.change_servings();
+        continue;
+      }
+      if (end == BarEnd::kEsc) {
+        quit = true;
+        break;
+      }
+      switch (run.extchar) {
         case keys::kIns: d.add_food(); continue;
         case keys::kDel: d.remove_entry(); continue;
         default: break;
       }
-      switch (kc) {
+      switch (std::toupper(static_cast<unsigned char>(run.keychar))) {
         case 'A': d.add_food(); break;
-        case 'S': case keys::kEnter: d.change_servings(); break;
+        case 'S': d.change_servings(); break;
         case 'D': d.remove_entry(); break;
         case 'W': d.enter_weight(); break;
         case 'E': d.enter_exercise(); break;
         case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
         case '+': step = 1; break;
         case '-': step = 2; break;
-        case 'X': case keys::kEsc: quit = true; break;
+        case 'X': quit = true; break;
         default: break;
       }
     }

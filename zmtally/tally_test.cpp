@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "datafiles/user_data_file.h"
 #include "platform/headless_backend.h"
 #include "zelplot/plot_series.h"
@@ -160,6 +162,41 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_TRUE(s.shows("Exercise calories    250"));
   EXPECT_TRUE(s.shows("Protein g            70"));
   EXPECT_TRUE(s.shows("Fat g                40"));
+}
+
+// The entries' bar follows the pointer: entry line i is on 0-based screen row 3 + i.
+TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
+  const std::string apple = "F,95/03/14,1," + kTable[0], milk = "F,95/03/14,2," + kTable[1];
+  struct Case {
+    const char* what;
+    std::function<void(platform::HeadlessBackend&)> script;
+    Lines diary;
+  };
+  const Case cases[] = {
+      {"a click on an entry changes its servings", [](auto& b) { b.point(3 + 2, 20).click(1).type("3").key(13); },
+       {apple, "F,95/03/14,3," + kTable[1]}},
+      {"pointing moves the bar for the letters", [](auto& b) { b.point(3 + 2, 70).type("s").type("4").key(13); },
+       {apple, "F,95/03/14,4," + kTable[1]}},
+      {"a click off the entries is Enter on the bar",
+       [](auto& b) { b.point(3 + 2, 20).point(1, 20).click(1).type("5").key(13); },
+       {apple, "F,95/03/14,5," + kTable[1]}},
+      {"the wheel steps the bar", [](auto& b) { b.wheel(1).move(0).keys({kX + 83}); }, {apple}},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    r.keys().mouse = true;
+    testing_rig::write_lines("BOB.CAL", {apple, milk});
+    c.script(r.keys());
+    r.keys().type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.what;
+    EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.what;
+  }
+  TallyRig r;
+  r.keys().mouse = true;
+  testing_rig::write_lines("BOB.CAL", {apple, milk});
+  r.keys().point(3 + 1, 20).click(2);
+  EXPECT_EQ(r.run(TALLY), "started zelmaro") << "the right button leaves";
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, milk}));
 }
 
 }  // namespace
