@@ -76,6 +76,14 @@ TEST(WeightCsv, FilesThatCannotBeUsed) {
   EXPECT_EQ(read_weight_csv(dir.path().string() + "/noweight.csv").error, "The header names no weight column");
 }
 
+TEST(WeightCsv, FieldsWithQuotesAndSeparators) {
+  EXPECT_EQ(split_csv_line("a,\"b, c\",\"say \"\"hi\"\"\",", ','),
+            (std::vector<std::string>{"a", "b, c", "say \"hi\"", ""}));
+  EXPECT_EQ(split_csv_line("a;b", ';'), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(csv_separator("\"a;b\",c"), ',');
+  EXPECT_EQ(csv_separator("a;b;c,d"), ';');
+}
+
 TEST(WeightCsv, Dates) {
   EXPECT_EQ(csv_date("2024-02-29"), day("02/29/2024"));
   EXPECT_EQ(csv_date("3/1/2024"), day("03/01/2024"));

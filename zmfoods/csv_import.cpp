@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "datafiles/weight_csv.h"
+
 namespace zmfoods {
 
 namespace {
@@ -56,31 +58,6 @@ bool blank(const std::string& t) { return t.find_first_not_of(" \t") == std::str
 
 }  // namespace
 
-std::vector<std::string> csv_fields(const std::string& line, char separator) {
-  std::vector<std::string> out(1);
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        out.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        out.back() += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == separator) {
-      out.emplace_back();
-    } else {
-      out.back() += c;
-    }
-  }
-  return out;
-}
-
 CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
   CsvFoods out;
   size_t first = 0;
@@ -92,7 +69,7 @@ CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
   std::string header = lines[first];
   if (header.rfind("\xEF\xBB\xBF", 0) == 0) header.erase(0, 3);  // a spreadsheet's byte-order mark
   const char sep = separator_of(header);
-  const std::vector<std::string> cells = csv_fields(header, sep);
+  const std::vector<std::string> cells = datafiles::split_csv_line(header, sep);
   std::vector<int> column(cells.size(), -1);
   bool has_name = false;
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -109,7 +86,7 @@ CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
   }
   for (size_t l = first + 1; l < lines.size(); ++l) {
     if (blank(lines[l])) continue;
-    const std::vector<std::string> fields = csv_fields(lines[l], sep);
+    const std::vector<std::string> fields = datafiles::split_csv_line(lines[l], sep);
     datafiles::Food f;
     bool good = true;
     for (size_t i = 0; i < column.size() && good; ++i) {

@@ -10,9 +10,6 @@
 
 namespace zmfoods {
 
-// The fields of one CSV line, quotes taken off ("" inside quotes is one quote).
-std::vector<std::string> csv_fields(const std::string& line, char separator = ',');
-
 struct CsvFoods {
   std::vector<datafiles::Food> foods;
   int skipped = 0;     // lines that are not a food: no name, or a value that is no number in range

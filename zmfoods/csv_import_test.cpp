@@ -7,12 +7,6 @@ namespace {
 
 using datafiles::Food;
 
-TEST(CsvImport, FieldsWithQuotesAndSeparators) {
-  EXPECT_EQ(csv_fields("a,\"b, c\",\"say \"\"hi\"\"\",", ','),
-            (std::vector<std::string>{"a", "b, c", "say \"hi\"", ""}));
-  EXPECT_EQ(csv_fields("a;b", ';'), (std::vector<std::string>{"a", "b"}));
-}
-
 TEST(CsvImport, HeaderColumnsAndRowsAsATable) {
   struct Case {
     const char* what;
