@@ -1,14 +1,10 @@
 #include "platform/graphics.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/graphics_device.h"
 
 namespace platform {
 
-bool graphics_available(Backend& backend) {
-  const char* setting = std::getenv("ZELMARO_GRAPHICS");
-  if (setting != nullptr && std::strcmp(setting, "none") == 0) return false;
-  return backend.has_color();
-}
+// The lowest mode stands for all: what refuses it (no colour, ZELMARO_GRAPHICS=none) refuses every mode.
+bool graphics_available(Backend& backend) { return mode_available(backend, GraphicsMode::kCga640x200); }
 
 }  // namespace platform

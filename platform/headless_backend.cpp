@@ -40,6 +40,12 @@ void HeadlessBackend::present(const Screen& screen) {
   ++presents;
 }
 
+void HeadlessBackend::present_graphics(const Framebuffer& fb) {
+  last_graphics = fb;
+  graphics_shown = fb;
+  ++graphics_presents;
+}
+
 bool HeadlessBackend::key_waiting() {
   return !script.empty() && script.front().kind == ScriptEvent::kKey;
 }

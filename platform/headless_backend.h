@@ -44,11 +44,11 @@ class HeadlessBackend : public Backend {
   void beep() override { ++beeps; }
   bool has_color() override { return color; }
   // The picture a graphics mode shows, kept as it was last presented (braille_cells shows it as text).
-  void present_graphics(const Framebuffer& fb) override {
-    graphics_shown = fb;
-    ++graphics_presents;
+  void present_graphics(const Framebuffer& fb) override;
+  void end_graphics() override {
+    graphics_shown.reset();
+    ++graphics_ends;
   }
-  void end_graphics() override { graphics_shown.reset(); }
 
   bool mouse = false;
   bool color = true;
@@ -56,7 +56,10 @@ class HeadlessBackend : public Backend {
   int presents = 0;
   Screen last_presented;
   std::optional<Framebuffer> graphics_shown;  // empty while the text screen shows
+  // The last graphics picture shown, kept after the mode ends so tests can read its pixels.
+  Framebuffer last_graphics;
   int graphics_presents = 0;
+  int graphics_ends = 0;
   std::deque<ScriptEvent> script;
 
  private:

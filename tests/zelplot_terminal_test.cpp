@@ -66,4 +66,45 @@ TEST_F(ZelplotTerminal, GraphsFromTheMainMenuAndEscBackToIt) {
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }
 
+TEST_F(ZelplotTerminal, WeightChartAsBrailleWithItsTextsAndBackToThePlotMenuIntact) {
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nEGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  auto day = [](const char* date, const char* wt) {
+    return std::string("\x01") + date + "\x03" + wt + "\x04\x14\xfe\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+  };
+  put("BOB.ZMR", std::string("Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n") + day("95/03/01", "182") +
+                     day("95/03/02", "181") + day("95/03/03", "179") + day("95/03/04", "180"));
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_text("g");
+  ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("EGA Color")) << t.capture_text();
+  const std::string menu = t.capture_text();
+
+  // Inside tmux the chart is shown in braille with its mode text as text.
+  t.send_text("w");
+  ASSERT_TRUE(t.wait_for("WEIGHT CHART FOR BOB")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("Last value was 180 lbs on 03/04/95")) << t.capture_text();
+  const std::string chart = t.capture_text();
+  int dots = 0;
+  for (size_t i = 0; i + 2 < chart.size(); ++i)
+    if (static_cast<unsigned char>(chart[i]) == 0xE2 && (static_cast<unsigned char>(chart[i + 1]) & 0xFC) == 0xA0) ++dots;
+  EXPECT_GT(dots, 100) << chart;  // the axes, the goal line and the weights are drawn in dots
+  EXPECT_EQ(chart.find("SELECT GRAPHICS PLOT"), std::string::npos) << chart;
+
+  t.send_keys({"Down"});  // an arrow does not end the chart
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("W  plot daily Weight")) << t.capture_text();
+  EXPECT_EQ(t.capture_text(), menu);
+
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/graphics_device.h"
 #include "platform/screen.h"
 
 namespace toolkit {
@@ -35,11 +36,13 @@ struct Console {
 };
 
 struct Context {
-  Context(platform::Backend& b, platform::Clock& c) : backend(b), clock(c) {}
+  Context(platform::Backend& b, platform::Clock& c) : backend(b), clock(c), graphics(b) {}
 
   platform::Backend& backend;
   platform::Clock& clock;
   platform::Screen screen;
+  // The graphics display; while it is in a graphics mode the waits show its picture, not the screen.
+  platform::GraphicsDevice graphics;
   WindowStack win;
   Console console;
 

@@ -15,6 +15,12 @@ constexpr double kButtonPause = 0.22;
 constexpr float kDefaultMouseDelay = 0.11f;
 constexpr double kPollSeconds = 0.25;
 
+// Every wait shows what the person should see: the graphics picture while a mode is set.
+void show(Context& tk) {
+  if (tk.graphics.active()) tk.backend.present_graphics(tk.graphics.framebuffer());
+  else tk.backend.present(tk.screen);
+}
+
 }  // namespace
 
 void MOUSECHECK(Context& tk) { tk.mouseon = tk.backend.mouse_present() ? -1 : 0; }
@@ -33,7 +39,7 @@ void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
   char kc = 0, ec = 0;
   bool event = false;
   if (tk.mouseon) MOUSEPOS(tk, kRefRow, kRefCol);
-  tk.backend.present(tk.screen);
+  show(tk);
   for (;;) {
     if (tk.mouseon) {
       int buttons = 0, row = 0, col = 0;
@@ -74,12 +80,12 @@ void wait_any_key(Context& tk) {
 }
 
 platform::Key read_keyboard(Context& tk) {
-  tk.backend.present(tk.screen);
+  show(tk);
   return tk.backend.read_key();
 }
 
 void PAUSE(Context& tk, double seconds) {
-  tk.backend.present(tk.screen);
+  show(tk);
   tk.clock.sleep(seconds);
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,20 @@ std::string double_text(double value) {
 }  // namespace
 
 std::string number_text(double value) { return double_text(value); }
+
+std::string decimal_text(double value, int places) {
+  if (!std::isfinite(value)) throw FatalError(kOverflow, loc::kNumberToText);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", std::clamp(places, 0, 15), std::fabs(value));
+  std::string t = buf;
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  if (t == "0") return " 0";
+  if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+  return (value < 0 ? "-" : " ") + t;
+}
 
 std::string number_text(float value) { return double_text(static_cast<double>(value)); }
 

@@ -151,3 +151,19 @@ TEST(RoundEven, HalvesGoToEven) {
 
 }  // namespace
 }  // namespace toolkit
+
+namespace toolkit {
+namespace {
+
+TEST(DecimalText, RoundsToThePlacesAndDropsTheNoise) {
+  struct Case {
+    double v;
+    int places;
+    const char* want;
+  } cases[] = {{2 * 4.4, 3, " 8.8"}, {.5, 3, " .5"}, {-250, 1, "-250"}, {.0004, 3, " 0"}, {-.04, 1, " 0"},
+               {1234.5678, 1, " 1234.6"}, {-.25, 3, "-.25"}, {100, 0, " 100"}};
+  for (const Case& c : cases) EXPECT_EQ(decimal_text(c.v, c.places), c.want) << c.v;
+}
+
+}  // namespace
+}  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "zelmaro/demo_seed.h"
 
+#include "zelmaro/demo_foods.h"
+
 #include <cmath>
 
 #include "datafiles/daily_records.h"
@@ -54,7 +56,7 @@ std::vector<DailyRecord> demo_days(int32_t last_day) {
     // From about 185 down to about 170 lb: a steady loss, a slow wobble and day-to-day water weight.
     const double trend = 185.0 - 15.0 * i / (kDemoDays - 1);
     const double weight = trend + 0.9 * std::sin(i / 9.0) + (noise.next() - 0.5) * 1.6;
-    const bool skipped = i % 13 == 6 || noise.next() < 0.04;
+    const bool skipped = i % 37 == 20;
     if (!skipped || i == kDemoDays - 1) r.field[kWeight] = tenth(weight);
     const bool weekend = toolkit::WEEKDAYTEXT(n, 0) >= "6";
     const double appetite = weekend ? 1.12 : 1.0;
@@ -120,7 +122,9 @@ bool seed_settings_file() {
 }
 
 void seed_demo(int32_t last_day) {
-  const auto days = demo_days(last_day);
+  auto days = demo_days(last_day);
+  // The food diary and the records are made together so that they agree, and only once.
+  if (missing(data_file_name(kDemoUser))) seed_demo_foods(days);
   seed_data_file(days);
   seed_limits_file();
   seed_settings_file();

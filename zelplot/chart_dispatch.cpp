@@ -1,12 +1,16 @@
 #include "zelplot/chart_dispatch.h"
 
 #include "zelplot/text_chart.h"
+#include "zelplot/graphic_chart.h"
 
 namespace zelplot {
 
 ChartDrawers installed_chart_drawers() {
   ChartDrawers d;
   d.text_mode = text_mode_chart;
+  d.cga = cga_chart;
+  d.ega = ega_chart;
+  d.vga = vga_chart;
   return d;
 }
 

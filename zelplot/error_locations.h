@@ -10,6 +10,8 @@ constexpr int kWriteWeekly = 5004;     // writing username + ".WDF" anew
 constexpr int kRangeOverflow = 5005;   // a daily value too large for its 16-bit range
 constexpr int kWeeklyOverflow = 5006;  // a weekly weight too large for its 16-bit range
 constexpr int kOutOfMemory = 5007;     // memory ran out anywhere in the run
+constexpr int kChartOverflow = 5008;   // a chart's axis value too large for its 16-bit variable
+constexpr int kWriteChartPng = 5009;   // writing a chart's picture on F2
 
 // The text-mode chart.
 constexpr int kTextChartRange = 5101;  // a chart end too large for 16 bits

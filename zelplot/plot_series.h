@@ -43,6 +43,7 @@ struct PlotSeries {
   int nplot = 0;
   SlotTexts pdate, pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa,
       pSumPot, pSumFib;
+  SlotTexts pnet;  // net calories, filled each time their chart is drawn
 
   std::array<int32_t, kWeeks + 1> wkend{};  // each week's Sunday as a serial day number
   std::array<std::string, kWeeks + 1> wkdate{}, wkwt{}, wkwtkg{};

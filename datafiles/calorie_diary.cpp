@@ -1,0 +1,155 @@
+#include "datafiles/calorie_diary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "datafiles/optional_file.h"
+#include "toolkit/date_library.h"
+#include "toolkit/number_text.h"
+#include "toolkit/text_services.h"
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kLocReadDiary = 2411;
+constexpr int kLocWriteDiary = 2412;
+
+std::vector<std::string> split_commas(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',') out.emplace_back();
+    else out.back() += c;
+  }
+  return out;
+}
+
+// A real calendar day as yy/mm/dd: the day number must give the same date back.
+bool is_date(const std::string& t) {
+  if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
+  const int32_t n = toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
+  return n >= 0 && toolkit::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
+}
+
+int32_t day_of(const std::string& ymd) {
+  return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
+}
+
+}  // namespace
+
+std::string diary_name(const std::string& username) { return username + ".CAL"; }
+
+std::string entry_line(const DiaryEntry& e) {
+  return "F," + e.date + "," + value_text(e.servings) + "," + food_line(e.food);
+}
+
+std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + "," + value_text(x.calories); }
+
+bool take_diary_line(const std::string& line, Diary& d) {
+  const std::vector<std::string> items = split_commas(line);
+  if (items.size() < 3 || !is_date(items[1])) return false;
+  double v = 0;
+  if (!parse_value(items[2], v)) return false;
+  if (items[0] == "X") {
+    if (v <= 0 || v > kMaxExercise) return false;
+    set_exercise(d, items[1], v);
+    return true;
+  }
+  if (items[0] != "F" || v <= 0 || v > kMaxServings) return false;
+  DiaryEntry e;
+  e.date = items[1];
+  e.servings = v;
+  // The food's own line starts after the third comma.
+  const size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
+  if (!parse_food_line(line.substr(food_at), e.food)) return false;
+  d.foods.push_back(e);
+  return true;
+}
+
+bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
+  d = Diary{};
+  std::vector<std::string> lines;
+  if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
+  for (const std::string& line : lines) take_diary_line(line, d);
+  return true;
+}
+
+void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
+  // Days in date order; within a day the exercise line first, then the foods as entered.
+  std::vector<std::string> dates;
+  for (const auto& e : d.foods) dates.push_back(e.date);
+  for (const auto& x : d.exercise) dates.push_back(x.date);
+  std::stable_sort(dates.begin(), dates.end(),
+                   [](const std::string& a, const std::string& b) { return day_of(a) < day_of(b); });
+  dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+  std::vector<std::string> lines;
+  for (const std::string& date : dates) {
+    for (const auto& x : d.exercise)
+      if (x.date == date && x.calories > 0) lines.push_back(exercise_line(x));
+    for (const auto& e : d.foods)
+      if (e.date == date) lines.push_back(entry_line(e));
+  }
+  // No entries left: no file, as the existence test would count an empty one.
+  if (lines.empty()) {
+    platform::remove_file(diary_name(username));
+    return;
+  }
+  platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
+                              kLocWriteDiary, faults);
+}
+
+bool day_has_entries(const Diary& d, const std::string& date) {
+  return !day_entries(d, date).empty() || day_exercise(d, date) > 0;
+}
+
+std::vector<size_t> day_entries(const Diary& d, const std::string& date) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < d.foods.size(); ++i)
+    if (d.foods[i].date == date) out.push_back(i);
+  return out;
+}
+
+double day_exercise(const Diary& d, const std::string& date) {
+  for (const auto& x : d.exercise)
+    if (x.date == date) return x.calories;
+  return 0;
+}
+
+void set_exercise(Diary& d, const std::string& date, double calories) {
+  auto it = std::find_if(d.exercise.begin(), d.exercise.end(), [&](const auto& x) { return x.date == date; });
+  if (calories <= 0) {
+    if (it != d.exercise.end()) d.exercise.erase(it);
+  } else if (it != d.exercise.end()) {
+    it->calories = calories;
+  } else {
+    d.exercise.push_back({date, calories});
+  }
+}
+
+DaySums day_sums(const Diary& d, const std::string& date) {
+  DaySums s;
+  s.exercise = day_exercise(d, date);
+  for (size_t i : day_entries(d, date))
+    for (int k = 0; k < kFoodValues; ++k)
+      s.food[static_cast<size_t>(k)] += d.foods[i].servings * d.foods[i].food.value[static_cast<size_t>(k)];
+  return s;
+}
+
+void put_sums(DailyRecord& r, const DaySums& s) {
+  // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
+  auto one_decimal = [](double v) { return toolkit::CLEANSTR(toolkit::decimal_text(v, 1), 2); };
+  r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
+  for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
+}
+
+void clear_sums(DailyRecord& r) {
+  for (int k = kSumExCals; k <= kSumFib; ++k) r.field[k].clear();
+}
+
+bool has_sums(const DailyRecord& r) {
+  for (int k = kSumExCals; k <= kSumFib; ++k)
+    if (!toolkit::CLEANSTR(r.field[k], 2).empty()) return true;
+  return false;
+}
+
+}  // namespace datafiles

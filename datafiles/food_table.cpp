@@ -1,0 +1,144 @@
+#include "datafiles/food_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "datafiles/optional_file.h"
+#include "toolkit/number_text.h"
+#include "toolkit/text_services.h"
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kLocReadFoods = 2401;
+constexpr int kLocWriteFoods = 2402;
+
+std::vector<std::string> split_commas(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',') out.emplace_back();
+    else out.back() += c;
+  }
+  return out;
+}
+
+std::string trim(const std::string& t) {
+  const size_t b = t.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  const size_t e = t.find_last_not_of(" \t");
+  return t.substr(b, e - b + 1);
+}
+
+std::string upper(const std::string& t) { return toolkit::UCASE(t); }
+
+}  // namespace
+
+std::string food_table_name(const std::string& username) { return username + ".NDX"; }
+
+double food_value_limit(int value) {
+  static constexpr std::array<double, kFoodValues> kLimit = {5000, 500, 1000, 500, 5000, 50000, 50000, 500};
+  return value >= 0 && value < kFoodValues ? kLimit[static_cast<size_t>(value)] : 0;
+}
+
+std::string value_text(double v) {
+  // Three decimals say more than any label does, and keep the binary noise of sums out of the files.
+  return toolkit::CLEANSTR(toolkit::decimal_text(v, 3), 2);
+}
+
+std::string clean_food_text(const std::string& text, size_t length) {
+  std::string t;
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == ',') t += ';';
+    else if (u >= 32 && u != 127) t += c;
+  }
+  t = trim(t);
+  if (t.size() > length) t = trim(t.substr(0, length));
+  return t;
+}
+
+std::string food_line(const Food& f) {
+  std::string line = clean_food_text(f.name, kFoodNameLength) + "," + clean_food_text(f.serving, kServingLength);
+  for (double v : f.value) line += "," + value_text(v);
+  return line;
+}
+
+// A plain decimal: optional blanks, digits with at most one point, nothing after but blanks.
+bool parse_value(const std::string& text, double& v) {
+  const std::string t = trim(text);
+  if (t.empty()) {
+    v = 0;
+    return true;
+  }
+  int points = 0, digits = 0;
+  for (char c : t) {
+    if (c == '.') ++points;
+    else if (c >= '0' && c <= '9') ++digits;
+    else return false;
+  }
+  if (points > 1 || digits == 0) return false;
+  v = std::strtod(t.c_str(), nullptr);
+  return std::isfinite(v);
+}
+
+bool parse_food_line(const std::string& line, Food& f) {
+  const std::vector<std::string> items = split_commas(line);
+  if (items.size() < 2 + kFoodValues) return false;
+  Food g;
+  g.name = clean_food_text(items[0], kFoodNameLength);
+  g.serving = clean_food_text(items[1], kServingLength);
+  if (g.name.empty()) return false;
+  for (int k = 0; k < kFoodValues; ++k) {
+    double v = 0;
+    if (!parse_value(items[2 + static_cast<size_t>(k)], v) || v > food_value_limit(k)) return false;
+    g.value[static_cast<size_t>(k)] = v;
+  }
+  f = g;
+  return true;
+}
+
+void sort_foods(std::vector<Food>& foods) {
+  std::stable_sort(foods.begin(), foods.end(),
+                   [](const Food& a, const Food& b) { return upper(a.name) < upper(b.name); });
+}
+
+int find_food(const std::vector<Food>& foods, const std::string& name) {
+  const std::string key = upper(trim(name));
+  for (size_t i = 0; i < foods.size(); ++i)
+    if (upper(foods[i].name) == key) return static_cast<int>(i);
+  return -1;
+}
+
+int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
+  const std::string key = upper(prefix);
+  for (size_t i = 0; i < foods.size(); ++i)
+    if (upper(foods[i].name).compare(0, key.size(), key) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
+                     int* skipped) {
+  std::vector<std::string> lines;
+  foods.clear();
+  if (skipped != nullptr) *skipped = 0;
+  if (!read_optional_lines(tk, food_table_name(username), lines, kLocReadFoods)) return false;
+  for (const std::string& line : lines) {
+    Food f;
+    if (parse_food_line(line, f)) foods.push_back(f);
+    else if (!trim(line).empty() && skipped != nullptr) ++*skipped;
+  }
+  sort_foods(foods);
+  return true;
+}
+
+void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults) {
+  sort_foods(foods);
+  std::vector<std::string> lines;
+  for (const Food& f : foods) lines.push_back(food_line(f));
+  platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
+                              kLocWriteFoods, faults);
+}
+
+}  // namespace datafiles

@@ -1,0 +1,68 @@
+#pragma once
+// The food table, username + ".NDX": one food a line, its name, its serving and the values of one serving.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "toolkit/context.h"
+
+namespace datafiles {
+
+// The values of one serving, in the order of the daily record's food sums.
+enum FoodValue : int {
+  kCalories = 0,
+  kProtein,       // g
+  kCarbohydrate,  // g
+  kFat,           // g
+  kCholesterol,   // mg
+  kSodium,        // mg
+  kPotassium,     // mg
+  kFibre,         // g
+};
+constexpr int kFoodValues = 8;
+
+constexpr int kFoodNameLength = 30;
+constexpr int kServingLength = 20;
+
+struct Food {
+  std::string name;
+  std::string serving;
+  std::array<double, kFoodValues> value{};
+  bool operator==(const Food&) const = default;
+};
+
+std::string food_table_name(const std::string& username);  // username + ".NDX"
+
+// The highest value a serving may hold, per value; the lowest is 0.
+double food_value_limit(int value);
+// A number as the files hold it: the number-to-text form without blanks (".5", "120").
+std::string value_text(double v);
+// A name or serving text as a line can hold it: commas become ";", control characters are dropped,
+// outer blanks trimmed, cut to `length`.
+std::string clean_food_text(const std::string& text, size_t length);
+
+// A plain decimal as a person types it: digits with at most one point, blanks around; empty is 0.
+bool parse_value(const std::string& text, double& v);
+
+// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+std::string food_line(const Food& f);
+// False for a line that is not a food: fewer than ten fields, an empty name, or a value that is not
+// a number in its range.
+bool parse_food_line(const std::string& line, Food& f);
+
+// Foods in name order, without regard to case.
+void sort_foods(std::vector<Food>& foods);
+// Index of the food of that name (case ignored), -1 when none.
+int find_food(const std::vector<Food>& foods, const std::string& name);
+// Index of the first food whose name begins with prefix (case ignored), -1 when none.
+int find_prefix(const std::vector<Food>& foods, const std::string& prefix);
+
+// False when the file is missing; lines that are not foods are passed over and counted in skipped.
+bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
+                     int* skipped = nullptr);
+// Sorted, one line each, through the safe writer.
+void write_food_table(const std::string& username, std::vector<Food> foods,
+                      platform::WriteFaults* faults = nullptr);
+
+}  // namespace datafiles

@@ -1,0 +1,88 @@
+#include "datafiles/food_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+
+namespace datafiles {
+namespace {
+
+TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  std::vector<Food> foods = {
+      {"milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}},
+      {"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}},
+      {"Bread; rye", "1 slice", {83, 2.7, 15.5, 1.1, 0, 193, 53, 1.9}},
+  };
+  write_food_table("ANN", foods);
+  const std::string bytes =
+      "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
+      "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n"
+      "milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n";
+  EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
+  EXPECT_TRUE(testing_rig::exists("ANN.NDX"));
+
+  std::vector<Food> back;
+  ASSERT_TRUE(read_food_table(rig.tk, "ann", back));
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[0].name, "Apple");
+  EXPECT_DOUBLE_EQ(back[0].value[kProtein], 0.5);
+  EXPECT_DOUBLE_EQ(back[2].value[kPotassium], 342);
+  write_food_table("ANN", back);
+  EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
+}
+
+TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  testing_rig::write_lines("ANN.NDX", {
+                                          "Pear,1 medium,100,.6,27,.2,0,2,206,5.5",
+                                          "",                                       // blank: not counted
+                                          "Short,1,2,3",                            // too few fields
+                                          ",1 cup,10,0,0,0,0,0,0,0",                // no name
+                                          "Neg,1,-5,0,0,0,0,0,0,0",                 // negative
+                                          "Huge,1,99999,0,0,0,0,0,0,0",             // past its range
+                                          "Two points,1,1.2.3,0,0,0,0,0,0,0",       // not a number
+                                          "  Plum  ,  1 fruit ,30,.5,7.5,.2,0,0,104,.9",
+                                      });
+  std::vector<Food> foods;
+  int skipped = 0;
+  ASSERT_TRUE(read_food_table(rig.tk, "ANN", foods, &skipped));
+  ASSERT_EQ(foods.size(), 2u);
+  EXPECT_EQ(foods[0].name, "Pear");
+  EXPECT_EQ(foods[1].name, "Plum");
+  EXPECT_EQ(foods[1].serving, "1 fruit");
+  EXPECT_EQ(skipped, 5);
+}
+
+TEST(FoodTable, MissingTableAndNameLookups) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  std::vector<Food> foods{{"x", "", {}}};
+  EXPECT_FALSE(read_food_table(rig.tk, "NOBODY", foods));
+  EXPECT_TRUE(foods.empty());
+
+  foods = {{"Apple", "", {}}, {"Apricot", "", {}}, {"banana", "", {}}};
+  EXPECT_EQ(find_food(foods, " BANANA "), 2);
+  EXPECT_EQ(find_food(foods, "Ban"), -1);
+  EXPECT_EQ(find_prefix(foods, "ap"), 0);
+  EXPECT_EQ(find_prefix(foods, "apr"), 1);
+  EXPECT_EQ(find_prefix(foods, "c"), -1);
+}
+
+TEST(FoodTable, TextsAreMadeSafeForTheLine) {
+  EXPECT_EQ(clean_food_text("  Bread, rye\t", 30), "Bread; rye");
+  EXPECT_EQ(clean_food_text(std::string("a\x01") + "b\x7f", 30), "ab");
+  EXPECT_EQ(clean_food_text("abcdef  ghi", 7), "abcdef");
+  // A comma that reaches the writer cannot shift the values along the line.
+  Food f;
+  ASSERT_TRUE(parse_food_line(food_line({"Bread, rye", "1,5 slices", {1, 2, 3, 4, 5, 6, 7, 8}}), f));
+  EXPECT_EQ(f.name, "Bread; rye");
+  EXPECT_EQ(f.serving, "1;5 slices");
+  EXPECT_DOUBLE_EQ(f.value[kFibre], 8);
+}
+
+}  // namespace
+}  // namespace datafiles

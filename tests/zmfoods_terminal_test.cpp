@@ -1,0 +1,94 @@
+// The calorie counter and the food-table editor in a real terminal: C and T on the main menu, and back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+class ZmfoodsTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"zelmaro", "zmtally", "zmfoods"})
+      ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
+  }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+  }
+  std::string get(const std::string& name) {
+    std::ifstream in((dir.path() / name).string(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The main menu is back with its bar on the given window row and no other.
+  void expect_bar_on(TmuxSession& t, size_t row, const std::string& text) {
+    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for(text)) << t.capture_text();
+    auto cells = t.capture_cells();
+    ASSERT_GT(cells.size(), 17u);
+    EXPECT_EQ(testing_rig::glyphs(cells[7 + row], 22, text.size()), text);
+    EXPECT_EQ(cells[7 + row][22].bg, 7);
+    EXPECT_NE(cells[9][22].bg, 7);
+  }
+  testing_rig::ScratchDir dir;
+};
+
+TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  put("BOB.NDX", "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\nMilk 2%,1 cup,122,8,12,5,20,115,342,0\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+
+  // C: pick Milk by its first letter, one serving, leave.
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("[ zmTally CALORIE COUNTER ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();
+  t.send_text("a");
+  ASSERT_TRUE(t.wait_for("[ PICK A FOOD ]")) << t.capture_text();
+  t.send_text("m");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Servings:")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Net calories: 122")) << t.capture_text();
+  t.send_text("x");
+  expect_bar_on(t, 4, "C  Count calories / view food tables");
+  EXPECT_NE(get("BOB.ZMR").find("\x01" "95/03/14\x03\x04\x14\xfe" "0\x7f" "122\x80" "8\x81"), std::string::npos)
+      << get("BOB.ZMR");
+
+  // T: add a food, leave.
+  t.send_text("t");
+  ASSERT_TRUE(t.wait_for("[ zmFoods FOOD TABLE EDITOR ]")) << t.capture_text();
+  t.send_text("a");
+  ASSERT_TRUE(t.wait_for("[ ADD A FOOD ]")) << t.capture_text();
+  t.send_text("Kiwi");
+  t.send_keys({"Enter"});
+  t.send_text("1 fruit");
+  t.send_keys({"Enter"});
+  t.send_text("42");
+  for (int i = 0; i < 8; ++i) t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Save this food? (Y/N)")) << t.capture_text();
+  t.send_text("y");
+  ASSERT_TRUE(t.wait_for("Foods in the table: 3")) << t.capture_text();
+  t.send_text("x");
+  expect_bar_on(t, 7, "T  zmFoods food table editor");
+  EXPECT_NE(get("BOB.NDX").find("Kiwi,1 fruit,42,0,0,0,0,0,0,0\r\n"), std::string::npos) << get("BOB.NDX");
+
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+#include "zelplot/graphic_chart.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/png_image.h"
+#include "toolkit/fatal_error.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zelplot/chart_messages.h"
+#include "zelplot/error_locations.h"
+#include "zelplot/series_range.h"
+#include "zelplot/stroke_font.h"
+
+namespace zelplot {
+
+using platform::GraphicsMode;
+using toolkit::Context;
+using toolkit::val;
+
+namespace {
+
+constexpr uint16_t kGoalLineStyle = 0x1F11;
+constexpr int kRefused = 5;
+
+// What the members of the family do differently.
+struct FamilySpec {
+  double world_bottom, world_top;  // y extent of the world window (x is always -40 .. 599)
+  int y_axis_top;
+  int scale;  // world units of the 20 divisions
+  int exercise_margin;
+  const char* const* captions;  // slot plotno; slot 0 the kilogram weight caption
+};
+
+constexpr const char* kEgaCaptions[12] = {"WT - KILOS", "WT - LBS", "NET CALS", "EXER CAL", "PRO", "CRB",
+                                          "FAT GM",     "CHL",      "NA",       "POT",      "FIB", "WT - LBS"};
+constexpr const char* kCgaCaptions[12] = {"WT in KG", "WT in LB", "NET CAL", "EX CAL", "PRO", "CRB",
+                                          "FAT GM",   "CHL",      "NA",      "POT",    "FIB", "WT in LB"};
+
+FamilySpec spec_of(ChartFamily f) {
+  switch (f) {
+    case ChartFamily::kCga: return {-27, 172, 158, 160, 50, kCgaCaptions};
+    case ChartFamily::kEga: return {-47, 302, 277, 280, 20, kEgaCaptions};
+    case ChartFamily::kVga: return {-47, 432, 407, 400, 20, kEgaCaptions};
+  }
+  return {};
+}
+
+struct Kind {
+  const char* title;
+  const char* units;  // pounds for the weights
+  const char* units_kg;
+  int margin;
+};
+
+constexpr std::array<Kind, 12> kKinds{{
+    {"", "", "", 0},
+    {"WEIGHT CHART FOR ", " lbs on ", " kilos on ", 5},
+    {"NET CALORIE CHART FOR ", " cals on ", " cals on ", 200},
+    {"EXERCISE CALORIE CHART FOR ", " cals on ", " cals on ", 20},
+    {"PROTEIN CHART FOR ", " g on ", " g on ", 5},
+    {"CARBOHYDRATE CHART FOR ", " g on ", " g on ", 5},
+    {"FAT GRAMS CHART FOR ", " g on ", " g on ", 2},
+    {"CHOLESTEROL CHART FOR ", " mg on ", " mg on ", 5},
+    {"SODIUM CHART FOR ", " mg on ", " mg on ", 250},
+    {"POTASSIUM CHART FOR ", " mg on ", " mg on ", 250},
+    {"FIBER CHART FOR ", " g on ", " g on ", 2},
+    {"WEEKLY WEIGHT CHART FOR ", " lbs during week ending ", " kilos during week ending ", 5},
+}};
+
+constexpr const char* kShortNames[12] = {"",    "WT",  "NET", "EXER", "PRO", "CRB",
+                                         "FAT", "CHL", "NA",  "POT",  "FIB", "WKWT"};
+
+// The daily series a kind draws (plotno 1 .. 10).
+SlotTexts& daily_series(PlotSeries& s, int plotno, int16_t kgflag) {
+  switch (plotno) {
+    case 1: return kgflag == 1 ? s.pwtkg : s.pwt;
+    case 2: return s.pnet;
+    case 3: return s.pSumExCals;
+    case 4: return s.pSumPro;
+    case 5: return s.pSumCrb;
+    case 6: return s.pSumFat;
+    case 7: return s.pSumChl;
+    case 8: return s.pSumNa;
+    case 9: return s.pSumPot;
+    default: return s.pSumFib;
+  }
+}
+
+Range range_of(const PlotSeries& s, int plotno) {
+  switch (plotno) {
+    case 1: return s.wt;
+    case 2: return s.SumCals;
+    case 3: return s.SumExCals;
+    case 4: return s.SumPro;
+    case 5: return s.SumCrb;
+    case 6: return s.SumFat;
+    case 7: return s.SumChl;
+    case 8: return s.SumNa;
+    case 9: return s.SumPot;
+    case 10: return s.SumFib;
+    default: return s.wk;
+  }
+}
+
+void mode_text(Context& tk, int row, int col, const std::string& text) {
+  tk.graphics.locate(row, col);
+  tk.graphics.print(text);
+}
+
+// The refused-mode message of each member, until a key.
+void refused_message(Context& tk, ChartFamily f) {
+  const int attr = toolkit::ATTR(tk.fcolor[1], tk.bcolor[8]);
+  if (f == ChartFamily::kCga) {
+    toolkit::WOPEN(tk, 7, 25, 5, 40, attr, 2, 2, 0);
+    toolkit::WCENTER(tk, 1, "Your computer does not respond to ");
+    toolkit::WCENTER(tk, 2, "medium resolution graphics. Please use");
+    toolkit::WCENTER(tk, 3, "low resolution graphics.");
+  } else if (f == ChartFamily::kEga) {
+    toolkit::WOPEN(tk, 10, 20, 5, 40, attr, 2, 2, 0);
+    toolkit::WCENTER(tk, 1, "Your computer does not respond to ");
+    toolkit::WCENTER(tk, 2, "high resolution graphics. Please use");
+    toolkit::WCENTER(tk, 3, "low or medium resolution graphics.");
+  } else {
+    toolkit::WOPEN(tk, 10, 20, 5, 40, attr, 2, 2, 0);
+    toolkit::WCENTER(tk, 1, "Your computer does not respond to VGA");
+    toolkit::WCENTER(tk, 2, "graphics. Please select EGA, CGA, or");
+    toolkit::WCENTER(tk, 3, "Monochrome in the Utility option.");
+  }
+  toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
+  toolkit::hide_cursor_home(tk);
+  toolkit::wait_ordinary_key(tk);
+  toolkit::WCLOSE(tk);
+}
+
+struct Drawing {
+  PlotState& ps;
+  Context& tk;
+  ChartFamily family;
+  FamilySpec spec;
+  std::array<float, kPlotSlots + 1> num{};
+  int base = 0;
+  float ystep = 1;
+
+  // The y coordinate of a value: the divisions of the axis in world units, halves to even.
+  double y_of(double v) const {
+    return static_cast<double>(toolkit::round_even((static_cast<long double>(v) - base) * spec.scale /
+                                                   (20.0L * ystep)));
+  }
+
+  // Switches to the mode and draws axes, caption, ticks and labels; false when the display refused.
+  bool set_up(int top) {
+    Context& t = tk;
+    const int range = top - base;
+    if (family != ChartFamily::kCga) toolkit::COLOR(t, t.fcolor[1], t.bcolor[2]);
+    toolkit::WOPEN(t, 1, 1, 25, 80, toolkit::ATTR(t.fcolor[1], t.bcolor[1]), 0, 0, 0);
+    bool ok = false;
+    bool full_open = true;  // the message of a refused mode shows over it, except after the EGA probe
+    if (family == ChartFamily::kCga) {
+      ok = t.graphics.set_mode(GraphicsMode::kCga640x200);
+    } else if (family == ChartFamily::kEga) {
+      // The low mode is tried first: a display that cannot show even that has no graphics at all.
+      if (t.graphics.set_mode(GraphicsMode::kCga640x200)) {
+        ok = t.graphics.set_mode(GraphicsMode::kEga640x350);
+        if (!ok) {
+          t.graphics.text_mode();
+          toolkit::WCLOSE(t);
+          full_open = false;
+        }
+      }
+    } else {
+      const GraphicsMode mode =
+          ps.display == "VGA Monochrome" ? GraphicsMode::kVga640x480Mono : GraphicsMode::kVga640x480;
+      ok = t.graphics.set_mode(mode) && t.graphics.set_mode(mode);
+    }
+    if (!ok) {
+      refused_message(t, family);
+      if (full_open) toolkit::WCLOSE(t);
+      return false;
+    }
+    platform::GraphicsDevice& g = t.graphics;
+    if (family == ChartFamily::kEga) {
+      int background = t.bcolor[3];
+      if (ps.backdrop == 8 || ps.display == "EGA Monochrome") background = t.bcolor[2];
+      g.palette(0, background);
+      g.palette(t.fcolor[6], 0);
+    } else if (family == ChartFamily::kVga) {
+      g.palette(0, ps.display == "VGA Monochrome" ? t.bcolor[1] : t.bcolor[2]);
+    }
+    g.window(-40, spec.world_bottom, 599, spec.world_top);
+    g.line(0, 0, 599, 0);
+    g.line(0, 0, 0, spec.y_axis_top);
+    const int plotno = ps.plotno;
+    const bool kg_weight = (plotno == 1 || plotno == 11) && ps.kgflag == 1;
+    mode_text(t, 2, 3, spec.captions[kg_weight ? 0 : plotno]);
+    ystep = ystep_for(family, range);
+    const int division = spec.scale / 20;
+    for (int k = 1; k <= 20; ++k) g.line(0, division * (k - 1), -8, division * (k - 1));
+    for (int k = 1; k <= 20; ++k) {
+      const float value = static_cast<float>(base) + static_cast<float>(k - 1) * ystep;
+      const long long v = toolkit::round_even(value);
+      if (family == ChartFamily::kVga) DRAWLABEL(t, k, v);
+      else mode_text(t, 23 - k, 1, axis_label(v));
+    }
+    toolkit::hide_cursor_home(t);
+    return true;
+  }
+
+  // The chart's wait: an ordinary key ends it; F2 saves the picture and names the file on the last
+  // text row until the next key.
+  void wait_for_key() {
+    std::string keychar, extchar;
+    for (;;) {
+      toolkit::GETKEY(tk, keychar, extchar);
+      if (keychar[0] != 0) return;
+      if (extchar[0] != toolkit::keys::kF2) continue;
+      const platform::Framebuffer before = tk.graphics.framebuffer();
+      const std::string name = chart_png_name(ps.username, ps.plotno);
+      std::string note = name;
+      try {
+        platform::write_file_safely(name, platform::framebuffer_png_4x3(before), loc::kWriteChartPng);
+      } catch (const toolkit::FatalError&) {
+        note = name + " could not be written";  // a full disk must not end the chart
+      }
+      mode_text(tk, before.text_rows, 1, note);
+      toolkit::GETKEY(tk, keychar, extchar);
+      platform::Framebuffer& fb = tk.graphics.framebuffer();
+      const uint64_t generation = fb.generation;
+      fb = before;
+      fb.generation = generation + 1;
+      if (keychar[0] != 0) return;
+    }
+  }
+
+  void run() {
+    Context& t = tk;
+    PlotSeries& s = ps.series;
+    const int plotno = ps.plotno;
+    if (family == ChartFamily::kCga) {
+      toolkit::COLOR(t, 15, 0);
+      t.screen.border = 0;
+    } else {
+      toolkit::COLOR(t, t.fcolor[1], t.bcolor[2]);
+    }
+    num.fill(0);
+    if ((plotno <= 10 && s.nrecs == 0) || (plotno == 11 && s.nweeks == 0)) {
+      no_daily_data_box(t);
+      return;
+    }
+    const std::string fatgoal = toolkit::number_text(0.3 * val(s.goalcal) / 9);
+    if (plotno == 2) {
+      for (int k = 1; k <= s.nplot; ++k)
+        s.pnet[k] = toolkit::number_text(
+            static_cast<long long>(std::floor(val(s.pSumExCals[k]) + val(s.pSumCals[k]))));
+    }
+    if (plotno == 11) {
+      const auto& wk = ps.kgflag == 1 ? s.wkwtkg : s.wkwt;
+      for (int k = 1; k <= s.nweeks && k <= kWeeks; ++k) num[k] = static_cast<float>(val(wk[k]));
+    } else {
+      const SlotTexts& series = daily_series(s, plotno, ps.kgflag);
+      for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) num[k] = static_cast<float>(val(series[k]));
+    }
+    if (s.goalwt.empty() || s.goalwt == "ERROR") {
+      ideal_weight_box(t);
+      toolkit::hide_cursor_home(t);
+      return;
+    }
+
+    // The range the axis must show, and the value at the x axis.
+    const Range r = range_of(s, plotno);
+    const int m = plotno == 3 ? spec.exercise_margin : kKinds[plotno].margin;
+    const double weight_goal = val(ps.kgflag == 1 ? s.goalwtkg : s.goalwt);
+    double g = 0;
+    int top = 0, bottom = 0;
+    const bool has_goal = plotno == 1 || plotno == 2 || plotno == 6 || plotno == 11;
+    if (has_goal) {
+      g = plotno == 2 ? val(s.goalcal) : plotno == 6 ? val(fatgoal) : weight_goal;
+      top = whole_value(g + m, loc::kChartOverflow);
+      bottom = whole_value(g - m, loc::kChartOverflow);
+      if (top < r.hi) top = r.hi + m;
+      if (bottom > r.lo) bottom = r.lo;
+    } else {
+      top = r.hi + m;
+      bottom = r.lo;
+    }
+    if (family == ChartFamily::kCga && plotno == 2 && bottom < 0) bottom = 0;
+    base = bottom;
+    if (plotno == 1 && g == base) base = bottom - 2;
+    if (plotno == 2) {
+      if (val(s.goalcal) == base) base = bottom - 20;
+      if (family != ChartFamily::kCga && base < 0) base = 0;
+    }
+    if (plotno == 6 && val(fatgoal) == base) base = bottom - 2;
+    whole_value(top, loc::kChartOverflow);
+    whole_value(base, loc::kChartOverflow);
+
+    if (!set_up(top)) {
+      num.fill(0);
+      return;
+    }
+    platform::GraphicsDevice& dev = t.graphics;
+    mode_text(t, 1, 14, std::string(kKinds[plotno].title) + ps.username);
+    if (s.nrecs > kPlotSlots) s.nrecs = kPlotSlots;
+    const int n = s.nrecs;
+    const bool kg = ps.kgflag == 1;
+    if (n != 0) {
+      for (SlotTexts* series : {kg ? &s.pwtkg : &s.pwt, &s.pnet, &s.pSumExCals, &s.pSumCals, &s.pSumPro,
+                                &s.pSumCrb, &s.pSumFat, &s.pSumChl, &s.pSumNa, &s.pSumPot, &s.pSumFib})
+        if ((*series)[n].empty()) (*series)[n] = "0";
+    }
+    if (plotno <= 10) {
+      if (n != 0)
+        mode_text(t, 2, 41,
+                  "Last value was " + daily_series(s, plotno, ps.kgflag)[n] +
+                      (kg ? kKinds[plotno].units_kg : kKinds[plotno].units) + s.pdate[n]);
+    } else {
+      auto& wk = kg ? s.wkwtkg : s.wkwt;
+      if (wk[s.nweeks].empty()) wk[s.nweeks] = "0";
+      mode_text(t, 2, 21,
+                "Last value was " + wk[s.nweeks] + (kg ? kKinds[11].units_kg : kKinds[11].units) +
+                    s.lastweek);
+    }
+
+    // The goal or limit line.
+    double goalval = 0;
+    if (plotno == 1 || plotno == 11) goalval = weight_goal;
+    else if (plotno == 2) goalval = val(s.goalcal);
+    else if (family == ChartFamily::kCga) goalval = 0;
+    else if (plotno == 6) goalval = val(s.lmt[4]) > 0 ? val(s.lmt[4]) : val(fatgoal);
+    else goalval = val(s.lmt[plotno - 2]);
+    if (goalval != 0 || family == ChartFamily::kCga) dev.line(0, y_of(goalval), 599, y_of(goalval), kGoalLineStyle);
+
+    // The points.
+    dev.pset(0, y_of(num[1]));
+    MARKER(t);
+    double prev_x = 0, prev_y = y_of(num[1]);
+    const int c = plotno == 11 ? s.nweeks : n;
+    if (c >= 2) {
+      const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
+      std::string prev_mm;
+      for (int i = 2; i <= c && i <= kPlotSlots; ++i) {
+        const double x = dx * (i - 1);
+        double y = y_of(num[i]);
+        if (family != ChartFamily::kCga && plotno != 3 && plotno != 11 && num[i] == 0) y = 0;
+        if (plotno <= 10) {
+          dev.line_to(x, y);
+          dev.pset(x, y);
+          MARKER(t);
+          continue;
+        }
+        if (num[i] > 0) {
+          if (prev_y >= 0) {
+            dev.pset(prev_x, prev_y);
+            dev.line_to(x, y);
+          }
+          dev.pset(x, y);
+          MARKER(t);
+          prev_x = x, prev_y = y;
+        }
+        // Month and year marks under the weekly line.
+        const std::string& date = s.wkdate[i];
+        const std::string mm = date.size() >= 5 ? date.substr(3, 2) : "";
+        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2) {
+          if (mm[0] == '0') {
+            dev.pset(x, -10);
+            DRAWDIGIT(t, mm.substr(1, 1));
+          } else {
+            dev.pset(x, -10);
+            DRAWDIGIT(t, mm.substr(0, 1));
+            dev.pset(x + 8, -10);
+            DRAWDIGIT(t, mm.substr(1, 1));
+          }
+        }
+        if (mm == "01" || mm == "12") {
+          dev.pset(x, -20);
+          DRAWDIGIT(t, date.substr(0, 1));
+          dev.pset(x + 8, -20);
+          DRAWDIGIT(t, date.substr(1, 1));
+        }
+        prev_mm = mm;
+        dev.pset(x, y_of(num[i]));
+      }
+    }
+    toolkit::hide_cursor_home(t);
+    wait_for_key();
+    num.fill(0);
+    dev.text_mode();
+    toolkit::WCLOSE(t);
+  }
+};
+
+}  // namespace
+
+float ystep_for(ChartFamily family, int range) {
+  const int r = range;
+  if (family == ChartFamily::kCga) {
+    if (r < 20) return 1;
+    if (r < 240) return static_cast<float>(r / 20 + 1);
+    if (r < 280) return 14;
+    if (r < 320) return 16;
+    return static_cast<float>(toolkit::round_even(static_cast<long double>(r) / 20));
+  }
+  if (r < 20) return 1;
+  if (r < 80) return static_cast<float>((r / 10 + 1) * 0.5);  // 1.5 for 20 .. 29, up to 4 for 70 .. 79
+  if (r < 100) return 5;
+  if (r < 160) return static_cast<float>(6 + (r - 100) / 20);
+  if (r < 240) return 12;
+  if (r < 320) return 16;
+  return static_cast<float>(r) / 20;
+}
+
+std::string axis_label(long long value) {
+  const std::string sign = value < 0 ? "-" : "+";
+  const std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() > 4) return "%" + sign + digits;
+  return sign + std::string(4 - digits.size(), ' ') + digits;
+}
+
+std::string chart_png_name(const std::string& username, int plotno) {
+  const char* name = plotno >= 1 && plotno <= 11 ? kShortNames[plotno] : "CHART";
+  return username + "_" + name + ".PNG";
+}
+
+void draw_graphic_chart(PlotState& ps, ChartFamily family) {
+  Drawing d{ps, ps.tk, family, spec_of(family)};
+  try {
+    d.run();
+  } catch (...) {
+    // The failure screen is text: it must not wait behind a graphics picture.
+    if (ps.tk.graphics.active()) ps.tk.graphics.text_mode();
+    throw;
+  }
+}
+
+void cga_chart(PlotState& ps) { draw_graphic_chart(ps, ChartFamily::kCga); }
+void ega_chart(PlotState& ps) { draw_graphic_chart(ps, ChartFamily::kEga); }
+void vga_chart(PlotState& ps) { draw_graphic_chart(ps, ChartFamily::kVga); }
+
+}  // namespace zelplot

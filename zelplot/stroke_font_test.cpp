@@ -1,0 +1,104 @@
+#include "zelplot/stroke_font.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/headless_rig.h"
+
+namespace zelplot {
+namespace {
+
+// A VGA picture in the VGA chart's world window, as DRAWLABEL expects.
+struct Picture {
+  Picture() {
+    EXPECT_TRUE(rig.tk.graphics.set_mode(platform::GraphicsMode::kVga640x480));
+    rig.tk.graphics.window(-40, -47, 599, 432);
+  }
+  const platform::Framebuffer& fb() const { return rig.tk.graphics.framebuffer(); }
+  testing_rig::Rig rig;
+};
+
+TEST(StrokeFont, EveryGlyphReturnsToItsCentreAndStaysInItsBox) {
+  for (char c : std::string("0123456789-+o")) {
+    SCOPED_TRACE(std::string(1, c));
+    Picture p;
+    platform::GraphicsDevice& g = p.rig.tk.graphics;
+    g.pset(100, 100);
+    const int cx = g.cur_px(), cy = g.cur_py();
+    ASSERT_TRUE(g.draw(stroke_glyph(c)));
+    EXPECT_EQ(g.cur_px(), cx);
+    EXPECT_EQ(g.cur_py(), cy);
+    int outside = 0, lit = 0;
+    for (int y = 0; y < p.fb().height; ++y)
+      for (int x = 0; x < p.fb().width; ++x) {
+        if (p.fb().at(x, y) == 0) continue;
+        ++lit;
+        outside += x < cx - 2 || x > cx + (c == '4' ? 3 : 2) || y < cy - 3 || y > cy + 3;
+      }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(lit, 4);
+  }
+  EXPECT_EQ(stroke_glyph('x'), nullptr);
+}
+
+TEST(StrokeFont, MarkerAfterADigitSitsOnTheDigitsCentre) {
+  Picture digit_first, marker_only;
+  digit_first.rig.tk.graphics.pset(50, 50);
+  DRAWDIGIT(digit_first.rig.tk, "8");
+  MARKER(digit_first.rig.tk);
+  marker_only.rig.tk.graphics.pset(50, 50);
+  MARKER(marker_only.rig.tk);
+  DRAWDIGIT(marker_only.rig.tk, "8");
+  EXPECT_EQ(digit_first.fb().pixels, marker_only.fb().pixels);
+}
+
+TEST(StrokeFont, DrawDigitDrawsOnlyDigits) {
+  for (const char* text : {"x", "12", "", "-"}) {
+    Picture p;
+    p.rig.tk.graphics.pset(50, 50);
+    const auto before = p.fb().pixels;
+    DRAWDIGIT(p.rig.tk, text);
+    EXPECT_EQ(p.fb().pixels, before) << text;
+  }
+}
+
+TEST(StrokeFont, DrawLabelCentresEachCharacterSixUnitsLeftOfTheNext) {
+  struct Placed {
+    int x;
+    char c;  // ' ' lights the centre only
+  };
+  struct Case {
+    int k;
+    long long value;
+    std::vector<Placed> placed;
+  } cases[] = {
+      {1, 145, {{-30, ' '}, {-24, '1'}, {-18, '4'}, {-12, '5'}}},
+      {20, -40, {{-24, '-'}, {-18, '4'}, {-12, '0'}}},
+      {5, 0, {{-18, ' '}, {-12, '0'}}},
+      {10, 99999, {{-42, ' '}, {-36, '9'}, {-30, '9'}, {-24, '9'}, {-18, '9'}, {-12, '9'}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Picture label, reference;
+    DRAWLABEL(label.rig.tk, c.k, c.value);
+    for (const Placed& p : c.placed) {
+      reference.rig.tk.graphics.pset(p.x, 20 * (c.k - 1));
+      if (p.c != ' ') reference.rig.tk.graphics.draw(stroke_glyph(p.c));
+    }
+    EXPECT_EQ(label.fb().pixels, reference.fb().pixels);
+  }
+}
+
+TEST(StrokeFont, LongLabelsAreDrawnOnTopOfOneAnotherFromTheCurrentPoint) {
+  Picture label, reference;
+  label.rig.tk.graphics.pset(100, 100);
+  DRAWLABEL(label.rig.tk, 1, 1234567);  // " 1234567": 8 characters, more than 6
+  reference.rig.tk.graphics.pset(100, 100);
+  for (char c : std::string("1234567")) reference.rig.tk.graphics.draw(stroke_glyph(c));
+  EXPECT_EQ(label.fb().pixels, reference.fb().pixels);
+}
+
+}  // namespace
+}  // namespace zelplot

@@ -1,0 +1,45 @@
+#pragma once
+// A program the main menu starts, run whole on the headless back end in a scratch directory.
+#include <functional>
+#include <string>
+
+#include "platform/program_start.h"
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "zmfoods/companion.h"
+
+namespace zmfoods_testing {
+
+struct CompanionRig {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  zmfoods::Companion c{rig.tk, starter};
+
+  platform::HeadlessBackend& keys() { return rig.backend; }
+
+  // temp1.dat as the main menu leaves it for choice `choice`.
+  void handoff(const std::string& user, const std::string& today, int choice) {
+    testing_rig::write_lines("temp1.dat",
+                             {user, " 11 ", "CGA Color", today, "NONE", "", "3.03c", std::to_string(choice)});
+  }
+
+  // "started <program>", "ended", or "waiting" when the script ran out.
+  std::string run(const std::function<void(zmfoods::Companion&)>& body) {
+    try {
+      return zmfoods::run_companion(c, body) == 0 ? "ended" : "returned";
+    } catch (const platform::ScriptExhausted&) {
+      return "waiting";
+    } catch (const platform::RecordingStarter::Started& s) {
+      return "started " + s.name;
+    }
+  }
+
+  bool shows(const std::string& text) const {
+    for (int r = 1; r <= 25; ++r)
+      if (rig.backend.last_presented.row_text(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace zmfoods_testing

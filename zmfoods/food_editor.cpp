@@ -1,0 +1,187 @@
+#include "zmfoods/food_editor.h"
+
+#include <cctype>
+#include <vector>
+
+#include "datafiles/food_table.h"
+#include "datafiles/optional_file.h"
+#include "toolkit/file_services.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmfoods/csv_import.h"
+#include "zmfoods/food_form.h"
+#include "zmfoods/food_list.h"
+
+namespace zmfoods {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int kLocReadCsv = 8502;
+
+struct Line {
+  char key;
+  const char* text;
+};
+
+const Line kMenu[] = {
+    {'A', "A  Add a food                    "},
+    {'E', "E  Edit a food                   "},
+    {'D', "D  Delete a food                 "},
+    {'I', "I  Import foods from a CSV file  "},
+    {'X', "X  eXit and save (or press ESC)  "},
+};
+constexpr int kItems = 5;
+
+// The light bar with the letters as hot keys; the letter of the line chosen, 'X' for Esc.
+char menu_choice(Context& tk, int& sel) {
+  const WindowStack& w = tk.win;
+  const int n = w.level;
+  for (int i = 1; i <= kItems; ++i) WPRINT(tk, i + 1, 4, kMenu[i - 1].text);
+  std::string k, e;
+  for (;;) {
+    const int bar_row = w.row[n] + sel + 1;
+    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, ATTR(0, 7));
+    hide_cursor_home(tk);
+    GETKEY(tk, k, e);
+    QATTR(tk, bar_row, w.col[n] + 1, 1, w.width[n] - 2, w.attr[n]);
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+    switch (e[0]) {
+      case keys::kUp: sel = sel > 1 ? sel - 1 : kItems; continue;
+      case keys::kDown: sel = sel < kItems ? sel + 1 : 1; continue;
+      case keys::kHome: case keys::kPgUp: sel = 1; continue;
+      case keys::kEnd: case keys::kPgDn: sel = kItems; continue;
+      default: break;
+    }
+    if (c == keys::kEnter) return kMenu[sel - 1].key;
+    if (c == keys::kEsc) return 'X';
+    for (int i = 1; i <= kItems; ++i)
+      if (c != 0 && kMenu[i - 1].key == c) {
+        sel = i;
+        return c;
+      }
+  }
+}
+
+struct Editor {
+  Companion& c;
+  std::vector<datafiles::Food> foods;
+  bool changed = false;
+  int at = 0;  // the food last worked on, where the list opens
+
+  // Adds or replaces by name; a name already in the table is replaced only after a question.
+  void put(const datafiles::Food& f, int replacing) {
+    const int same = datafiles::find_food(foods, f.name);
+    if (same >= 0 && same != replacing) {
+      if (!ask_yes_no(c.tk, "Replace " + foods[static_cast<size_t>(same)].name + "? (Y/N)")) return;
+      foods.erase(foods.begin() + same);
+      if (replacing > same) --replacing;
+    }
+    if (replacing >= 0) foods[static_cast<size_t>(replacing)] = f;
+    else foods.push_back(f);
+    datafiles::sort_foods(foods);
+    at = datafiles::find_food(foods, f.name);
+    changed = true;
+  }
+
+  void add() {
+    datafiles::Food f;
+    if (edit_food(c.tk, f, "ADD A FOOD")) put(f, -1);
+  }
+
+  void edit(int i) {
+    datafiles::Food f = foods[static_cast<size_t>(i)];
+    if (edit_food(c.tk, f, "EDIT A FOOD")) put(f, i);
+  }
+
+  void remove(int i) {
+    if (!ask_yes_no(c.tk, "Delete " + foods[static_cast<size_t>(i)].name + "? (Y/N)")) return;
+    foods.erase(foods.begin() + i);
+    at = std::max(0, i - 1);
+    changed = true;
+  }
+
+  // The list itself, where Enter edits, Ins adds and Del deletes; delete_only: Enter deletes.
+  void browse(bool delete_only) {
+    for (;;) {
+      const ListResult r = pick_food(c.tk, foods, at, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true);
+      if (r.index >= 0) at = r.index;
+      switch (r.action) {
+        case ListAction::kEsc: return;
+        case ListAction::kAdd: add(); break;
+        case ListAction::kDelete: remove(r.index); break;
+        case ListAction::kChosen:
+          if (delete_only) remove(r.index);
+          else edit(r.index);
+          break;
+      }
+    }
+  }
+
+  void import() {
+    Context& tk = c.tk;
+    WOPEN(tk, 10, 15, 5, 50, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+    WTITLE(tk, 2, "[ IMPORT FOODS ]");
+    WCENTER(tk, 1, "Name of the CSV file to import:");
+    WTITLE(tk, 5, "[ Enter to import, Esc to cancel ]");
+    COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+    std::string name;
+    enter_text(tk, tk.win.row[tk.win.level] + 3, tk.win.col[tk.win.level] + 5, 40, name);
+    WCLOSE(tk);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    if (name.empty()) return;
+    std::vector<std::string> lines;
+    if (!datafiles::read_optional_lines(tk, name, lines, kLocReadCsv)) {
+      FILENOTFOUND(tk, name);
+      return;
+    }
+    const CsvFoods got = parse_csv_foods(lines);
+    if (!got.error.empty()) {
+      notice(tk, got.error);
+      return;
+    }
+    const ImportReport r = merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) {
+      return ask_yes_no(tk, "Replace " + old.name + "? (Y/N)");
+    });
+    if (r.added + r.replaced > 0) changed = true;
+    WOPEN(tk, 9, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 1, 0);
+    WTITLE(tk, 2, "[ IMPORT ]");
+    WCENTER(tk, 2, "Added:    " + std::to_string(r.added));
+    WCENTER(tk, 3, "Replaced: " + std::to_string(r.replaced));
+    WCENTER(tk, 4, "Skipped:  " + std::to_string(r.skipped));
+    WTITLE(tk, 5, "[ press any key to continue ]");
+    hide_cursor_home(tk);
+    wait_ordinary_key(tk);
+    WCLOSE(tk);
+  }
+};
+
+}  // namespace
+
+void FOODEDITOR(Companion& c) {
+  Context& tk = c.tk;
+  Editor ed{c, {}};
+  datafiles::read_food_table(tk, c.username, ed.foods);
+  WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
+  WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
+  int sel = 1;
+  for (;;) {
+    WPRINT(tk, 7, 4, "Foods in the table: " + std::to_string(ed.foods.size()) + "      ");
+    const char choice = menu_choice(tk, sel);
+    if (choice == 'X') break;
+    if (choice == 'A') ed.add();
+    else if (choice == 'E') ed.browse(false);
+    else if (choice == 'D') ed.browse(true);
+    else if (choice == 'I') ed.import();
+  }
+  // A table with unreadable lines is rewritten only when the person changed it.
+  if (ed.changed) datafiles::write_food_table(c.username, ed.foods);
+  WCLOSE(tk);
+}
+
+}  // namespace zmfoods

@@ -1,0 +1,96 @@
+#include "zmfoods/food_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_backend.h"
+#include "zmfoods/companion_test_rig.h"
+
+namespace zmfoods {
+namespace {
+
+using platform::HeadlessBackend;
+using testing_rig::read_lines_of;
+using Lines = std::vector<std::string>;
+constexpr int kX = HeadlessBackend::kExt;
+
+const Lines kTable = {"Apple,1 medium,95,.5,25,.3,0,2,195,4.4", "Milk 2%,1 cup,122,8,12,5,20,115,342,0"};
+
+TEST(FoodEditor, WithoutTheHandOffFileItSaysItIsStartedByZelmaroAndEnds) {
+  zmfoods_testing::CompanionRig r;
+  r.keys().type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "ended");
+  EXPECT_TRUE(r.starter.started.empty());
+}
+
+TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
+  zmfoods_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  // Name, serving, then calories typed with a letter and a second point refused, protein, carbohydrate;
+  // the rest kept at 0. Protein past its range (500 g) refuses the digit that would pass it.
+  r.keys().type("a").type("Pear").key(13).type("1 medium").key(13);
+  r.keys().type("1x00.6.").key(13).type("5009").key(13).type("27").key(13);
+  for (int i = 0; i < 5; ++i) r.keys().key(13);
+  r.keys().type("y");
+  r.keys().type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], kTable[1], "Pear,1 medium,100.6,500,27,0,0,0,0,0"}));
+  EXPECT_GE(r.rig.backend.beeps, 3);
+}
+
+TEST(FoodEditor, FindsByTypingAndDeletesAfterTheQuestion) {
+  zmfoods_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", {kTable[0], "Apricot,3 fruits,50,1.5,12,.4,0,1,270,2.1", kTable[1]});
+  // D opens the list; "apr" jumps to Apricot; the first question is refused, the second accepted.
+  r.keys().type("d").type("apr").key(13).type("n").key(13).type("y").key(27).type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), kTable);
+}
+
+TEST(FoodEditor, EditsFromTheListAndLeavesAnUnchangedTableAlone) {
+  zmfoods_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", {kTable[1], "junk line", kTable[0]});
+  // Editing Milk and answering N to the save question changes nothing: the file is not rewritten.
+  r.keys().type("e").keys({kX + 80}).key(13);
+  for (int i = 0; i < 10; ++i) r.keys().key(13);
+  r.keys().type("n").key(27).key(27);
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[1], "junk line", kTable[0]}));
+
+  // Now with a new calorie value and Y.
+  zmfoods_testing::CompanionRig s;
+  s.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  s.keys().type("e").keys({kX + 80}).key(13).key(13).key(13).type("130").key(13);
+  for (int i = 0; i < 7; ++i) s.keys().key(13);
+  s.keys().type("y").key(27).key(27);
+  EXPECT_EQ(s.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], "Milk 2%,1 cup,130,8,12,5,20,115,342,0"}));
+}
+
+TEST(FoodEditor, ImportsACsvFileAndReportsWhatItDid) {
+  for (bool to_the_end : {false, true}) {
+    zmfoods_testing::CompanionRig r;
+    r.handoff("ANN", "03/14/95", 7);
+    testing_rig::write_lines("ANN.NDX", kTable);
+    testing_rig::write_lines("new.csv", {"Name,Serving,Calories (kcal),Fibre g", "Apple,1 large,116,5.4",
+                                         "\"Bread, rye\",1 slice,83,1.9", "Oops,1,lots,1"});
+    r.keys().type("i").type("new.csv").key(13).type("y");
+    if (!to_the_end) {
+      EXPECT_EQ(r.run(FOODEDITOR), "waiting");
+      EXPECT_TRUE(r.shows("Added:    1"));
+      EXPECT_TRUE(r.shows("Replaced: 1"));
+      EXPECT_TRUE(r.shows("Skipped:  1"));
+      continue;
+    }
+    r.keys().key(13).type("x");
+    EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+    EXPECT_EQ(read_lines_of("ANN.NDX"),
+              (Lines{"Apple,1 large,116,0,0,0,0,0,0,5.4", "Bread; rye,1 slice,83,0,0,0,0,0,0,1.9", kTable[1]}));
+  }
+}
+
+}  // namespace
+}  // namespace zmfoods

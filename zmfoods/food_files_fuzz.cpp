@@ -1,0 +1,36 @@
+// Feeds arbitrary bytes, as the lines of a food table, a calorie diary and a CSV file, to their readers.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datafiles/calorie_diary.h"
+#include "datafiles/food_table.h"
+#include "tests/fuzz_input.h"
+#include "zmfoods/csv_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<std::string> lines = testing_rig::fuzz_lines(data, size);
+  datafiles::Diary diary;
+  for (const std::string& line : lines) {
+    // A food read and written again must read back as the same food and the same line.
+    datafiles::Food f, again;
+    if (datafiles::parse_food_line(line, f)) {
+      const std::string written = datafiles::food_line(f);
+      if (!datafiles::parse_food_line(written, again) || datafiles::food_line(again) != written) __builtin_trap();
+    }
+    datafiles::Diary one;
+    if (datafiles::take_diary_line(line, one) && !one.foods.empty()) {
+      datafiles::Diary back;
+      const std::string written = datafiles::entry_line(one.foods[0]);
+      if (!datafiles::take_diary_line(written, back) || datafiles::entry_line(back.foods.at(0)) != written)
+        __builtin_trap();
+    }
+    datafiles::take_diary_line(line, diary);
+  }
+  for (const auto& e : diary.foods) (void)datafiles::day_sums(diary, e.date);
+  const zmfoods::CsvFoods csv = zmfoods::parse_csv_foods(lines);
+  std::vector<datafiles::Food> table;
+  zmfoods::merge_foods(table, csv, [](const datafiles::Food&, const datafiles::Food&) { return true; });
+  return 0;
+}

@@ -1,0 +1,62 @@
+#include "zmfoods/food_form.h"
+
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmfoods/companion.h"
+
+namespace zmfoods {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int kTop = 4, kLeft = 15, kHeight = 16, kWidth = 50;
+constexpr int kFieldCol = 20;  // window column where the typed values start
+
+}  // namespace
+
+const char* value_label(int value) {
+  static const char* kLabel[datafiles::kFoodValues] = {"Calories",       "Protein g",     "Carbohydrate g",
+                                                       "Fat g",          "Cholesterol mg", "Sodium mg",
+                                                       "Potassium mg",   "Fibre g"};
+  return value >= 0 && value < datafiles::kFoodValues ? kLabel[value] : "";
+}
+
+bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
+  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  WTITLE(tk, 2, "[ " + title + " ]");
+  WTITLE(tk, 5, "[ Enter next field, Esc keep it ]");
+  datafiles::Food g = f;
+  std::string values[datafiles::kFoodValues];
+  WPRINT(tk, 1, 2, "Name");
+  WPRINT(tk, 2, 2, "Serving");
+  for (int k = 0; k < datafiles::kFoodValues; ++k) {
+    values[k] = datafiles::value_text(g.value[static_cast<size_t>(k)]);
+    WPRINT(tk, 4 + k, 2, value_label(k));
+    WPRINT(tk, 4 + k, kFieldCol, values[k]);
+  }
+  WPRINT(tk, 13, 2, "The values of one serving; 0 when not known.");
+  WPRINT(tk, 1, kFieldCol, g.name);
+  WPRINT(tk, 2, kFieldCol, g.serving);
+  const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  for (;;) {
+    enter_text(tk, r0 + 1, c0 + kFieldCol, datafiles::kFoodNameLength, g.name);
+    g.name = datafiles::clean_food_text(g.name, datafiles::kFoodNameLength);
+    if (!g.name.empty()) break;
+    notice(tk, "Blank entry - Please try again...");
+  }
+  enter_text(tk, r0 + 2, c0 + kFieldCol, datafiles::kServingLength, g.serving);
+  g.serving = datafiles::clean_food_text(g.serving, datafiles::kServingLength);
+  for (int k = 0; k < datafiles::kFoodValues; ++k) {
+    enter_number(tk, r0 + 4 + k, c0 + kFieldCol, 8, datafiles::food_value_limit(k), values[k]);
+    g.value[static_cast<size_t>(k)] = val(values[k]);
+  }
+  const bool save = ask_yes_no(tk, "Save this food? (Y/N)");
+  WCLOSE(tk);
+  if (save) f = g;
+  return save;
+}
+
+}  // namespace zmfoods

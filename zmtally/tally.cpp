@@ -1,0 +1,323 @@
+#include "zmtally/tally.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "toolkit/date_library.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/text_services.h"
+#include "toolkit/window_stack.h"
+#include "zmfoods/food_form.h"
+#include "zmfoods/food_list.h"
+
+namespace zmtally {
+
+using namespace toolkit;
+using datafiles::DailyRecord;
+
+namespace {
+
+constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
+constexpr int kFirstEntry = 3;  // window row of the first entry line
+constexpr int kEntryLines = 9;
+constexpr double kMaxPounds = 999;
+
+std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
+std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
+
+std::string one_decimal(double v) { return CLEANSTR(decimal_text(v, 1), 2); }
+
+std::string ymd_of(Context& tk, const std::string& mdy) {
+  std::string t = mdy;
+  DATEFORM(tk, t, "ymd");
+  return t;
+}
+
+std::string computer_today(Context& tk) {
+  const platform::Date d = tk.clock.today();
+  return PADNUM(d.month, 2) + "/" + PADNUM(d.day, 2) + "/" + PADNUM(d.year % 100, 2);
+}
+
+const char* kSumLabel[datafiles::kFoodValues] = {"Calories", "Protein", "Carbs", "Fat",
+                                                 "Chol mg",  "Sodium",  "Potass", "Fibre"};
+
+// One day on screen: its entries, weight and exercise, with the bar over an entry.
+struct DayScreen {
+  DayScreen(Tally& t_, std::string ymd_) : t(t_), ymd(std::move(ymd_)) {}
+  Tally& t;
+  std::string ymd;
+  bool had_entries = false;
+  bool changed = false;
+  bool diary_changed = false;
+  std::string weight;  // pounds, as the record holds it
+  int sel = 0;
+  int top = 0;
+  datafiles::Limits lmt{};
+
+  Context& tk() { return t.c.tk; }
+  std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
+
+  std::string weight_shown() const {
+    if (weight.empty() || t.c.kgflag != 1) return weight;
+    return one_decimal(val(weight) / 2.2);
+  }
+
+  void draw() {
+    Context& k = tk();
+    const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day), 2);
+    WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
+    WPRINT(k, 1, 46, pad("Weight: " + weight_shown() + (t.c.kgflag == 1 ? " kg" : " lbs"), 27));
+    WPRINT(k, 2, 2, right("Servings", 8) + "  " + pad("Food", 31) + pad("Serving", 21) + right("Calories", 9));
+    const std::vector<size_t> e = entries();
+    const int n = static_cast<int>(e.size());
+    sel = std::clamp(sel, 0, std::max(0, n - 1));
+    if (sel < top) top = sel;
+    if (sel >= top + kEntryLines) top = sel - kEntryLines + 1;
+    for (int i = 0; i < kEntryLines; ++i) {
+      std::string line;
+      if (top + i < n) {
+        const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
+        line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
+               right(one_decimal(d.servings * d.food.value[datafiles::kCalories]), 9);
+      } else if (n == 0 && i == 0) {
+        line = "          (no foods counted for this day)";
+      }
+      WPRINT(k, kFirstEntry + i, 2, pad(line, 72));
+    }
+
+    const int idx = datafiles::find_day(t.data.records, ymd);
+    const bool typed = !datafiles::day_has_entries(t.diary, ymd) && idx >= 0 &&
+                       datafiles::has_sums(t.data.records[static_cast<size_t>(idx)]);
+    std::array<std::string, datafiles::kFoodValues> shown;
+    std::string exercise;
+    if (typed) {
+      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
+      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = CLEANSTR(r.field[datafiles::kSumCals + v], 2);
+      exercise = CLEANSTR(r.field[datafiles::kSumExCals], 2);
+    } else {
+      const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
+      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = one_decimal(s.food[static_cast<size_t>(v)]);
+      exercise = one_decimal(-s.exercise);
+    }
+    WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
+    std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
+    for (int v = 0; v < datafiles::kFoodValues; ++v) {
+      labels += right(kSumLabel[v], 8);
+      values += right(shown[static_cast<size_t>(v)], 8);
+      const double l = v == 0 ? 0 : lmt[static_cast<size_t>(v + 1)];
+      limits += right(l > 0 ? datafiles::value_text(l) : "", 8);
+    }
+    WPRINT(k, 14, 2, pad(labels, 72));
+    WPRINT(k, 15, 2, pad(values, 72));
+    WPRINT(k, 16, 2, pad(limits, 72));
+    const double net = val(shown[datafiles::kCalories]) + val(exercise);
+    std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
+    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + one_decimal(net), 32));
+    WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
+    WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
+  }
+
+  // The screen row of entry line i.
+  int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
+
+  void add_food() {
+    Context& k = tk();
+    if (t.foods.empty()) {
+      zmfoods::notice(k, "The food table is empty: add foods with T");
+      return;
+    }
+    const zmfoods::ListResult r = zmfoods::pick_food(k, t.foods, t.last_pick, "PICK A FOOD", false);
+    if (r.action != zmfoods::ListAction::kChosen) return;
+    t.last_pick = r.index;
+    const datafiles::Food& f = t.foods[static_cast<size_t>(r.index)];
+    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, "[ SERVINGS ]");
+    WCENTER(k, 1, f.name);
+    WCENTER(k, 2, f.serving);
+    WPRINT(k, 3, 12, "Servings:");
+    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    std::string s = "1";
+    const bool ok = zmfoods::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
+                                          datafiles::kMaxServings, s);
+    WCLOSE(k);
+    if (!ok || val(s) <= 0) return;
+    datafiles::DiaryEntry e;
+    e.date = ymd;
+    e.servings = val(s);
+    e.food = f;
+    t.diary.foods.push_back(e);
+    sel = static_cast<int>(entries().size()) - 1;
+    changed = diary_changed = true;
+  }
+
+  void change_servings() {
+    const std::vector<size_t> e = entries();
+    if (e.empty()) return;
+    Context& k = tk();
+    datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(sel)]];
+    std::string s = datafiles::value_text(d.servings);
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    const int row = entry_row(sel - top);
+    if (!zmfoods::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    d.servings = val(s);
+    changed = diary_changed = true;
+  }
+
+  void remove_entry() {
+    const std::vector<size_t> e = entries();
+    if (e.empty()) return;
+    t.diary.foods.erase(t.diary.foods.begin() + static_cast<long>(e[static_cast<size_t>(sel)]));
+    if (sel > 0 && sel + 1 >= static_cast<int>(e.size())) --sel;
+    changed = diary_changed = true;
+  }
+
+  // A number typed over a value on the screen's row.
+  bool ask_number(int row, int col, int width, double max, std::string& text) {
+    Context& k = tk();
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    return zmfoods::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+  }
+
+  void enter_weight() {
+    std::string w = weight_shown();
+    const bool kg = t.c.kgflag == 1;
+    if (!ask_number(1, 54, 6, kg ? kMaxPounds / 2.2 : kMaxPounds, w)) return;
+    const double v = val(w);
+    // The data file holds pounds whatever the screen shows.
+    weight = v <= 0 ? "" : kg ? one_decimal(v * 2.2) : datafiles::value_text(v);
+    changed = true;
+  }
+
+  void enter_exercise() {
+    std::string x = datafiles::value_text(datafiles::day_exercise(t.diary, ymd));
+    if (!ask_number(17, 21, 6, datafiles::kMaxExercise, x)) return;
+    datafiles::set_exercise(t.diary, ymd, val(x));
+    changed = diary_changed = true;
+  }
+
+  // Writes what changed; the record first, so the diary never claims a day the file lacks.
+  void leave() {
+    if (!changed) return;
+    DailyRecord r;
+    if (day_record(t, ymd, had_entries, weight, r)) {
+      datafiles::put_day(t.data.records, r);
+      datafiles::write_daily_file(tk(), t.c.username, t.data);
+    }
+    if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
+  }
+};
+
+}  // namespace
+
+bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight, DailyRecord& r) {
+  const int idx = datafiles::find_day(t.data.records, ymd);
+  const bool entries = datafiles::day_has_entries(t.diary, ymd);
+  if (idx >= 0) {
+    r = t.data.records[static_cast<size_t>(idx)];
+  } else {
+    if (weight.empty() && !entries) return false;
+    r = DailyRecord{};
+    r.field[datafiles::kDate] = ymd;
+  }
+  r.field[datafiles::kWeight] = weight;
+  if (entries) datafiles::put_sums(r, datafiles::day_sums(t.diary, ymd));
+  else if (had_entries) datafiles::clear_sums(r);
+  return true;
+}
+
+void TALLY(zmfoods::Companion& c) {
+  Context& tk = c.tk;
+  Tally t(c);
+  datafiles::read_daily_file(tk, c.username, t.data);
+  datafiles::read_diary(tk, c.username, t.diary);
+  datafiles::read_food_table(tk, c.username, t.foods);
+  t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
+
+  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WTITLE(tk, 2, "[ zmTally CALORIE COUNTER ]");
+  WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
+  for (;;) {
+    DayScreen d(t, ymd_of(tk, t.day));
+    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
+    const int idx = datafiles::find_day(t.data.records, d.ymd);
+    if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
+    datafiles::read_limits_file(tk, c.username, d.lmt);
+    int step = 0;
+    bool quit = false;
+    std::string k, e;
+    while (step == 0 && !quit) {
+      d.draw();
+      const std::vector<size_t> en = d.entries();
+      const int row = d.entry_row(d.sel - d.top);
+      if (!en.empty()) QATTR(tk, row, tk.win.col[tk.win.level] + 1, 1, kWidth - 2, ATTR(0, 7));
+      hide_cursor_home(tk);
+      GETKEY(tk, k, e);
+      if (!en.empty()) QATTR(tk, row, tk.win.col[tk.win.level] + 1, 1, kWidth - 2, tk.win.attr[tk.win.level]);
+      const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+      switch (e[0]) {
+        case keys::kUp: --d.sel; continue;
+        case keys::kDown: ++d.sel; continue;
+        case keys::kPgUp: d.sel -= kEntryLines; continue;
+        case keys::kPgDn: d.sel += kEntryLines; continue;
+        case keys::kHome: d.sel = 0; continue;
+        case keys::kEnd: d.sel = static_cast<int>(en.size()); continue;
+        case keys::kIns: d.add_food(); continue;
+        case keys::kDel: d.remove_entry(); continue;
+        default: break;
+      }
+      switch (kc) {
+        case 'A': d.add_food(); break;
+        case 'S': case keys::kEnter: d.change_servings(); break;
+        case 'D': d.remove_entry(); break;
+        case 'W': d.enter_weight(); break;
+        case 'E': d.enter_exercise(); break;
+        case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
+        case '+': step = 1; break;
+        case '-': step = 2; break;
+        case 'X': case keys::kEsc: quit = true; break;
+        default: break;
+      }
+    }
+    d.leave();
+    if (quit) break;
+    std::string next = t.day;
+    DATESTEP(step, next);
+    next = CLEANSTR(next, 8);
+    if (next != "ERROR") t.day = next;
+  }
+  WCLOSE(tk);
+}
+
+void LIMITSSCREEN(zmfoods::Companion& c) {
+  Context& tk = c.tk;
+  datafiles::Limits lmt{};
+  datafiles::read_limits_file(tk, c.username, lmt);
+  static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
+                                                       "Carbohydrate g", "Fat g",         "Cholesterol mg",
+                                                       "Sodium mg",  "Potassium mg",     "Fibre g"};
+  WOPEN(tk, 5, 20, 13, 42, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  WTITLE(tk, 2, "[ DAILY LIMITS ]");
+  WTITLE(tk, 5, "[ Enter next, Esc keep, 0 = no limit ]");
+  std::array<std::string, datafiles::kLimits + 1> text;
+  for (int n = 1; n <= datafiles::kLimits; ++n) {
+    text[static_cast<size_t>(n)] = datafiles::value_text(lmt[static_cast<size_t>(n)]);
+    WPRINT(tk, n + 1, 3, kLabel[n]);
+    WPRINT(tk, n + 1, 24, text[static_cast<size_t>(n)]);
+  }
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
+  for (int n = 1; n <= datafiles::kLimits; ++n) {
+    zmfoods::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
+    lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
+  }
+  const bool save = zmfoods::ask_yes_no(tk, "Save these limits? (Y/N)");
+  WCLOSE(tk);
+  if (save) datafiles::write_limits_file(c.username, lmt);
+}
+
+}  // namespace zmtally

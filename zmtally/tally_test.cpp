@@ -1,0 +1,166 @@
+#include "zmtally/tally.h"
+
+#include <gtest/gtest.h>
+
+#include "datafiles/user_data_file.h"
+#include "platform/headless_backend.h"
+#include "zelplot/plot_series.h"
+#include "zmfoods/companion_test_rig.h"
+
+namespace zmtally {
+namespace {
+
+using datafiles::DailyRecord;
+using testing_rig::read_bytes;
+using testing_rig::read_lines_of;
+using Lines = std::vector<std::string>;
+constexpr int kX = platform::HeadlessBackend::kExt;
+
+const std::string kHeader = "Z3.0,M,C,190,95/01/15,M,70,160, 2100";
+const Lines kTable = {"Apple,1 medium,95,.5,25,.3,0,2,195,4.4", "Milk 2%,1 cup,122,8,12,5,20,115,342,0"};
+
+std::string rec(const std::string& date, const std::string& wt, std::vector<std::string> sums = {}) {
+  DailyRecord r;
+  r.field[datafiles::kDate] = date;
+  r.field[datafiles::kWeight] = wt;
+  for (size_t i = 0; i < sums.size(); ++i) r.field[datafiles::kSumExCals + static_cast<int>(i)] = sums[i];
+  return datafiles::record_line(r);
+}
+
+// A typed day before today, as the daily-records program leaves it.
+const std::string kTyped = rec("95/03/13", "182", {"-100", "1800", "", "", "", "", "", "", ""});
+
+struct TallyRig : zmfoods_testing::CompanionRig {
+  TallyRig() {
+    handoff("BOB", "03/14/95", 4);
+    testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped});
+    testing_rig::write_lines("BOB.NDX", kTable);
+  }
+  // A: pick by typing the name's first letters, then the servings.
+  void add(const std::string& letters, const std::string& servings) {
+    keys().type("a").type(letters).key(13).key(8).type(servings).key(13);
+  }
+};
+
+TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
+  TallyRig r;
+  const std::string old_file = read_bytes("BOB.ZMR");
+  r.add("m", "1.5");
+  r.add("a", ".5");
+  r.add("m", "1");
+  r.keys().type("d");  // the bar is on the entry just added: removed again
+  r.keys().type("e").type("250").key(13).type("w").type("181").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Milk 2%"));
+  // The running totals on screen: 1.5 milk + .5 apple, as counted by hand.
+  EXPECT_TRUE(r.shows("           230.5    12.2    30.5     7.7      30   173.5   610.5     2.2"));
+  EXPECT_TRUE(r.shows("Exercise calories: -250"));
+  EXPECT_TRUE(r.shows("Net calories: -19.5"));
+
+  TallyRig s;
+  s.add("m", "1.5");
+  s.add("a", ".5");
+  s.add("m", "1");
+  s.keys().type("d").type("e").type("250").key(13).type("w").type("181").key(13).type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR"),
+            (Lines{kHeader, kTyped,
+                   rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
+  EXPECT_EQ(read_bytes("temp.dat"), old_file);
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
+  EXPECT_EQ(read_lines_of("temp1.dat").back(), "4");  // zelmaro opens its menu on C
+}
+
+TEST(Tally, ACountedDayOpensAgainAndRemovingEveryEntryClearsItsSums) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, rec("95/03/14", "181", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"})});
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/14,1," + kTable[0]});
+  r.keys().type("s").type("2").key(13);  // two apples now
+  r.keys().type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR")[2], rec("95/03/14", "181", {"0", "190", "1", "50", ".6", "0", "4", "390", "8.8"}));
+
+  TallyRig s;
+  testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, rec("95/03/14", "181", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"})});
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/14,1," + kTable[0]});
+  s.keys().keys({kX + 83}).type("x");  // Del
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR")[2], rec("95/03/14", "181"));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));  // an empty diary counts as none
+}
+
+TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
+  TallyRig r;
+  const std::string old_file = read_bytes("BOB.ZMR");
+  r.keys().type("-");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Date: 03/13/95"));
+  EXPECT_TRUE(r.shows("Typed sums from the daily records"));
+  EXPECT_TRUE(r.shows("            1800"));
+  EXPECT_TRUE(r.shows("Exercise calories: -100"));
+
+  // Looking, and changing only the weight, keeps the typed sums.
+  TallyRig s;
+  s.keys().type("-+-").type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
+  EXPECT_FALSE(testing_rig::exists("temp.dat"));
+  TallyRig t;
+  t.keys().type("-w").type("180").key(13).type("x");
+  EXPECT_EQ(t.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""}));
+
+  // Adding an entry counts the day anew.
+  TallyRig u;
+  u.keys().type("-");
+  u.add("a", "1");
+  u.keys().type("x");
+  EXPECT_EQ(u.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "182", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"}));
+}
+
+TEST(Tally, WeightInKilogramsIsStoredInPounds) {
+  TallyRig r;
+  testing_rig::write_lines("cgs.dat", {"x"});
+  r.keys().type("w").type("82.5").key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "181.5"));
+}
+
+TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.NDX", {});
+  const std::string old_file = read_bytes("BOB.ZMR");
+  r.keys().type("a");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_FALSE(r.shows("PICK A FOOD"));
+  EXPECT_EQ(r.rig.clock.pauses, std::vector<double>{2});  // the notice was up for its two seconds
+  EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
+}
+
+TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
+  TallyRig r;
+  r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
+  r.keys().type("2400").key(13).key(13).type("30").key(13).type("y").type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30"}));
+  zelplot::PlotSeries series;
+  zelplot::read_limits(r.rig.tk, "BOB", series);
+  EXPECT_EQ(series.lmt[1], "-300");
+  EXPECT_EQ(series.lmt[2], "60");
+  EXPECT_EQ(series.lmt[3], "0");
+  EXPECT_EQ(series.lmt[6], "2400");
+  EXPECT_EQ(series.lmt[8], "30");
+
+  // The limits screen opens with what the file holds; N keeps the file as it was.
+  TallyRig s;
+  testing_rig::write_lines("BOB.LMT", {"-250,70", "", "40"});
+  s.keys().type("l");
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("Exercise calories    250"));
+  EXPECT_TRUE(s.shows("Protein g            70"));
+  EXPECT_TRUE(s.shows("Fat g                40"));
+}
+
+}  // namespace
+}  // namespace zmtally
