@@ -19,8 +19,9 @@ std::optional<double> ChartTrend::on(int32_t day) const {
 
 ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   std::vector<datafiles::DayWeight> weights;
-  for (int32_t k = 1; k <= s.nrecs && k < static_cast<int32_t>(s.rec.size()); ++k) {
-    const PlotRecord& r = s.rec[static_cast<std::size_t>(k)];
+  // Every record read, not nrecs: a graphic chart cuts nrecs to the 100 it plots.
+  for (std::size_t k = 1; k < s.rec.size(); ++k) {
+    const PlotRecord& r = s.rec[k];
     if (r.rday < 0 || r.wt.empty()) continue;
     const double pounds = toolkit::val(r.wt);
     if (pounds > 0) weights.push_back({r.rday, pounds});
@@ -42,8 +43,9 @@ int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int
     if (day - (kDaysAWeek - 1) > t.last_day()) return -1;  // a week that began after the last weight
   } else {
     if (k > s.nplot || k > kPlotSlots) return -1;
-    const std::size_t record = static_cast<std::size_t>(s.nrecs - s.nplot + k);  // slot k's record
-    if (record >= s.rec.size()) return -1;
+    // Slot k holds the k-th of the last nplot records.
+    const std::size_t record = s.rec.size() - 1 - static_cast<std::size_t>(s.nplot) + static_cast<std::size_t>(k);
+    if (record < 1 || record >= s.rec.size()) return -1;
     day = s.rec[record].rday;
   }
   return day >= t.days.front().day ? day : -1;
