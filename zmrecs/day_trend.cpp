@@ -43,10 +43,12 @@ double header_goal_pounds(const std::string& header) {
 
 std::string trend_text(const std::vector<TrendDay>& trend, const DailyRecord& day, int16_t kgflag) {
   const int32_t n = record_day(day);
-  if (n < 0 || day.field[kWeight].empty() || !(toolkit::val(day.field[kWeight]) > 0)) return "";
-  const auto t = trend_on(trend, n);
-  if (!t) return "";
-  return toolkit::one_decimal(kgflag == 1 ? *t / kPoundsPerKilo : *t);
+  if (n < 0 || day.field[kWeight].empty()) return "";
+  // Only a day whose weight the trend took: not a blank one, nor a slip the trend passed over.
+  const auto at = std::lower_bound(trend.begin(), trend.end(), n,
+                                   [](const TrendDay& t, int32_t d) { return t.day < d; });
+  if (at == trend.end() || at->day != n) return "";
+  return toolkit::one_decimal(kgflag == 1 ? at->trend / kPoundsPerKilo : at->trend);
 }
 
 std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, int32_t first, int32_t last,
