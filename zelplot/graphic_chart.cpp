@@ -263,8 +263,8 @@ struct Drawing {
     for (int i = 1; i <= c; ++i) {
       const int32_t day = trend_slot_day(s, trend, ps.plotno, i);
       if (day < 0) continue;
-      // A trend above the axis (heavier days before the first one plotted) runs along its top.
-      const double y = std::min(y_of(*trend.on(day)), static_cast<double>(spec.y_axis_top));
+      // A trend beyond the axis (from days before the first one plotted) runs along its top or the x axis.
+      const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(spec.y_axis_top));
       const double x = dx * (i - 1);
       if (started) {
         g.line_to(x, y, style);

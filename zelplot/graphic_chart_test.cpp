@@ -608,6 +608,22 @@ TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
   EXPECT_EQ(mode_text(shown, 25, 13, 56), kLine);
 }
 
+TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
+  // 30 days at 300, then 100 at 150: only the last 100 are plotted, but the trend still comes
+  // down from 300 (285 on the first plotted day, far above the axis top of 155).
+  std::vector<std::string> w(30, "300");
+  w.resize(130, "150");
+  weights(w);
+  for (std::size_t i = 1; i < s().rec.size(); ++i) s().rec[i].rday = toolkit::DATESERIAL(s().rec[i].rdate);
+  const Framebuffer& shown = draw(1, ChartFamily::kEga, {F3, 13});
+  EXPECT_EQ(shown.at(px(0), py(277)), 14);  // along the axis top
+  for (int y = 0; y < py(277); ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
+  EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
+  // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady, goal on 05/11/24 "), std::string::npos);
+}
+
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
   weeks(zelplot_testing::day_of(2024, 1, 7), {"150", "150"});
   for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = toolkit::DATESERIAL("01/07/24") + 7 * (k - 1);
