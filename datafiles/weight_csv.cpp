@@ -17,6 +17,9 @@ namespace {
 
 // A weight above this in either unit is no person's weight.
 constexpr double kHeaviest = 1500;
+// Years of daily weights fit in a few hundred kilobytes; a larger file is not one, and is not read
+// into memory whole.
+constexpr off_t kLargestFile = 64 * 1024 * 1024;
 
 std::string trim(std::string_view s) {
   size_t a = 0, b = s.size();
@@ -236,6 +239,10 @@ WeightCsv read_weight_csv(const std::string& path) {
   }
   if (!S_ISREG(st.st_mode)) {
     out.error = "That is not a plain file";
+    return out;
+  }
+  if (st.st_size > kLargestFile) {
+    out.error = "The file is too large for a weight history";
     return out;
   }
   std::ifstream in(path, std::ios::binary);

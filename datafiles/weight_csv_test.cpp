@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/scratch_dir.h"
@@ -74,6 +75,9 @@ TEST(WeightCsv, FilesThatCannotBeUsed) {
   EXPECT_EQ(read_weight_csv(dir.path().string() + "/empty.csv").error, "The file is empty");
   EXPECT_EQ(read_weight_csv(dir.path().string() + "/blank.csv").error, "The file is empty");
   EXPECT_EQ(read_weight_csv(dir.path().string() + "/noweight.csv").error, "The header names no weight column");
+  std::ofstream(dir.path().string() + "/huge.csv") << "date,weight\n";
+  std::filesystem::resize_file(dir.path() / "huge.csv", 65 * 1024 * 1024);  // sparse: no disk used
+  EXPECT_EQ(read_weight_csv(dir.path().string() + "/huge.csv").error, "The file is too large for a weight history");
 }
 
 TEST(WeightCsv, FieldsWithQuotesAndSeparators) {

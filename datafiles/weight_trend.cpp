@@ -13,6 +13,9 @@ namespace {
 constexpr double kPoundsPerKilo = 2.2;
 constexpr int kWindowDays = 28;
 constexpr int kFewestDays = 7;
+// Above this no weight is a person's: a slip in a file written by hand, which must not drag the trend
+// (nor overflow the figures shown from it).
+constexpr double kHeaviestPounds = 1500;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights) {
   std::vector<TrendDay> out;
   out.reserve(weights.size());
   for (const DayWeight& w : weights) {
+    if (!(w.pounds > 0 && w.pounds <= kHeaviestPounds)) continue;
     if (!out.empty() && out.back().day == w.day) continue;
     if (out.empty()) {
       out.push_back({w.day, w.pounds, w.pounds});

@@ -79,6 +79,14 @@ TEST(WeightTrend, SummariesThatHaveNoGoalDate) {
   EXPECT_FALSE(summarize_trend({}, 150, false).has_trend);
 }
 
+TEST(WeightTrend, WeightsNoOneWeighsArePassedOver) {
+  // A hand-edited file may hold anything; the number reader saturates at the largest double.
+  const auto trend = weight_trend({{1, 180}, {2, 0}, {3, -5}, {4, 1.7976931348623157e308}, {5, 1500.5}, {6, 180}});
+  ASSERT_EQ(trend.size(), 2u);
+  EXPECT_EQ(trend[1].day, 6);
+  EXPECT_DOUBLE_EQ(trend[1].trend, 180);
+}
+
 TEST(WeightTrend, OnlyTheLast28WeighedDaysSetTheRate) {
   // A steep fall long ago, then 28 flat days at the trend's own level: the rate is flat.
   std::vector<DayWeight> w;

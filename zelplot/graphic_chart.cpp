@@ -1,5 +1,6 @@
 #include "zelplot/graphic_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
+#include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 #include "zelplot/stroke_font.h"
@@ -26,6 +28,7 @@ using toolkit::val;
 namespace {
 
 constexpr uint16_t kGoalLineStyle = 0x1F11;
+constexpr uint16_t kTrendDots = 0x8888;  // the trend in a two-colour mode: dots, unlike the goal's dashes
 constexpr int kRefused = 5;
 
 // What the members of the family do differently.
@@ -111,6 +114,27 @@ Range range_of(const PlotSeries& s, int plotno) {
 void mode_text(Context& tk, int row, int col, const std::string& text) {
   tk.graphics.locate(row, col);
   tk.graphics.print(text);
+}
+
+// Blanks n character cells of mode text from (row, col), so a text written there next reads clearly.
+void clear_cells(platform::Framebuffer& fb, int row, int col, int n) {
+  if (row < 1 || row > fb.text_rows) return;
+  for (int c = std::max(col, 1); c < col + n && c <= fb.text_cols; ++c) {
+    for (int y = (row - 1) * fb.cell_height; y < row * fb.cell_height; ++y)
+      for (int x = (c - 1) * fb.cell_width; x < c * fb.cell_width; ++x)
+        fb.pixels[static_cast<std::size_t>(y) * fb.width + x] = 0;
+    fb.text_cells[static_cast<std::size_t>(row - 1) * fb.text_cols + (c - 1)] = 0;
+  }
+  ++fb.generation;
+}
+
+// The attribute the trend is drawn in: shown in a colour that is neither the background nor the
+// data's and goal line's, and not the one the set-up turned black. The foreground when none is.
+int trend_attribute(const platform::Framebuffer& fb, int foreground, int blacked) {
+  for (int a : {14, 12, 10, 11, 13, 9, 6, 4, 2, 3, 5, 1, 7, 8})
+    if (a != foreground && a != blacked && fb.palette[a] != fb.palette[0] && fb.palette[a] != fb.palette[foreground])
+      return a;
+  return foreground;
 }
 
 // The refused-mode message of each member, until a key.
@@ -211,13 +235,72 @@ struct Drawing {
     return true;
   }
 
+  // The picture as it was before a passing addition (the F2 note, the trend).
+  void restore(const platform::Framebuffer& earlier) {
+    platform::Framebuffer& fb = tk.graphics.framebuffer();
+    const uint64_t generation = fb.generation;
+    fb = earlier;
+    fb.generation = generation + 1;
+  }
+
+  // F3 on a weight chart: the trend as a line over the points, with its one line of text on the last
+  // text row; without_trend keeps the picture to give back on the next F3.
+  platform::Framebuffer without_trend;
+  bool trend_shown = false;
+
+  void show_trend() {
+    platform::GraphicsDevice& g = tk.graphics;
+    PlotSeries& s = ps.series;
+    without_trend = g.framebuffer();
+    const ChartTrend trend = chart_trend(s, ps.kgflag);
+    const int foreground = g.foreground();
+    const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
+    g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));
+    const uint16_t style = two_colours ? kTrendDots : 0xFFFF;
+    const int c = std::min(ps.plotno == 11 ? s.nweeks : s.nrecs, kPlotSlots);
+    const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
+    bool started = false;
+    for (int i = 1; i <= c; ++i) {
+      const int32_t day = trend_slot_day(s, trend, ps.plotno, i);
+      if (day < 0) continue;
+      // A trend beyond the axis (from days before the first one plotted) runs along its top or the x axis.
+      const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(spec.y_axis_top));
+      const double x = dx * (i - 1);
+      if (started) {
+        g.line_to(x, y, style);
+      } else {
+        g.pset(x, y);
+        started = true;
+      }
+    }
+    const platform::Framebuffer& fb = g.framebuffer();
+    const int row = fb.text_rows;
+    const int n = std::min(static_cast<int>(trend.line.size()), fb.text_cols);
+    const int col = 1 + (fb.text_cols - n) / 2;
+    clear_cells(g.framebuffer(), row, col, n);
+    mode_text(tk, row, col, trend.line.substr(0, static_cast<std::size_t>(n)));
+    g.set_foreground(foreground);
+    trend_shown = true;
+  }
+
   // The chart's wait: an ordinary key ends it; F2 saves the picture and names the file on the last
-  // text row until the next key.
+  // text row until the next key; F3 shows or removes the trend of a weight chart.
   void wait_for_key() {
     std::string keychar, extchar;
+    bool pending = false;  // a key read while the F2 note showed, still to be acted on
     for (;;) {
-      toolkit::GETKEY(tk, keychar, extchar);
+      if (!pending) toolkit::GETKEY(tk, keychar, extchar);
+      pending = false;
       if (keychar[0] != 0) return;
+      if (extchar[0] == toolkit::keys::kF3 && trend_chart(ps.plotno)) {
+        if (trend_shown) {
+          restore(without_trend);
+          trend_shown = false;
+        } else {
+          show_trend();
+        }
+        continue;
+      }
       if (extchar[0] != toolkit::keys::kF2) continue;
       const platform::Framebuffer before = tk.graphics.framebuffer();
       const std::string name = chart_png_name(ps.username, ps.plotno);
@@ -227,13 +310,12 @@ struct Drawing {
       } catch (const platform::FileError&) {
         note = name + " could not be written";  // a full disk must not end the chart
       }
+      clear_cells(tk.graphics.framebuffer(), before.text_rows, 1, static_cast<int>(note.size()));
       mode_text(tk, before.text_rows, 1, note);
       toolkit::GETKEY(tk, keychar, extchar);
-      platform::Framebuffer& fb = tk.graphics.framebuffer();
-      const uint64_t generation = fb.generation;
-      fb = before;
-      fb.generation = generation + 1;
-      if (keychar[0] != 0) return;
+      restore(before);
+      // The key that took the note away ends the chart or, F3, toggles the trend; others do nothing.
+      pending = keychar[0] != 0 || extchar[0] == toolkit::keys::kF3;
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "tests/scratch_dir.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_dispatch.h"
@@ -537,6 +539,97 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
   }
   EXPECT_FALSE(rig.tk.graphics.active());
   EXPECT_EQ(rig.backend.graphics_ends, 1);
+}
+
+// 160 then 150 for seven days from 01/01/24 (read back as 1924, as the data file's two-digit years
+// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lb a week, at the goal of 150 on 01/15.
+class ChartTrendLine : public Chart {
+ protected:
+  void SetUp() override {
+    weights({"160", "150", "150", "150", "150", "150", "150", "150"});
+    for (std::size_t i = 1; i < s().rec.size(); ++i) s().rec[i].rday = toolkit::DATESERIAL(s().rec[i].rdate);
+  }
+  // The pixels of the picture shown at the last wait, and how many hold attribute a.
+  static int count_of(const Framebuffer& f, int a) {
+    return static_cast<int>(std::count(f.pixels.begin(), f.pixels.end(), static_cast<uint8_t>(a)));
+  }
+  static constexpr int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
+  static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
+  static constexpr const char* kLine = "Trend 154.8 lbs, losing 5.2 lbs a week, goal on 01/15/24";
+};
+
+TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemovesIt) {
+  const Framebuffer plain = draw(1);
+  EXPECT_EQ(count_of(plain, 14), 0);
+  const Framebuffer shown = draw(1, ChartFamily::kEga, {F3, 13});
+  // Yellow on the green background, apart from the black points and goal line.
+  EXPECT_EQ(shown.color_of(14), platform::kPcColors[14]);
+  EXPECT_NE(shown.color_of(14), shown.color_of(0));
+  EXPECT_NE(shown.color_of(14), shown.color_of(15));
+  // Top 165, base 145, 1.5 a division of 14 units: a pound is 28 / 3 units; the days 60 apart.
+  EXPECT_EQ(shown.at(px(0), py(140)), 14);                   // 160 on the first day
+  EXPECT_EQ(shown.at(px(420), py(91)), 14);                  // 154.78 on the eighth
+  EXPECT_GT(count_of(shown, 14), 420);                       // a solid line across the seven gaps
+  const std::string line = kLine;
+  EXPECT_EQ(mode_text(shown, 25, 13, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(shown, 1, 14, 21), "WEIGHT CHART FOR MARY");  // the chart's own texts stay
+  EXPECT_EQ(draw(1, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
+  expect_menu_intact();
+}
+
+TEST_F(ChartTrendLine, F2SavesThePictureWithTheTrendOnIt) {
+  // The Up after the note makes the last picture shown the one without it.
+  const Framebuffer shown = draw(1, ChartFamily::kVga, {F3, F2, platform::HeadlessBackend::kExt + toolkit::keys::kUp, 13});
+  EXPECT_GT(count_of(shown, 14), 420);
+  std::string bytes;
+  ASSERT_TRUE(platform::read_all("MARY_WT.PNG", bytes));
+  platform::RgbImage image;
+  ASSERT_TRUE(platform::decode_png(bytes, image));
+  ASSERT_EQ(image.height, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(image.at(x, y), shown.color_of(shown.at(x, y))) << x << "," << y;
+  // A key that takes the note away is not lost: F3 then removes the trend.
+  EXPECT_EQ(count_of(draw(1, ChartFamily::kVga, {F3, F2, F3, 13}), 14), 0);
+}
+
+TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
+  ps.display = "CGA Color";
+  const Framebuffer plain = draw(1, ChartFamily::kCga);
+  const Framebuffer shown = draw(1, ChartFamily::kCga, {F3, 13});
+  int added = 0;
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) added += plain.pixels[i] == 0 && shown.pixels[i] != 0;
+  EXPECT_GT(added, 0);
+  // One pixel in four along some 420 steps, less the dots that fall on the points' line.
+  int line_pixels = 0;
+  for (int y = 0; y < 184; ++y)  // above the last text row
+    for (int x = 0; x < 640; ++x) line_pixels += plain.at(x, y) == 0 && shown.at(x, y) != 0;
+  EXPECT_GT(line_pixels, 40);
+  EXPECT_LT(line_pixels, 140);
+  EXPECT_EQ(mode_text(shown, 25, 13, 56), kLine);
+}
+
+TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
+  // 30 days at 300, then 100 at 150: only the last 100 are plotted, but the trend still comes
+  // down from 300 (285 on the first plotted day, far above the axis top of 155).
+  std::vector<std::string> w(30, "300");
+  w.resize(130, "150");
+  weights(w);
+  for (std::size_t i = 1; i < s().rec.size(); ++i) s().rec[i].rday = toolkit::DATESERIAL(s().rec[i].rdate);
+  const Framebuffer& shown = draw(1, ChartFamily::kEga, {F3, 13});
+  EXPECT_EQ(shown.at(px(0), py(277)), 14);  // along the axis top
+  for (int y = 0; y < py(277); ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
+  EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
+  // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady, goal on 05/11/24 "), std::string::npos);
+}
+
+TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
+  weeks(zelplot_testing::day_of(2024, 1, 7), {"150", "150"});
+  for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = toolkit::DATESERIAL("01/07/24") + 7 * (k - 1);
+  EXPECT_GT(count_of(draw(11, ChartFamily::kEga, {F3, 13}), 14), 0);
+  EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, 13}).pixels, draw(2).pixels);
+  expect_menu_intact();
 }
 
 TEST(ChartScale, YStepTables) {

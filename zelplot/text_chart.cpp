@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
+#include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 
@@ -25,6 +28,8 @@ constexpr int kBottomRow = 22;
 constexpr int kFirstRow = 2;  // a level above this row is off the chart
 constexpr int kLabelColumn = 69;
 constexpr uint8_t kLowerHalf = 220, kUpperHalf = 223, kFace = 1;
+constexpr uint8_t kTrendMark = 7;  // the bullet: unlike the half blocks and the face
+constexpr int kTrendTextRow = 25;  // under the window, so no text of the chart is covered
 
 const std::array<const char*, 12> kTitles = {
     "",
@@ -94,6 +99,17 @@ struct Drawing {
 
   void put(int row, int col, const std::string& text, int attr) { toolkit::QPRINT(tk, row, col, text, attr); }
   void put_char(const Level& l, int col, uint8_t ch) { put(l.row, col, std::string(1, static_cast<char>(ch)), chart_attr()); }
+
+  // The trend over the chart (F3): the cells it covered, to put back when it goes.
+  struct Covered {
+    int row, col;
+    platform::Cell cell;
+  };
+  std::vector<Covered> covered;
+  bool trend_shown = false;
+  void cover(int row, int col, const std::string& text, int attr);
+  void show_trend();
+  void hide_trend();
 
   void open_window();
   void fill_num();
@@ -262,11 +278,42 @@ void Drawing::draw_columns() {
   toolkit::hide_cursor_home(tk);
 }
 
+void Drawing::cover(int row, int col, const std::string& text, int attr) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    covered.push_back({row, col + static_cast<int>(i), tk.screen.at(row, col + static_cast<int>(i))});
+  put(row, col, text, attr);
+}
+
+void Drawing::show_trend() {
+  const ChartTrend trend = chart_trend(s, ps.kgflag);
+  const int mark_attr = ATTR(tk.fcolor[6], tk.bcolor[4]);
+  for (int c = 1; c <= kColumns && c <= count(); ++c) {
+    const int32_t day = trend_slot_day(s, trend, ps.plotno, c);
+    if (day < 0) continue;
+    const auto v = trend.on(day);
+    // Only inside the chart's rows: a trend above the top or under the bottom is left out.
+    if (!v || *v < bottom || *v > top) continue;
+    const Level l = level(static_cast<float>(*v));
+    cover(l.row, c + 7, std::string(1, static_cast<char>(kTrendMark)), mark_attr);
+  }
+  const std::string text = " " + trend.line + " ";
+  const int col = 1 + (platform::kCols - static_cast<int>(text.size())) / 2;
+  cover(kTrendTextRow, col < 1 ? 1 : col, text.substr(0, platform::kCols), chart_attr());
+  trend_shown = true;
+}
+
+void Drawing::hide_trend() {
+  for (auto it = covered.rbegin(); it != covered.rend(); ++it) tk.screen.at(it->row, it->col) = it->cell;
+  covered.clear();
+  trend_shown = false;
+}
+
 }  // namespace
 
 void text_mode_chart(PlotState& ps) {
   if (ps.plotno < 1 || ps.plotno > 11) return;
   Drawing d(ps);
+  bool drawn = false;
   d.open_window();
   if (d.count() == 0) {
     no_daily_data_box(d.tk);
@@ -275,9 +322,21 @@ void text_mode_chart(PlotState& ps) {
     if (d.goals_and_data_ok()) {
       d.set_range();
       d.draw_columns();
+      drawn = true;
     }
   }
-  toolkit::wait_ordinary_key(d.tk);
+  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend.
+  for (;;) {
+    std::string k, e;
+    toolkit::GETKEY(d.tk, k, e);
+    if (k[0] != 0) break;
+    if (drawn && trend_chart(ps.plotno) && e[0] == toolkit::keys::kF3) {
+      if (d.trend_shown) d.hide_trend();
+      else d.show_trend();
+      toolkit::hide_cursor_home(d.tk);
+    }
+  }
+  if (d.trend_shown) d.hide_trend();
   toolkit::WCLOSE(d.tk);
 }
 

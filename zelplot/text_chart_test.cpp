@@ -7,6 +7,8 @@
 
 #include "platform/headless_backend.h"
 #include "tests/headless_rig.h"
+#include "toolkit/date_library.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/chart_dispatch.h"
@@ -311,6 +313,84 @@ TEST_F(TextChart, ExtendedKeysDoNotEndTheChartAndTheScreenComesBackWhole) {
   text_mode_chart(ps);
   EXPECT_TRUE(rig.backend.script.empty());
   EXPECT_EQ(rig.tk.screen.cells(), before.cells());
+}
+
+// 160 then 150 for seven days from 01/01/95, with their real day numbers for the trend:
+// trend 160, 159, 158.1, 157.29, 156.561, 155.9049, 155.31441, 154.782969; its slope by least
+// squares over the eight days is -31.1307335 / 42 = -0.7412 lb a day (5.2 a week), and the goal
+// of 150 is 6.45 such days after 01/08, so 01/15.
+class TextChartTrend : public TextChart {
+ protected:
+  void SetUp() override {
+    days({"160", "150", "150", "150", "150", "150", "150", "150"});
+    for (std::size_t i = 1; i < s.rec.size(); ++i) s.rec[i].rday = toolkit::DATESERIAL(s.rec[i].rdate);
+  }
+  // The screen at the wait after the keys.
+  platform::Screen after(int plotno, const std::vector<int>& keys) {
+    ps.plotno = static_cast<int16_t>(plotno);
+    rig.backend.script.clear();
+    rig.tk.win.level = 0;
+    rig.tk.screen = platform::Screen{};  // a wait ends the drawing unclosed: start each on a blank screen
+    rig.backend.keys(keys);
+    EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+    return rig.backend.last_presented;
+  }
+  static std::vector<std::pair<int, int>> marks(const platform::Screen& sc) {
+    std::vector<std::pair<int, int>> out;
+    for (int r = 4; r <= 22; ++r)
+      for (int c = 8; c <= 67; ++c)
+        if (sc.at(r, c).ch == 7) out.push_back({r, c});
+    return out;
+  }
+  static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
+};
+
+TEST_F(TextChartTrend, F3MarksTheTrendInEachColumnAndF3AgainRemovesIt) {
+  const platform::Screen plain = after(1, {});
+  const platform::Screen shown = after(1, {F3});
+  // Top 165 (160 + 5), bottom 150: a half-row pair is 15 / 18 lb.
+  EXPECT_EQ(marks(shown), (std::vector<std::pair<int, int>>{
+                              {10, 8}, {12, 9}, {13, 10}, {14, 11}, {15, 12}, {15, 13}, {16, 14}, {17, 15}}));
+  EXPECT_EQ(shown.at(12, 9).attr, toolkit::ATTR(rig.tk.fcolor[6], rig.tk.bcolor[4]));
+  EXPECT_EQ(shown.row_text(25).find(" Trend 154.8 lbs, losing 5.2 lbs a week, goal on 01/15/95 "), 11u);
+  EXPECT_EQ(text(shown, 23, 26, 28), "YOUR WEIGHT GOAL IS 150 LBS.");  // the chart's own texts stay
+  EXPECT_EQ(after(1, {F3, F3}).cells(), plain.cells());
+  EXPECT_EQ(after(1, {F3, F3, F3}).cells(), shown.cells());
+
+  // An ordinary key still ends the chart, and the screen comes back whole.
+  toolkit::QFILL(rig.tk, 1, 1, 25, 80, 178, 0x1E);
+  const platform::Screen before = rig.tk.screen;
+  rig.backend.script.clear();
+  rig.backend.keys({F3, 13});
+  text_mode_chart(ps);
+  EXPECT_TRUE(rig.backend.script.empty());
+  EXPECT_EQ(rig.tk.screen.cells(), before.cells());
+}
+
+TEST_F(TextChartTrend, TheWeeklyChartMarksTheTrendOfEachWeeksSunday) {
+  s.nweeks = 3;
+  for (int k = 1; k <= 3; ++k) s.wkend[k] = toolkit::DATESERIAL("01/01/95") + 7 * (k - 1);
+  s.wkwt[1] = "160";
+  s.wkwt[2] = "150";
+  s.wk = Range{150, 160};
+  s.lastweek = "01/15/95";
+  // Top 160, bottom 150; the third week began after the last weight and has no mark.
+  EXPECT_EQ(marks(after(11, {F3})), (std::vector<std::pair<int, int>>{{4, 8}, {14, 9}}));
+}
+
+TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
+  EXPECT_EQ(after(2, {F3}).cells(), after(2, {}).cells());
+  EXPECT_EQ(after(4, {F3}).cells(), after(4, {}).cells());
+
+  ps.kgflag = 1;
+  s.goalwtkg = "68.2";
+  build_plot_window(s, ps.kgflag);
+  const platform::Screen kg = after(1, {F3});
+  EXPECT_NE(kg.row_text(25).find(" Trend 70.4 kilos, losing 2.4 kilos a week, goal on 01/15/95 "), std::string::npos);
+  EXPECT_EQ(marks(kg).size(), 8u);
+
+  s.goalwt = "";  // the ideal-weight box instead of a chart: F3 leaves it alone
+  EXPECT_EQ(after(1, {F3}).cells(), after(1, {}).cells());
 }
 
 TEST_F(TextChart, TheMonochromeDisplayDrawsThroughThePlotMenu) {

@@ -9,6 +9,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_screen.h"
+#include "zmrecs/day_trend.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 
@@ -20,7 +21,7 @@ using namespace datafiles;
 namespace {
 
 constexpr int kFirstRow = 3;
-constexpr int kWidth = 62;
+constexpr int kWidth = 64;  // the 62 of a line and a margin of 2 on each side
 
 std::string right(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -37,10 +38,15 @@ int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.s
 void draw(Recs& r, int top) {
   Context& tk = r.tk;
   const int count = static_cast<int>(r.file.records.size());
+  // Worked afresh at each key: an edited or deleted day changes the trend of every day after it.
+  const auto trend = records_trend(r.file.records);
   for (int i = 0; i < kListRows; ++i) {
     const int line = top + i;
     std::string text;
-    if (line < count) text = list_line(r.file.records[record_of(r, line)], r.kgflag);
+    if (line < count) {
+      const DailyRecord& day = r.file.records[record_of(r, line)];
+      text = list_line(day, r.kgflag, trend_text(trend, day, r.kgflag));
+    }
     else if (count == 0 && i == 0) text = "  No days recorded yet: press A to add one.";
     WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
   }
@@ -49,21 +55,22 @@ void draw(Recs& r, int top) {
 
 }  // namespace
 
-std::string list_line(const DailyRecord& day, int16_t kgflag) {
+std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string& trend) {
   return "  " + left(screen_date(day.field[kDate]), 8) + right(shown_weight(day.field[kWeight], kgflag), 10) +
-         right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
+         right(trend, 9) + right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
 }
 
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
   auto& records = r.file.records;
-  WOPEN(tk, 3, 8, kListRows + 5, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WOPEN(tk, 3, 7, kListRows + 5, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
   WPRINT(tk, 1, 1,
-         "  " + left("Date", 8) + right(r.kgflag == 1 ? "Weight kg" : "Weight lb", 10) + right("Calories", 11) +
+         "  " + left("Date", 8) + right(r.kgflag == 1 ? "Weight kg" : "Weight lb", 10) + right("Trend", 9) +
+             right("Calories", 11) +
              right("Exercise", 11) + right("Net", 11));
-  WPRINT(tk, 2, 1, "  " + std::string(51, '\xc4'));
+  WPRINT(tk, 2, 1, "  " + std::string(60, '\xc4'));
 
   // Line i of the bar is display line i - 1, the newest day first.
   LightBar list = light_bar_on_top_window(tk);

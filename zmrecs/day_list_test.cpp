@@ -39,7 +39,7 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   t.keys().keys({X + keys::kEnd});
   EXPECT_EQ(t.run(), "waiting");
   // The oldest day is at the bottom of the window with the bar on it; the newest has scrolled away.
-  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200       2000       -100       1900"),
+  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000       -100       1900"),
             std::string::npos);
   EXPECT_EQ(t.rig.attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
   EXPECT_FALSE(t.shows("02/09/95"));
@@ -53,6 +53,24 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   EXPECT_NE(u.shown_row(kFirstListRow).find("01/25/95"), std::string::npos);  // the 16th newest at the top
   EXPECT_FALSE(u.shows("02/09/95"));
   EXPECT_EQ(u.rig.attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
+}
+
+TEST(DayList, ShowsTheTrendBesideEachWeightInTheUnitInUse) {
+  // 03/04 is three days after 03/01: 182 + (1 - 0.9^3) * (180 - 182) = 181.458.
+  for (const bool kilograms : {false, true}) {
+    RecsRig t;
+    t.handoff(2);
+    if (kilograms) testing_rig::write_lines("cgs.dat", {"cgs"});
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182", {"-100", "2000"}),
+                                          record("95/03/02", "", {"-100", "2100"}), record("95/03/04", "180")});
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(kilograms ? "Weight kg    Trend" : "Weight lb    Trend"));
+    EXPECT_NE(t.shown_row(kFirstListRow).find(kilograms ? "03/04/95      81.8     82.5" : "03/04/95       180    181.5"),
+              std::string::npos) << kilograms;
+    EXPECT_NE(t.shown_row(kFirstListRow + 1).find("03/02/95" + std::string(26, ' ') + "2100"), std::string::npos);
+    EXPECT_NE(t.shown_row(kFirstListRow + 2).find(kilograms ? "03/01/95      82.7     82.7" : "03/01/95       182    182.0"),
+              std::string::npos) << kilograms;
+  }
 }
 
 TEST(DayList, AddsTodaysWeightToANewFileInTheExactLayout) {

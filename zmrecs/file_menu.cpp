@@ -12,6 +12,7 @@
 #include "zmrecs/dialogs.h"
 #include "zmrecs/print_report.h"
 #include "zmrecs/range_sums.h"
+#include "zmrecs/weight_import.h"
 
 namespace zmrecs {
 
@@ -23,6 +24,7 @@ namespace {
 const std::vector<MenuLine> kMenu = {
     {'C', "C  Change Calorie Counter Date"},
     {'D', "D  Delete daily data          "},
+    {'I', "I  Import weights from a CSV file"},
     {'O', "O  cOpy daily data            "},
     {'P', "P  Print daily data           "},
     {'S', "S  Sum your daily values      "},
@@ -104,7 +106,7 @@ void FILEMENU(Recs& r) {
   Context& tk = r.tk;
   int bar = 1;
   for (;;) {
-    WOPEN(tk, 7, 22, static_cast<int>(kMenu.size()) + 4, 38, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+    WOPEN(tk, 7, 21, static_cast<int>(kMenu.size()) + 4, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
     WTITLE(tk, 2, "[ FILE MANAGEMENT ]");
     WTITLE(tk, 5, "[ ***** " + r.handoff.username + " ***** ]");
     const int chosen = letter_menu(tk, kMenu, 2, bar);
@@ -113,6 +115,7 @@ void FILEMENU(Recs& r) {
     switch (key) {
       case 'C': change_date(r); break;
       case 'D': delete_days(r); break;
+      case 'I': import_weights(r); break;
       case 'O': copy_days(r); break;
       case 'P':
         if (choose_range(r, "Print", from, to)) PRINTREPORT(r, from, to);

@@ -164,6 +164,10 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("Fibre (g)                        0                 0"));
   EXPECT_TRUE(t.shows("Weight change: -1.5 lb"));
   EXPECT_TRUE(t.shows("180.5 lb on 03/03/95 to 179 lb on 03/05/95"));
+  // The trend of 03/03 starts from 03/01, before the range: 182 + 0.19 * (180.5 - 182).
+  EXPECT_TRUE(t.shows("Trend: 181.7 lb on 03/03/95 to 181.3 lb on 03/05/95"));
+  EXPECT_TRUE(t.shows("Weekly rate: not enough days yet"));
+  EXPECT_TRUE(t.shows("No goal date: not enough days yet"));
 
   RecsRig back;
   start(back);

@@ -6,6 +6,7 @@
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zmrecs/day_trend.h"
 #include "zmrecs/day_values.h"
 
 namespace zmrecs {
@@ -79,7 +80,10 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   } else {
     WPRINT(tk, 15, 3, "Weight change: fewer than two weighed days");
   }
-  // Rows 17 to 19 are kept free for the trend figures of the range.
+  int trend_row = 17;
+  for (const std::string& line : range_trend_lines(records_trend(r.file.records), DATESERIAL(from), DATESERIAL(to),
+                                                   header_goal_pounds(r.file.header), r.kgflag))
+    WPRINT(tk, trend_row++, 3, line);
   WTITLE(tk, 5, "[ press any key to continue ]");
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

@@ -1,0 +1,54 @@
+#include "zelplot/chart_trend.h"
+
+#include "toolkit/number_text.h"
+
+namespace zelplot {
+
+namespace {
+
+constexpr double kPoundsPerKilo = 2.2;
+constexpr int kDaysAWeek = 7;
+
+}  // namespace
+
+std::optional<double> ChartTrend::on(int32_t day) const {
+  const auto t = datafiles::trend_on(days, day);
+  if (!t) return std::nullopt;
+  return kilograms ? *t / kPoundsPerKilo : *t;
+}
+
+ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
+  std::vector<datafiles::DayWeight> weights;
+  // Every record read, not nrecs: a graphic chart cuts nrecs to the 100 it plots.
+  for (std::size_t k = 1; k < s.rec.size(); ++k) {
+    const PlotRecord& r = s.rec[k];
+    if (r.rday < 0 || r.wt.empty()) continue;
+    const double pounds = toolkit::val(r.wt);
+    if (pounds > 0) weights.push_back({r.rday, pounds});
+  }
+  ChartTrend t;
+  t.kilograms = kgflag == 1;
+  t.days = datafiles::weight_trend(std::move(weights));
+  const double goal = toolkit::val(s.goalwt);
+  t.line = datafiles::trend_line(datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms), t.kilograms);
+  return t;
+}
+
+int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int k) {
+  if (t.days.empty() || k < 1) return -1;
+  int32_t day = -1;
+  if (plotno == 11) {
+    if (k > s.nweeks || k > kWeeks) return -1;
+    day = s.wkend[static_cast<std::size_t>(k)];
+    if (day - (kDaysAWeek - 1) > t.last_day()) return -1;  // a week that began after the last weight
+  } else {
+    if (k > s.nplot || k > kPlotSlots) return -1;
+    // Slot k holds the k-th of the last nplot records.
+    const std::size_t record = s.rec.size() - 1 - static_cast<std::size_t>(s.nplot) + static_cast<std::size_t>(k);
+    if (record < 1 || record >= s.rec.size()) return -1;
+    day = s.rec[record].rday;
+  }
+  return day >= t.days.front().day ? day : -1;
+}
+
+}  // namespace zelplot

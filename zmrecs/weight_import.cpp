@@ -1,0 +1,171 @@
+#include "zmrecs/weight_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <unordered_map>
+
+#include "datafiles/daily_records.h"
+#include "toolkit/date_library.h"
+#include "toolkit/number_text.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/day_values.h"
+#include "zmrecs/dialogs.h"
+
+namespace zmrecs {
+
+using namespace datafiles;
+using namespace toolkit;
+
+namespace {
+
+constexpr double kPoundsPerKilo = 2.2;
+constexpr std::size_t kSkipsShown = 5;
+constexpr int kNameWidth = 68;
+
+std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
+
+std::string trimmed(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A typed "~/" means the person's home, as every other program they use reads it.
+std::string expanded(const std::string& path) {
+  const char* home = std::getenv("HOME");
+  if (path.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') return std::string(home) + path.substr(1);
+  return path;
+}
+
+// The end of a long name, which says most about which file it is.
+std::string shortened(const std::string& name, std::size_t width) {
+  return name.size() <= width ? name : "..." + name.substr(name.size() - (width - 3));
+}
+
+std::string typed_file_name(Context& tk) {
+  WOPEN(tk, 9, 4, 6, 74, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  WCENTER(tk, 1, "Import weights from which CSV file?");
+  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
+  const std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
+  WCLOSE(tk);
+  return name;
+}
+
+// Pounds or kilograms, when the file's header does not say; kUnknown for Esc.
+WeightUnit chosen_unit(Recs& r) {
+  Context& tk = r.tk;
+  const std::vector<MenuLine> lines = {{'L', "L  pounds (lb)"}, {'K', "K  kilograms (kg)"}};
+  WOPEN(tk, 8, 20, 7, 42, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WTITLE(tk, 2, "[ WEIGHT UNIT ]");
+  WCENTER(tk, 1, "In which unit are the file's weights?");
+  int bar = r.kgflag == 1 ? 2 : 1;
+  const int chosen = letter_menu(tk, lines, 3, bar);
+  WCLOSE(tk);
+  if (chosen == 0) return WeightUnit::kUnknown;
+  return chosen == 1 ? WeightUnit::kPounds : WeightUnit::kKilos;
+}
+
+}  // namespace
+
+ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& csv, WeightUnit unit, bool replace) {
+  ImportResult out;
+  out.skipped = csv.skipped;
+  std::unordered_map<std::string, std::size_t> at;  // a date's first record
+  for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
+  std::set<std::string> taken;  // dates this import has given a weight
+  for (const CsvWeight& w : csv.weights) {
+    // The data file keeps two-digit years, read back as 19yy: a day that year lacks (02/29/00) cannot be kept.
+    const std::string mmddyy = DATETEXT(w.day, 0);
+    if (readable_date(mmddyy) != mmddyy) {
+      out.skipped.push_back({w.line, "a date the data file cannot hold"});
+      continue;
+    }
+    const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * kPoundsPerKilo : w.weight) * 10) / 10;
+    if (!(pounds > 0 && pounds <= kMostPounds)) {
+      out.skipped.push_back({w.line, "weight out of range"});
+      continue;
+    }
+    const std::string stored = one_decimal(pounds);
+    const std::string date = file_date(mmddyy);
+    // Years a century apart share the two digits the file keeps.
+    if (!taken.insert(date).second) {
+      out.skipped.push_back({w.line, "a second weight for that day"});
+      continue;
+    }
+    const auto found = at.find(date);
+    if (found == at.end()) {
+      DailyRecord day;
+      day.field[kDate] = date;
+      day.field[kWeight] = stored;
+      records.push_back(day);
+      ++out.added;
+      continue;
+    }
+    std::string& weight = records[found->second].field[kWeight];
+    if (weight.empty()) {
+      weight = stored;
+      ++out.added;
+    } else if (val(weight) == val(stored)) {
+      out.skipped.push_back({w.line, "the day has that weight already"});
+    } else if (replace) {
+      weight = stored;
+      ++out.replaced;
+    } else {
+      ++out.kept;
+      out.skipped.push_back({w.line, "the day has a weight already"});
+    }
+  }
+  std::stable_sort(out.skipped.begin(), out.skipped.end(),
+                   [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });
+  sort_by_date(records);
+  return out;
+}
+
+std::vector<std::string> import_report(const ImportResult& result) {
+  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
+                                    "Days replaced: " + std::to_string(result.replaced),
+                                    "Lines skipped: " + std::to_string(result.skipped.size())};
+  for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
+    lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
+  if (result.skipped.size() > kSkipsShown)
+    lines.push_back("and " + std::to_string(result.skipped.size() - kSkipsShown) + " more");
+  if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
+  return lines;
+}
+
+void import_weights(Recs& r) {
+  Context& tk = r.tk;
+  const std::string name = typed_file_name(tk);
+  if (name.empty()) return;
+  const WeightCsv csv = read_weight_csv(expanded(name));
+  if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
+
+  WeightUnit unit = csv.unit;
+  if (unit == WeightUnit::kUnknown && !csv.weights.empty()) {
+    unit = chosen_unit(r);
+    if (unit == WeightUnit::kUnknown) return;
+  }
+  std::vector<DailyRecord> merged = r.file.records;
+  ImportResult result = merge_weights(merged, csv, unit, false);
+  // One answer for the whole file: asked only when a day would lose a weight of its own.
+  if (result.kept > 0 &&
+      yes_no(tk, days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
+                     " a weight. Replace with the file's? (Y/N)")) {
+    merged = r.file.records;
+    result = merge_weights(merged, csv, unit, true);
+  }
+  if (result.added + result.replaced > 0) {
+    r.file.records = std::move(merged);
+    write_daily_file(tk, r.handoff.username, r.file);
+  }
+  std::vector<std::string> lines = import_report(result);
+  lines.insert(lines.begin(), "Weights from " + shortened(name, 58));
+  message(tk, lines);
+}
+
+}  // namespace zmrecs

@@ -1,0 +1,136 @@
+#include "zmrecs/weight_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/key_codes.h"
+#include "zmrecs/recs_test_rig.h"
+
+namespace zmrecs {
+namespace {
+
+using testing_rig::read_lines_of;
+using zmrecs_testing::record;
+using zmrecs_testing::RecsRig;
+namespace keys = toolkit::keys;
+
+using Lines = std::vector<std::string>;
+
+// ANNE's own days: 03/02 is recorded without a weight.
+Lines anne_days() {
+  return {"Z3.0,F,C,190,95/01/15,F,64, 150, 1800", record("95/03/01", "182", {"-100", "2000"}),
+          record("95/03/02", "", {"-200", "2100"}), record("95/03/03", "180.5")};
+}
+
+Lines with(Lines lines, std::size_t at, const std::string& line) {
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+  return lines;
+}
+
+Lines replaced(Lines lines, std::size_t at, const std::string& line) {
+  lines[at] = line;
+  return lines;
+}
+
+void put(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+
+struct Case {
+  const char* name;
+  std::string csv;
+  std::string answers;  // typed after the file name: the unit, the replace question
+  Lines file;           // ANNE.ZMR after the import
+  Lines shown;          // lines of the report
+};
+
+TEST(WeightImport, MergesEachKindOfFileByDate) {
+  const Lines anne = anne_days();
+  const Case cases[] = {
+      {"a header with kg, stored as pounds with one decimal", "Date,Weight (kg)\n1995-03-04,81.2\n1995-03-05,81\n", "",
+       with(with(anne, 4, record("95/03/04", "178.6")), 5, record("95/03/05", "178.2")),
+       {"Days added: 2", "Days replaced: 0", "Lines skipped: 0"}},
+      {"a header with lbs fills the day that has no weight", "date,weight_lbs\n03/02/1995,181.25\n", "",
+       replaced(anne, 2, record("95/03/02", "181.3", {"-200", "2100"})), {"Days added: 1"}},
+      {"no header, kilograms chosen", "03/04/95,80\n", "k", with(anne, 4, record("95/03/04", "176")),
+       {"Days added: 1"}},
+      {"no header, pounds chosen", "03/04/95,80\n", "l", with(anne, 4, record("95/03/04", "80")), {"Days added: 1"}},
+      {"semicolons, quoted fields and a BOM", "\xEF\xBB\xBF\"Date\";\"Weight (lb)\"\r\n\"1995-03-04\";\"179,5\"\r\n", "",
+       with(anne, 4, record("95/03/04", "179.5")), {"Days added: 1"}},
+      {"ISO dates with times; the file keeps two-digit years", "timestamp,weight lbs\n2024-03-01T07:30:00Z,180\n", "",
+       with(anne, 1, record("24/03/01", "180")), {"Days added: 1"}},
+      {"a day twice keeps the first", "date,weight lbs\n1995-03-04 07:00,179\n1995-03-04 19:00,181\n", "",
+       with(anne, 4, record("95/03/04", "179")), {"Lines skipped: 1", "line 3: a second weight for that day"}},
+      {"a day with a weight keeps it on N", "date,weight lbs\n1995-03-01,183\n1995-03-03,180.5\n1995-03-04,179\n", "n",
+       with(anne, 4, record("95/03/04", "179")),
+       {"Days added: 1", "Days replaced: 0", "Lines skipped: 2", "line 2: the day has a weight already",
+        "line 3: the day has that weight already"}},
+      {"a day with a weight replaced on Y", "date,weight lbs\n1995-03-01,183\n1995-03-03,180.5\n1995-03-04,179\n", "y",
+       with(replaced(anne, 1, record("95/03/01", "183", {"-100", "2000"})), 4, record("95/03/04", "179")),
+       {"Days added: 1", "Days replaced: 1", "Lines skipped: 1", "line 3: the day has that weight already"}},
+      {"unreadable lines",
+       "date,weight lbs\n1995-02-30,180\nyesterday,180\n1995-03-04,heavy\n1995-03-05,\n1995-03-06\n"
+       "1995-03-07,9000\n1995-03-08,170\n",
+       "", with(anne, 4, record("95/03/08", "170")),
+       {"Lines skipped: 6", "line 2: unreadable date \"1995-02-30\"", "line 4: unreadable weight \"heavy\"",
+        "line 5: no weight", "line 6: too few columns", "and 1 more"}},
+      {"kilograms too heavy once in pounds", "date,weight kg\n1995-03-04,700\n", "", anne,
+       {"line 2: weight out of range", "Your file is unchanged."}},
+      {"a day the file's years do not have", "date,weight lbs\n2000-02-29,170\n", "", anne,
+       {"line 2: a date the data file cannot hold"}},
+  };
+  for (const Case& c : cases) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne);
+    std::filesystem::create_directory("elsewhere");
+    put("elsewhere/weights.csv", c.csv);
+    t.keys().type("i").type("elsewhere/weights.csv").key(keys::kEnter).type(c.answers);
+    EXPECT_EQ(t.run(), "waiting") << c.name;
+    EXPECT_TRUE(t.shows("Weights from elsewhere/weights.csv")) << c.name;
+    for (const auto& line : c.shown) EXPECT_TRUE(t.shows(line)) << c.name << ": " << line;
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), c.file) << c.name;
+    // Written through the safe writer, the version before kept whole; an unchanged file is not written.
+    if (c.file != anne) EXPECT_EQ(read_lines_of("temp.dat"), anne) << c.name;
+    else EXPECT_FALSE(testing_rig::exists("temp.dat")) << c.name;
+  }
+}
+
+TEST(WeightImport, FilesThatCannotBeReadLeaveTheDaysAsTheyAre) {
+  struct Refusal {
+    std::string typed;
+    std::string shown;
+  } cases[] = {{"empty.csv", "The file is empty: empty.csv"},
+               {"missing.csv", "File not found: missing.csv"},
+               {"adir", "That is a directory, not a file: adir"}};
+  for (const auto& c : cases) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put("empty.csv", "");
+    std::filesystem::create_directory("adir");
+    t.keys().type("i").type(c.typed).key(keys::kEnter);
+    EXPECT_EQ(t.run(), "waiting") << c.typed;
+    EXPECT_TRUE(t.shows(c.shown)) << c.typed;
+    EXPECT_TRUE(t.shows("No weights were imported.")) << c.typed;
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days()) << c.typed;
+    EXPECT_FALSE(testing_rig::exists("temp.dat")) << c.typed;
+  }
+}
+
+TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
+  for (const std::string& before_esc : {std::string(""), std::string("w.csv\r")}) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put("w.csv", "03/04/95,80\n");
+    t.keys().type("i").type(before_esc).key(keys::kEsc);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows("I  Import weights from a CSV file"));
+    EXPECT_FALSE(t.shows("Weights from"));
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
+  }
+}
+
+}  // namespace
+}  // namespace zmrecs
