@@ -252,9 +252,9 @@ TEST(DayList, ThePointerChoosesWhatItPointsAtInEveryBar) {
        [&](auto& b) { b.key(13).point(day_row(3), 50).click(1).keys({X + keys::kCtrlEnd}).type("4321"); },
        "Exercise calories burned      4321"},
       {"a click on a file-menu line takes it as its letter would", 6,
-       [&](auto& b) { b.point(menu_row(5), 40).click(1); }, "Sum: from which date?"},
+       [&](auto& b) { b.point(menu_row(6), 40).click(1); }, "Sum: from which date?"},
       {"a click off the file menu is Enter on its bar", 6,
-       [&](auto& b) { b.point(menu_row(3), 40).point(menu_row(8), 40).click(1); }, "Copy daily data to which user?"},
+       [&](auto& b) { b.point(menu_row(4), 40).point(menu_row(9), 40).click(1); }, "Copy daily data to which user?"},
   };
   for (const Case& c : cases) {
     RecsRig t;
