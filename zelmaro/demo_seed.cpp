@@ -56,7 +56,9 @@ std::vector<DailyRecord> demo_days(int32_t last_day) {
     // From about 185 down to about 170 lb: a steady loss, a slow wobble and day-to-day water weight.
     const double trend = 185.0 - 15.0 * i / (kDemoDays - 1);
     const double weight = trend + 0.9 * std::sin(i / 9.0) + (noise.next() - 0.5) * 1.6;
-    const bool skipped = i % 37 == 20;
+    // Unweighed days only before the hundred days the charts show: an empty weight counts as
+    // 0 in a chart's range, which would stretch the demonstration's weight chart down to 0.
+    const bool skipped = i == 12 || i == 20 || i == 41 || i == 57;
     if (!skipped || i == kDemoDays - 1) r.field[kWeight] = tenth(weight);
     const bool weekend = toolkit::WEEKDAYTEXT(n, 0) >= "6";
     const double appetite = weekend ? 1.12 : 1.0;

@@ -26,6 +26,10 @@ TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
     if (i > 0) {
       EXPECT_EQ(record_day(d), record_day(days[i - 1]) + 1);
     }
+    // An empty weight among the hundred days a chart shows would stretch its range down to 0.
+    if (i + 100 >= days.size()) {
+      EXPECT_FALSE(d.field[kWeight].empty()) << i;
+    }
     if (d.field[kWeight].empty()) ++unweighed;
     else EXPECT_NEAR(toolkit::val(d.field[kWeight]), 185.0 - 15.0 * static_cast<double>(i) / (kDemoDays - 1), 2.0);
     EXPECT_LE(toolkit::val(d.field[kSumExCals]), 0);
