@@ -264,6 +264,21 @@ void GraphicsDevice::draw_glyph(uint8_t ch, int row, int col) {
   fb_.text_chars[cell] = ch;
 }
 
+void GraphicsDevice::note_text(int px, int py, const std::string& text) {
+  if (!active() || px < 0 || py < 0 || px >= fb_.width || py >= fb_.height) return;
+  const int row = py / fb_.cell_height;
+  const int last = px / fb_.cell_width;
+  const int n = static_cast<int>(text.size());
+  for (int i = 0; i < n; ++i) {
+    const int col = last - (n - 1 - i);
+    if (col < 0) continue;
+    const size_t cell = static_cast<size_t>(row) * fb_.text_cols + col;
+    fb_.text_cells[cell] = 1;
+    fb_.text_chars[cell] = static_cast<uint8_t>(text[i]);
+  }
+  touch();
+}
+
 void GraphicsDevice::print(const std::string& cp437_text) {
   if (!active()) return;
   for (char c : cp437_text) {

@@ -71,6 +71,10 @@ class GraphicsDevice {
   void print(const std::string& cp437_text);
   int text_row() const { return text_row_; }
   int text_col() const { return text_col_; }
+  // The text a stroke-drawn label stands for, kept in the character cells whose last one holds the
+  // pixel (px, py), for presenters that show mode text as text (a braille cell cannot show a 5 x 7
+  // digit); no pixel changes.
+  void note_text(int px, int py, const std::string& text);
 
  private:
   void plot(int px, int py, int attribute);

@@ -331,8 +331,11 @@ TEST_F(Chart, TheCgaChartDrawsItsLimitLineAtZeroAndVgaLabelsWithStrokes) {
   EXPECT_TRUE(lit(-12, 3));   // the top of the 0
   EXPECT_FALSE(lit(-12, 2));  // inside the 0
   EXPECT_TRUE(lit(-18, -3));  // the foot of the 1
-  for (int row = 3; row <= 30; ++row)
-    for (int col = 1; col <= 5; ++col) EXPECT_EQ(fb().text_cells[(row - 1) * 80 + col - 1], 0);
+  // Drawn with strokes, and kept as text for a presenter of text cells: " 10" ends in the cell of
+  // pixel (28, 432), row 28, column 4.
+  EXPECT_EQ(fb().text_chars[27 * 80 + 2], '1');
+  EXPECT_EQ(fb().text_chars[27 * 80 + 3], '0');
+  EXPECT_EQ(fb().text_cells[27 * 80 + 1], 0);
 }
 
 TEST_F(Chart, TheWeeklyLineJoinsTheWeeksAcrossAGap) {

@@ -35,6 +35,7 @@ void MARKER(toolkit::Context& tk) { tk.graphics.draw(stroke_glyph('o')); }
 
 void DRAWDIGIT(toolkit::Context& tk, const std::string& digit) {
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return;
+  tk.graphics.note_text(tk.graphics.cur_px(), tk.graphics.cur_py(), digit);
   tk.graphics.draw(stroke_glyph(digit[0]));
 }
 
@@ -47,6 +48,11 @@ void DRAWLABEL(toolkit::Context& tk, int k, long long value) {
     if (ch != ' ') {
       if (const char* g = stroke_glyph(ch)) tk.graphics.draw(g);
     }
+  }
+  // The label's digits as text too, ending in the cell of its last character.
+  if (n <= 6) {
+    const size_t first = t.find_first_not_of(' ');
+    tk.graphics.note_text(tk.graphics.pixel_x(-12), tk.graphics.pixel_y(20 * (k - 1)), t.substr(first));
   }
 }
 

@@ -91,6 +91,29 @@ TEST(StrokeFont, DrawLabelCentresEachCharacterSixUnitsLeftOfTheNext) {
   }
 }
 
+// A braille cell cannot show a 5 x 7 digit, so labels and marks are also kept as the text they show.
+TEST(StrokeFont, LabelsAndDigitsAreKeptAsTextInTheCellsTheyEndIn) {
+  Picture p;
+  const platform::Framebuffer& fb = p.fb();
+  auto text_at = [&](int row, int col, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) {
+      const size_t cell = static_cast<size_t>(row) * fb.text_cols + col + i;
+      t += fb.text_cells[cell] ? static_cast<char>(fb.text_chars[cell]) : '.';
+    }
+    return t;
+  };
+  DRAWLABEL(p.rig.tk, 1, 145);  // last character centred at x = -12, y = 0: pixel (28, 432)
+  EXPECT_EQ(text_at(432 / 16, 0, 4), ".145");
+  DRAWLABEL(p.rig.tk, 20, -40);  // y = 380: pixel row 52
+  EXPECT_EQ(text_at(52 / 16, 0, 4), ".-40");
+  const std::vector<uint8_t> pixels = fb.pixels;
+  p.rig.tk.graphics.pset(100, -10);
+  DRAWDIGIT(p.rig.tk, "7");  // x = 100 is pixel 140, cell 17
+  EXPECT_EQ(text_at(442 / 16, 17, 1), "7");
+  EXPECT_NE(fb.pixels, pixels);  // the digit is still drawn
+}
+
 TEST(StrokeFont, LongLabelsAreDrawnOnTopOfOneAnotherFromTheCurrentPoint) {
   Picture label, reference;
   label.rig.tk.graphics.pset(100, 100);
