@@ -24,6 +24,7 @@ void GraphicsPresenter::settle_presenter() {
       ask_terminal(in_fd_, out_fd_, "\0337" + graphics_question(may_ask_kitty(env_)) + "\0338", answer_timeout_ms);
   presenter_ = presenter_from_answers(answers);
   answered_cell_ = {answers.cell_width, answers.cell_height};
+  sixel_max_ = {answers.sixel_max_width, answers.sixel_max_height};
   typed += answers.other;
 }
 
@@ -62,7 +63,7 @@ void GraphicsPresenter::draw() {
                                 std::string(kCols, ' ');
       for (int r = 0; r < kRows; ++r)
         out += "\033[" + std::to_string(place_.top + r + 1) + ";" + std::to_string(place_.left + 1) + "H" + blank;
-      out += "\033[0m" + to_area.substr(2) + sixel_image(picture_, sixel_area(cell.width, cell.height, kCols, rows));
+      out += "\033[0m" + to_area.substr(2) + sixel_image(picture_, sixel_area(cell.width, cell.height, kCols, rows, sixel_max_.width, sixel_max_.height));
       out += "\0338";
       break;
     }

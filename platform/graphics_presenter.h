@@ -48,6 +48,7 @@ class GraphicsPresenter {
   GraphicsEnvironment env_;
   std::optional<Presenter> presenter_;
   CellPixels answered_cell_;  // the terminal's answer to the cell size question
+  CellPixels sixel_max_;      // the largest sixel image the terminal said it shows, 0 when not told
   bool showing_ = false;
   Framebuffer picture_;  // kept for redrawing after a resize
   GraphicsPlace place_;

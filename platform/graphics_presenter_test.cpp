@@ -112,6 +112,17 @@ TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
   EXPECT_NE(out.find("\033[0m\033[3;1H" + sixel_image(fb, sixel_area(8, 16, 80, 25)) + "\0338"), std::string::npos);
 }
 
+TEST(GraphicsPresenter, SixelKeepsWithinTheLargestImageTheTerminalTakes) {
+  PipeTerminal t;
+  GraphicsPresenter p(t.in(), t.out(), kXterm);
+  t.answer("\033[6;27;13t\033[?2;0;1000;675S\033[?63;4c");  // xterm with a large font
+  Framebuffer fb = sample_chart();
+  p.present(fb, {0, 0, 30, 80, 16});
+  const std::string out = t.written();
+  EXPECT_NE(out.find(sixel_image(fb, sixel_area(13, 27, 80, 25, 1000, 675))), std::string::npos);
+  EXPECT_NE(out.find("\033Pq\"1;1;1000;672"), std::string::npos);
+}
+
 TEST(GraphicsPresenter, ATerminalThatDoesNotAnswerGetsTheTextPresenter) {
   PipeTerminal t;
   GraphicsPresenter p(t.in(), t.out(), kXterm);

@@ -1,6 +1,7 @@
 #include "platform/present_braille.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/terminal_backend.h"
 
@@ -94,6 +95,21 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
   auto span_end = [](int start, int end, int limit) { return std::min(limit, std::max(end, start + 1)); };
   std::array<uint8_t, 16> shown;
   for (int i = 0; i < 16; ++i) shown[i] = fb.palette[i] & 15;
+  // Pixels of a mode character are shown as that character: drawn as dots too, the top of a glyph would
+  // speckle the terminal row above its own.
+  std::vector<uint8_t> glyph;
+  const size_t mode_cells = static_cast<size_t>(std::max(0, fb.text_rows)) * std::max(0, fb.text_cols);
+  if (mode_cells > 0 && fb.cell_width > 0 && fb.cell_height > 0 && fb.text_cells.size() >= mode_cells &&
+      fb.text_chars.size() >= mode_cells) {
+    glyph.resize(mode_cells);
+    for (size_t i = 0; i < mode_cells; ++i)
+      glyph[i] = fb.text_cells[i] && fb.text_chars[i] != 0 && fb.text_chars[i] != ' ';
+  }
+  auto in_glyph = [&](int x, int y) {
+    if (glyph.empty()) return false;
+    const int tr = y / fb.cell_height, tc = x / fb.cell_width;
+    return tr < fb.text_rows && tc < fb.text_cols && glyph[static_cast<size_t>(tr) * fb.text_cols + tc] != 0;
+  };
 
   for (int row = 0; row < kRows; ++row) {
     for (int col = 0; col < kCols; ++col) {
@@ -110,7 +126,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
             const uint8_t* line = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
             for (int x = x0; x < x1; ++x) {
               uint8_t c = shown[line[x] & 15];
-              if (c != background) {
+              if (c != background && !in_glyph(x, y)) {
                 lit = true;
                 ++counts[c];
               }

@@ -80,6 +80,18 @@ TEST(BraillePresenter, ATallerModesTextRowsLandOnTheNearestRows) {
   EXPECT_EQ(cell(g, 2, 0).ch, U'x');
 }
 
+TEST(BraillePresenter, AGlyphReachingIntoTheRowAboveLeavesNoDotsThere) {
+  // 480 pixel rows over 25 terminal rows: the top of mode row 2 (pixels 32 ..) lies in terminal row 1.
+  Framebuffer fb = blank_framebuffer(GraphicsMode::kVga640x480, 640, 480, 16);
+  put_text(fb, 2, 0, "WT", 15);
+  set_pixel(fb, 40, 35, 14);  // a chart pixel beside the text still shows
+  BrailleGrid g = braille_cells(fb);
+  EXPECT_EQ(cell(g, 2, 0).ch, U'W');
+  EXPECT_EQ(cell(g, 1, 0).ch, U' ');
+  EXPECT_EQ(cell(g, 1, 1).ch, U' ');
+  EXPECT_NE(cell(g, 1, 5).ch, U' ');
+}
+
 TEST(BraillePresenter, AFramebufferWithoutCharactersStillShowsItsDots) {
   Framebuffer fb = blank_framebuffer(GraphicsMode::kCga640x200, 640, 200, 8);
   fb.text_chars.clear();

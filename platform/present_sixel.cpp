@@ -7,11 +7,14 @@
 
 namespace platform {
 
-SixelArea sixel_area(int cell_width, int cell_height, int cols, int rows) {
+SixelArea sixel_area(int cell_width, int cell_height, int cols, int rows, int max_width, int max_height) {
   SixelArea a;
   a.width = std::max(1, cell_width * cols);
+  if (max_width > 0) a.width = std::min(a.width, max_width);
+  int height = cell_height * rows;
+  if (max_height > 0) height = std::min(height, max_height);
   // Whole bands of six rows only: a band that ran past the area would paint the row below it.
-  a.height = std::max(6, cell_height * rows / 6 * 6);
+  a.height = std::max(6, height / 6 * 6);
   // The PC's monitor showed every mode at 4:3, whatever its pixel count.
   if (a.width * 3 >= a.height * 4) {
     a.picture_height = a.height;

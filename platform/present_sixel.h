@@ -17,7 +17,8 @@ struct SixelArea {
   int picture_width = 0;
   int picture_height = 0;
 };
-SixelArea sixel_area(int cell_width, int cell_height, int cols, int rows);
+// A terminal's largest image (0 = not told) caps the area: a larger image would not be shown at all.
+SixelArea sixel_area(int cell_width, int cell_height, int cols, int rows, int max_width = 0, int max_height = 0);
 
 // The framebuffer's attribute numbers scaled into the area; a block that shrinks to one pixel keeps any
 // colour other than the background, so one-pixel lines survive a smaller picture.

@@ -25,6 +25,19 @@ TEST(SixelArea, FillsTheAreaKeepingFourToThree) {
   EXPECT_EQ(tall.picture_y, (996 - 480) / 2);
 }
 
+TEST(SixelArea, StaysWithinTheLargestImageTheTerminalShows) {
+  SixelArea a = sixel_area(13, 27, 80, 25, 1000, 675);  // 1040 x 675 cells; xterm takes 1000 wide at most
+  EXPECT_EQ(a.width, 1000);
+  EXPECT_EQ(a.height, 672);
+  EXPECT_EQ(a.picture_width, 896);
+  EXPECT_EQ(a.picture_height, 672);
+  SixelArea low = sixel_area(10, 20, 80, 25, 2000, 300);
+  EXPECT_EQ(low.width, 800);
+  EXPECT_EQ(low.height, 300);
+  EXPECT_EQ(low.picture_height, 300);
+  EXPECT_EQ(low.picture_width, 400);
+}
+
 TEST(SixelScale, AOnePixelLineSurvivesAShrinkingPicture) {
   Framebuffer fb = blank_framebuffer(GraphicsMode::kVga640x480, 640, 480, 16);
   for (int x = 0; x < 640; ++x) set_pixel(fb, x, 241, 14);

@@ -8,7 +8,8 @@ namespace platform {
 std::string graphics_question(bool ask_kitty) {
   std::string q;
   if (ask_kitty) q += "\033_Gi=" + std::to_string(kKittyQueryId) + ",s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
-  q += "\033[16t\033[c";
+  // xterm refuses a sixel image larger than its limit (1000 x 1000 unless set) and shows nothing at all.
+  q += "\033[16t\033[?2;1;0S\033[c";
   return q;
 }
 
@@ -58,6 +59,14 @@ void read_csi(std::string_view params, char final, TerminalAnswers& a) {
       if (n == 4) a.sixel = true;
     return;
   }
+  if (final == 'S' && !params.empty() && params[0] == '?') {
+    std::vector<int> n = numbers(params.substr(1));
+    if (n.size() == 4 && n[0] == 2 && n[1] == 0 && n[2] > 0 && n[3] > 0) {
+      a.sixel_max_width = n[2];
+      a.sixel_max_height = n[3];
+    }
+    return;
+  }
   if (final == 't') {
     std::vector<int> n = numbers(params);
     if (n.size() == 3 && n[0] == 6 && n[1] > 0 && n[2] > 0 && n[1] <= 1000 && n[2] <= 1000) {
@@ -105,7 +114,8 @@ TerminalAnswers parse_terminal_answers(std::string_view bytes) {
         continue;
       }
       std::string_view params = bytes.substr(i + 2, params_end - (i + 2));
-      bool answer = (final == 'c' && !params.empty() && params[0] == '?') || (final == 't' && params_end == j);
+      bool answer = ((final == 'c' || final == 'S') && !params.empty() && params[0] == '?') ||
+                    (final == 't' && params_end == j);
       if (answer) read_csi(params, final, a);
       else a.other.append(bytes.substr(i, j + 1 - i));  // a key such as an arrow
       i = j + 1;

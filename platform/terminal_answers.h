@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The kitty graphics query, the text area's cell size (CSI 16 t), then Primary Device Attributes, which
-// every terminal answers last. ask_kitty is false where the query would show as text (the Linux console).
+// The kitty graphics query, the text area's cell size (CSI 16 t), the largest sixel image the terminal
+// takes (XTSMGRAPHICS), then Primary Device Attributes, which every terminal answers last. ask_kitty is false where the query would show as text (the Linux console).
 std::string graphics_question(bool ask_kitty);
 
 // The image id the kitty query uses, so its reply can be told from any other.
@@ -18,6 +18,8 @@ struct TerminalAnswers {
   bool sixel = false;     // a 4 among the device attributes
   int cell_width = 0;     // pixels of one character cell, 0 when not told
   int cell_height = 0;
+  int sixel_max_width = 0;  // the largest sixel image the terminal shows, 0 when not told
+  int sixel_max_height = 0;
   std::string other;  // bytes that answered nothing (keys typed meanwhile), in order
 };
 

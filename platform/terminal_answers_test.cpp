@@ -11,7 +11,23 @@ TEST(GraphicsQuestion, AsksKittyThenCellSizeAndEndsWithDeviceAttributes) {
   EXPECT_NE(q.find("a=q"), std::string::npos);
   EXPECT_LT(q.find("\033[16t"), q.find("\033[c"));
   EXPECT_EQ(q.substr(q.size() - 3), "\033[c");
-  EXPECT_EQ(graphics_question(false), "\033[16t\033[c");
+  EXPECT_LT(q.find("\033[?2;1;0S"), q.find("\033[c"));
+  EXPECT_EQ(graphics_question(false), "\033[16t\033[?2;1;0S\033[c");
+}
+
+TEST(TerminalAnswers, TheLargestSixelImage) {
+  TerminalAnswers a = parse_terminal_answers("\033[?2;0;1000;675S\033[?63;4c");
+  EXPECT_TRUE(a.complete);
+  EXPECT_EQ(a.sixel_max_width, 1000);
+  EXPECT_EQ(a.sixel_max_height, 675);
+  EXPECT_EQ(a.other, "");
+  // A terminal that refuses the question (status 3) or answers another item tells no limit.
+  for (const char* reply : {"\033[?2;3;0S\033[?62;4c", "\033[?1;0;1024S\033[?62;4c"}) {
+    TerminalAnswers b = parse_terminal_answers(reply);
+    EXPECT_EQ(b.sixel_max_width, 0) << reply;
+    EXPECT_EQ(b.sixel_max_height, 0) << reply;
+    EXPECT_EQ(b.other, "") << reply;
+  }
 }
 
 struct AnswerCase {

@@ -49,7 +49,7 @@ TEST_F(ZelplotTerminal, GraphsFromTheMainMenuAndEscBackToIt) {
   EXPECT_EQ(cells[5][30].bg, 7);  // the bar starts on the first line
   // The plot menu opens over the main program's screen, which the hand-over carried across.
   EXPECT_EQ(testing_rig::glyphs(cells[0], 0, 3), "\u2593\u2593\u2593");
-  EXPECT_EQ(testing_rig::glyphs(cells[19], 19, 18), "\u2551   Initialize you");
+  EXPECT_EQ(testing_rig::glyphs(cells[19], 19, 18), "\u2551   Graph your dai");  // the help lines of G
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "BOB.WDF"));
 
   t.send_keys({"Escape"});

@@ -57,6 +57,7 @@ void ENTERTODAY(Main& m) {
   std::string stepped;
   int pos = 1;
   bool insert = false;
+  bool typed = false;  // the text was edited by hand since the last step
   std::string k, e;
   for (;;) {
     LOCATE(tk, kRow, kCol + pos - 1);
@@ -69,7 +70,16 @@ void ENTERTODAY(Main& m) {
       work.clear();
       break;
     }
-    if (kc == keys::kEnter) break;
+    if (kc == keys::kEnter) {
+      // A typed date becomes the date of every record the programs write: one that is not a day of
+      // the calendar (13/45/95) would store records no date reader can place. Refuse it with the tone.
+      const std::string shown = CLEANSTR(work, 8);
+      if (typed && !shown.empty() && DATETEXT(DATESERIAL(shown), 0) != shown) {
+        BEEP(tk);
+        continue;
+      }
+      break;
+    }
     const bool up = ec == keys::kUp || kc == '+';
     const bool down = ec == keys::kDown || kc == '-';
     if (up || down) {
@@ -79,12 +89,14 @@ void ENTERTODAY(Main& m) {
       if (work == "ERROR") work = m.today;
       show_at_field(tk, work);
       stepped = work;
+      typed = false;
       continue;
     }
     if (kc == 0 && ec != 0) {
       switch (ec) {
         case keys::kDel:
           if (pos <= static_cast<int>(work.size())) work.erase(pos - 1, 1);
+          typed = true;
           redisplay(tk, work);
           break;
         case keys::kIns: insert = !insert; break;
@@ -99,6 +111,7 @@ void ENTERTODAY(Main& m) {
           break;
         case keys::kCtrlEnd:
           work.clear();
+          typed = true;
           pos = 1;
           redisplay(tk, work);
           break;
@@ -112,11 +125,13 @@ void ENTERTODAY(Main& m) {
         // A step can leave the cursor past a shorter text: then there is nothing to remove.
         if (pos - 2 < static_cast<int>(work.size())) work.erase(pos - 2, 1);
         --pos;
+        typed = true;
         redisplay(tk, work);
       }
       continue;
     }
     if (kc == '/' || (kc >= '0' && kc <= '9')) {
+      typed = true;
       if (insert) {
         if (static_cast<int>(work.size()) < kLen) {
           work.insert(std::min<std::size_t>(pos - 1, work.size()), 1, static_cast<char>(kc));

@@ -20,7 +20,9 @@ TEST(TodaysDate, StepsTypingAndCancelling) {
       {"plus over the year end", "12/31/94", {{'+', 0}, {13, 0}}, "01/01/95"},
       {"minus twice over a leap day", "03/01/96", {{'-', 0}, {0, 80}, {13, 0}}, "02/28/96"},
       {"Up steps forward too", "03/05/95", {{0, 72}, {13, 0}}, "03/06/95"},
-      {"typing overwrites unchecked", "03/05/95", {{'0', 0}, {'3', 0}, {'1', 0}, {'5', 0}, {13, 0}}, "03155/95"},
+      {"typing overwrites", "03/05/95", {{'0', 0}, {'4', 0}, {0, 77}, {'1', 0}, {'5', 0}, {13, 0}}, "04/15/95"},
+      {"a typed text that is no date is refused, Esc keeps the opening", "03/05/95",
+       {{'0', 0}, {'3', 0}, {'1', 0}, {'5', 0}, {13, 0}, {27, 0}}, "03/05/95"},
       {"Esc after a step keeps the step", "03/05/95", {{'+', 0}, {27, 0}}, "03/06/95"},
       {"Esc without a step keeps the opening date", "03/05/95", {{'9', 0}, {27, 0}}, "03/05/95"},
       {"Ctrl+End then Enter keeps the last step", "03/05/95", {{'-', 0}, {0, 117}, {13, 0}}, "03/04/95"},
@@ -30,10 +32,11 @@ TEST(TodaysDate, StepsTypingAndCancelling) {
       {"insert mode puts digits before the cursor", "3/5/95", {{0, 82}, {'0', 0}, {0, 77}, {0, 77}, {'0', 0}, {13, 0}},
        "03/05/95"},
       {"letters are ignored", "03/05/95", {{'a', 0}, {13, 0}}, "03/05/95"},
-      {"Del and Backspace edit", "03/05/95", {{0, 79}, {8, 0}, {0, 71}, {0, 83}, {13, 0}}, "3/05/5"},
+      {"Del and Backspace edit", "03/05/95",
+       {{0, 79}, {8, 0}, {'9', 0}, {'6', 0}, {0, 71}, {0, 83}, {0, 82}, {'0', 0}, {13, 0}}, "03/05/96"},
       // The opening date came from a hand-off file; the failed step leaves the cursor past its end.
       {"editing past a short text after a step", "1",
-       {{'0', 0}, {'1', 0}, {'/', 0}, {'0', 0}, {'5', 0}, {'+', 0}, {8, 0}, {0, 82}, {'7', 0}, {13, 0}}, "17"},
+       {{'0', 0}, {'1', 0}, {'/', 0}, {'0', 0}, {'5', 0}, {'+', 0}, {8, 0}, {0, 82}, {'7', 0}, {13, 0}, {27, 0}}, "1"},
   };
   for (const DateCase& c : cases) {
     MainRig r;
@@ -42,6 +45,17 @@ TEST(TodaysDate, StepsTypingAndCancelling) {
     zelmaro::ENTERTODAY(r.m);
     EXPECT_EQ(r.m.today, c.today) << c.what;
     EXPECT_EQ(r.rig.tk.win.level, 0) << c.what;
+  }
+}
+
+TEST(TodaysDate, ADayNotInTheCalendarSoundsTheToneAndStaysOpen) {
+  for (const char* typed : {"13/45/95", "02/29/95", "2/5/95"}) {
+    MainRig r;
+    r.m.today = "03/05/95";
+    r.keys().ext(117).type(typed).key(13);
+    EXPECT_TRUE(r.until_waiting([&] { zelmaro::ENTERTODAY(r.m); })) << typed;
+    EXPECT_EQ(r.rig.backend.beeps, 1) << typed;
+    EXPECT_EQ(r.rig.tk.win.level, 1) << typed;  // still asking
   }
 }
 

@@ -146,6 +146,8 @@ void MENUSCREEN(Main& m) {
     m.lastchoice = choice_number(m.returncode);
     if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) tk.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
   }
+  // The help lines describe the row the bar starts on, also when a return from another program put it there.
+  if (tk.itemsel == 0 && tk.itemdefault != 1) print_help(tk, tk.itemdefault);
   main_chooser(m);
   const int hot = static_cast<int>(val(tk.menukey));
   dispatch(m, hot != 0 ? hot : choice_of_row(tk.itemsel));

@@ -284,6 +284,7 @@ TEST(MainMenu, ReturnFromAnotherProgramOpensTheMenuOnItsChoiceWithoutTheFileChec
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_FALSE(exists("BOB.BAK"));  // no file check
   EXPECT_EQ(r.rig.backend.last_presented.at(13, 18).attr, toolkit::ATTR(0, 7));  // bar on U
+  EXPECT_TRUE(r.shows("   Modify/select User;  Mouse speed.  "));  // and the help lines of U
   EXPECT_EQ(r.m.today, "03/14/95");
   EXPECT_EQ(r.m.printer, "HP");
   EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c"}));

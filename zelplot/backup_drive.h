@@ -17,7 +17,7 @@ void backup_screen(toolkit::Context& tk, const std::string& username, const Driv
 // The same with the drives of the environment and the drive settings file.
 void backup_screen(toolkit::Context& tk, const std::string& username);
 
-// zmraddl.dat anew: the user's standard files that exist (ZMR, CAL, NDX, CFG, DAT, WDF), then
+// zmraddl.dat anew: the user's standard files that exist (ZMR, CAL, NDX, CFG, DAT, WDF, LMT), then
 // the lines of userdat.dat that name plain files.
 void build_backup_list(toolkit::Context& tk, const std::string& username);
 

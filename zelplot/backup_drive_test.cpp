@@ -55,6 +55,16 @@ class Backup : public ::testing::Test {
   DriveDirectories drives;
 };
 
+TEST_F(Backup, TheLimitsFileGoesAlongAfterTheStandardFiles) {
+  mary();
+  put("mary.lmt", "300,90,300,65\r\n");  // the calorie counter's daily limits: charts need them back
+  rig.tk.itemsel = 4;
+  rig.backend.type("b");
+  backup_screen(rig.tk, "MARY", drives);
+  EXPECT_EQ(slurp("zmraddl.dat"), "MARY.ZMR\r\nMARY.CFG\r\nMARY.WDF\r\nMARY.LMT\r\n0105.MAR\r\n0106.MAR\r\n");
+  EXPECT_EQ(on_drive("MARY.LMT"), "300,90,300,65\r\n");
+}
+
 TEST_F(Backup, MarysFiveFilesGoToDriveBInOrder) {
   mary();
   rig.tk.itemsel = 4;

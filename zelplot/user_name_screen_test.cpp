@@ -138,20 +138,24 @@ TEST_F(UserNames, TwentyUsersShowEighteenUnderTheMaximumTitle) {
   EXPECT_EQ(shown(22).find("Press ESC"), std::string::npos);
 }
 
-TEST_F(UserNames, ARenameTakesTheListedFilesAlongOrOnlyTheDataFileWithoutAList) {
+TEST_F(UserNames, ARenameTakesTheUsersFilesAlongWithOrWithoutABackupList) {
+  // Without a backup in this run there is no zmraddl.dat: the settings, weekly weights and limits
+  // must still go with the data file, or the renamed user would lose them.
   for (bool listed : {true, false}) {
     handoff("CGA Color", "MARY");
     users({"MARY"});
     put_lines("MARY.CFG", {" 3 ", "VGA Color", "PS"});
     put_lines("MARY.WDF", {"w"});
+    put_lines("mary.lmt", {"300,90"});
     put_lines("0105.MAR", {"own"});
     if (listed) put_lines("zmraddl.dat", {"MARY.ZMR", "MARY.CFG", "MARY.WDF", "0105.MAR"});
     EXPECT_EQ(run(rename_to("jane")), "waiting");
     EXPECT_TRUE(exists("JANE.ZMR"));
     EXPECT_FALSE(exists("MARY.ZMR"));
-    EXPECT_EQ(exists("JANE.CFG"), listed);
-    EXPECT_EQ(exists("JANE.WDF"), listed);
-    EXPECT_EQ(exists("MARY.CFG"), !listed);
+    EXPECT_EQ(read_lines_of("JANE.CFG"), (std::vector<std::string>{" 3 ", "VGA Color", "PS"})) << listed;
+    EXPECT_TRUE(exists("JANE.WDF")) << listed;
+    EXPECT_TRUE(exists("JANE.LMT")) << listed;
+    EXPECT_FALSE(exists("MARY.CFG")) << listed;
     EXPECT_TRUE(exists("0105.MAR"));  // the user's own files keep their names
     EXPECT_EQ(read_lines_of("zmrdir.dat"), std::vector<std::string>{"JANE    "});
     EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JANE"});

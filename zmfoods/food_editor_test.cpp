@@ -40,6 +40,16 @@ TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
   EXPECT_GE(r.rig.backend.beeps, 3);
 }
 
+TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
+  zmfoods_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  r.keys().type("a").key(27);  // a food with no name cannot be kept: the form closes
+  r.keys().type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), kTable);
+}
+
 TEST(FoodEditor, FindsByTypingAndDeletesAfterTheQuestion) {
   zmfoods_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);

@@ -41,11 +41,13 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
   WPRINT(tk, 2, kFieldCol, g.serving);
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  for (;;) {
-    enter_text(tk, r0 + 1, c0 + kFieldCol, datafiles::kFoodNameLength, g.name);
-    g.name = datafiles::clean_food_text(g.name, datafiles::kFoodNameLength);
-    if (!g.name.empty()) break;
-    notice(tk, "Blank entry - Please try again...");
+  enter_text(tk, r0 + 1, c0 + kFieldCol, datafiles::kFoodNameLength, g.name);
+  g.name = datafiles::clean_food_text(g.name, datafiles::kFoodNameLength);
+  // A food without a name cannot be kept: leaving the name empty (Esc on a new food) leaves the form,
+  // which asking again would never let a person do.
+  if (g.name.empty()) {
+    WCLOSE(tk);
+    return false;
   }
   enter_text(tk, r0 + 2, c0 + kFieldCol, datafiles::kServingLength, g.serving);
   g.serving = datafiles::clean_food_text(g.serving, datafiles::kServingLength);
