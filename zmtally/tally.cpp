@@ -70,7 +70,11 @@ struct DayScreen {
 
   void draw() {
     Context& k = tk();
-    const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day), 2);
+    // The weekday of the calendar a person lives in: the two-digit years that stand for 20yy
+    // (the day's files keep the system's two-digit dates as they are).
+    const std::string yy = t.day.size() == 8 ? t.day.substr(6, 2) : "";
+    const std::string century = !yy.empty() && val(yy) < 70 ? "20" : "19";
+    const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day.substr(0, 6) + century + yy), 2);
     WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
     WPRINT(k, 1, 46, pad("Weight: " + weight_shown() + (t.c.kgflag == 1 ? " kg" : " lbs"), 27));
     WPRINT(k, 2, 2, right("Servings", 8) + "  " + pad("Food", 31) + pad("Serving", 21) + right("Calories", 9));

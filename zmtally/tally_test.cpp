@@ -91,6 +91,19 @@ TEST(Tally, ACountedDayOpensAgainAndRemovingEveryEntryClearsItsSums) {
   EXPECT_FALSE(testing_rig::exists("BOB.CAL"));  // an empty diary counts as none
 }
 
+TEST(Tally, TheDayShowsTheWeekdayOfTheCalendarItNames) {
+  struct Case {
+    const char* today;
+    const char* shown;
+  } cases[] = {{"03/14/95", "Date: 03/14/95  Tuesday"}, {"12/24/26", "Date: 12/24/26  Thursday"}};
+  for (const Case& c : cases) {
+    TallyRig r;
+    r.handoff("BOB", c.today, 4);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows(c.shown)) << c.shown;
+  }
+}
+
 TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
   TallyRig r;
   const std::string old_file = read_bytes("BOB.ZMR");
