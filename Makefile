@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test run asan clean
+.PHONY: all build test run asan bench clean
 
 all: build
 
@@ -23,6 +23,11 @@ run: build
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+
+# Whole-process figures through a pseudo-terminal and the in-process benchmarks, each beside its
+# floor; BENCH_ARGS="--readme bench/README.md" also puts the table in bench/README.md.
+bench: build
+	python3 bench/run_bench.py $(BUILD) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) build-asan
