@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
@@ -128,14 +129,7 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   std::string out;
   out.reserve(bytes.size() + 128);
   long long n = 0;
-  std::size_t start = 0;
-  // Lines end at LF, with or without CR before it, as every reader of the data file takes them.
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r') --end;
-    const std::string_view line(bytes.data() + start, end - start);
+  platform::for_each_line(bytes, [&](std::string_view line) {
     if (n == 0) {
       out += export_header_line();
     } else if (!append_export_record(out, line)) {
@@ -144,8 +138,7 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
     }
     out += "\r\n";
     ++n;
-    start = next;
-  }
+  });
   show_count(n - 1);
   std::string().swap(bytes);
   platform::write_file_safely(username + ".TDF", out, loc::kExportWrite);
