@@ -155,10 +155,21 @@ void each_record_line(const std::string& bytes, UserData& d, TakeLine&& take) {
 
 }  // namespace
 
+namespace {
+
+// At most this many records follow the header: one per line end, and a last line without one.
+std::size_t records_at_most(const std::string& bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+}  // namespace
+
 bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
-                     const std::function<void(const DailyRecord&)>& take) {
+                     const std::function<void(const DailyRecord&)>& take,
+                     const std::function<void(std::size_t)>& expect) {
   std::string bytes;
   if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (expect) expect(records_at_most(bytes));
   DailyRecord r;
   each_record_line(bytes, d, [&](std::string_view line) {
     split_record_into(line, r);
@@ -172,7 +183,7 @@ bool read_all_records(toolkit::Context& tk, const std::string& username, UserDat
   std::string bytes;
   if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
   records.clear();
-  records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  records.reserve(records_at_most(bytes));
   each_record_line(bytes, d, [&](std::string_view line) { split_record_into(line, records.emplace_back()); });
   return true;
 }
