@@ -1,5 +1,7 @@
 #include "zelplot/plot_series.h"
 
+#include <utility>
+
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
@@ -51,16 +53,18 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
 
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
-  std::vector<datafiles::DailyRecord> records;
-  if (!datafiles::read_all_records(tk, username, d, records)) return false;
+  // Each record goes straight into the series: the split records are never all held at once.
+  std::vector<PlotRecord> rec(1);
+  if (!datafiles::for_each_record(tk, username, d,
+                                  [&](const datafiles::DailyRecord& r) { rec.push_back(plot_record(tk, r)); },
+                                  [&](std::size_t n) { rec.reserve(n + 1); }))
+    return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
   s.goalwt = d.goalwt;
   s.goalcal = d.goalcal;
-  s.rec.assign(1, PlotRecord{});
-  s.rec.reserve(records.size() + 1);
-  for (const datafiles::DailyRecord& r : records) s.rec.push_back(plot_record(tk, r));
-  s.nrecs = static_cast<int32_t>(records.size());
+  s.rec = std::move(rec);
+  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
   return true;
 }
 
