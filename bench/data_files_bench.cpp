@@ -28,6 +28,23 @@ void BM_ReadAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllRecords)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The reader the graphs program uses: each record handed over as it is split, none kept.
+void BM_ReadRecordsOneAtATime(benchmark::State& state) {
+  testing_rig::ScratchDir dir;
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
+  testing_rig::Rig rig;
+  for (auto _ : state) {
+    datafiles::UserData d;
+    std::size_t weighed = 0;
+    datafiles::for_each_record(rig.tk, "BENCH", d, [&](const datafiles::DailyRecord& r) {
+      weighed += !r.field[datafiles::kWeight].empty();
+    });
+    benchmark::DoNotOptimize(weighed);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadRecordsOneAtATime)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // What the graphs program does with the files before its menu shows.
 void BM_PlotSeriesFromHistory(benchmark::State& state) {
   testing_rig::ScratchDir dir;

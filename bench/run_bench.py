@@ -184,23 +184,21 @@ class Bench:
 
     # ---- the floors
 
-    def ncurses_floor(self):
-        times, rss = [], []
-        for _ in range(self.runs):
-            t = Terminal([self.tool("zel_ncurses_floor")], self.tmp, env_for(False))
-            _, last, text = t.collect("Graph your progress")
-            if text is not None:
-                times.append(last - t.t0)
-                rss.append(t.peak_rss_kb())
-            t.end()
-        return median(times), median(rss)
+    def ncurses_floor_once(self):
+        t = Terminal([self.tool("zel_ncurses_floor")], self.tmp, env_for(False))
+        _, last, text = t.collect("Graph your progress")
+        got = (last - t.t0, t.peak_rss_kb()) if text is not None else (None, None)
+        t.end()
+        return got
 
     # ---- whole-process figures
 
     def first_screen_and_handover(self, records, target, marker):
+        """Each run of zelmaro follows a run of the curses floor program, so both meet the same load."""
         d = self.data_dir(records)
-        first, hand, rss_main, rss_next = [], [], [], []
+        floor, first, hand, rss_main, rss_next = [], [], [], [], []
         for _ in range(self.runs):
+            floor.append(self.ncurses_floor_once()[0])
             self.data_dir(records)
             t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
             _, last, text = t.collect("Graph your progress")
@@ -215,7 +213,7 @@ class Bench:
                 hand.append(last - sent)
                 rss_next.append(t.peak_rss_kb())
             t.end()
-        return median(first), median(hand), median(rss_main), median(rss_next)
+        return median(floor), median(first), median(hand), median(rss_main), median(rss_next)
 
     def terminal_bytes(self):
         """Bytes of the full first screen, one light-bar move, a window opening and its closing."""
@@ -302,22 +300,21 @@ class Bench:
 
     def run(self):
         mb = 1024 * 1024
-        floor_t, floor_rss = self.ncurses_floor()
+        floor_rss = self.ncurses_floor_once()[1]
         sizes = [3650, 36500] if self.quick else [3650, 36500, 200000]
         for n in sizes:
-            first, hand, rss_main, rss_plot = self.first_screen_and_handover(n, b"g", "SELECT GRAPHICS PLOT")
+            floor_t, first, hand, rss_main, rss_plot = self.first_screen_and_handover(n, b"g", "SELECT GRAPHICS PLOT")
             size = self.file_size(n)
             if n == 3650:
                 self.row("first screen of zelmaro (exec to main menu)", first, "s", floor_t, 2)
-            if n in (3650, 36500):
-                self.row(f"zelmaro -> zelplot -> plot menu, {n} records", hand, "s", floor_t,
-                         3 if n == 3650 else 5)
+            self.row(f"zelmaro -> zelplot -> plot menu, {n} records", hand, "s", floor_t,
+                     3 if n == 3650 else 5 if n == 36500 else None)
             self.row(f"peak resident zelmaro, {n} records ({size / mb:.1f} MB file)", rss_main and rss_main * 1024,
                      "B", size, limit=2 * size + 8 * mb)
             self.row(f"peak resident zelplot, {n} records ({size / mb:.1f} MB file)", rss_plot and rss_plot * 1024,
                      "B", size, limit=2 * size + 8 * mb)
             if "zmrecs" in self.programs and n in (3650, 36500):
-                _, hand, _, rss_recs = self.first_screen_and_handover(n, b"r", "")
+                floor_t, _, hand, _, rss_recs = self.first_screen_and_handover(n, b"r", "")
                 self.row(f"zelmaro -> zmrecs -> list, {n} records", hand, "s", floor_t, 3 if n == 3650 else 5)
                 self.row(f"peak resident zmrecs, {n} records", rss_recs and rss_recs * 1024, "B", size,
                          limit=2 * size + 8 * mb)
@@ -339,7 +336,8 @@ class Bench:
         self.row("10,000 queued Down keys on the main menu, mouse on", held, "s", None, limit=1.0, note=note)
 
         g = self.google_benchmarks()
-        for name, label in [("BM_ReadAllRecords", "reading all records"),
+        for name, label in [("BM_ReadRecordsOneAtATime", "reading the records one at a time"),
+                            ("BM_ReadAllRecords", "reading all records into one table"),
                             ("BM_PlotSeriesFromHistory", "reading and building the series")]:
             base = g.get(f"{name}/3650")
             for n in (3650, 36500, 100000):
@@ -354,6 +352,11 @@ class Bench:
                  note="floor: awk -F doing the split and date rewrite; at least 3 times faster")
         self.row("text-mode weight chart drawn (in-process)", g.get("BM_TextModeWeightChart"), "s", None,
                  limit=0.005)
+        for what in ("terminal bytes of a chart in each presenter (sixel and kitty side by side)",
+                     "each chart kind drawn and presented at 800 x 500 (in-process, within 5 ms)",
+                     "zmrecs listing of 3,650 / 36,500 / 100,000 records (in-process)"):
+            self.rows.append((what, None, "s", None, None, None, None, None,
+                              "not on this branch: the drawers, presenters and zmrecs are being built elsewhere"))
         for name in ("BM_ExplodeAndCloseFullWindow", "BM_ChangedRunsAfterAWindowOpens", "BM_NumberText"):
             self.row(f"{name} (in-process)", g.get(name), "s", None, note="for reference")
         shutil.rmtree(self.tmp, ignore_errors=True)
