@@ -289,11 +289,13 @@ class Bench:
         out = subprocess.run([os.path.join(self.build, "zel_bench"), "--benchmark_format=json",
                               f"--benchmark_repetitions={reps}", "--benchmark_report_aggregates_only=false"],
                              check=True, capture_output=True, text=True, cwd=self.tmp).stdout
-        runs = {}
+        runs, self.counters = {}, {}
         for b in json.loads(out)["benchmarks"]:
             if b.get("run_type") == "iteration":
                 scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
                 runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
+                if "bytes" in b:
+                    self.counters[b["run_name"]] = b["bytes"]
         return {k: median(v) for k, v in runs.items()}
 
     # ---- the table
@@ -352,13 +354,26 @@ class Bench:
                  note="floor: awk -F doing the split and date rewrite; at least 3 times faster")
         self.row("text-mode weight chart drawn (in-process)", g.get("BM_TextModeWeightChart"), "s", None,
                  limit=0.005)
-        for what in ("terminal bytes of a chart in each presenter (sixel and kitty side by side)",
-                     "each chart kind drawn and presented at 800 x 500 (in-process, within 5 ms)",
-                     "zmrecs listing of 3,650 / 36,500 / 100,000 records (in-process)"):
-            self.rows.append((what, None, "s", None, None, None, None, None,
-                              "not on this branch: the drawers, presenters and zmrecs are being built elsewhere"))
-        for name in ("BM_ExplodeAndCloseFullWindow", "BM_ChangedRunsAfterAWindowOpens", "BM_NumberText"):
-            self.row(f"{name} (in-process)", g.get(name), "s", None, note="for reference")
+        used = {k for k in g if k.startswith(("BM_ReadRecordsOneAtATime/", "BM_ReadAllRecords/",
+                                               "BM_PlotSeriesFromHistory/", "BM_AsciiExport/"))}
+        used.add("BM_TextModeWeightChart")
+        draws = {k: v for k, v in g.items() if k.startswith("BM_DrawChart/")}
+        presents = {k: v for k, v in g.items() if k.startswith("BM_Present")}
+        if draws:
+            worst = max(draws, key=draws.get)
+            self.row(f"slowest of {len(draws)} chart kinds drawn ({worst}, in-process)", draws[worst], "s", None,
+                     limit=0.005)
+            for name, t in sorted(presents.items()):
+                b = self.counters.get(name)
+                self.row(f"slowest chart drawn and presented by {name[len('BM_Present'):]} (in-process, 800 x 500)",
+                         draws[worst] + t, "s", None, limit=0.005,
+                         note=f"{b:.0f} bytes a picture" if b else "")
+            used |= set(draws) | set(presents)
+        else:
+            self.rows.append(("charts drawn and presented; sixel and kitty bytes", None, "s", None, None, None, None,
+                              None, "no chart or presenter benchmarks in this build"))
+        for name in sorted(set(g) - used):
+            self.row(f"{name} (in-process)", g[name], "s", None, note="for reference")
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
