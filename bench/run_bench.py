@@ -338,16 +338,18 @@ class Bench:
         self.row("10,000 queued Down keys on the main menu, mouse on", held, "s", None, limit=1.0, note=note)
 
         g = self.google_benchmarks()
-        for name, label in [("BM_ReadRecordsOneAtATime", "reading the records one at a time"),
-                            ("BM_ReadAllRecords", "reading all records into one table"),
-                            ("BM_PlotSeriesFromHistory", "reading and building the series")]:
+        for name, label, target in [("BM_ReadRecordsOneAtATime", "reading the records one at a time", 1.5),
+                                    ("BM_ReadAllRecords", "reading all records into one table", None),
+                                    ("BM_PlotSeriesFromHistory", "reading and building the series", 1.5)]:
             base = g.get(f"{name}/3650")
             for n in (3650, 36500, 100000):
                 v = g.get(f"{name}/{n}")
                 # Per record against per record at 3,650: at most 1.5 allows for the caches.
                 per = (v / n) / (base / 3650) if v and base else None
+                met = None if target is None else per is not None and per <= target
+                note = "floor: 3,650 scaled" + ("" if target else "; no program reads this way, for reference")
                 self.rows.append((f"{label}, {n} records (in-process)", v, "s", base and base * n / 3650, per,
-                                  1.5, None, per is not None and per <= 1.5, "floor: 3,650 scaled"))
+                                  target, None, met, note))
         awk = self.awk_floor(1000000)
         exp = g.get("BM_AsciiExport/1000000/iterations:1")
         self.row("export of 1,000,000 records (in-process, safe write)", exp, "s", awk, 1 / 3,
