@@ -1,6 +1,7 @@
 #include "datafiles/user_data_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "datafiles/comma_items.h"
@@ -61,12 +62,21 @@ namespace {
 
 // Fills r from one record line; r's strings keep their room from the record before.
 void split_record_into(std::string_view line, DailyRecord& r) {
-  std::array<std::size_t, kRecordFields + 2> pos{};
-  bool ordered = true;
-  for (int k = 1; k <= kRecordFields + 1; ++k) {
-    pos[k] = line.find(static_cast<char>(kRecordDelimiter[k]));
-    if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
+  // Slot of each delimiter code, so one pass finds the first place of all fourteen.
+  static const std::array<int8_t, 256> slot_of = [] {
+    std::array<int8_t, 256> t{};
+    for (int k = 1; k <= kRecordFields + 1; ++k) t[kRecordDelimiter[k]] = static_cast<int8_t>(k);
+    return t;
+  }();
+  std::array<std::size_t, kRecordFields + 2> pos;
+  pos.fill(kNone);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int8_t k = slot_of[static_cast<unsigned char>(line[i])];
+    if (k != 0 && pos[k] == kNone) pos[k] = i;
   }
+  bool ordered = true;
+  for (int k = 1; k <= kRecordFields + 1; ++k)
+    if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
   for (int k = 1; k <= kRecordFields; ++k) {
     r.field[k].clear();
     if (pos[k] == kNone) continue;
