@@ -163,11 +163,7 @@ void each_record_line(const std::string& bytes, UserData& d, TakeLine&& take) {
   take_latest_of(count, last, d);
 }
 
-}  // namespace
-
-namespace {
-
-// At most this many records follow the header: one per line end, and a last line without one.
+// No more records than line ends: the header has a line of its own, and only the last line may lack its end.
 std::size_t records_at_most(const std::string& bytes) {
   return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
