@@ -415,7 +415,10 @@ def main():
     ap.add_argument("--quick", action="store_true")
     a = ap.parse_args()
     b = Bench(a.build, a.runs, a.quick)
-    b.run()
+    try:
+        b.run()
+    finally:
+        shutil.rmtree(b.tmp, ignore_errors=True)
     with open("/proc/cpuinfo") as f:
         cpu = next((l.split(":", 1)[1].strip() for l in f if l.startswith("model name")), "?")
     head = (f"Machine: {cpu}, {os.cpu_count()} CPUs, {host.system()} {host.release()}; load average "
