@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all configure build programs test run install asan clean
+.PHONY: all configure build programs test run install asan bench clean
 
 all: build
 
@@ -34,6 +34,11 @@ install: programs
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+
+# Whole-process figures through a pseudo-terminal and the in-process benchmarks, each beside its
+# floor; BENCH_ARGS="--readme bench/README.md" also puts the table in bench/README.md.
+bench: build
+	python3 bench/run_bench.py $(BUILD) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) build-asan

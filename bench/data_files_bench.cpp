@@ -1,34 +1,22 @@
-// Reading a user's whole history and turning it into the chart series.
+// Reading a user's whole history, turning it into the chart series, and exporting it.
 #include <benchmark/benchmark.h>
 
+#include "bench/history.h"
 #include "datafiles/user_data_file.h"
-#include "platform/files.h"
+#include "platform/program_start.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
+#include "zelplot/ascii_export.h"
 #include "zelplot/plot_series.h"
+#include "zelplot/plot_state.h"
+#include "zelplot/text_chart.h"
 #include "zelplot/weekly_series.h"
 
 namespace {
 
-// A header and one record a day for the given number of days.
-void write_history(int days) {
-  std::vector<std::string> lines{"Z3.0,M,C,182,95/01/02,M,70,165, 2200"};
-  const int32_t first = toolkit::DATESERIAL("01/02/90");
-  for (int d = 0; d < days; ++d) {
-    datafiles::DailyRecord r;
-    const std::string ymd = toolkit::DATETEXT(first + d, 6);
-    r.field[datafiles::kDate] = ymd.substr(0, 2) + "/" + ymd.substr(2, 2) + "/" + ymd.substr(4, 2);
-    r.field[datafiles::kWeight] = std::to_string(180 - d % 20);
-    for (int f = datafiles::kSumExCals; f <= datafiles::kSumFib; ++f) r.field[f] = std::to_string(100 + d % 50);
-    lines.push_back(datafiles::record_line(r));
-  }
-  platform::write_file_safely("BENCH.ZMR", platform::crlf_lines(lines), 0);
-}
-
 void BM_ReadAllRecords(benchmark::State& state) {
   testing_rig::ScratchDir dir;
-  write_history(static_cast<int>(state.range(0)));
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
   testing_rig::Rig rig;
   for (auto _ : state) {
     datafiles::UserData d;
@@ -38,11 +26,29 @@ void BM_ReadAllRecords(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ReadAllRecords)->Arg(365)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllRecords)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The reader the graphs program uses: each record handed over as it is split, none kept.
+void BM_ReadRecordsOneAtATime(benchmark::State& state) {
+  testing_rig::ScratchDir dir;
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
+  testing_rig::Rig rig;
+  for (auto _ : state) {
+    datafiles::UserData d;
+    std::size_t weighed = 0;
+    datafiles::for_each_record(rig.tk, "BENCH", d, [&](const datafiles::DailyRecord& r) {
+      weighed += !r.field[datafiles::kWeight].empty();
+    });
+    benchmark::DoNotOptimize(weighed);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadRecordsOneAtATime)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the graphs program does with the files before its menu shows.
 void BM_PlotSeriesFromHistory(benchmark::State& state) {
   testing_rig::ScratchDir dir;
-  write_history(static_cast<int>(state.range(0)));
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
   testing_rig::Rig rig;
   for (auto _ : state) {
     zelplot::PlotSeries s;
@@ -52,7 +58,39 @@ void BM_PlotSeriesFromHistory(benchmark::State& state) {
     zelplot::build_weekly_range(s, 0);
     benchmark::DoNotOptimize(&s);
   }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlotSeriesFromHistory)->Arg(3650)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotSeriesFromHistory)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The whole export, the safe write of the .TDF included; the script sets it beside awk.
+void BM_AsciiExport(benchmark::State& state) {
+  testing_rig::ScratchDir dir;
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
+  testing_rig::Rig rig;
+  for (auto _ : state) {
+    rig.backend.type(" ");
+    zelplot::ascii_export(rig.tk, "BENCH");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AsciiExport)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The text-mode chart of daily weights, drawn into the screen (the wait is answered at once).
+void BM_TextModeWeightChart(benchmark::State& state) {
+  testing_rig::ScratchDir dir;
+  bench::write_history("BENCH.ZMR", 3650);
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  zelplot::PlotState ps(rig.tk, starter);
+  ps.display = "Monochrome";
+  zelplot::load_user_data(rig.tk, "BENCH", ps.series);
+  zelplot::build_plot_window(ps.series, 0);
+  ps.plotno = 1;
+  for (auto _ : state) {
+    rig.backend.type(" ");
+    zelplot::text_mode_chart(ps);
+  }
+}
+BENCHMARK(BM_TextModeWeightChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "datafiles/user_data_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "toolkit/file_services.h"
 #include "toolkit/text_services.h"
 
@@ -24,10 +29,6 @@ bool is_delimiter(unsigned char c) {
   for (int k = 1; k <= kRecordFields + 1; ++k)
     if (kRecordDelimiter[k] == c) return true;
   return false;
-}
-
-std::string between(const std::string& line, std::size_t open, std::size_t close) {
-  return line.substr(open + 1, close - open - 1);
 }
 
 }  // namespace
@@ -57,15 +58,27 @@ bool older_revision(const std::string& header) {
   return header.size() > 3 && header.compare(0, 4, "Z3.0") != 0;
 }
 
-DailyRecord split_record(const std::string& line) {
-  std::array<std::size_t, kRecordFields + 2> pos{};
-  bool ordered = true;
-  for (int k = 1; k <= kRecordFields + 1; ++k) {
-    pos[k] = line.find(static_cast<char>(kRecordDelimiter[k]));
-    if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
+namespace {
+
+// Fills r from one record line; r's strings keep their room from the record before.
+void split_record_into(std::string_view line, DailyRecord& r) {
+  // Slot of each delimiter code, so one pass finds the first place of all fourteen.
+  static const std::array<int8_t, 256> slot_of = [] {
+    std::array<int8_t, 256> t{};
+    for (int k = 1; k <= kRecordFields + 1; ++k) t[kRecordDelimiter[k]] = static_cast<int8_t>(k);
+    return t;
+  }();
+  std::array<std::size_t, kRecordFields + 2> pos;
+  pos.fill(kNone);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int8_t k = slot_of[static_cast<unsigned char>(line[i])];
+    if (k != 0 && pos[k] == kNone) pos[k] = i;
   }
-  DailyRecord r;
+  bool ordered = true;
+  for (int k = 1; k <= kRecordFields + 1; ++k)
+    if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
   for (int k = 1; k <= kRecordFields; ++k) {
+    r.field[k].clear();
     if (pos[k] == kNone) continue;
     std::size_t end = pos[k + 1];
     if (!ordered) {
@@ -73,8 +86,33 @@ DailyRecord split_record(const std::string& line) {
       end = pos[k] + 1;
       while (end < line.size() && !is_delimiter(static_cast<unsigned char>(line[end]))) ++end;
     }
-    r.field[k] = between(line, pos[k], end);
+    r.field[k].assign(line.substr(pos[k] + 1, end - pos[k] - 1));
   }
+}
+
+// nrecs, lastdate and lastwt from the number of lines (header included) and the last of them.
+void take_latest_of(std::size_t count, std::string_view last, UserData& d) {
+  if (count == 0) return;
+  d.nrecs = static_cast<int32_t>(count - 1);
+  if (last.empty() || last[0] != static_cast<char>(kRecordDelimiter[kDate])) return;
+  std::size_t p3 = last.find(static_cast<char>(kRecordDelimiter[kWeight]));
+  std::size_t p4 = last.find(static_cast<char>(kRecordDelimiter[kReserved3]));
+  if (p3 != kNone && p4 != kNone && p3 < p4) {
+    d.lastdate = last.substr(1, p3 - 1);
+    d.lastwt = last.substr(p3 + 1, p4 - p3 - 1);
+    return;
+  }
+  DailyRecord r;
+  split_record_into(last, r);
+  d.lastdate = r.field[kDate];
+  d.lastwt = r.field[kWeight];
+}
+
+}  // namespace
+
+DailyRecord split_record(const std::string& line) {
+  DailyRecord r;
+  split_record_into(line, r);
   return r;
 }
 
@@ -89,20 +127,7 @@ std::string record_line(const DailyRecord& r) {
 }
 
 void take_latest(const std::vector<std::string>& lines, UserData& d) {
-  if (lines.empty()) return;
-  d.nrecs = static_cast<int32_t>(lines.size() - 1);
-  const std::string& last = lines.back();
-  if (last.empty() || last[0] != static_cast<char>(kRecordDelimiter[kDate])) return;
-  std::size_t p3 = last.find(static_cast<char>(kRecordDelimiter[kWeight]));
-  std::size_t p4 = last.find(static_cast<char>(kRecordDelimiter[kReserved3]));
-  if (p3 != kNone && p4 != kNone && p3 < p4) {
-    d.lastdate = between(last, 0, p3);
-    d.lastwt = between(last, p3, p4);
-    return;
-  }
-  DailyRecord r = split_record(last);
-  d.lastdate = r.field[kDate];
-  d.lastwt = r.field[kWeight];
+  take_latest_of(lines.size(), lines.empty() ? std::string_view() : std::string_view(lines.back()), d);
 }
 
 bool read_header(toolkit::Context& tk, const std::string& username, UserData& d) {
@@ -119,15 +144,53 @@ bool count_records(toolkit::Context& tk, const std::string& username, UserData& 
   return true;
 }
 
+namespace {
+
+// The header into d, every record line to take, then nrecs, lastdate and lastwt.
+template <typename TakeLine>
+void each_record_line(const std::string& bytes, UserData& d, TakeLine&& take) {
+  std::size_t count = 0;
+  std::string_view last;
+  platform::for_each_line(bytes, [&](std::string_view line) {
+    if (count == 0)
+      apply_header_line(std::string(line), d);
+    else
+      take(line);
+    last = line;
+    ++count;
+  });
+  if (count == 0) apply_header_line(std::string(), d);
+  take_latest_of(count, last, d);
+}
+
+// No more records than line ends: the header has a line of its own, and only the last line may lack its end.
+std::size_t records_at_most(const std::string& bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+}  // namespace
+
+bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
+                     const std::function<void(const DailyRecord&)>& take,
+                     const std::function<void(std::size_t)>& expect) {
+  std::string bytes;
+  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (expect) expect(records_at_most(bytes));
+  DailyRecord r;
+  each_record_line(bytes, d, [&](std::string_view line) {
+    split_record_into(line, r);
+    take(r);
+  });
+  return true;
+}
+
 bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records) {
-  std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadAll)) return false;
-  apply_header_line(lines.empty() ? std::string() : lines.front(), d);
+  std::string bytes;
+  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
   records.clear();
-  records.reserve(lines.size());
-  for (std::size_t i = 1; i < lines.size(); ++i) records.push_back(split_record(lines[i]));
-  take_latest(lines, d);
+  records.reserve(records_at_most(bytes));
+  each_record_line(bytes, d, [&](std::string_view line) { split_record_into(line, records.emplace_back()); });
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The per-user data file, username + ".ZMR": the personal-data header line and one line per day.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,13 @@ void take_latest(const std::vector<std::string>& lines, UserData& d);
 // Each reader returns false when the file is missing (or empty), leaving d as it was.
 bool read_header(toolkit::Context& tk, const std::string& username, UserData& d);
 bool count_records(toolkit::Context& tk, const std::string& username, UserData& d);
-// Header and every line after it, in one pass; also sets nrecs, lastdate and lastwt.
+// Header and every record, in one pass over the file's bytes, each record handed to take as it is
+// split and then reused: no copy of the file's lines or records is kept. Also sets nrecs, lastdate
+// and lastwt. expect, when given, hears first how many records there are at most, to make room.
+bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
+                     const std::function<void(const DailyRecord&)>& take,
+                     const std::function<void(std::size_t)>& expect = nullptr);
+// The same, every record kept in records.
 bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records);
 

@@ -205,6 +205,9 @@ bool read_all(const std::string& name, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return false;
   bytes.clear();
+  // Room for the whole file at once: growing by doubling copies a large file several times over.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -62,24 +62,41 @@ bool date_parts(int32_t n, long long& m, long long& d, long long& y) {
 
 }  // namespace
 
+namespace {
+
+// mm/dd/yy in digits, the form nearly every date has: read without building texts for val.
+bool plain_month_day_year(const std::string& t, long long& month, long long& day, long long& year) {
+  if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
+  for (int i : {0, 1, 3, 4, 6, 7})
+    if (t[i] < '0' || t[i] > '9') return false;
+  auto two = [&](int i) { return (t[i] - '0') * 10LL + (t[i + 1] - '0'); };
+  month = two(0);
+  day = two(3);
+  year = 1900 + two(6);
+  return true;
+}
+
+}  // namespace
+
 int32_t DATESERIAL(const std::string& t) {
-  std::string s;
-  long long month = 0;
-  if (mid(t, 3, 1) == "/") {
-    s = mid(t, 1, 2) + mid(t, 4, 2) + mid(t, 7);
-  } else if (mid(t, 3, 1) == "-") {
-    const std::string abbreviation = UCASE(mid(t, 4, 3));
-    const size_t found = abbreviation.empty() ? std::string::npos : kMonthAbbreviations.find(abbreviation);
-    const long long position = found == std::string::npos ? 0 : static_cast<long long>(found) + 1;
-    month = (position + 2) / 3;
-    s = "  " + mid(t, 1, 2) + mid(t, 8);
-  } else {
-    s = t;
+  long long month = 0, day = 0, year = 0;
+  if (!plain_month_day_year(t, month, day, year)) {
+    std::string s;
+    if (mid(t, 3, 1) == "/") {
+      s = mid(t, 1, 2) + mid(t, 4, 2) + mid(t, 7);
+    } else if (mid(t, 3, 1) == "-") {
+      const std::string abbreviation = UCASE(mid(t, 4, 3));
+      const size_t found = abbreviation.empty() ? std::string::npos : kMonthAbbreviations.find(abbreviation);
+      const long long position = found == std::string::npos ? 0 : static_cast<long long>(found) + 1;
+      month = (position + 2) / 3;
+      s = "  " + mid(t, 1, 2) + mid(t, 8);
+    } else {
+      s = t;
+    }
+    if (month == 0 && !leading_whole(mid(s, 1, 2), month)) return -1;
+    if (!leading_whole(mid(s, 3, 2), day) || !leading_whole(mid(s, 5), year)) return -1;
+    if (s.size() == 6) year += 1900;
   }
-  long long day = 0, year = 0;
-  if (month == 0 && !leading_whole(mid(s, 1, 2), month)) return -1;
-  if (!leading_whole(mid(s, 3, 2), day) || !leading_whole(mid(s, 5), year)) return -1;
-  if (s.size() == 6) year += 1900;
   if (month == 0 || day == 0 || year == 0) return -1;
   if (month > 2) {
     month -= 3;

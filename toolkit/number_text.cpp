@@ -166,6 +166,9 @@ double val(const std::string& text) {
 
 long long round_even(long double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 9.2e18L) throw FatalError(kOverflow, loc::kRoundWhole);
+  // Most values are whole already (dates, day counts, calories): no extended-precision floor for them.
+  const long long whole = static_cast<long long>(value);
+  if (static_cast<long double>(whole) == value) return whole;
   const long double below = std::floor(value);
   const long double fraction = value - below;  // exact for every finite value
   long long n = static_cast<long long>(below);

@@ -1,9 +1,12 @@
 #include "zelplot/ascii_export.h"
 
+#include <array>
 #include <cerrno>
-#include <vector>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
@@ -35,48 +38,110 @@ std::string export_header_line() {
   return line;
 }
 
-std::string export_date(const std::string& date) {
+namespace {
+
+// The date rewrite, appended to out: two digits at the end are the common case and need no val.
+void append_export_date(std::string& out, std::string_view date) {
   const std::size_t n = date.size();
-  const std::string last_two = n >= 2 ? date.substr(n - 2) : date;
-  if (toolkit::val(last_two) > 31) return date;
-  const std::string last_five = n >= 5 ? date.substr(n - 5) : date;
-  return last_five + "/" + date.substr(0, 2);
+  const std::string_view last_two = n >= 2 ? date.substr(n - 2) : date;
+  double day_or_year;
+  if (last_two.size() == 2 && last_two[0] >= '0' && last_two[0] <= '9' && last_two[1] >= '0' &&
+      last_two[1] <= '9')
+    day_or_year = (last_two[0] - '0') * 10 + (last_two[1] - '0');
+  else
+    day_or_year = toolkit::val(std::string(last_two));
+  if (day_or_year > 31) {
+    out += date;
+    return;
+  }
+  out += n >= 5 ? date.substr(n - 5) : date;
+  out += '/';
+  out += date.substr(0, 2);
+}
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// One pass over the record finds the first place of every delimiter; the eleven values follow,
+// each with its tab. False when a column's delimiters are missing or out of order.
+bool append_export_record(std::string& out, std::string_view record) {
+  static const auto slot_of = [] {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    for (int k = 0; k < 11; ++k) {
+      t[kColumns[k].open] = static_cast<int8_t>(k);
+    }
+    t[2] = 11;  // the end of the record closes the last column
+    t[4] = 12;  // the weight closes at the first reserved value
+    return t;
+  }();
+  std::array<std::size_t, 13> first;  // first place of each column's opening code, then of 2 and 4
+  first.fill(kNone);
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const int8_t k = slot_of[static_cast<unsigned char>(record[i])];
+    if (k >= 0 && first[k] == kNone) first[k] = i;
+  }
+  const std::size_t mark = out.size();
+  for (int k = 0; k < 11; ++k) {
+    // Each column closes where the next one opens; the two reserved values lie between 4 and 254.
+    const std::size_t open = first[k];
+    const std::size_t close = first[k == 1 ? 12 : k + 1];
+    if (open == kNone || close == kNone || close < open) {
+      out.resize(mark);
+      return false;
+    }
+    const std::string_view value = record.substr(open + 1, close - open - 1);
+    if (k == 0)
+      append_export_date(out, value);
+    else
+      out += value;
+    out += '\t';
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string export_date(const std::string& date) {
+  std::string out;
+  append_export_date(out, date);
+  return out;
 }
 
 std::string export_record_line(const std::string& record) {
   std::string line;
-  bool first = true;
-  for (const Between& b : kColumns) {
-    const std::size_t open = record.find(static_cast<char>(b.open));
-    const std::size_t close = record.find(static_cast<char>(b.close));
-    if (open == std::string::npos || close == std::string::npos || close < open)
-      throw toolkit::FatalError(kIllegalFunctionCall, loc::kExportRecord);
-    const std::string value = record.substr(open + 1, close - open - 1);
-    line += (first ? export_date(value) : value) + "\t";
-    first = false;
-  }
+  if (!append_export_record(line, record)) throw toolkit::FatalError(kIllegalFunctionCall, loc::kExportRecord);
   return line;
 }
 
 void ascii_export(toolkit::Context& tk, const std::string& username) {
   const std::string name = toolkit::UCASE(username);
-  std::vector<std::string> lines;
-  if (!platform::read_lines(username + ".ZMR", lines))
+  std::string bytes;
+  if (!platform::read_all(username + ".ZMR", bytes))
     throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kExportRead);
-  std::vector<std::string> out;
-  out.reserve(lines.size());
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (n == 0) {
-      out.push_back(export_header_line());
-      continue;
-    }
-    out.push_back(export_record_line(lines[n]));
+  // The counter is only seen at the next wait, so it is written once, as the last record left it.
+  auto show_count = [&](long long n) {
+    if (n <= 0) return;
     toolkit::LOCATE(tk, 1, 1);
     toolkit::PRINT(tk, std::string(8, ' '));
     toolkit::LOCATE(tk, 1, 1);
-    toolkit::PRINT(tk, toolkit::number_text(static_cast<long long>(n)));
-  }
-  platform::write_file_safely(username + ".TDF", platform::crlf_lines(out), loc::kExportWrite);
+    toolkit::PRINT(tk, toolkit::number_text(n));
+  };
+  std::string out;
+  out.reserve(bytes.size() + 128);
+  long long n = 0;
+  platform::for_each_line(bytes, [&](std::string_view line) {
+    if (n == 0) {
+      out += export_header_line();
+    } else if (!append_export_record(out, line)) {
+      show_count(n - 1);
+      throw toolkit::FatalError(kIllegalFunctionCall, loc::kExportRecord);
+    }
+    out += "\r\n";
+    ++n;
+  });
+  show_count(n - 1);
+  std::string().swap(bytes);
+  platform::write_file_safely(username + ".TDF", out, loc::kExportWrite);
 
   toolkit::WOPEN(tk, 5, 20, 7, 40, toolkit::ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
   toolkit::WCENTER(tk, 3, " File " + name + ".TDF has been created");

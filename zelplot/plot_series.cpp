@@ -67,20 +67,21 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
 
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
-  std::vector<datafiles::DailyRecord> records;
-  if (!datafiles::read_all_records(tk, username, d, records)) return false;
+  // Each record goes straight into the series: the split records are never all held at once.
+  std::vector<PlotRecord> rec(1);
+  // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
+  // would anchor the week grid at a day of its own and push real weeks off it.
+  auto take = [&](const datafiles::DailyRecord& r) {
+    PlotRecord p = plot_record(tk, r);
+    if (toolkit::is_calendar_date(p.rdate)) rec.push_back(std::move(p));
+  };
+  if (!datafiles::for_each_record(tk, username, d, take, [&](std::size_t n) { rec.reserve(n + 1); }))
+    return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
   s.goalwt = d.goalwt;
   s.goalcal = d.goalcal;
-  s.rec.assign(1, PlotRecord{});
-  s.rec.reserve(records.size() + 1);
-  // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
-  // would anchor the week grid at a day of its own and push real weeks off it.
-  for (const datafiles::DailyRecord& r : records) {
-    PlotRecord p = plot_record(tk, r);
-    if (toolkit::is_calendar_date(p.rdate)) s.rec.push_back(std::move(p));
-  }
+  s.rec = std::move(rec);
   s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
   return true;
 }
