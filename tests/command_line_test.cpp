@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,7 +93,8 @@ bool empty_dir() { return std::filesystem::is_empty(std::filesystem::current_pat
 
 TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
   for (const auto& [program, option] : std::vector<std::pair<std::string, std::string>>{
-           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}}) {
+           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}, {"zmrecs", "--version"},
+           {"zmfoods", "-h2"}, {"zmtally", "--help=all"}}) {
     testing_rig::ScratchDir dir;
     Ran r = run(program, {option}, {{"TERM", "xterm"}});
     EXPECT_EQ(r.status, 2) << program << " " << option;
@@ -100,9 +103,12 @@ TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(empty_dir()) << program << " " << option;
   }
-  Ran help = run("zelmaro", {"--help"}, {});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("current directory"), std::string::npos) << help.out;
+  for (const std::string program : {"zelmaro", "zmrecs"}) {
+    Ran help = run(program, {"--help"}, {});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: " + program), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("current directory"), std::string::npos) << help.out;
+  }
 }
 
 TEST(CommandLine, TerminalsThatCannotShowTheScreenAreRefusedUntouched) {
@@ -115,7 +121,7 @@ TEST(CommandLine, TerminalsThatCannotShowTheScreenAreRefusedUntouched) {
       {"", "ZELMARO needs a terminal type (TERM is not set)"},
   };
   for (const Case& c : cases) {
-    for (const std::string program : {"zelmaro", "zelplot"}) {
+    for (const std::string program : {"zelmaro", "zelplot", "zmrecs"}) {
       testing_rig::ScratchDir dir;
       Ran r = run(program, {}, {{"TERM", c.term}});
       EXPECT_EQ(r.status, 1) << program << " " << c.term;
@@ -126,16 +132,23 @@ TEST(CommandLine, TerminalsThatCannotShowTheScreenAreRefusedUntouched) {
   }
 }
 
-// In a pseudo-terminal of our own, so the exit status is the program's, as a shell would see it.
-TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
-  testing_rig::ScratchDir dir;
-  const std::string path = TmuxSession::built_program("zelplot");
+struct PtyEnd {
+  int status = -1;  // the exit status, or -1 when ended by a signal
+  int sig = 0;      // the signal that ended it
+  std::string seen;  // all it wrote to the terminal, stderr included
+};
+
+// Runs a built program in a pseudo-terminal of our own, so how it ended is the program's own, as a
+// shell would see it. act is called with what the program has shown so far, as it comes.
+PtyEnd run_in_pty(const std::string& program, const std::function<void(const std::string&, pid_t, int)>& act) {
+  const std::string path = TmuxSession::built_program(program);
   struct winsize ws {};
   ws.ws_row = 25;
   ws.ws_col = 80;
   int master = -1;
+  PtyEnd end;
   const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-  ASSERT_GE(pid, 0);
+  if (pid < 0) return end;
   if (pid == 0) {
     setenv("TERM", "xterm", 1);
     setenv("ZELMARO_MOUSE", "0", 1);
@@ -143,8 +156,6 @@ TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
     execv(path.c_str(), argv);
     _exit(127);
   }
-  std::string seen;
-  bool typed = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
     struct pollfd p {master, POLLIN, 0};
@@ -152,19 +163,56 @@ TEST(CommandLine, ZelplotByHandRefusesAndEndsWithStatusOne) {
       char buf[4096];
       const ssize_t n = read(master, buf, sizeof buf);
       if (n <= 0) break;  // the program has ended and closed the terminal
-      seen.append(buf, static_cast<size_t>(n));
-    }
-    if (!typed && seen.find("independently.") != std::string::npos) {
-      ASSERT_EQ(write(master, "x", 1), 1);
-      typed = true;
+      end.seen.append(buf, static_cast<size_t>(n));
+      act(end.seen, pid, master);
     }
   }
   int st = 0;
   waitpid(pid, &st, 0);
   close(master);
-  EXPECT_TRUE(typed) << "the refusal was never shown";
-  ASSERT_TRUE(WIFEXITED(st));
-  EXPECT_EQ(WEXITSTATUS(st), 1);
+  if (WIFEXITED(st)) end.status = WEXITSTATUS(st);
+  if (WIFSIGNALED(st)) end.sig = WTERMSIG(st);
+  return end;
+}
+
+// Started by hand, without the hand-off file: the refusal, a note on stderr, and status 1.
+TEST(CommandLine, ProgramsStartedByZelmaroRefuseByHandAndEndWithStatusOne) {
+  for (const std::string program : {"zelplot", "zmrecs"}) {
+    testing_rig::ScratchDir dir;
+    bool typed = false;
+    const PtyEnd end = run_in_pty(program, [&typed](const std::string& seen, pid_t, int master) {
+      if (!typed && seen.find("independently.") != std::string::npos) {
+        ASSERT_EQ(write(master, "x", 1), 1);
+        typed = true;
+      }
+    });
+    EXPECT_TRUE(typed) << program << ": the refusal was never shown";
+    EXPECT_EQ(end.status, 1) << program;
+    EXPECT_NE(end.seen.find(program + ": started without the hand-off file temp1.dat in "), std::string::npos)
+        << program;
+    EXPECT_TRUE(empty_dir()) << program;
+  }
+}
+
+// kill on the list of days: the terminal is given back, the hand-off file goes, the unchanged data
+// file stays as it was, zelmaro is not started, and the program ends by the signal itself.
+TEST(CommandLine, ACompanionProgramEndsByTheSignalThatEndedIt) {
+  testing_rig::ScratchDir dir;
+  testing_rig::write_lines("temp1.dat", {"ANNE", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "2"});
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,M,C,200,95/01/01,F,64, 130, 1800"});
+  const std::string before = testing_rig::read_bytes("ANNE.ZMR");
+  bool killed = false;
+  const PtyEnd end = run_in_pty("zmrecs", [&killed](const std::string& seen, pid_t pid, int) {
+    if (!killed && seen.find("DAILY DATA OF ANNE") != std::string::npos) {
+      ::kill(pid, SIGTERM);
+      killed = true;
+    }
+  });
+  ASSERT_TRUE(killed) << "the list of days was never shown";
+  EXPECT_EQ(end.sig, SIGTERM) << "status " << end.status;
+  EXPECT_FALSE(testing_rig::exists("temp1.dat"));
+  EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"), before);
+  EXPECT_EQ(testing_rig::files_here(), std::vector<std::string>{"ANNE.ZMR"});
 }
 
 }  // namespace

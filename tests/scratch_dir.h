@@ -2,6 +2,7 @@
 // Each test case runs in a fresh empty directory, since every file lives in the current one.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -70,5 +71,13 @@ inline std::vector<std::string> read_lines_of(const std::string& name) {
 }
 
 inline bool exists(const std::string& name) { return !platform::find_existing(name).empty(); }
+
+// The names in the current directory, sorted.
+inline std::vector<std::string> files_here() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace testing_rig

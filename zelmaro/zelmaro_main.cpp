@@ -1,16 +1,8 @@
 // zelmaro: the main program of the weight-reduction system.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/program_start.h"
-#include "platform/signals.h"
-#include "platform/terminal_backend.h"
-#include "toolkit/context.h"
+#include "toolkit/program_entry.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/program.h"
 
@@ -36,45 +28,22 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   std::string command_line;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
+  toolkit::Program p;
+  p.name = "zelmaro";
+  p.usage = kUsage;
+  p.argument = [&command_line](const std::string& arg) {
+    if (arg == "--version") {
       std::printf("zelmaro %s\n", kVersion);
-      return 0;
+      return toolkit::Argument::kEndNow;
     }
-    // A user name never starts with '-', so this is a mistyped option, not someone signing in.
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "zelmaro: unknown option %s\n%s", argv[i], kUsage);
-      return 2;
-    }
+    if (arg[0] == '-') return toolkit::Argument::kNotMine;
     if (!command_line.empty()) command_line += ' ';
-    command_line += argv[i];
-  }
-  if (const std::string refusal = platform::terminal_refusal(std::getenv("TERM")); !refusal.empty()) {
-    std::fprintf(stderr, "zelmaro: %s\n", refusal.c_str());
-    return 1;
-  }
-  platform::remove_orphan_temporaries();
-  int status = 1;
-  try {
-    platform::TerminalBackend backend;
-    platform::catch_ending_signals();
-    platform::SystemClock clock;
-    toolkit::Context tk(backend, clock);
-    platform::take_handed_over_screen(tk.screen);
-    platform::ExecStarter starter(backend, tk.screen);
+    command_line += arg;
+    return toolkit::Argument::kTaken;
+  };
+  p.body = [&command_line](toolkit::Context& tk, platform::ProgramStarter& starter) {
     zelmaro::Main m(tk, starter);
-    status = zelmaro::run_zelmaro(m, command_line);
-    backend.shutdown();
-    if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zelmaro: %s\n", e.what());
-    status = 1;
-  }
-  // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
-  platform::end_by_noted_signal();
-  return status;
+    return zelmaro::run_zelmaro(m, command_line);
+  };
+  return toolkit::program_main(p, argc, argv);
 }

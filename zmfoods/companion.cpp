@@ -1,10 +1,12 @@
 #include "zmfoods/companion.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
+#include "platform/signals.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
@@ -37,37 +39,54 @@ void called_by_refusal(Context& tk) {
   CLS(tk);
 }
 
+std::string current_directory() {
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
 }  // namespace
 
-int run_companion(Companion& c, const std::function<void(Companion&)>& body) {
+int run_companion(Companion& c, const std::function<void(Companion&)>& body, const std::string& program) {
   Context& tk = c.tk;
   try {
     try {
-      if (!file_found(tk, datafiles::kHandoffFile)) {
-        called_by_refusal(tk);
-        return 0;
+      try {
+        if (!file_found(tk, datafiles::kHandoffFile)) {
+          called_by_refusal(tk);
+          tk.exit_note = program + ": started without the hand-off file temp1.dat in " + current_directory() +
+                         " (" + program + " is started by zelmaro)";
+          return 1;
+        }
+        datafiles::Handoff h;
+        const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+        c.display = h.display;
+        c.today = h.today;
+        datafiles::choose_colour_set(tk, c.display);
+        MOUSECHECK(tk);
+        datafiles::read_mouse_pause_at_start(tk);
+        if (got == datafiles::NameRead::kRead) {
+          c.username = h.username;
+          c.kgflag = datafiles::read_kgflag(tk);
+          body(c);
+        } else {
+          notice(tk, "Invalid user name in temp1.dat");
+        }
+        // A signal during the last save is taken here, before anything starts the main program.
+        platform::check_ending_signal();
+      } catch (const std::bad_alloc&) {
+        throw FatalError(kOutOfMemory, kLocOutOfMemory);
+      } catch (const platform::FileError& e) {
+        throw FatalError(e);
       }
-      datafiles::Handoff h;
-      const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
-      c.display = h.display;
-      c.today = h.today;
-      datafiles::choose_colour_set(tk, c.display);
-      MOUSECHECK(tk);
-      datafiles::read_mouse_pause_at_start(tk);
-      if (got == datafiles::NameRead::kRead) {
-        c.username = h.username;
-        c.kgflag = datafiles::read_kgflag(tk);
-        body(c);
-      } else {
-        notice(tk, "Invalid user name in temp1.dat");
-      }
-    } catch (const std::bad_alloc&) {
-      throw FatalError(kOutOfMemory, kLocOutOfMemory);
+    } catch (const FatalError& e) {
+      FATALERROR(tk, e);
+      tk.exit_note = fatal_error_note(program, e);
     }
-  } catch (const FatalError& e) {
-    FATALERROR(tk, e);
-  } catch (const platform::FileError& e) {
-    FATALERROR(tk, FatalError(e));
+  } catch (const platform::EndingSignal&) {
+    // Ended from outside, not by starting the main program: the screen saved what it saves on Esc, and
+    // nothing may be left that makes the main program's next start look like a return from here.
+    datafiles::remove_scratch_files(tk, c.username);
+    return 1;
   }
   c.starter.start("zelmaro.exe");
   return 1;

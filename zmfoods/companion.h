@@ -20,10 +20,13 @@ struct Companion {
   int16_t kgflag = 0;
 };
 
-// The whole run: with no hand-off file the program says it is started by zelmaro and ends (0);
-// otherwise it runs body and ends by starting zelmaro.exe, which opens its menu on the choice that
-// started this program. A fatal error shows the error screen first. 1 when zelmaro.exe could not start.
-int run_companion(Companion& c, const std::function<void(Companion&)>& body);
+// The whole run: with no hand-off file the program says it is started by zelmaro and ends (1, with a
+// note for stderr); otherwise it runs body and ends by starting zelmaro.exe, which opens its menu on the
+// choice that started this program. A fatal error shows the error screen first and notes it for stderr.
+// A signal ends the run where the body left it (each screen saves what it saves on Esc), removes the
+// hand-off and scratch files and returns 1 without starting zelmaro.exe. program names the notes.
+// Otherwise 1 only when zelmaro.exe could not start.
+int run_companion(Companion& c, const std::function<void(Companion&)>& body, const std::string& program);
 
 // A notice in the blank-entry message's style, for two seconds.
 void notice(toolkit::Context& tk, const std::string& text);

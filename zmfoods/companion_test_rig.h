@@ -24,10 +24,13 @@ struct CompanionRig {
                              {user, " 11 ", "CGA Color", today, "NONE", "", "3.03c", std::to_string(choice)});
   }
 
-  // "started <program>", "ended", or "waiting" when the script ran out.
-  std::string run(const std::function<void(zmfoods::Companion&)>& body) {
+  int status = -1;  // what the run returned when it ended without starting a program
+
+  // "started <program>", "ended" (status holds the exit status), or "waiting" when the script ran out.
+  std::string run(const std::function<void(zmfoods::Companion&)>& body, const std::string& program = "zmfoods") {
     try {
-      return zmfoods::run_companion(c, body) == 0 ? "ended" : "returned";
+      status = zmfoods::run_companion(c, body, program);
+      return "ended";
     } catch (const platform::ScriptExhausted&) {
       return "waiting";
     } catch (const platform::RecordingStarter::Started& s) {

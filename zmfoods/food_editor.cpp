@@ -5,6 +5,7 @@
 
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
+#include "platform/signals.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -158,14 +159,20 @@ void FOODEDITOR(Companion& c) {
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   int sel = 1;
-  for (;;) {
-    WPRINT(tk, 7, 4, "Foods in the table: " + std::to_string(ed.foods.size()) + "      ");
-    const char choice = menu_choice(tk, sel);
-    if (choice == 'X') break;
-    if (choice == 'A') ed.add();
-    else if (choice == 'E') ed.browse(false);
-    else if (choice == 'D') ed.browse(true);
-    else if (choice == 'I') ed.import();
+  // A signal ends the editor as X does: a changed table is saved.
+  try {
+    for (;;) {
+      WPRINT(tk, 7, 4, "Foods in the table: " + std::to_string(ed.foods.size()) + "      ");
+      const char choice = menu_choice(tk, sel);
+      if (choice == 'X') break;
+      if (choice == 'A') ed.add();
+      else if (choice == 'E') ed.browse(false);
+      else if (choice == 'D') ed.browse(true);
+      else if (choice == 'I') ed.import();
+    }
+  } catch (const platform::EndingSignal&) {
+    if (ed.changed) datafiles::write_food_table(c.username, ed.foods);
+    throw;
   }
   // A table with unreadable lines is rewritten only when the person changed it.
   if (ed.changed) datafiles::write_food_table(c.username, ed.foods);

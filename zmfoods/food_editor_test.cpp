@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
+#include "datafiles/food_table.h"
 #include "platform/headless_backend.h"
+#include "platform/signals.h"
 #include "zmfoods/companion_test_rig.h"
 
 namespace zmfoods {
@@ -21,6 +24,9 @@ TEST(FoodEditor, WithoutTheHandOffFileItSaysItIsStartedByZelmaroAndEnds) {
   zmfoods_testing::CompanionRig r;
   r.keys().type("x");
   EXPECT_EQ(r.run(FOODEDITOR), "ended");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.rig.tk.exit_note.rfind("zmfoods: started without the hand-off file temp1.dat in ", 0), 0u)
+      << r.rig.tk.exit_note;
   EXPECT_TRUE(r.starter.started.empty());
 }
 
@@ -136,6 +142,49 @@ TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
     EXPECT_EQ(r.run(FOODEDITOR), "waiting") << c.what;
     EXPECT_TRUE(r.shows(c.shown)) << c.what;
     if (c.hidden != nullptr) EXPECT_FALSE(r.shows(c.hidden)) << c.what;
+  }
+}
+
+// Ctrl+C, kill or a closed window: the table is saved as X saves it, the hand-off and scratch files go,
+// and the main program is not started. A signal that comes while the table is being written waits for
+// the whole file.
+TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing) {
+  struct Case {
+    const char* what;
+    int sig;
+    std::function<void(HeadlessBackend&)> keys;
+    std::function<void(Companion&)> body;
+    Lines table;  // what ANN.NDX holds after
+  };
+  const Case cases[] = {
+      {"deleted, then the signal in the list", SIGINT,
+       [](auto& k) { k.type("d").key(13).type("y").signal(SIGINT); }, FOODEDITOR, {kTable[1]}},
+      {"deleted, then the signal on the menu", SIGHUP,
+       [](auto& k) { k.type("d").key(13).type("y").key(27).signal(SIGHUP); }, FOODEDITOR, {kTable[1]}},
+      {"nothing changed", SIGTERM, [](auto& k) { k.type("d").signal(SIGTERM); }, FOODEDITOR, kTable},
+      {"during the save", SIGTERM, [](auto&) {},
+       [](Companion& c) {
+         platform::note_ending_signal(SIGTERM);
+         datafiles::write_food_table(c.username, {});
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    zmfoods_testing::CompanionRig r;
+    r.handoff("ANN", "03/14/95", 7);
+    testing_rig::write_lines("ANN.NDX", kTable);
+    const std::string before = testing_rig::read_bytes("ANN.NDX");
+    testing_rig::write_lines("tempdat.dat", {"ANN.PLT"});
+    testing_rig::write_lines("ANN.PLT", {"x"});
+    c.keys(r.keys());
+    EXPECT_EQ(r.run(c.body), "ended") << c.what;
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
+    EXPECT_TRUE(r.starter.started.empty()) << c.what;
+    EXPECT_EQ(read_lines_of("ANN.NDX"), c.table) << c.what;
+    if (c.table == kTable) EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), before) << c.what;
+    EXPECT_EQ(testing_rig::files_here(), Lines{"ANN.NDX"}) << c.what;
+    platform::forget_ending_signal();
   }
 }
 

@@ -1,28 +1,21 @@
 // zmfoods: the food-table editor of the weight-reduction system, started by zelmaro (choice T).
-#include <cstdio>
-#include <exception>
-
-#include "platform/clock.h"
-#include "platform/program_start.h"
-#include "platform/terminal_backend.h"
-#include "toolkit/context.h"
+#include "toolkit/program_entry.h"
 #include "zmfoods/companion.h"
 #include "zmfoods/food_editor.h"
 
-int main() {
-  try {
-    platform::TerminalBackend backend;
-    platform::SystemClock clock;
-    toolkit::Context tk(backend, clock);
-    platform::take_handed_over_screen(tk.screen);
-    platform::ExecStarter starter(backend, tk.screen);
+int main(int argc, char** argv) {
+  toolkit::Program p;
+  p.name = "zmfoods";
+  p.usage =
+      "Usage: zmfoods\n"
+      "\n"
+      "The food-table editor of ZELMARO. zelmaro starts it (choice T) with the hand-off file temp1.dat;\n"
+      "started by hand it refuses. Every file lives in the current directory.\n"
+      "See zelmaro(1).\n";
+  p.body = [](toolkit::Context& tk, platform::ProgramStarter& starter) {
     zmfoods::Companion c(tk, starter);
-    const int status = zmfoods::run_companion(c, zmfoods::FOODEDITOR);
-    backend.shutdown();
-    if (status != 0) std::fputs("zmfoods: zelmaro could not be started\n", stderr);
-    return status;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zmfoods: %s\n", e.what());
-    return 1;
-  }
+    return zmfoods::run_companion(c, zmfoods::FOODEDITOR, "zmfoods");
+  };
+  p.failure_note = "zelmaro could not be started";
+  return toolkit::program_main(p, argc, argv);
 }

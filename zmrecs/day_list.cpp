@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/signals.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -83,47 +84,53 @@ void DAYLIST(Recs& r) {
   BarRun run;
   int bar = 0;
   bool changed = false;
-  for (;;) {
-    const int count = static_cast<int>(records.size());
-    list.count = count;
-    tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
-    const BarEnd end = run_light_bar(tk, list, run);
-    bar = std::max(tk.itemsel - 1, 0);
-    const char kc = end == BarEnd::kEnter ? keys::kEnter
-                    : end == BarEnd::kEsc ? keys::kEsc
-                                          : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
-    if ((kc == keys::kEnter || kc == 'E') && count > 0) {
-      DailyRecord& day = records[record_of(r, bar)];
-      if (DAYSCREEN(r, day)) changed = true;
-    } else if (kc == 'A') {
-      std::string date = r.handoff.today;
-      if (!choose_date(tk, "Date of the day to add", date)) continue;
-      const std::string stored_date = file_date(date);
-      const int at = find_day(records, stored_date);
-      // A date that already has a record opens it: one record per day.
-      DailyRecord day;
-      if (at >= 0) day = records[static_cast<std::size_t>(at)];
-      else day.field[kDate] = stored_date;
-      if (!DAYSCREEN(r, day)) {
-        if (at >= 0) bar = line_of(r, at);
-        continue;
-      }
-      changed = true;
-      if (at >= 0) {
-        records[static_cast<std::size_t>(at)] = day;
-        bar = line_of(r, at);
-      } else {
-        bar = line_of(r, put_day(records, day));
-      }
-    } else if (kc == 'D' && count > 0) {
-      const std::size_t index = record_of(r, bar);
-      if (yes_no(tk, "Delete the day " + screen_date(records[index].field[kDate]) + "? (Y/N)")) {
-        records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+  // A signal ends the list as X does: the changed list is saved.
+  try {
+    for (;;) {
+      const int count = static_cast<int>(records.size());
+      list.count = count;
+      tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
+      const BarEnd end = run_light_bar(tk, list, run);
+      bar = std::max(tk.itemsel - 1, 0);
+      const char kc = end == BarEnd::kEnter ? keys::kEnter
+                      : end == BarEnd::kEsc ? keys::kEsc
+                                            : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
+      if ((kc == keys::kEnter || kc == 'E') && count > 0) {
+        DailyRecord& day = records[record_of(r, bar)];
+        if (DAYSCREEN(r, day)) changed = true;
+      } else if (kc == 'A') {
+        std::string date = r.handoff.today;
+        if (!choose_date(tk, "Date of the day to add", date)) continue;
+        const std::string stored_date = file_date(date);
+        const int at = find_day(records, stored_date);
+        // A date that already has a record opens it: one record per day.
+        DailyRecord day;
+        if (at >= 0) day = records[static_cast<std::size_t>(at)];
+        else day.field[kDate] = stored_date;
+        if (!DAYSCREEN(r, day)) {
+          if (at >= 0) bar = line_of(r, at);
+          continue;
+        }
         changed = true;
+        if (at >= 0) {
+          records[static_cast<std::size_t>(at)] = day;
+          bar = line_of(r, at);
+        } else {
+          bar = line_of(r, put_day(records, day));
+        }
+      } else if (kc == 'D' && count > 0) {
+        const std::size_t index = record_of(r, bar);
+        if (yes_no(tk, "Delete the day " + screen_date(records[index].field[kDate]) + "? (Y/N)")) {
+          records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+          changed = true;
+        }
+      } else if (kc == 'X' || kc == keys::kEsc) {
+        break;
       }
-    } else if (kc == 'X' || kc == keys::kEsc) {
-      break;
     }
+  } catch (const platform::EndingSignal&) {
+    if (changed) write_daily_file(tk, r.handoff.username, r.file);
+    throw;
   }
   if (changed) write_daily_file(tk, r.handoff.username, r.file);
   WCLOSE(tk);

@@ -1,8 +1,10 @@
 #include "zmrecs/program.h"
 
+#include <filesystem>
 #include <new>
 
 #include "datafiles/settings_files.h"
+#include "platform/signals.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
@@ -74,18 +76,32 @@ int run_zmrecs(Recs& r) {
   Way way = Way::kToMain;
   try {
     try {
-      way = run_choice(r);
-    } catch (const std::bad_alloc&) {
-      throw FatalError(kOutOfMemory, loc::kOutOfMemory);
+      try {
+        way = run_choice(r);
+        // A signal during the last save is taken here, before anything hands back to the main program.
+        platform::check_ending_signal();
+      } catch (const std::bad_alloc&) {
+        throw FatalError(kOutOfMemory, loc::kOutOfMemory);
+      } catch (const platform::FileError& e) {
+        throw FatalError(e);
+      }
+    } catch (const FatalError& e) {
+      FATALERROR(r.tk, e);
+      r.tk.exit_note = fatal_error_note("zmrecs", e);
+      way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
     }
-  } catch (const FatalError& e) {
-    FATALERROR(r.tk, e);
-    way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
-  } catch (const platform::FileError& e) {
-    FATALERROR(r.tk, FatalError(e));
-    way = r.handoff.username.empty() ? Way::kToMain : Way::kHandBack;
+  } catch (const platform::EndingSignal&) {
+    // Ended from outside, not by starting the main program: the screen saved what it saves on Esc, and
+    // nothing may be left that makes the main program's next start look like a return from here.
+    datafiles::remove_scratch_files(r.tk, r.handoff.username);
+    return 1;
   }
-  if (way == Way::kToShell) return 0;
+  if (way == Way::kToShell) {
+    std::error_code ec;
+    r.tk.exit_note = "zmrecs: started without the hand-off file temp1.dat in " +
+                     std::filesystem::current_path(ec).string() + " (zmrecs is started by zelmaro)";
+    return 1;
+  }
   if (way == Way::kHandBack) {
     // The main program opens its menu on the choice that started this one, with today as changed here.
     datafiles::write_handoff(r.handoff);

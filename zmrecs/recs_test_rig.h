@@ -26,10 +26,14 @@ struct RecsRig {
     testing_rig::write_lines("TEMP1.DAT", {user, " 11 ", "CGA Color", today, printer, "", "3.03c",
                                            std::to_string(choice)});
   }
-  // Runs the program until it ends, starts another program, or waits past the end of the script.
+  int status = -1;  // what the run returned when it ended without starting a program
+
+  // Runs the program until it ends ("ended", status holds the exit status), starts another program,
+  // or waits past the end of the script.
   std::string run() {
     try {
-      return zmrecs::run_zmrecs(r) == 0 ? "ended" : "start failed";
+      status = zmrecs::run_zmrecs(r);
+      return "ended";
     } catch (const platform::ScriptExhausted&) {
       return "waiting";
     } catch (const platform::RecordingStarter::Started& s) {

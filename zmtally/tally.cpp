@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -268,40 +269,46 @@ void TALLY(zmfoods::Companion& c) {
     BarRun run;
     int step = 0;
     bool quit = false;
-    while (step == 0 && !quit) {
-      const int n = static_cast<int>(d.entries().size());
-      list.count = n;
-      d.sel = std::clamp(d.sel, 0, std::max(0, n - 1));
-      tk.itemsel = static_cast<int16_t>(n > 0 ? d.sel + 1 : 0);
-      run.first = d.top + 1;
-      const BarEnd end = run_light_bar(tk, list, run);
-      if (n > 0 && end != BarEnd::kEsc) d.sel = tk.itemsel - 1;
-      d.top = run.first - 1;
-      if (end == BarEnd::kEnter) {
-        d.change_servings();
-        continue;
+    // A signal leaves the day as X does: a changed day writes its record and diary.
+    try {
+      while (step == 0 && !quit) {
+        const int n = static_cast<int>(d.entries().size());
+        list.count = n;
+        d.sel = std::clamp(d.sel, 0, std::max(0, n - 1));
+        tk.itemsel = static_cast<int16_t>(n > 0 ? d.sel + 1 : 0);
+        run.first = d.top + 1;
+        const BarEnd end = run_light_bar(tk, list, run);
+        if (n > 0 && end != BarEnd::kEsc) d.sel = tk.itemsel - 1;
+        d.top = run.first - 1;
+        if (end == BarEnd::kEnter) {
+          d.change_servings();
+          continue;
+        }
+        if (end == BarEnd::kEsc) {
+          quit = true;
+          break;
+        }
+        switch (run.extchar) {
+          case keys::kIns: d.add_food(); continue;
+          case keys::kDel: d.remove_entry(); continue;
+          default: break;
+        }
+        switch (std::toupper(static_cast<unsigned char>(run.keychar))) {
+          case 'A': d.add_food(); break;
+          case 'S': d.change_servings(); break;
+          case 'D': d.remove_entry(); break;
+          case 'W': d.enter_weight(); break;
+          case 'E': d.enter_exercise(); break;
+          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
+          case '+': step = 1; break;
+          case '-': step = 2; break;
+          case 'X': quit = true; break;
+          default: break;
+        }
       }
-      if (end == BarEnd::kEsc) {
-        quit = true;
-        break;
-      }
-      switch (run.extchar) {
-        case keys::kIns: d.add_food(); continue;
-        case keys::kDel: d.remove_entry(); continue;
-        default: break;
-      }
-      switch (std::toupper(static_cast<unsigned char>(run.keychar))) {
-        case 'A': d.add_food(); break;
-        case 'S': d.change_servings(); break;
-        case 'D': d.remove_entry(); break;
-        case 'W': d.enter_weight(); break;
-        case 'E': d.enter_exercise(); break;
-        case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
-        case '+': step = 1; break;
-        case '-': step = 2; break;
-        case 'X': quit = true; break;
-        default: break;
-      }
+    } catch (const platform::EndingSignal&) {
+      d.leave();
+      throw;
     }
     d.leave();
     if (quit) break;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 #include "datafiles/user_data_file.h"
 #include "platform/headless_backend.h"
+#include "platform/signals.h"
 #include "zelplot/plot_series.h"
 #include "zmfoods/companion_test_rig.h"
 
@@ -210,6 +212,50 @@ TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
   r.keys().point(3 + 1, 20).click(2);
   EXPECT_EQ(r.run(TALLY), "started zelmaro") << "the right button leaves";
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, milk}));
+}
+
+// Ctrl+C, kill or a closed window: a changed day writes its record and diary as leaving it does, the
+// hand-off and scratch files go, and the main program is not started.
+TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
+  const std::string counted = rec("95/03/14", "", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"});
+  struct Case {
+    const char* what;
+    int sig;
+    std::function<void(TallyRig&)> keys;
+    Lines records;  // BOB.ZMR after
+    Lines diary;    // BOB.CAL after
+  };
+  const Case cases[] = {
+      {"a food added, then the signal on the day", SIGINT,
+       [](TallyRig& r) {
+         r.add("a", "1");
+         r.keys().signal(SIGINT);
+       },
+       {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
+      {"the weight of the day before, then the signal in the food list", SIGHUP,
+       [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
+       {kHeader, rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""})}, {}},
+      {"nothing changed", SIGTERM, [](TallyRig& r) { r.keys().type("-+").signal(SIGTERM); }, {kHeader, kTyped}, {}},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    const std::string before = read_bytes("BOB.ZMR");
+    testing_rig::write_lines("zmrdir.dat", {"x"});
+    c.keys(r);
+    EXPECT_EQ(r.run(TALLY, "zmtally"), "ended") << c.what;
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
+    EXPECT_TRUE(r.starter.started.empty()) << c.what;
+    EXPECT_EQ(read_lines_of("BOB.ZMR"), c.records) << c.what;
+    if (c.records == Lines{kHeader, kTyped}) EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    Lines left{"BOB.NDX", "BOB.ZMR"};
+    if (!c.diary.empty()) {
+      EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.what;
+      left.insert(left.begin(), "BOB.CAL");
+    }
+    EXPECT_EQ(testing_rig::files_here(), left) << c.what;
+    platform::forget_ending_signal();
+  }
 }
 
 }  // namespace

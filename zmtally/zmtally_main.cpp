@@ -1,28 +1,21 @@
 // zmtally: the calorie counter of the weight-reduction system, started by zelmaro (choice C).
-#include <cstdio>
-#include <exception>
-
-#include "platform/clock.h"
-#include "platform/program_start.h"
-#include "platform/terminal_backend.h"
-#include "toolkit/context.h"
+#include "toolkit/program_entry.h"
 #include "zmfoods/companion.h"
 #include "zmtally/tally.h"
 
-int main() {
-  try {
-    platform::TerminalBackend backend;
-    platform::SystemClock clock;
-    toolkit::Context tk(backend, clock);
-    platform::take_handed_over_screen(tk.screen);
-    platform::ExecStarter starter(backend, tk.screen);
+int main(int argc, char** argv) {
+  toolkit::Program p;
+  p.name = "zmtally";
+  p.usage =
+      "Usage: zmtally\n"
+      "\n"
+      "The calorie counter of ZELMARO. zelmaro starts it (choice C) with the hand-off file temp1.dat;\n"
+      "started by hand it refuses. Every file lives in the current directory.\n"
+      "See zelmaro(1).\n";
+  p.body = [](toolkit::Context& tk, platform::ProgramStarter& starter) {
     zmfoods::Companion c(tk, starter);
-    const int status = zmfoods::run_companion(c, zmtally::TALLY);
-    backend.shutdown();
-    if (status != 0) std::fputs("zmtally: zelmaro could not be started\n", stderr);
-    return status;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zmtally: %s\n", e.what());
-    return 1;
-  }
+    return zmfoods::run_companion(c, zmtally::TALLY, "zmtally");
+  };
+  p.failure_note = "zelmaro could not be started";
+  return toolkit::program_main(p, argc, argv);
 }

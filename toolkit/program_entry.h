@@ -1,0 +1,38 @@
+#pragma once
+// The one entry of every program of the system: the common options, the terminal check, orphaned
+// temporary files, the terminal, the signals, and what is said on stderr once the terminal is back.
+#include <functional>
+#include <string>
+
+#include "platform/program_start.h"
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+// What a program's own hook made of one command-line argument.
+enum class Argument {
+  kTaken,    // the program keeps it
+  kEndNow,   // it was answered on stdout (--version): end with status 0
+  kNotMine,  // an option here is an unknown option; any other word is ignored
+};
+
+struct Program {
+  std::string name;   // "zmrecs": the prefix of every stderr line
+  std::string usage;  // --help prints it; an unknown option prints it on stderr
+  // Sees each argument but --help and -h before the common rule does; none: every option is unknown.
+  std::function<Argument(const std::string&)> argument;
+  // The run itself, on the terminal; its result is the exit status.
+  std::function<int(Context&, platform::ProgramStarter&)> body;
+  // Said when the body ends with a failure and left no note of its own (its next program did not start).
+  std::string failure_note;
+};
+
+// The common options of argv. Returns -1 when the program goes on, else the exit status it ends with
+// (0 for --help and kEndNow, 2 for an unknown option, with the usage on stderr).
+int parse_common_options(const Program& p, int argc, const char* const* argv);
+
+// The whole process: parses the options, refuses a terminal that cannot show the screen, runs the body,
+// gives the terminal back, prints the exit note, and ends by a noted signal.
+int program_main(const Program& p, int argc, char** argv);
+
+}  // namespace toolkit
