@@ -181,6 +181,8 @@ int run_zelplot(PlotState& ps) {
     try {
       try {
         way = start_up_and_menu(ps);
+        // A signal that came during the last save is taken now, before the main program starts.
+        platform::check_ending_signal();
       } catch (const std::bad_alloc&) {
         throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
       } catch (const platform::FileError& e) {
