@@ -11,6 +11,8 @@
 
 #include "tests/scratch_dir.h"
 #include "tests/writers.h"
+#include "zelmaro/program.h"
+#include "zelplot/startup.h"
 
 namespace writer_trials {
 namespace {
@@ -116,9 +118,38 @@ TEST(KillTrialsLarge, ABigDataFileSurvivesKillsInTheSaveTheExportAndTheBackup) {
   }
 }
 
-// The next start of a program removes the temporary file a killed writer left.
+// The next start of either program removes the temporary file a killed writer left.
 TEST(KillTrials, TheNextStartRemovesTheOrphanedTemporaryFile) {
-  GTEST_SKIP() << "start-up removal of orphaned temporary files is not built yet; enable once it is";
+  GTEST_SKIP() << "start-up removal of orphaned temporary files is not built yet; enable once it is, "
+                  "with is_writer_temp() matching the safe writer's temporary names";
+  const Writer& save = kWriters.front();
+  for (bool graphs : {false, true}) {
+    testing_rig::ScratchDir dir;
+    save.setup(2000);
+    const Snapshot old_files = snapshot();
+    // Kills at growing delays until one lands between the temporary file's creation and its rename.
+    bool orphaned = false;
+    for (long us = 0; us < 200000 && !orphaned; us += 50) {
+      restore(old_files);
+      const pid_t pid = start_child(save);
+      std::this_thread::sleep_for(std::chrono::microseconds(us));
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      for (const auto& [path, bytes] : snapshot()) orphaned = orphaned || is_writer_temp(path);
+    }
+    ASSERT_TRUE(orphaned);
+    WriterRun w;
+    testing_rig::write_lines("temp1.dat", {"ANNE", " 3 ", "VGA Color", "03/01/95", "NONE", "", "3.03c", "5"});
+    try {
+      if (graphs)
+        zelplot::run_zelplot(w.ps);
+      else
+        zelmaro::run_zelmaro(w.m, "");
+    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::RecordingStarter::Started&) {
+    }
+    for (const auto& [path, bytes] : snapshot()) EXPECT_FALSE(is_writer_temp(path)) << path;
+  }
 }
 
 }  // namespace
