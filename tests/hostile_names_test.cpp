@@ -146,11 +146,11 @@ bool typeable(const std::string& name) {
 
 TEST_F(Hostile, UserNamesFromTheCommandLineAndTheHandOffFilesAreRefusedWithTheirMessage) {
   for (const std::string& name : kNames) {
-    {
+    for (const std::string& command_line : {name, "BW " + name}) {
       ProgramRun r;
-      EXPECT_EQ(r.zelmaro(name), "waiting") << name;
-      EXPECT_TRUE(r.backend.saw("Invalid name on the command line")) << name;
-      EXPECT_EQ(r.m.username, "") << name;
+      EXPECT_EQ(r.zelmaro(command_line), "waiting") << command_line;
+      EXPECT_TRUE(r.backend.saw("Invalid name on the command line")) << command_line;
+      EXPECT_EQ(r.m.username, "") << command_line;
     }
     {
       ProgramRun r;
