@@ -165,7 +165,7 @@ TEST_F(Hostile, UserNamesFromTheCommandLineAndTheHandOffFilesAreRefusedWithTheir
       EXPECT_EQ(r.zelplot(), "zelmaro") << name;
       EXPECT_TRUE(r.backend.saw("Invalid user name in temp1.dat")) << name;
     }
-    if (name.find_first_of(",\t") == std::string::npos) {
+    {
       ProgramRun r;
       handoff("ANNE", "3");
       put_lines("nuname.dat", {name});
