@@ -11,7 +11,8 @@ bool user_name_char_allowed(char c) {
 }
 
 bool user_name_acceptable(const std::string& name) {
-  if (name.empty()) return false;
+  // A PC file name's base held at most eight characters.
+  if (name.empty() || name.size() > 8) return false;
   for (char c : name)
     if (!user_name_char_allowed(c)) return false;
   return true;

@@ -6,7 +6,7 @@ namespace datafiles {
 
 // Letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~
 bool user_name_char_allowed(char c);
-// True when the name is not empty and every character is allowed.
+// True when the name has 1 to 8 characters and every one is allowed.
 bool user_name_acceptable(const std::string& name);
 
 }  // namespace datafiles

@@ -8,11 +8,11 @@ namespace datafiles {
 namespace {
 
 TEST(UserName, OnlyWhatAPcFileNameCouldHold) {
-  for (const std::string& ok : std::initializer_list<std::string>{"ANNE", "mary", "A1", "!#$%&'()", "-@^_`{}~", "ZELM"})
+  for (const std::string& ok : std::initializer_list<std::string>{"ANNE", "mary", "A1", "!#$%&'()", "-@^_`{}~", "ZELM", "ABCDEFGH"})
     EXPECT_TRUE(user_name_acceptable(ok)) << ok;
   for (const std::string& bad : std::initializer_list<std::string>{"", "A B", "A.B", "A/B", "A\\B", "..", "A*", "A?", "A\"", "A+",
                                 "A,B", "A;B", "A:B", "A<B", "A|B", "A=B", "A[B]", std::string("A\0B", 3),
-                                "\xe4", "A\tB"})
+                                "\xe4", "A\tB", "ABCDEFGHI"})
     EXPECT_FALSE(user_name_acceptable(bad)) << bad;
 }
 

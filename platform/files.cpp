@@ -97,6 +97,10 @@ pid_t temp_owner(const std::string& entry) {
   return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
+WriteFaults* installed_faults = nullptr;
+
+WriteFaults* faults_for(WriteFaults* given) { return given != nullptr ? given : installed_faults; }
+
 // The fault a test asked for at this stage of this write, or 0.
 int injected(const WriteFaults* faults, WriteFaults::Stage stage) {
   if (faults == nullptr || faults->writes - 1 != faults->fail_at_write || faults->fail_stage != stage) return 0;
@@ -146,6 +150,8 @@ mode_t mode_for_new_file() {
 }
 
 }  // namespace
+
+void set_write_faults(WriteFaults* faults) { installed_faults = faults; }
 
 std::string find_existing(const std::string& name) {
   const SplitName parts = split(name);
@@ -243,6 +249,7 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines) {
 
 void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
   constexpr const char* kOp = "writing";
+  faults = faults_for(faults);
   count_write(faults);
   const std::string target = write_target(name, kOp, location);
   const SplitName parts = split(target);
@@ -284,14 +291,20 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
 
 void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
   constexpr const char* kOp = "appending to";
+  faults = faults_for(faults);
   count_write(faults);
   const std::string target = write_target(name, kOp, location);
   const bool is_new = !file_exists(target);
   int err = injected(faults, WriteFaults::kCreate);
   const int fd = err ? -1 : ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
   if (fd < 0) fail(err ? err : errno, kOp, name, location);
+  struct stat st {};
+  const off_t old_size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
+  // A refused append leaves the file as it was, not with part of a line at its end.
   auto give_up = [&](int e) {
+    if (::ftruncate(fd, old_size) == 0) ::fsync(fd);
     ::close(fd);
+    if (is_new) ::unlink(target.c_str());
     fail(e, kOp, name, location);
   };
   if ((err = injected(faults, WriteFaults::kWrite))) {
@@ -338,6 +351,12 @@ bool rename_file(const std::string& from, const std::string& to) {
   const std::string source = find_existing(from);
   if (source.empty()) {
     errno = ENOENT;
+    return false;
+  }
+  WriteFaults* faults = faults_for(nullptr);
+  count_write(faults);
+  if (faults != nullptr && faults->writes - 1 == faults->fail_at_write) {
+    errno = faults->fail_errno;
     return false;
   }
   const std::string existing_target = find_existing(to);

@@ -29,6 +29,11 @@ struct WriteFaults {
   int writes = 0;  // writes counted so far
 };
 
+// Installs faults for every writer that is given none (nullptr removes them), so a test can
+// starve writers that do not carry the hook themselves. rename_file counts as a write too and
+// fails, whatever the stage, when its number comes up.
+void set_write_faults(WriteFaults* faults);
+
 // The name as it stands on disk when a file of that name exists in any case, else "".
 // An entry of exactly the given case is preferred; among other cases the first in byte order.
 std::string find_existing(const std::string& name);

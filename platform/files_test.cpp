@@ -257,6 +257,35 @@ TEST_F(FilesTest, AppendGrowsTheFileInItsCase) {
   EXPECT_THROW(append_file("temp1.dat", "8\r\n", 5, &faults), FileError);
 }
 
+TEST_F(FilesTest, ARefusedAppendLeavesTheFileAsItWas) {
+  put("TEMP1.DAT", "ANNE\r\n");
+  for (WriteFaults::Stage stage : {WriteFaults::kWrite, WriteFaults::kSync}) {
+    WriteFaults faults;
+    faults.fail_at_write = 0;
+    faults.fail_stage = stage;
+    EXPECT_THROW(append_file("temp1.dat", "8\r\n", 5, &faults), FileError);
+    EXPECT_EQ(get("TEMP1.DAT"), "ANNE\r\n");
+    faults.writes = 0;
+    EXPECT_THROW(append_file("new.dat", "8\r\n", 5, &faults), FileError);
+    EXPECT_FALSE(file_exists("new.dat"));
+  }
+}
+
+TEST_F(FilesTest, InstalledFaultsReachWritersThatCarryNoneAndRenamesCount) {
+  put("A.DAT", "a");
+  WriteFaults faults;
+  faults.fail_at_write = 1;
+  faults.fail_errno = EACCES;
+  set_write_faults(&faults);
+  write_file_safely("B.DAT", "b", 1);             // write 0
+  EXPECT_FALSE(rename_file("A.DAT", "C.DAT"));  // write 1: refused
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_TRUE(rename_file("A.DAT", "C.DAT"));
+  set_write_faults(nullptr);
+  EXPECT_EQ(faults.writes, 3);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"B.DAT", "C.DAT"}));
+}
+
 TEST_F(FilesTest, RemoveAndRename) {
   put("zelm.ndd", "food");
   EXPECT_TRUE(rename_file("ZELM.NDD", "anne.ndd"));

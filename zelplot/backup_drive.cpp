@@ -48,11 +48,14 @@ void wait_window(Context& tk, const char* text) {
 void copy_to_drive(const std::string& name, const std::string& directory, platform::WriteFaults* faults) {
   const std::string source = platform::find_existing(name);
   if (source.empty()) fail(ENOENT);
+  // A listed directory, pipe or device is none of the user's files: it is passed over, so the
+  // files after it are still backed up. A link to a file is backed up as that file.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(source, ec)) return;
   const std::string target = directory + "/" + name;
   // A drive that is the current directory (or a link into it) already holds the file itself;
   // writing it would only risk the one copy there is.
   const std::string existing = platform::find_existing(target);
-  std::error_code ec;
   if (!existing.empty() && std::filesystem::equivalent(source, existing, ec)) return;
   std::vector<std::string> lines;
   if (!platform::read_lines(source, lines)) fail(errno);

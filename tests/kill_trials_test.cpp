@@ -1,0 +1,146 @@
+// Every writer killed (SIGKILL) at random moments while it writes: the files it leaves are each
+// the complete old or the complete new version, and nothing else is touched.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "tests/scratch_dir.h"
+#include "tests/writers.h"
+#include "zelmaro/program.h"
+#include "zelplot/startup.h"
+
+namespace writer_trials {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Starts the writer in a child process; returns its pid once it is about to write.
+pid_t start_child(const Writer& writer) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ready[0]);
+    int status = 0;
+    try {
+      WriterRun w;
+      (void)!::write(ready[1], "r", 1);
+      try {
+        writer.write(w);
+      } catch (const platform::ScriptExhausted&) {
+      }
+    } catch (...) {
+      status = 1;
+    }
+    ::_exit(status);
+  }
+  ::close(ready[1]);
+  char c;
+  (void)!::read(ready[0], &c, 1);
+  ::close(ready[0]);
+  return pid;
+}
+
+struct Trials {
+  int runs = 0, killed = 0, temps = 0;
+};
+
+// Runs `count` trials of the writer from the files setup(records) makes.
+Trials kill_trials(const Writer& writer, int records, int count, unsigned seed) {
+  testing_rig::ScratchDir dir;
+  writer.setup(records);
+  const Snapshot old_files = snapshot();
+
+  // One whole run gives the new version and how long the write takes.
+  const pid_t whole = start_child(writer);
+  const auto began = Clock::now();
+  int status = 0;
+  ::waitpid(whole, &status, 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << writer.name << " failed on its own";
+  const Snapshot new_files = snapshot();
+  EXPECT_NE(new_files, old_files) << writer.name << " wrote nothing";
+
+  std::mt19937 random(seed);
+  // A little past the whole write's time, so some trials end after it and some before it begins.
+  std::uniform_int_distribution<long> delay(0, took + took / 4 + 50);
+  Trials t;
+  for (int i = 0; i < count; ++i) {
+    restore(old_files);
+    const pid_t pid = start_child(writer);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ++t.runs;
+    if (WIFSIGNALED(status)) ++t.killed;
+    int temps = 0;
+    const std::string wrong = damage(old_files, new_files, snapshot(), &temps);
+    t.temps += temps;
+    if (!wrong.empty()) {
+      ADD_FAILURE() << writer.name << ", trial " << i << ": " << wrong;
+      break;
+    }
+  }
+  return t;
+}
+
+class KillTrials : public ::testing::TestWithParam<Writer> {};
+
+TEST_P(KillTrials, EveryFileIsWholeInItsOldOrNewVersion) {
+  const Trials t = kill_trials(GetParam(), 20, 100, 18);
+  EXPECT_EQ(t.runs, 100);
+  // Most kills land while the writer still runs; a writer too quick to be caught proves nothing.
+  EXPECT_GE(t.killed, 10) << GetParam().name;
+  RecordProperty("killed", t.killed);
+  RecordProperty("orphaned_temps", t.temps);
+  std::printf("%s: %d trials, %d killed before the end, %d temporary files left\n", GetParam().name, t.runs,
+              t.killed, t.temps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, KillTrials, ::testing::ValuesIn(kWriters),
+                         [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
+
+// A few trials with a data file of 100,000 records, where a write takes long enough to be caught
+// in the middle of its bytes.
+TEST(KillTrialsLarge, ABigDataFileSurvivesKillsInTheSaveTheExportAndTheBackup) {
+  for (const char* name : {"PersonalDataSave", "AsciiExport", "Backup"}) {
+    const auto w = std::find_if(kWriters.begin(), kWriters.end(),
+                                [&](const Writer& x) { return std::string(x.name) == name; });
+    ASSERT_NE(w, kWriters.end());
+    const Trials t = kill_trials(*w, 100000, 4, 5);
+    EXPECT_EQ(t.runs, 4);
+    std::printf("%s (100,000 records): %d trials, %d killed before the end\n", name, t.runs, t.killed);
+  }
+}
+
+// The next start of either program removes the temporary file a killed writer left.
+// A save killed between its temporary file and the rename leaves an orphan; the next start of any
+// program (its entry removes the orphans of writers that no longer run) takes it away.
+TEST(KillTrials, TheNextStartRemovesTheOrphanedTemporaryFile) {
+  const Writer& save = kWriters.front();
+  testing_rig::ScratchDir dir;
+  save.setup(2000);
+  const Snapshot old_files = snapshot();
+  // Kills at growing delays until one lands between the temporary file's creation and its rename.
+  bool orphaned = false;
+  for (long us = 0; us < 200000 && !orphaned; us += 50) {
+    restore(old_files);
+    const pid_t pid = start_child(save);
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    for (const auto& [path, bytes] : snapshot()) orphaned = orphaned || is_writer_temp(path);
+  }
+  ASSERT_TRUE(orphaned);
+  EXPECT_GE(platform::remove_orphan_temporaries(), 1);
+  for (const auto& [path, bytes] : snapshot()) EXPECT_FALSE(is_writer_temp(path)) << path;
+  EXPECT_EQ(snapshot().size(), old_files.size());  // the user's files themselves stay
+}
+
+}  // namespace
+}  // namespace writer_trials

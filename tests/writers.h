@@ -1,0 +1,241 @@
+#pragma once
+// Every program's file writers in one table, each with the files it starts from, so the kill
+// trials and the refused-write trials cover them all. A new writer is one entry in kWriters.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "datafiles/handoff_files.h"
+#include "datafiles/settings_files.h"
+#include "datafiles/user_data_file.h"
+#include "platform/files.h"
+#include "platform/program_start.h"
+#include "tests/headless_rig.h"
+#include "toolkit/key_codes.h"
+#include "zelmaro/file_check.h"
+#include "zelmaro/main_state.h"
+#include "zelplot/ascii_export.h"
+#include "zelplot/backup_drive.h"
+#include "zelplot/plot_series.h"
+#include "zelplot/plot_state.h"
+#include "zelplot/user_file_lists.h"
+#include "zelplot/user_name_screen.h"
+#include "zelplot/utility_state.h"
+#include "zelplot/weekly_series.h"
+
+namespace writer_trials {
+
+// Everything a writer may need: the toolkit on the headless back end and both programs' state.
+struct WriterRun {
+  testing_rig::Rig rig;
+  platform::RecordingStarter starter;
+  zelmaro::Main m{rig.tk, starter};
+  zelplot::PlotState ps{rig.tk, starter};
+  zelplot::UtilityState us{ps};
+  toolkit::Context& tk = rig.tk;
+};
+
+struct Writer {
+  const char* name;
+  void (*setup)(int records);  // the files before the write, in the current directory
+  void (*write)(WriterRun&);   // runs the writer to its end (a wait past its keys ends it too)
+  // The writer reports a refused write in a window of its own holding this text, instead of
+  // reaching the fatal error screen; nullptr for none.
+  const char* own_error_text = nullptr;
+};
+
+inline void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
+
+constexpr const char* kDrive = "DRIVEA";
+
+inline void put(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string record(int n) {
+  datafiles::DailyRecord r;
+  r.field[datafiles::kDate] = "95/" + std::string(n % 12 < 9 ? "0" : "") + std::to_string(n % 12 + 1) + "/" +
+                              std::string(n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1);
+  r.field[datafiles::kWeight] = std::to_string(180 - n % 40);
+  r.field[datafiles::kSumCals] = std::to_string(1800 + n % 300);
+  r.field[datafiles::kSumFat] = std::to_string(40 + n % 20);
+  return datafiles::record_line(r);
+}
+
+// ANNE's data file of the given number of records, and files of others the writers must not touch.
+inline void user_files(int records) {
+  std::string zmr = "Z3.0,M,C,180,95/01/15,M,70,165,2200\r\n";
+  for (int n = 0; n < records; ++n) zmr += record(n) + "\r\n";
+  put("ANNE.ZMR", zmr);
+  put("ANNE.CFG", platform::crlf_lines({" 3 ", "VGA Color", "NONE"}));
+  put("ANNE.WDF", platform::crlf_lines({"95/01/07,181", "95/01/14,180"}));
+  put("ANNE.BAK", "Z3.0,M,C,180,95/01/15,M,70,165,2000\r\n");
+  put("ANNE.TDF", "an older export\r\n");
+  put("0105.ANN", "ANNE's own notes\r\n");
+  put("BOB.ZMR", "Z3.0,F,M,160,94/06/01,A,64,130,1900\r\n" + record(1) + "\r\n");
+  put("BOB.CFG", platform::crlf_lines({" 1 ", "CGA Color", "NONE"}));
+  put("zmraddl.dat", platform::crlf_lines({"ANNE.ZMR", "ANNE.CFG", "ANNE.WDF", "0105.ANN"}));
+  put("userdat.dat", platform::crlf_lines({"0105.ANN"}));
+  put("zmrdir.dat", platform::crlf_lines({"ANNE    ", "BOB     ", "CAROL   "}));  // CAROL has left
+  put("temp1.dat", platform::crlf_lines({"ANNE", " 3 ", "VGA Color", "03/01/95", "NONE", "", "3.03c"}));
+  std::filesystem::create_directory(kDrive);
+  put(std::string(kDrive) + "/ANNE.ZMR", "Z3.0,M,C,180,95/01/15,M,70,165,1900\r\n");
+  put(std::string(kDrive) + "/KEEP.TXT", "another person's file on the drive\r\n");
+}
+
+// A data file of the first revision, which the file check converts.
+inline void old_revision_files(int records) {
+  user_files(0);
+  std::string zmr = "M, C, 180, 01/15/95, M, 70, 165, 2200, 12\r\n";
+  for (int n = 0; n < std::max(records, 1); ++n)
+    zmr += "01/" + std::string(n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1) + "/95, " +
+           std::to_string(180 - n % 30) + "\r\n";
+  put("ANNE.ZMR", zmr);
+}
+
+inline void keys(WriterRun& w, const std::vector<int>& codes) { w.rig.backend.keys(codes); }
+
+inline std::vector<int> typed_name(int action, const std::string& name) {
+  constexpr int kCtrlEnd = platform::HeadlessBackend::kExt + toolkit::keys::kCtrlEnd;
+  std::vector<int> k{action, kCtrlEnd};
+  k.insert(k.end(), name.begin(), name.end());
+  k.push_back(toolkit::keys::kEnter);
+  return k;
+}
+
+inline const std::vector<Writer> kWriters = {
+    {"PersonalDataSave", user_files,
+     [](WriterRun& w) {
+       datafiles::UserData d;
+       datafiles::read_header(w.tk, "ANNE", d);
+       d.goalwt = "150";
+       d.goalcal = "1900";
+       datafiles::save_user_data(w.tk, "ANNE", d);
+     }},
+    {"FileCheckBackupCopy", user_files,
+     [](WriterRun& w) {
+       w.m.username = "ANNE";
+       zelmaro::FILECHECK(w.m);
+     }},
+    {"OldFileConversion", old_revision_files,
+     [](WriterRun& w) {
+       w.m.username = "ANNE";
+       keys(w, {platform::HeadlessBackend::kExt + toolkit::keys::kDown, toolkit::keys::kEnter});
+       zelmaro::FILECHECK(w.m);
+     }},
+    {"SettingsFiles", user_files,
+     [](WriterRun& w) {
+       datafiles::write_settings("ANNE", {5, "EGA Color", "EPSON"});
+       datafiles::choose_kilograms(w.tk, "ANNE");
+       datafiles::write_mouse_pause(0.5f);
+     }},
+    {"HandoffFile", user_files,
+     [](WriterRun&) { datafiles::write_handoff({"ANNE", 5, "EGA Color", "03/02/95", "NONE", "3.03c", "0"}); }},
+    {"HandoffChoice", user_files, [](WriterRun&) { datafiles::append_handoff_choice(3); }},
+    {"NewUserFile", user_files, [](WriterRun&) { datafiles::write_new_user("BOB"); }},
+    {"WeeklyFileRewrite", user_files,
+     [](WriterRun& w) {
+       zelplot::load_user_data(w.tk, "ANNE", w.ps.series);
+       zelplot::build_weekly_series(w.tk, "ANNE", w.ps.series, -1);
+     }},
+    {"AsciiExport", user_files,
+     [](WriterRun& w) {
+       keys(w, {' '});
+       zelplot::ascii_export(w.tk, "ANNE");
+     }},
+    {"Backup", user_files,
+     [](WriterRun& w) {
+       zelplot::build_backup_list(w.tk, "ANNE");
+       keys(w, {' '});
+       zelplot::back_up_to_drive(w.tk, "ANNE", kDrive);
+     },
+     "A disk error has occurred"},
+    {"UserRename", user_files,
+     [](WriterRun& w) {
+       w.ps.username = "ANNE";
+       keys(w, typed_name('e', "JANE"));
+       zelplot::modify_user_name_screen(w.us);
+     }},
+    {"UserAdd", user_files,
+     [](WriterRun& w) {
+       w.ps.username = "ANNE";
+       keys(w, typed_name('a', "LEE"));
+       zelplot::modify_user_name_screen(w.us);
+     }},
+    {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists(w.tk, "ANNE"); }},
+};
+
+// Runs a writer in a fresh run; a wait after its keys have run out ends it as a person leaving would.
+inline void run_writer(const Writer& writer) {
+  WriterRun w;
+  try {
+    writer.write(w);
+  } catch (const platform::ScriptExhausted&) {
+  }
+}
+
+// Every file under the current directory (drive directories included) with its bytes.
+using Snapshot = std::map<std::string, std::string>;
+
+// The safe writer's temporary files, which a later start recognises as orphans.
+inline bool is_writer_temp(const std::string& path) {
+  return std::filesystem::path(path).filename().string().rfind(".zelmaro-", 0) == 0;
+}
+
+inline Snapshot snapshot() {
+  Snapshot s;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    s[e.path().lexically_relative(".").string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return s;
+}
+
+inline void restore(const Snapshot& s) {
+  for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+  for (const auto& [path, bytes] : s) {
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    put(path, bytes);
+  }
+}
+
+// What is wrong with the directory after an interrupted or refused write, "" when nothing:
+// each file is whole in its old or its new version (or absent in one of them), nothing else
+// appeared but the writer's temporary files, and every file the write keeps is still somewhere.
+inline std::string damage(const Snapshot& old_files, const Snapshot& new_files, const Snapshot& now,
+                          int* temps = nullptr) {
+  auto at = [](const Snapshot& s, const std::string& p) -> std::optional<std::string> {
+    const auto it = s.find(p);
+    return it == s.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  auto holds = [](const Snapshot& s, const std::string& bytes) {
+    return std::any_of(s.begin(), s.end(), [&](const auto& f) { return f.second == bytes; });
+  };
+  std::set<std::string> paths;
+  for (const Snapshot* s : {&old_files, &new_files, &now})
+    for (const auto& f : *s) paths.insert(f.first);
+  int temp_count = 0;
+  for (const std::string& p : paths) {
+    const auto was = at(old_files, p), will = at(new_files, p), is = at(now, p);
+    if (is && !was && !will) {
+      if (is_writer_temp(p)) {
+        ++temp_count;
+        continue;
+      }
+      return p + " appeared";
+    }
+    if (is != was && is != will) return p + (is ? " holds neither the old nor the new version" : " is lost");
+    if (!is && was && holds(new_files, *was) && !holds(now, *was)) return p + "'s contents are lost";
+  }
+  if (temps != nullptr) *temps = temp_count;
+  return "";
+}
+
+}  // namespace writer_trials
