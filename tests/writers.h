@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/calorie_diary.h"
+#include "datafiles/daily_records.h"
+#include "datafiles/food_table.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "datafiles/user_data_file.h"
+#include "datafiles/weight_csv.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
+#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_state.h"
@@ -27,6 +32,7 @@
 #include "zelplot/user_name_screen.h"
 #include "zelplot/utility_state.h"
 #include "zelplot/weekly_series.h"
+#include "zmrecs/weight_import.h"
 
 namespace writer_trials {
 
@@ -77,6 +83,8 @@ inline void user_files(int records) {
   put("ANNE.BAK", "Z3.0,M,C,180,95/01/15,M,70,165,2000\r\n");
   put("ANNE.TDF", "an older export\r\n");
   put("0105.ANN", "ANNE's own notes\r\n");
+  put("ANNE.NDX", "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n");
+  put("ANNE.CAL", "X,95/02/01,100\r\n");
   put("BOB.ZMR", "Z3.0,F,M,160,94/06/01,A,64,130,1900\r\n" + record(1) + "\r\n");
   put("BOB.CFG", platform::crlf_lines({" 1 ", "CGA Color", "NONE"}));
   put("zmraddl.dat", platform::crlf_lines({"ANNE.ZMR", "ANNE.CFG", "ANNE.WDF", "0105.ANN"}));
@@ -168,6 +176,58 @@ inline const std::vector<Writer> kWriters = {
        zelplot::modify_user_name_screen(w.us);
      }},
     {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists(w.tk, "ANNE"); }},
+    // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
+    {"DailyLogSave", user_files,
+     [](WriterRun& w) {
+       datafiles::DailyFile f;
+       datafiles::read_daily_file(w.tk, "ANNE", f);
+       datafiles::DailyRecord day;
+       day.field[datafiles::kDate] = "95/03/01";
+       day.field[datafiles::kWeight] = "171.5";
+       datafiles::put_day(f.records, day);
+       datafiles::write_daily_file(w.tk, "ANNE", f);
+     }},
+    {"DailyLogDelete", user_files,
+     [](WriterRun& w) {
+       datafiles::DailyFile f;
+       datafiles::read_daily_file(w.tk, "ANNE", f);
+       datafiles::remove_days(f.records, toolkit::DATESERIAL("01/01/95"), toolkit::DATESERIAL("06/30/95"));
+       datafiles::write_daily_file(w.tk, "ANNE", f);
+     }},
+    {"CopyToAnotherUser", user_files,
+     [](WriterRun& w) {
+       datafiles::DailyFile from, to;
+       datafiles::read_daily_file(w.tk, "ANNE", from);
+       datafiles::read_daily_file(w.tk, "BOB", to);
+       for (const datafiles::DailyRecord& r : from.records) datafiles::put_day(to.records, r);
+       datafiles::write_daily_file(w.tk, "BOB", to);
+     }},
+    {"CsvImport", user_files,
+     [](WriterRun& w) {
+       datafiles::DailyFile f;
+       datafiles::read_daily_file(w.tk, "ANNE", f);
+       const datafiles::WeightCsv csv = datafiles::parse_weight_csv("date,weight lbs\n1995-02-01,170\n1995-12-30,165\n");
+       zmrecs::merge_weights(f.records, csv, csv.unit, true);
+       datafiles::write_daily_file(w.tk, "ANNE", f);
+     }},
+    // The calorie counter's and the food-table editor's writes.
+    {"FoodTableSave", user_files,
+     [](WriterRun& w) {
+       std::vector<datafiles::Food> foods;
+       datafiles::read_food_table(w.tk, "ANNE", foods);
+       datafiles::Food apple;
+       apple.name = "Apple";
+       apple.serving = "1 medium";
+       foods.push_back(apple);
+       datafiles::write_food_table("ANNE", foods);
+     }},
+    {"CalorieDiarySave", user_files,
+     [](WriterRun& w) {
+       datafiles::Diary d;
+       datafiles::read_diary(w.tk, "ANNE", d);
+       datafiles::take_diary_line("X,95/03/01,250", d);
+       datafiles::write_diary("ANNE", d);
+     }},
 };
 
 // Runs a writer in a fresh run; a wait after its keys have run out ends it as a person leaving would.
