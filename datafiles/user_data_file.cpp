@@ -58,9 +58,6 @@ bool older_revision(const std::string& header) {
   return header.size() > 3 && header.compare(0, 4, "Z3.0") != 0;
 }
 
-namespace {
-
-// Fills r from one record line; r's strings keep their room from the record before.
 void split_record_into(std::string_view line, DailyRecord& r) {
   // Slot of each delimiter code, so one pass finds the first place of all fourteen.
   static const std::array<int8_t, 256> slot_of = [] {
@@ -89,6 +86,8 @@ void split_record_into(std::string_view line, DailyRecord& r) {
     r.field[k].assign(line.substr(pos[k] + 1, end - pos[k] - 1));
   }
 }
+
+namespace {
 
 // nrecs, lastdate and lastwt from the number of lines (header included) and the last of them.
 void take_latest_of(std::size_t count, std::string_view last, UserData& d) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -70,6 +71,8 @@ bool older_revision(const std::string& header);
 // Splits one daily record. Well-formed records split exactly at their delimiters; a record with
 // missing or misplaced delimiters gives the values it can find and leaves the rest empty.
 DailyRecord split_record(const std::string& line);
+// The same into r, whose strings keep their room from the record before.
+void split_record_into(std::string_view line, DailyRecord& r);
 // The record as its line: all fourteen delimiters, values as given.
 std::string record_line(const DailyRecord& r);
 
