@@ -1,5 +1,6 @@
 #include "zelplot/plot_series.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "datafiles/comma_items.h"
@@ -65,32 +66,65 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   return p;
 }
 
+void add_record(PlotSeries& s, PlotRecord r) {
+  s.days.push_back({r.rday, r.wt});
+  if (s.rec.size() > static_cast<std::size_t>(kPlotSlots)) s.rec.erase(s.rec.begin() + 1);
+  s.rec.push_back(std::move(r));
+  s.nrecs = static_cast<int32_t>(s.days.size() - 1);
+}
+
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
-  // Each record goes straight into the series: the split records are never all held at once.
-  std::vector<PlotRecord> rec(1);
+  std::vector<PlotDay> days(1);
+  // The last kPlotSlots records in full, round a ring: each record's texts go into the strings of
+  // the one kPlotSlots before it, so no record costs more than its day and weight once passed.
+  std::vector<PlotRecord> ring(kPlotSlots);
+  std::size_t taken = 0;
+  PlotRecord p;
   // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
   // would anchor the week grid at a day of its own and push real weeks off it.
   auto take = [&](const datafiles::DailyRecord& r) {
-    PlotRecord p = plot_record(tk, r);
-    if (toolkit::is_calendar_date(p.rdate)) rec.push_back(std::move(p));
+    p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);
+    toolkit::DATEFORM(tk, p.rdate, "mdy");
+    p.rday = toolkit::DATESERIAL(p.rdate);
+    if (p.rday < 0 || toolkit::DATETEXT(p.rday, 0) != p.rdate) return;  // no day of the calendar
+    days.push_back({p.rday, r.field[datafiles::kWeight]});
+    PlotRecord& slot = ring[taken++ % kPlotSlots];
+    slot.rdate = p.rdate;
+    slot.rday = p.rday;
+    slot.wt = r.field[datafiles::kWeight];
+    slot.SumExCals = r.field[datafiles::kSumExCals];
+    slot.SumCals = r.field[datafiles::kSumCals];
+    slot.SumPro = r.field[datafiles::kSumPro];
+    slot.SumCrb = r.field[datafiles::kSumCrb];
+    slot.SumFat = r.field[datafiles::kSumFat];
+    slot.SumChl = r.field[datafiles::kSumChl];
+    slot.SumNa = r.field[datafiles::kSumNa];
+    slot.SumPot = r.field[datafiles::kSumPot];
+    slot.SumFib = r.field[datafiles::kSumFib];
   };
-  if (!datafiles::for_each_record(tk, username, d, take, [&](std::size_t n) { rec.reserve(n + 1); }))
+  if (!datafiles::for_each_record(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
     return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
   s.goalwt = d.goalwt;
   s.goalcal = d.goalcal;
-  s.rec = std::move(rec);
-  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
+  days.shrink_to_fit();
+  s.days = std::move(days);
+  s.nrecs = static_cast<int32_t>(s.days.size() - 1);
+  const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
+  s.rec.assign(1, PlotRecord{});
+  s.rec.reserve(kept + 1);
+  for (std::size_t k = taken - kept; k < taken; ++k) s.rec.push_back(std::move(ring[k % kPlotSlots]));
   return true;
 }
 
 void build_plot_window(PlotSeries& s, int16_t kgflag) {
   s.nplot = s.nrecs < kPlotSlots ? s.nrecs : kPlotSlots;
-  const int32_t first = s.nrecs - s.nplot;  // slot k holds record first + k
+  if (s.nplot > static_cast<int>(s.rec.size()) - 1) s.nplot = static_cast<int>(s.rec.size()) - 1;
+  const std::size_t first = s.rec.size() - 1 - static_cast<std::size_t>(s.nplot);  // slot k holds rec[first + k]
   for (int k = 1; k <= s.nplot; ++k) {
-    const PlotRecord& r = s.rec[first + k];
+    const PlotRecord& r = s.rec[first + static_cast<std::size_t>(k)];
     s.pdate[k] = r.rdate;
     s.pwt[k] = r.wt;
     s.pSumExCals[k] = r.SumExCals;

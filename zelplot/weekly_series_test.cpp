@@ -25,9 +25,8 @@ PlotSeries with_records(toolkit::Context& tk, const std::vector<std::pair<std::s
     toolkit::DATEFORM(tk, r.rdate, "mdy");
     r.rday = toolkit::DATESERIAL(r.rdate);
     r.wt = wt;
-    s.rec.push_back(r);
+    add_record(s, r);
   }
-  s.nrecs = static_cast<int32_t>(recs.size());
   return s;
 }
 
@@ -64,7 +63,7 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
     EXPECT_EQ(s.wkdate[100], c.last_sunday) << c.what;
     EXPECT_EQ(s.wkend[100] - s.wkend[1], 693) << c.what;
     EXPECT_EQ(toolkit::WEEKDAYTEXT(s.wkend[1], 0), "7") << c.what;
-    EXPECT_EQ(week_of(s, s.rec[s.nrecs].rday), c.last_record_week) << c.what;
+    EXPECT_EQ(week_of(s, s.days[static_cast<std::size_t>(s.nrecs)].rday), c.last_record_week) << c.what;
   }
 }
 
@@ -92,8 +91,8 @@ TEST(WeekGrid, ADayNumberBeyondTheCalendarCountsAsUnreadable) {
     for (const auto& d : c.far) far.push_back({d, "180"});
     for (const auto& d : c.unreadable) unreadable.push_back({d, "180"});
     PlotSeries a = with_records(rig.tk, far), b = with_records(rig.tk, unreadable);
-    ASSERT_NE(std::make_pair(a.rec[1].rday, a.rec[a.nrecs].rday),
-              std::make_pair(b.rec[1].rday, b.rec[b.nrecs].rday));
+    ASSERT_NE(std::make_pair(a.days[1].rday, a.days[static_cast<std::size_t>(a.nrecs)].rday),
+              std::make_pair(b.days[1].rday, b.days[static_cast<std::size_t>(b.nrecs)].rday));
     anchor_week_grid(rig.tk, a, -1);
     anchor_week_grid(rig.tk, b, -1);
     EXPECT_EQ(a.wkend, b.wkend) << c.far.front();
