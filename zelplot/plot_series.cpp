@@ -49,8 +49,7 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   PlotRecord p;
-  // The outside programs may leave blanks around the date.
-  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);
+  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
   toolkit::DATEFORM(tk, p.rdate, "mdy");
   p.rday = toolkit::DATESERIAL(p.rdate);
   p.wt = r.field[datafiles::kWeight];
@@ -76,34 +75,26 @@ void add_record(PlotSeries& s, PlotRecord r) {
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
   std::vector<PlotDay> days(1);
-  // The last kPlotSlots records in full, round a ring: each record's texts go into the strings of
-  // the one kPlotSlots before it, so no record costs more than its day and weight once passed.
-  std::vector<PlotRecord> ring(kPlotSlots);
+  // Of each record only the date and weight are split; the lines of the last kPlotSlots are kept,
+  // round a ring whose strings keep their room, and split in full once the file has been read.
+  std::vector<std::string> last_lines(kPlotSlots);
   std::size_t taken = 0;
-  PlotRecord p;
+  datafiles::DailyRecord r;
+  std::string rdate;
   // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
   // would anchor the week grid at a day of its own and push real weeks off it.
-  auto take = [&](const datafiles::DailyRecord& r) {
-    p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);
-    toolkit::DATEFORM(tk, p.rdate, "mdy");
-    p.rday = toolkit::DATESERIAL(p.rdate);
-    if (p.rday < 0 || toolkit::DATETEXT(p.rday, 0) != p.rdate) return;  // no day of the calendar
-    days.push_back({p.rday, r.field[datafiles::kWeight]});
-    PlotRecord& slot = ring[taken++ % kPlotSlots];
-    slot.rdate = p.rdate;
-    slot.rday = p.rday;
-    slot.wt = r.field[datafiles::kWeight];
-    slot.SumExCals = r.field[datafiles::kSumExCals];
-    slot.SumCals = r.field[datafiles::kSumCals];
-    slot.SumPro = r.field[datafiles::kSumPro];
-    slot.SumCrb = r.field[datafiles::kSumCrb];
-    slot.SumFat = r.field[datafiles::kSumFat];
-    slot.SumChl = r.field[datafiles::kSumChl];
-    slot.SumNa = r.field[datafiles::kSumNa];
-    slot.SumPot = r.field[datafiles::kSumPot];
-    slot.SumFib = r.field[datafiles::kSumFib];
+  auto take = [&](std::string_view line) {
+    datafiles::split_record_into(line, r, datafiles::kWeight);
+    std::string& date = r.field[datafiles::kDate];
+    rdate.clear();
+    for (char c : date)
+      if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
+    toolkit::DATEFORM(tk, rdate, "mdy");
+    if (!toolkit::is_calendar_date(rdate)) return;
+    days.push_back({toolkit::DATESERIAL(rdate), r.field[datafiles::kWeight]});
+    last_lines[taken++ % kPlotSlots].assign(line);
   };
-  if (!datafiles::for_each_record(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
+  if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
     return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
@@ -115,7 +106,8 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(kept + 1);
-  for (std::size_t k = taken - kept; k < taken; ++k) s.rec.push_back(std::move(ring[k % kPlotSlots]));
+  for (std::size_t k = taken - kept; k < taken; ++k)
+    s.rec.push_back(plot_record(tk, datafiles::split_record(last_lines[k % kPlotSlots])));
   return true;
 }
 
