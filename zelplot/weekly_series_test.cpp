@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 
 #include "tests/scratch_dir.h"
@@ -116,6 +118,28 @@ class WeeklyFile : public ::testing::Test {
     return out;
   }
 };
+
+// A file that already holds the grid is left in place (same inode: no new file renamed over it);
+// one that differs, by a single weight, is replaced.
+TEST_F(WeeklyFile, IsRewrittenOnlyWhenItsBytesWouldChange) {
+  auto inode = [] {
+    struct stat st {};
+    return ::stat(platform::find_existing("ANNE.WDF").c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});
+  build_weekly_series(rig.tk, "ANNE", s, -1);
+  const auto first = inode();
+  ASSERT_NE(first, 0u);
+  PlotSeries again = with_records(rig.tk, {{"95/03/01", "182"}});
+  build_weekly_series(rig.tk, "ANNE", again, -1);
+  EXPECT_EQ(inode(), first);
+  EXPECT_EQ(again.nweeks, 1);
+  EXPECT_EQ(again.lastweek, "03/05/95");
+  PlotSeries changed = with_records(rig.tk, {{"95/03/01", "182"}, {"95/03/02", "181"}});
+  build_weekly_series(rig.tk, "ANNE", changed, -1);
+  EXPECT_NE(inode(), first);
+  EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "181"}}));
+}
 
 TEST_F(WeeklyFile, OneRecordGivesAHundredLinesWithOnlyTheFirstWeighed) {
   PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});
