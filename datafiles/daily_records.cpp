@@ -139,15 +139,35 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   f = DailyFile{};
   std::string bytes;
   if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadDaily)) return false;
-  // Each line is split in place: no copy of the file's lines is made.
-  f.records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+  // First each record's line and day, then the records split straight into date order: no copy
+  // of the lines, and no record moved to sort them.
+  const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  std::vector<std::string_view> lines;
+  std::vector<int32_t> day;
+  lines.reserve(most);
+  day.reserve(most);
+  DailyRecord date_only;
   bool header = true;
   platform::for_each_line(bytes, [&](std::string_view line) {
-    if (header) f.header = std::string(line);
-    else take_record_line(line, f);
-    header = false;
+    if (header) {
+      f.header = std::string(line);
+      header = false;
+      return;
+    }
+    if (blank_line(line)) return;
+    split_record_into(line, date_only, kDate);
+    std::erase_if(date_only.field[kDate], is_blank);
+    lines.push_back(line);
+    day.push_back(record_day(date_only));
   });
-  sort_by_date(f.records);
+  std::vector<std::size_t> order;
+  if (!std::is_sorted(day.begin(), day.end())) {
+    order.resize(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return day[a] < day[b]; });
+  }
+  f.records.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) take_record_line(lines[order.empty() ? i : order[i]], f);
   return true;
 }
 
