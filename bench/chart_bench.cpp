@@ -37,9 +37,8 @@ struct FullSeries {
       r.SumNa = std::to_string(2000 + 10 * (i % 50));
       r.SumPot = std::to_string(3000 + 10 * (i % 40));
       r.SumFib = std::to_string(20 + i % 9);
-      s.rec.push_back(r);
+      zelplot::add_record(s, r);
     }
-    s.nrecs = 100;
     zelplot::build_plot_window(s, 0);
     for (int j = 1; j <= zelplot::kWeeks; ++j) {
       s.wkdate[j] = "24/" + std::string(j % 12 < 9 ? "0" : "") + std::to_string(j % 12 + 1) + "/07";

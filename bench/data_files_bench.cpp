@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/history.h"
+#include "datafiles/daily_records.h"
 #include "datafiles/user_data_file.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
@@ -11,6 +12,7 @@
 #include "zelplot/plot_state.h"
 #include "zelplot/text_chart.h"
 #include "zelplot/weekly_series.h"
+#include "zmrecs/day_trend.h"
 
 namespace {
 
@@ -61,6 +63,22 @@ void BM_PlotSeriesFromHistory(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlotSeriesFromHistory)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the record-keeping program does with the file before its list shows: every record read,
+// cleaned and in date order, and the trend of the weighed days.
+void BM_DailyListFromHistory(benchmark::State& state) {
+  testing_rig::ScratchDir dir;
+  bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
+  testing_rig::Rig rig;
+  for (auto _ : state) {
+    datafiles::DailyFile f;
+    datafiles::read_daily_file(rig.tk, "BENCH", f);
+    const auto trend = zmrecs::records_trend(f.records);
+    benchmark::DoNotOptimize(trend.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DailyListFromHistory)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The whole export, the safe write of the .TDF included; the script sets it beside awk.
 void BM_AsciiExport(benchmark::State& state) {

@@ -340,7 +340,8 @@ class Bench:
         g = self.google_benchmarks()
         for name, label, target in [("BM_ReadRecordsOneAtATime", "reading the records one at a time", 1.5),
                                     ("BM_ReadAllRecords", "reading all records into one table", None),
-                                    ("BM_PlotSeriesFromHistory", "reading and building the series", 1.5)]:
+                                    ("BM_PlotSeriesFromHistory", "reading and building the series", 1.5),
+                                    ("BM_DailyListFromHistory", "reading the records and their trend for the zmrecs list", 1.5)]:
             base = g.get(f"{name}/3650")
             for n in (3650, 36500, 100000):
                 v = g.get(f"{name}/{n}")
@@ -357,7 +358,8 @@ class Bench:
         self.row("text-mode weight chart drawn (in-process)", g.get("BM_TextModeWeightChart"), "s", None,
                  limit=0.005)
         used = {k for k in g if k.startswith(("BM_ReadRecordsOneAtATime/", "BM_ReadAllRecords/",
-                                               "BM_PlotSeriesFromHistory/", "BM_AsciiExport/"))}
+                                               "BM_PlotSeriesFromHistory/", "BM_DailyListFromHistory/",
+                                               "BM_AsciiExport/"))}
         used.add("BM_TextModeWeightChart")
         draws = {k: v for k, v in g.items() if k.startswith("BM_DrawChart/")}
         presents = {k: v for k, v in g.items() if k.startswith("BM_Present")}

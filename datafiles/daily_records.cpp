@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafiles/optional_file.h"
+#include "platform/lines.h"
 #include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
 #include "toolkit/text_services.h"
@@ -15,8 +16,33 @@ constexpr int kLocReadDaily = 2108;
 constexpr int kLocWriteDailyOld = 2109;
 constexpr int kLocWriteDaily = 2110;
 
-bool blank_line(const std::string& line) {
-  return line.find_first_not_of(" \t") == std::string::npos;
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The same as CLEANSTR(value, 2), in place: no new string for each of the thirteen values.
+void drop_blanks(DailyRecord& r) {
+  for (int k = 1; k <= kRecordFields; ++k) std::erase_if(r.field[k], is_blank);
+}
+
+// The order that sorts the records by date, each record's day worked out once; empty when they
+// already stand in that order, as a file this system wrote always does.
+std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
+  std::vector<int32_t> day(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) day[i] = record_day(records[i]);
+  if (std::is_sorted(day.begin(), day.end())) return {};
+  std::vector<std::size_t> order(records.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return day[a] < day[b]; });
+  return order;
+}
+
+// Every line after the header that is not blank, as one record with its blanks removed.
+void take_record_line(std::string_view line, DailyFile& f) {
+  if (blank_line(line)) return;
+  DailyRecord& r = f.records.emplace_back();
+  split_record_into(line, r);
+  if (line.find_first_of(" \t") != std::string_view::npos) drop_blanks(r);
 }
 
 }  // namespace
@@ -34,12 +60,29 @@ std::string screen_date(const std::string& yymmdd) {
 int32_t record_day(const DailyRecord& r) {
   const std::string& d = r.field[kDate];
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return -1;
-  return toolkit::DATESERIAL(screen_date(d));
+  // yy/mm/dd to mm/dd/yy by position, in one short string (it is worked out for every record).
+  const std::string mdy{d[3], d[4], '/', d[6], d[7], '/', d[0], d[1]};
+  return toolkit::DATESERIAL(mdy);
 }
 
 void sort_by_date(std::vector<DailyRecord>& records) {
-  std::stable_sort(records.begin(), records.end(),
-                   [](const DailyRecord& a, const DailyRecord& b) { return record_day(a) < record_day(b); });
+  const std::vector<std::size_t> order = date_order(records);
+  if (order.empty()) return;
+  // Place k takes record order[k], moved round each cycle of the order in place: no second table.
+  std::vector<bool> placed(records.size());
+  for (std::size_t start = 0; start < records.size(); ++start) {
+    if (placed[start]) continue;
+    DailyRecord first = std::move(records[start]);
+    std::size_t k = start;
+    for (;;) {
+      placed[k] = true;
+      const std::size_t from = order[k];
+      if (from == start) break;
+      records[k] = std::move(records[from]);
+      k = from;
+    }
+    records[k] = std::move(first);
+  }
 }
 
 int find_day(const std::vector<DailyRecord>& records, const std::string& yymmdd) {
@@ -73,23 +116,20 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last) 
 DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
   DailyFile f;
   if (!lines.empty()) f.header = lines.front();
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (blank_line(lines[i])) continue;
-    DailyRecord r = split_record(lines[i]);
-    for (int k = 1; k <= kRecordFields; ++k) r.field[k] = toolkit::CLEANSTR(r.field[k], 2);
-    f.records.push_back(r);
-  }
+  for (std::size_t i = 1; i < lines.size(); ++i) take_record_line(lines[i], f);
   sort_by_date(f.records);
   return f;
 }
 
 std::vector<std::string> daily_file_lines(const DailyFile& f) {
-  std::vector<DailyRecord> sorted = f.records;
-  sort_by_date(sorted);
+  // Sorted through an order of indices: the records themselves are not copied.
+  const std::vector<std::size_t> order = date_order(f.records);
   std::vector<std::string> lines{f.header};
-  lines.reserve(sorted.size() + 1);
-  for (DailyRecord r : sorted) {
-    for (int k = 1; k <= kRecordFields; ++k) r.field[k] = toolkit::CLEANSTR(r.field[k], 2);
+  lines.reserve(f.records.size() + 1);
+  DailyRecord r;
+  for (std::size_t i = 0; i < f.records.size(); ++i) {
+    r = f.records[order.empty() ? i : order[i]];
+    drop_blanks(r);
     lines.push_back(record_line(r));
   }
   return lines;
@@ -97,9 +137,37 @@ std::vector<std::string> daily_file_lines(const DailyFile& f) {
 
 bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
   f = DailyFile{};
-  std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadDaily)) return false;
-  f = daily_file_from_lines(lines);
+  std::string bytes;
+  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadDaily)) return false;
+  // First each record's line and day, then the records split straight into date order: no copy
+  // of the lines, and no record moved to sort them.
+  const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  std::vector<std::string_view> lines;
+  std::vector<int32_t> day;
+  lines.reserve(most);
+  day.reserve(most);
+  DailyRecord date_only;
+  bool header = true;
+  platform::for_each_line(bytes, [&](std::string_view line) {
+    if (header) {
+      f.header = std::string(line);
+      header = false;
+      return;
+    }
+    if (blank_line(line)) return;
+    split_record_into(line, date_only, kDate);
+    std::erase_if(date_only.field[kDate], is_blank);
+    lines.push_back(line);
+    day.push_back(record_day(date_only));
+  });
+  std::vector<std::size_t> order;
+  if (!std::is_sorted(day.begin(), day.end())) {
+    order.resize(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return day[a] < day[b]; });
+  }
+  f.records.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) take_record_line(lines[order.empty() ? i : order[i]], f);
   return true;
 }
 

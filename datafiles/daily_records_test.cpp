@@ -70,6 +70,29 @@ TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate)
   EXPECT_EQ(testing_rig::read_bytes("temp.dat"), before);  // the previous version, whole
 }
 
+// Records far out of order, a date with blanks in it, an unreadable date: the file reader and the
+// reader of lines give the same table, unreadable first, one date's records in their file order.
+TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
+  testing_rig::ScratchDir dir;
+  testing_rig::Rig rig;
+  const std::vector<std::string> lines = {
+      "Z3.0,,,,,,,,",
+      record_line(day("95/03/09", "1")), record_line(day("95/03/ 03", "2")), record_line(day("95/03/01", "3")),
+      record_line(day("not a date", "4")), record_line(day("95/03/09", "5")), record_line(day("94/12/31", "6")),
+      record_line(day("95/03/03", "7"))};
+  const std::vector<std::string> sorted = {"=4", "94/12/31=6", "95/03/01=3", "95/03/03=2",
+                                           "95/03/03=7", "95/03/09=1", "95/03/09=5"};
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  testing_rig::write_bytes("ANNE.ZMR", bytes);
+  DailyFile f;
+  ASSERT_TRUE(read_daily_file(rig.tk, "ANNE", f));
+  std::vector<std::string> got = dates(f.records);
+  got[0] = got[0].substr(got[0].find('='));  // the unreadable date, its blanks removed
+  EXPECT_EQ(got, sorted);
+  EXPECT_EQ(dates(daily_file_from_lines(lines).records), dates(f.records));
+}
+
 TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {
   testing_rig::ScratchDir dir;
   testing_rig::Rig rig;

@@ -58,10 +58,7 @@ bool older_revision(const std::string& header) {
   return header.size() > 3 && header.compare(0, 4, "Z3.0") != 0;
 }
 
-namespace {
-
-// Fills r from one record line; r's strings keep their room from the record before.
-void split_record_into(std::string_view line, DailyRecord& r) {
+void split_record_into(std::string_view line, DailyRecord& r, int fields) {
   // Slot of each delimiter code, so one pass finds the first place of all fourteen.
   static const std::array<int8_t, 256> slot_of = [] {
     std::array<int8_t, 256> t{};
@@ -77,7 +74,7 @@ void split_record_into(std::string_view line, DailyRecord& r) {
   bool ordered = true;
   for (int k = 1; k <= kRecordFields + 1; ++k)
     if (pos[k] == kNone || (k > 1 && (pos[k - 1] == kNone || pos[k] <= pos[k - 1]))) ordered = false;
-  for (int k = 1; k <= kRecordFields; ++k) {
+  for (int k = 1; k <= kRecordFields && k <= fields; ++k) {
     r.field[k].clear();
     if (pos[k] == kNone) continue;
     std::size_t end = pos[k + 1];
@@ -89,6 +86,8 @@ void split_record_into(std::string_view line, DailyRecord& r) {
     r.field[k].assign(line.substr(pos[k] + 1, end - pos[k] - 1));
   }
 }
+
+namespace {
 
 // nrecs, lastdate and lastwt from the number of lines (header included) and the last of them.
 void take_latest_of(std::size_t count, std::string_view last, UserData& d) {
@@ -181,6 +180,16 @@ bool for_each_record(toolkit::Context& tk, const std::string& username, UserData
     split_record_into(line, r);
     take(r);
   });
+  return true;
+}
+
+bool for_each_record_line(toolkit::Context& tk, const std::string& username, UserData& d,
+                          const std::function<void(std::string_view)>& take,
+                          const std::function<void(std::size_t)>& expect) {
+  std::string bytes;
+  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (expect) expect(records_at_most(bytes));
+  each_record_line(bytes, d, take);
   return true;
 }
 

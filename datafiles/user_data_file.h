@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -70,6 +71,9 @@ bool older_revision(const std::string& header);
 // Splits one daily record. Well-formed records split exactly at their delimiters; a record with
 // missing or misplaced delimiters gives the values it can find and leaves the rest empty.
 DailyRecord split_record(const std::string& line);
+// The same into r, whose strings keep their room from the record before; only fields 1 .. fields
+// are filled (the rest are left as they were), split exactly as the whole record would be.
+void split_record_into(std::string_view line, DailyRecord& r, int fields = kRecordFields);
 // The record as its line: all fourteen delimiters, values as given.
 std::string record_line(const DailyRecord& r);
 
@@ -85,6 +89,11 @@ bool count_records(toolkit::Context& tk, const std::string& username, UserData& 
 bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
                      const std::function<void(const DailyRecord&)>& take,
                      const std::function<void(std::size_t)>& expect = nullptr);
+// The same pass, each record handed to take as its line, unsplit: a view into the file's bytes,
+// good only during the call.
+bool for_each_record_line(toolkit::Context& tk, const std::string& username, UserData& d,
+                          const std::function<void(std::string_view)>& take,
+                          const std::function<void(std::size_t)>& expect = nullptr);
 // The same, every record kept in records.
 bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records);

@@ -76,8 +76,10 @@ TEST_F(HundredThousandRecords, ThePlotSeriesTakesEveryRecordAndChartsTheLastHund
   zelplot::PlotSeries s;
   ASSERT_TRUE(zelplot::load_user_data(rig.tk, "ANNE", s));
   EXPECT_EQ(s.nrecs, kRecords);
-  ASSERT_EQ(s.rec.size(), static_cast<std::size_t>(kRecords) + 1);
-  EXPECT_EQ(s.rec[kRecords].rdate, "12/31/99");
+  // Every record as its day and weight, and in full the hundred a chart plots.
+  ASSERT_EQ(s.days.size(), static_cast<std::size_t>(kRecords) + 1);
+  ASSERT_EQ(s.rec.size(), static_cast<std::size_t>(zelplot::kPlotSlots) + 1);
+  EXPECT_EQ(s.rec.back().rdate, "12/31/99");
   zelplot::build_plot_window(s, 0);
   ASSERT_EQ(s.nplot, zelplot::kPlotSlots);
   for (int k = 1; k <= zelplot::kPlotSlots; ++k)

@@ -133,6 +133,14 @@ std::string DATETEXT(int32_t n, int layout) {
 }
 
 bool is_calendar_date(const std::string& mdy) {
+  long long m = 0, d = 0, y = 0;
+  // The plain form by the calendar's rules, without building the day's text to compare.
+  if (plain_month_day_year(mdy, m, d, y)) {
+    static constexpr std::array<int, 13> kDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || d < 1) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[static_cast<std::size_t>(m)] + (m == 2 && leap ? 1 : 0);
+  }
   const int32_t n = DATESERIAL(mdy);
   return n >= 0 && DATETEXT(n, 0) == mdy;
 }
@@ -167,6 +175,12 @@ void DATESTEP(int direction, std::string& t) {
 }
 
 void DATEFORM(Context& tk, std::string& t, const std::string& form) {
+  const auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+  // The stored yy/mm/dd of every daily record: the same turn, without the texts for val.
+  if (form == "mdy" && t.size() == 8 && digit(6) && digit(7)) {
+    if ((t[6] - '0') * 10 + (t[7] - '0') <= 31) t = std::string{t[3], t[4], t[5], t[6], t[7], '/', t[0], t[1]};
+    return;
+  }
   const std::string first2 = t.substr(0, 2);
   const std::string last2 = t.size() >= 2 ? t.substr(t.size() - 2) : t;
   const std::string last5 = t.size() >= 5 ? t.substr(t.size() - 5) : t;

@@ -1,5 +1,7 @@
 #include "toolkit/date_library.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "tests/headless_rig.h"
@@ -120,6 +122,7 @@ TEST(DateForm, BetweenMdyAndYmd) {
       {"95/03/05", "mdy", "03/05/95"}, {"03/05/95", "mdy", "03/05/95"}, {"03/05/95", "ymd", "95/03/05"},
       {"95/03/05", "ymd", "95/03/05"}, {"00/03/05", "mdy", "03/05/00"},
       {"03/05/00", "mdy", "05/00/03"},  // years 00 .. 31 read as days and converted again
+      {"95/03/45", "mdy", "95/03/45"}, {"95/03/ 5", "mdy", "03/ 5/95"},
   };
   for (const auto& c : cases) {
     std::string t = c.in;
@@ -127,6 +130,23 @@ TEST(DateForm, BetweenMdyAndYmd) {
     EXPECT_EQ(t, c.out) << c.in << " " << c.form;
   }
   EXPECT_EQ(rig.row(1).substr(0, 16), std::string(16, ' '));
+}
+
+// Every mm/dd/yy of two-digit parts, months and days one past their ends included: a calendar day
+// exactly when the day's own text is the text.
+TEST(CalendarDate, PlainTextsAgreeWithTheDaysOwnText) {
+  char t[16];
+  for (int y = 0; y <= 99; ++y)
+    for (int m = 0; m <= 13; ++m)
+      for (int d = 0; d <= 32; ++d) {
+        std::snprintf(t, sizeof t, "%02d/%02d/%02d", m, d, y);
+        const int32_t n = DATESERIAL(t);
+        ASSERT_EQ(is_calendar_date(t), n >= 0 && DATETEXT(n, 0) == t) << t;
+      }
+  EXPECT_TRUE(is_calendar_date("02/29/96"));
+  EXPECT_FALSE(is_calendar_date("02/29/00"));  // 1900
+  EXPECT_FALSE(is_calendar_date("2/29/96"));
+  EXPECT_FALSE(is_calendar_date("02/29/1996"));  // the four-digit year is not the day's text
 }
 
 TEST(DateForm, UnknownFormIsReportedOnTheFirstRow) {

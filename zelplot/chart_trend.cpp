@@ -20,8 +20,9 @@ std::optional<double> ChartTrend::on(int32_t day) const {
 ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   std::vector<datafiles::DayWeight> weights;
   // Every record read, not nrecs: a graphic chart cuts nrecs to the 100 it plots.
-  for (std::size_t k = 1; k < s.rec.size(); ++k) {
-    const PlotRecord& r = s.rec[k];
+  weights.reserve(s.days.size());
+  for (std::size_t k = 1; k < s.days.size(); ++k) {
+    const PlotDay& r = s.days[k];
     if (r.rday < 0 || r.wt.empty()) continue;
     const double pounds = toolkit::val(r.wt);
     if (pounds > 0) weights.push_back({r.rday, pounds});
@@ -44,9 +45,9 @@ int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int
   } else {
     if (k > s.nplot || k > kPlotSlots) return -1;
     // Slot k holds the k-th of the last nplot records.
-    const std::size_t record = s.rec.size() - 1 - static_cast<std::size_t>(s.nplot) + static_cast<std::size_t>(k);
-    if (record < 1 || record >= s.rec.size()) return -1;
-    day = s.rec[record].rday;
+    const std::size_t record = s.days.size() - 1 - static_cast<std::size_t>(s.nplot) + static_cast<std::size_t>(k);
+    if (record < 1 || record >= s.days.size()) return -1;
+    day = s.days[record].rday;
   }
   return day >= t.days.front().day ? day : -1;
 }

@@ -82,6 +82,7 @@ class Chart : public ::testing::Test {
   // Daily records, one per day from 01/01/24: weight, then the sums from SumExCals on.
   void days(const std::vector<std::vector<std::string>>& rows) {
     s().rec.assign(1, PlotRecord{});
+    s().days.assign(1, PlotDay{});
     auto day = zelplot_testing::day_of(2024, 1, 1);
     for (const auto& row : rows) {
       const std::string ymd = zelplot_testing::ymd(day);
@@ -90,12 +91,13 @@ class Chart : public ::testing::Test {
       std::string* fields[] = {&r.wt,     &r.SumExCals, &r.SumCals, &r.SumPro, &r.SumCrb,
                                &r.SumFat, &r.SumChl,    &r.SumNa,   &r.SumPot, &r.SumFib};
       for (size_t i = 0; i < row.size() && i < 10; ++i) *fields[i] = row[i];
-      s().rec.push_back(r);
+      if (dated) r.rday = toolkit::DATESERIAL(r.rdate);
+      add_record(s(), r);
       day += std::chrono::days{1};
     }
-    s().nrecs = static_cast<int32_t>(rows.size());
     build_plot_window(s(), ps.kgflag);
   }
+  bool dated = false;  // records with their day numbers, which only the trend reads
   void weights(const std::vector<std::string>& w) {
     std::vector<std::vector<std::string>> rows;
     for (const auto& x : w) rows.push_back({x});
@@ -549,8 +551,8 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
 class ChartTrendLine : public Chart {
  protected:
   void SetUp() override {
+    dated = true;
     weights({"160", "150", "150", "150", "150", "150", "150", "150"});
-    for (std::size_t i = 1; i < s().rec.size(); ++i) s().rec[i].rday = toolkit::DATESERIAL(s().rec[i].rdate);
   }
   // The pixels of the picture shown at the last wait, and how many hold attribute a.
   static int count_of(const Framebuffer& f, int a) {
@@ -617,7 +619,6 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
   std::vector<std::string> w(30, "300");
   w.resize(130, "150");
   weights(w);
-  for (std::size_t i = 1; i < s().rec.size(); ++i) s().rec[i].rday = toolkit::DATESERIAL(s().rec[i].rdate);
   const Framebuffer& shown = draw(1, ChartFamily::kEga, {F3, 13});
   EXPECT_EQ(shown.at(px(0), py(277)), 14);  // along the axis top
   for (int y = 0; y < py(277); ++y)

@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zelplot::PlotSeries s;
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   zelplot::limits_from_lines(lines, s);
-  for (const std::string& line : lines) s.rec.push_back(zelplot::plot_record(tk, datafiles::split_record(line)));
-  s.nrecs = static_cast<int32_t>(lines.size());
+  for (const std::string& line : lines) zelplot::add_record(s, zelplot::plot_record(tk, datafiles::split_record(line)));
 
   zelplot::anchor_week_grid(tk, s, lines.empty() ? -1 : toolkit::DATESERIAL(lines.front()));
   for (int j = 2; j <= zelplot::kWeeks; ++j)

@@ -1,5 +1,6 @@
 #include "zelplot/plot_series.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "datafiles/comma_items.h"
@@ -48,8 +49,7 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   PlotRecord p;
-  // The outside programs may leave blanks around the date.
-  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);
+  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
   toolkit::DATEFORM(tk, p.rdate, "mdy");
   p.rday = toolkit::DATESERIAL(p.rdate);
   p.wt = r.field[datafiles::kWeight];
@@ -65,32 +65,58 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   return p;
 }
 
+void add_record(PlotSeries& s, PlotRecord r) {
+  s.days.push_back({r.rday, r.wt});
+  if (s.rec.size() > static_cast<std::size_t>(kPlotSlots)) s.rec.erase(s.rec.begin() + 1);
+  s.rec.push_back(std::move(r));
+  s.nrecs = static_cast<int32_t>(s.days.size() - 1);
+}
+
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
-  // Each record goes straight into the series: the split records are never all held at once.
-  std::vector<PlotRecord> rec(1);
+  std::vector<PlotDay> days(1);
+  // Of each record only the date and weight are split; the lines of the last kPlotSlots are kept,
+  // round a ring whose strings keep their room, and split in full once the file has been read.
+  std::vector<std::string> last_lines(kPlotSlots);
+  std::size_t taken = 0;
+  datafiles::DailyRecord r;
+  std::string rdate;
   // An empty line, a ^Z end mark or any record whose date cannot be read is no day: kept, it
   // would anchor the week grid at a day of its own and push real weeks off it.
-  auto take = [&](const datafiles::DailyRecord& r) {
-    PlotRecord p = plot_record(tk, r);
-    if (toolkit::is_calendar_date(p.rdate)) rec.push_back(std::move(p));
+  auto take = [&](std::string_view line) {
+    datafiles::split_record_into(line, r, datafiles::kWeight);
+    std::string& date = r.field[datafiles::kDate];
+    rdate.clear();
+    for (char c : date)
+      if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
+    toolkit::DATEFORM(tk, rdate, "mdy");
+    if (!toolkit::is_calendar_date(rdate)) return;
+    days.push_back({toolkit::DATESERIAL(rdate), r.field[datafiles::kWeight]});
+    last_lines[taken++ % kPlotSlots].assign(line);
   };
-  if (!datafiles::for_each_record(tk, username, d, take, [&](std::size_t n) { rec.reserve(n + 1); }))
+  if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
     return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
   s.goalwt = d.goalwt;
   s.goalcal = d.goalcal;
-  s.rec = std::move(rec);
-  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
+  days.shrink_to_fit();
+  s.days = std::move(days);
+  s.nrecs = static_cast<int32_t>(s.days.size() - 1);
+  const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
+  s.rec.assign(1, PlotRecord{});
+  s.rec.reserve(kept + 1);
+  for (std::size_t k = taken - kept; k < taken; ++k)
+    s.rec.push_back(plot_record(tk, datafiles::split_record(last_lines[k % kPlotSlots])));
   return true;
 }
 
 void build_plot_window(PlotSeries& s, int16_t kgflag) {
   s.nplot = s.nrecs < kPlotSlots ? s.nrecs : kPlotSlots;
-  const int32_t first = s.nrecs - s.nplot;  // slot k holds record first + k
+  if (s.nplot > static_cast<int>(s.rec.size()) - 1) s.nplot = static_cast<int>(s.rec.size()) - 1;
+  const std::size_t first = s.rec.size() - 1 - static_cast<std::size_t>(s.nplot);  // slot k holds rec[first + k]
   for (int k = 1; k <= s.nplot; ++k) {
-    const PlotRecord& r = s.rec[first + k];
+    const PlotRecord& r = s.rec[first + static_cast<std::size_t>(k)];
     s.pdate[k] = r.rdate;
     s.pwt[k] = r.wt;
     s.pSumExCals[k] = r.SumExCals;

@@ -22,6 +22,12 @@ struct PlotRecord {
   std::string SumExCals, SumCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib;
 };
 
+// What the week grid, the weekly weights and the trend read of every record.
+struct PlotDay {
+  int32_t rday = -1;
+  std::string wt;  // as stored
+};
+
 // Lowest and highest whole value of one series; both 0 at program start.
 struct Range {
   int16_t lo = 0;
@@ -37,8 +43,11 @@ struct PlotSeries {
   std::array<std::string, 9> lmt{};  // slots 1 .. 8: exercise (negative), protein, carbohydrate,
                                      // fat, cholesterol, sodium, potassium, fibre
 
-  std::vector<PlotRecord> rec{PlotRecord{}};  // 1-based: rec[1] is the first record
-  int32_t nrecs = 0;
+  // Every record as two values, and in full only the last kPlotSlots, the ones a chart plots: the
+  // series stays small however many years the file holds.
+  std::vector<PlotDay> days{PlotDay{}};       // 1-based: days[1] is the first record
+  std::vector<PlotRecord> rec{PlotRecord{}};  // 1-based: rec[k] is record nrecs - (rec.size() - 1) + k
+  int32_t nrecs = 0;                          // records read
 
   int nplot = 0;
   SlotTexts pdate, pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa,
@@ -65,6 +74,10 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 
 // One split daily record as the charts take it: the date as mm/dd/yy with its day number.
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);
+
+// Appends the record after the last: its day and weight to days, the record itself to the last
+// kPlotSlots in rec (the oldest of them dropped); nrecs counts it.
+void add_record(PlotSeries& s, PlotRecord r);
 
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data
 // (no file, or a first line under 5 characters).

@@ -80,7 +80,14 @@ TEST_F(SeriesFiles, LoadsGoalsAndEveryRecordWithItsDayNumber) {
   EXPECT_EQ(s.goalwt, "150");
   EXPECT_EQ(s.goalcal, "1950");
   ASSERT_EQ(s.nrecs, 451);  // no cap on the number of records
-  const PlotRecord& last = s.rec[451];
+  ASSERT_EQ(s.days.size(), 452u);
+  EXPECT_EQ(s.days[1].rday, 2449782);
+  EXPECT_EQ(s.days[451].rday, 2449783);
+  EXPECT_EQ(s.days[451].wt, " 179.5");
+  // Only the last 100, the ones a chart plots, are held in full.
+  ASSERT_EQ(s.rec.size(), 101u);
+  EXPECT_EQ(s.rec[99].rdate, "03/05/95");
+  const PlotRecord& last = s.rec[100];
   EXPECT_EQ(last.rdate, "03/06/95");
   EXPECT_EQ(last.rday, 2449783);
   EXPECT_EQ(last.wt, " 179.5");
@@ -97,9 +104,8 @@ void add(PlotSeries& s, const std::string& wt, std::vector<std::string> sums = {
   r.wt = wt;
   r.SumExCals = sums[0], r.SumCals = sums[1], r.SumPro = sums[2], r.SumCrb = sums[3];
   r.SumFat = sums[4], r.SumChl = sums[5], r.SumNa = sums[6], r.SumPot = sums[7], r.SumFib = sums[8];
-  r.rdate = "rec" + std::to_string(s.rec.size());
-  s.rec.push_back(r);
-  s.nrecs = static_cast<int32_t>(s.rec.size() - 1);
+  r.rdate = "rec" + std::to_string(s.nrecs + 1);
+  add_record(s, r);
 }
 
 TEST(PlotWindow, HoldsTheLast100RecordsAndTheirRangeOnly) {

@@ -44,11 +44,12 @@ class TextChart : public ::testing::Test {
       const std::string v = i < sums.size() ? sums[i] : "";
       r.SumExCals = "0";
       r.SumCals = r.SumPro = r.SumCrb = r.SumFat = r.SumChl = r.SumNa = r.SumPot = r.SumFib = v;
-      s.rec.push_back(r);
+      if (dated) r.rday = toolkit::DATESERIAL(r.rdate);
+      add_record(s, r);
     }
-    s.nrecs = static_cast<int32_t>(s.rec.size()) - 1;
     build_plot_window(s, ps.kgflag);
   }
+  bool dated = false;  // records with their day numbers, which only the trend reads
   // Draws chart plotno and gives the screen as it stood at the final key.
   const platform::Screen& draw(int plotno) {
     ps.plotno = static_cast<int16_t>(plotno);
@@ -322,8 +323,8 @@ TEST_F(TextChart, ExtendedKeysDoNotEndTheChartAndTheScreenComesBackWhole) {
 class TextChartTrend : public TextChart {
  protected:
   void SetUp() override {
+    dated = true;
     days({"160", "150", "150", "150", "150", "150", "150", "150"});
-    for (std::size_t i = 1; i < s.rec.size(); ++i) s.rec[i].rday = toolkit::DATESERIAL(s.rec[i].rdate);
   }
   // The screen at the wait after the keys.
   platform::Screen after(int plotno, const std::vector<int>& keys) {

@@ -67,8 +67,15 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
 }
 
 void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
-  platform::write_file_safely(weekly_file_name(username), platform::crlf_lines(weekly_file_lines(tk, s)),
-                              loc::kWriteWeekly);
+  const std::string name = weekly_file_name(username);
+  const std::string bytes = platform::crlf_lines(weekly_file_lines(tk, s));
+  // A file that already holds exactly these bytes is complete as it stands: rewriting it would
+  // change nothing but cost two syncs before the menu shows.
+  std::string old;
+  if (platform::presence(name) == platform::Presence::kHasContent &&
+      datafiles::read_optional_bytes(tk, name, old, loc::kReadWeekly) && old == bytes)
+    return;
+  platform::write_file_safely(name, bytes, loc::kWriteWeekly);
 }
 
 }  // namespace zelplot

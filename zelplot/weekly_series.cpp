@@ -25,12 +25,18 @@ int32_t week_sunday(int32_t day) {
   return w == 7 ? day : day + (7 - w);
 }
 
+// The records the grid is laid over: nrecs, never more than the series holds.
+int32_t recorded_days(const PlotSeries& s) {
+  const auto held = static_cast<int32_t>(s.days.size()) - 1;
+  return s.nrecs < held ? s.nrecs : held;
+}
+
 }  // namespace
 
 void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
-  const int32_t n = s.nrecs;
-  const int32_t first = n == 0 ? 0 : grid_day(s.rec[1].rday);
-  const int32_t last = n == 0 ? 0 : grid_day(s.rec[n].rday);
+  const int32_t n = recorded_days(s);
+  const int32_t first = n == 0 ? 0 : grid_day(s.days[1].rday);
+  const int32_t last = n == 0 ? 0 : grid_day(s.days[static_cast<std::size_t>(n)].rday);
   if (n == 0) {
     s.wkend[1] = week_sunday(grid_day(anchor_day)) - kGridDays;
   } else if (last - first > kLongSpan) {
@@ -49,11 +55,12 @@ void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
 }
 
 void weeks_from_records(PlotSeries& s) {
+  const int32_t n = recorded_days(s);
   int32_t p = 1;
   for (int j = 1; j <= kWeeks; ++j) {
     const int32_t first_day = s.wkend[j] - 6;
-    for (int32_t i = p; i <= s.nrecs; ++i) {
-      const PlotRecord& r = s.rec[i];
+    for (int32_t i = p; i <= n; ++i) {
+      const PlotDay& r = s.days[static_cast<std::size_t>(i)];
       if (r.rday > s.wkend[j]) break;
       if (r.rday >= first_day) {
         if (!r.wt.empty()) s.wkwt[j] = r.wt;

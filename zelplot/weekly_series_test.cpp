@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 
 #include "tests/scratch_dir.h"
@@ -25,9 +27,8 @@ PlotSeries with_records(toolkit::Context& tk, const std::vector<std::pair<std::s
     toolkit::DATEFORM(tk, r.rdate, "mdy");
     r.rday = toolkit::DATESERIAL(r.rdate);
     r.wt = wt;
-    s.rec.push_back(r);
+    add_record(s, r);
   }
-  s.nrecs = static_cast<int32_t>(recs.size());
   return s;
 }
 
@@ -64,7 +65,7 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
     EXPECT_EQ(s.wkdate[100], c.last_sunday) << c.what;
     EXPECT_EQ(s.wkend[100] - s.wkend[1], 693) << c.what;
     EXPECT_EQ(toolkit::WEEKDAYTEXT(s.wkend[1], 0), "7") << c.what;
-    EXPECT_EQ(week_of(s, s.rec[s.nrecs].rday), c.last_record_week) << c.what;
+    EXPECT_EQ(week_of(s, s.days[static_cast<std::size_t>(s.nrecs)].rday), c.last_record_week) << c.what;
   }
 }
 
@@ -92,8 +93,8 @@ TEST(WeekGrid, ADayNumberBeyondTheCalendarCountsAsUnreadable) {
     for (const auto& d : c.far) far.push_back({d, "180"});
     for (const auto& d : c.unreadable) unreadable.push_back({d, "180"});
     PlotSeries a = with_records(rig.tk, far), b = with_records(rig.tk, unreadable);
-    ASSERT_NE(std::make_pair(a.rec[1].rday, a.rec[a.nrecs].rday),
-              std::make_pair(b.rec[1].rday, b.rec[b.nrecs].rday));
+    ASSERT_NE(std::make_pair(a.days[1].rday, a.days[static_cast<std::size_t>(a.nrecs)].rday),
+              std::make_pair(b.days[1].rday, b.days[static_cast<std::size_t>(b.nrecs)].rday));
     anchor_week_grid(rig.tk, a, -1);
     anchor_week_grid(rig.tk, b, -1);
     EXPECT_EQ(a.wkend, b.wkend) << c.far.front();
@@ -117,6 +118,28 @@ class WeeklyFile : public ::testing::Test {
     return out;
   }
 };
+
+// A file that already holds the grid is left in place (same inode: no new file renamed over it);
+// one that differs, by a single weight, is replaced.
+TEST_F(WeeklyFile, IsRewrittenOnlyWhenItsBytesWouldChange) {
+  auto inode = [] {
+    struct stat st {};
+    return ::stat(platform::find_existing("ANNE.WDF").c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});
+  build_weekly_series(rig.tk, "ANNE", s, -1);
+  const auto first = inode();
+  ASSERT_NE(first, 0u);
+  PlotSeries again = with_records(rig.tk, {{"95/03/01", "182"}});
+  build_weekly_series(rig.tk, "ANNE", again, -1);
+  EXPECT_EQ(inode(), first);
+  EXPECT_EQ(again.nweeks, 1);
+  EXPECT_EQ(again.lastweek, "03/05/95");
+  PlotSeries changed = with_records(rig.tk, {{"95/03/01", "182"}, {"95/03/02", "181"}});
+  build_weekly_series(rig.tk, "ANNE", changed, -1);
+  EXPECT_NE(inode(), first);
+  EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "181"}}));
+}
 
 TEST_F(WeeklyFile, OneRecordGivesAHundredLinesWithOnlyTheFirstWeighed) {
   PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});

@@ -36,11 +36,9 @@ std::string left(const std::string& text, std::size_t width) {
 std::size_t record_of(const Recs& r, int line) { return r.file.records.size() - 1 - static_cast<std::size_t>(line); }
 int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.size()) - 1 - index; }
 
-void draw(Recs& r, int top) {
+void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
   Context& tk = r.tk;
   const int count = static_cast<int>(r.file.records.size());
-  // Worked afresh at each key: an edited or deleted day changes the trend of every day after it.
-  const auto trend = records_trend(r.file.records);
   for (int i = 0; i < kListRows; ++i) {
     const int line = top + i;
     std::string text;
@@ -80,7 +78,8 @@ void DAYLIST(Recs& r) {
   list.wraps = false;
   list.other_keys_end = true;
   list.hide_cursor = true;
-  list.show = [&r](int first) { draw(r, first - 1); };
+  std::vector<TrendDay> trend;
+  list.show = [&r, &trend](int first) { draw(r, trend, first - 1); };
   BarRun run;
   int bar = 0;
   bool changed = false;
@@ -88,6 +87,9 @@ void DAYLIST(Recs& r) {
   try {
     for (;;) {
       const int count = static_cast<int>(records.size());
+      // Worked afresh after every key that can change a day (an edited or deleted day changes the
+      // trend of every day after it), but not at each move of the bar.
+      trend = records_trend(records);
       list.count = count;
       tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
       const BarEnd end = run_light_bar(tk, list, run);
