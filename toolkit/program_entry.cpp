@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
+#include "toolkit/key_input.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
 
 namespace toolkit {
 
@@ -59,6 +63,24 @@ int program_main(const Program& p, int argc, char** argv) {
   // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
   platform::end_by_noted_signal();
   return status;
+}
+
+void called_by_refusal(Context& tk, const std::string& program) {
+  load_color_set(tk);
+  WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  WCENTER(tk, 2, "   This program is called by");
+  WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
+  WCENTER(tk, 4, "function independently.     ");
+  WTITLE(tk, 5, "[ Press any key to exit ]");
+  hide_cursor_home(tk);
+  wait_ordinary_key(tk);
+  WCLOSE(tk);
+  tk.screen.border = 0;
+  COLOR(tk, 7, 0);
+  CLS(tk);
+  std::error_code ec;
+  tk.exit_note = program + ": started without the hand-off file temp1.dat in " +
+                 std::filesystem::current_path(ec).string() + " (" + program + " is started by zelmaro)";
 }
 
 }  // namespace toolkit

@@ -27,6 +27,10 @@ struct Program {
   std::string failure_note;
 };
 
+// The refusal of a program of the system started without the hand-off file: the window that says
+// it is called by ZELMARO, until a key, then a plain screen; the stderr note names the directory.
+void called_by_refusal(Context& tk, const std::string& program);
+
 // The common options of argv. Returns -1 when the program goes on, else the exit status it ends with
 // (0 for --help and kEndNow, 2 for an unknown option, with the usage on stderr).
 int parse_common_options(const Program& p, int argc, const char* const* argv);

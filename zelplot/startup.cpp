@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/signals.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/date_library.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
@@ -34,30 +35,9 @@ constexpr const char* kMainProgram = "zelmaro.exe";
 constexpr int kOutOfMemory = 7;
 
 // Ended to the shell: the screen as the shell expects it.
-void plain_screen(Context& tk) {
-  tk.screen.border = 0;
-  toolkit::COLOR(tk, 7, 0);
-  toolkit::CLS(tk);
-}
-
 std::string current_directory() {
   std::error_code ec;
   return std::filesystem::current_path(ec).string();
-}
-
-void called_by_refusal(Context& tk) {
-  toolkit::load_color_set(tk);
-  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
-  toolkit::WCENTER(tk, 2, "   This program is called by");
-  toolkit::WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
-  toolkit::WCENTER(tk, 4, "function independently.     ");
-  toolkit::WTITLE(tk, 5, "[ Press any key to exit ]");
-  toolkit::hide_cursor_home(tk);
-  toolkit::wait_ordinary_key(tk);
-  toolkit::WCLOSE(tk);
-  plain_screen(tk);
-  tk.exit_note = "zelplot: started without the hand-off file temp1.dat in " + current_directory() +
-                 " (zelplot is started by zelmaro)";
 }
 
 void no_graphics_mode_refusal(Context& tk) {
@@ -104,7 +84,7 @@ Way start_up_and_menu(PlotState& ps) {
   int found = 0;
   toolkit::FILEEXISTS(tk, handoff, found);
   if (found == 0) {
-    called_by_refusal(tk);
+    toolkit::called_by_refusal(tk, "zelplot");
     return Way::kToShell;
   }
 

@@ -7,6 +7,7 @@
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
@@ -24,26 +25,6 @@ namespace {
 constexpr int kOutOfMemory = 7;
 constexpr int kLocOutOfMemory = 8501;
 
-void called_by_refusal(Context& tk) {
-  load_color_set(tk);
-  WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
-  WCENTER(tk, 2, "   This program is called by");
-  WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
-  WCENTER(tk, 4, "function independently.     ");
-  WTITLE(tk, 5, "[ Press any key to exit ]");
-  hide_cursor_home(tk);
-  wait_ordinary_key(tk);
-  WCLOSE(tk);
-  tk.screen.border = 0;
-  COLOR(tk, 7, 0);
-  CLS(tk);
-}
-
-std::string current_directory() {
-  std::error_code ec;
-  return std::filesystem::current_path(ec).string();
-}
-
 }  // namespace
 
 int run_companion(Companion& c, const std::function<void(Companion&)>& body, const std::string& program) {
@@ -52,9 +33,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
     try {
       try {
         if (!file_found(tk, datafiles::kHandoffFile)) {
-          called_by_refusal(tk);
-          tk.exit_note = program + ": started without the hand-off file temp1.dat in " + current_directory() +
-                         " (" + program + " is started by zelmaro)";
+          called_by_refusal(tk, program);
           return 1;
         }
         datafiles::Handoff h;

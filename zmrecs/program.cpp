@@ -5,6 +5,7 @@
 
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
@@ -25,21 +26,6 @@ namespace {
 constexpr const char* kMainProgram = "zelmaro.exe";
 constexpr int kOutOfMemory = 7;
 
-void called_by_refusal(Context& tk) {
-  load_color_set(tk);
-  WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
-  WCENTER(tk, 2, "   This program is called by");
-  WCENTER(tk, 3, "ZELMARO Rev 3.0 and will not");
-  WCENTER(tk, 4, "function independently.     ");
-  WTITLE(tk, 5, "[ Press any key to exit ]");
-  hide_cursor_home(tk);
-  wait_ordinary_key(tk);
-  WCLOSE(tk);
-  tk.screen.border = 0;
-  COLOR(tk, 7, 0);
-  CLS(tk);
-}
-
 enum class Way { kToShell, kToMain, kHandBack };
 
 Way run_choice(Recs& r) {
@@ -47,7 +33,7 @@ Way run_choice(Recs& r) {
   datafiles::Handoff& h = r.handoff;
   const datafiles::NameRead got = datafiles::peek_handoff_lines(tk, h);
   if (got == datafiles::NameRead::kMissing) {
-    called_by_refusal(tk);
+    called_by_refusal(tk, "zmrecs");
     return Way::kToShell;
   }
   datafiles::choose_colour_set(tk, h.display);
@@ -96,12 +82,7 @@ int run_zmrecs(Recs& r) {
     datafiles::remove_scratch_files(r.tk, r.handoff.username);
     return 1;
   }
-  if (way == Way::kToShell) {
-    std::error_code ec;
-    r.tk.exit_note = "zmrecs: started without the hand-off file temp1.dat in " +
-                     std::filesystem::current_path(ec).string() + " (zmrecs is started by zelmaro)";
-    return 1;
-  }
+  if (way == Way::kToShell) return 1;
   if (way == Way::kHandBack) {
     // The main program opens its menu on the choice that started this one, with today as changed here.
     datafiles::write_handoff(r.handoff);
