@@ -228,6 +228,10 @@ bool TmuxSession::wait_for_change(const std::string& before, std::chrono::millis
   return poll_until(timeout, [&] { return capture_text() != before; });
 }
 
+bool TmuxSession::wait_for_gone(const std::string& text, std::chrono::milliseconds timeout) {
+  return poll_until(timeout, [&] { return capture_text().find(text) == std::string::npos; });
+}
+
 std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) {
   std::optional<int> status;
   poll_until(timeout, [&] {

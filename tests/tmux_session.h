@@ -61,6 +61,8 @@ class TmuxSession {
   bool wait_for(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(15));
   // Polls until the pane's text differs from before; false on timeout.
   bool wait_for_change(const std::string& before, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  // Polls until text is gone from the pane; false on timeout.
+  bool wait_for_gone(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(15));
   // Polls until the program has ended; its exit status, or nothing on timeout.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 

@@ -45,8 +45,7 @@ TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
   ASSERT_TRUE(t.wait_for("[ WEIGHT UNITS ]")) << t.capture_text();
   t.send_text("k");
   ASSERT_TRUE(t.wait_for("W  Weight in lb or kg")) << t.capture_text();
-  for (int i = 0; i < 50 && t.capture_text().find("WEIGHT UNITS") != std::string::npos; ++i)
-    ASSERT_TRUE(t.wait_for_change(t.capture_text()));
+  ASSERT_TRUE(t.wait_for_gone("WEIGHT UNITS")) << t.capture_text();
   std::ifstream in((dir.path() / "CGS.DAT").string(), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
