@@ -62,7 +62,8 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
-  for (const std::string& line : lines) take_diary_line(line, d);
+  for (const std::string& line : lines)
+    if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
   return true;
 }
 
@@ -74,7 +75,7 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
   std::stable_sort(dates.begin(), dates.end(),
                    [](const std::string& a, const std::string& b) { return day_of(a) < day_of(b); });
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = d.unread;
   for (const std::string& date : dates) {
     for (const auto& x : d.exercise)
       if (x.date == date && x.calories > 0) lines.push_back(exercise_line(x));
