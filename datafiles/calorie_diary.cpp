@@ -108,6 +108,17 @@ double day_exercise(const Diary& d, const std::string& date) {
   return 0;
 }
 
+bool remove_diary_days(Diary& d, int32_t first, int32_t last) {
+  const auto in_range = [&](const std::string& ymd) {
+    const int32_t n = day_of(ymd);
+    return n >= first && n <= last;
+  };
+  const std::size_t before = d.foods.size() + d.exercise.size();
+  std::erase_if(d.foods, [&](const DiaryEntry& e) { return in_range(e.date); });
+  std::erase_if(d.exercise, [&](const Diary::Exercise& x) { return in_range(x.date); });
+  return d.foods.size() + d.exercise.size() != before;
+}
+
 void set_exercise(Diary& d, const std::string& date, double calories) {
   auto it = std::find_if(d.exercise.begin(), d.exercise.end(), [&](const auto& x) { return x.date == date; });
   if (calories <= 0) {

@@ -61,6 +61,8 @@ bool day_has_entries(const Diary& d, const std::string& date);
 // Indexes into d.foods of the day's entries, in order.
 std::vector<size_t> day_entries(const Diary& d, const std::string& date);
 double day_exercise(const Diary& d, const std::string& date);
+// Drops the entries of the days first .. last (day numbers); true when any went.
+bool remove_diary_days(Diary& d, int32_t first, int32_t last);
 // 0 removes the day's exercise entry.
 void set_exercise(Diary& d, const std::string& date, double calories);
 DaySums day_sums(const Diary& d, const std::string& date);
