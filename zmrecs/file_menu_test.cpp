@@ -136,7 +136,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     std::string shown;
   } cases[] = {
       {"NONE", {"/bin/true"}, "The report of 5 days is in the file"},
-      {"Epson", {"/nonexistent/lp"}, "The report of 5 days is in the file"},
+      {"Epson", {"/nonexistent/lp"}, "No print spooler (lp) was found."},
       {"Epson", {"/nonexistent/lp", "/bin/true"}, "The report of 5 days was sent to the printer"},
       {"Epson", {"/bin/false"}, "The printer did not take the report."},
   };
