@@ -62,7 +62,8 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
-  for (const std::string& line : lines) take_diary_line(line, d);
+  for (const std::string& line : lines)
+    if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
   return true;
 }
 
@@ -74,7 +75,7 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
   std::stable_sort(dates.begin(), dates.end(),
                    [](const std::string& a, const std::string& b) { return day_of(a) < day_of(b); });
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = d.unread;
   for (const std::string& date : dates) {
     for (const auto& x : d.exercise)
       if (x.date == date && x.calories > 0) lines.push_back(exercise_line(x));
@@ -105,6 +106,17 @@ double day_exercise(const Diary& d, const std::string& date) {
   for (const auto& x : d.exercise)
     if (x.date == date) return x.calories;
   return 0;
+}
+
+bool remove_diary_days(Diary& d, int32_t first, int32_t last) {
+  const auto in_range = [&](const std::string& ymd) {
+    const int32_t n = day_of(ymd);
+    return n >= first && n <= last;
+  };
+  const std::size_t before = d.foods.size() + d.exercise.size();
+  std::erase_if(d.foods, [&](const DiaryEntry& e) { return in_range(e.date); });
+  std::erase_if(d.exercise, [&](const Diary::Exercise& x) { return in_range(x.date); });
+  return d.foods.size() + d.exercise.size() != before;
 }
 
 void set_exercise(Diary& d, const std::string& date, double calories) {

@@ -31,6 +31,9 @@ struct Diary {
     double calories = 0;  // burned, positive
   };
   std::vector<Exercise> exercise;  // at most one per date
+  // Lines that are not entries (a damaged date or number), written back first as they stand: a
+  // save must not throw away what a person could still mend by hand.
+  std::vector<std::string> unread;
 };
 
 constexpr double kMaxServings = 99;
@@ -48,9 +51,9 @@ std::string entry_line(const DiaryEntry& e);
 std::string exercise_line(const Diary::Exercise& x);
 // Adds the entry of one line; false (d unchanged) for a line that is not an entry.
 bool take_diary_line(const std::string& line, Diary& d);
-// False when the file is missing; lines that are not entries are passed over.
+// False when the file is missing; lines that are not entries go to d.unread, blank ones are dropped.
 bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d);
-// Every entry, oldest day first; entries of one day keep their order.
+// The unread lines, then every entry, oldest day first; entries of one day keep their order.
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults = nullptr);
 
 // Whether the day has any food entry or a non-zero exercise entry.
@@ -58,6 +61,8 @@ bool day_has_entries(const Diary& d, const std::string& date);
 // Indexes into d.foods of the day's entries, in order.
 std::vector<size_t> day_entries(const Diary& d, const std::string& date);
 double day_exercise(const Diary& d, const std::string& date);
+// Drops the entries of the days first .. last (day numbers); true when any went.
+bool remove_diary_days(Diary& d, int32_t first, int32_t last);
 // 0 removes the day's exercise entry.
 void set_exercise(Diary& d, const std::string& date, double calories);
 DaySums day_sums(const Diary& d, const std::string& date);

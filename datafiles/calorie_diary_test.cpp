@@ -48,6 +48,13 @@ TEST(CalorieDiary, DamagedLinesArePassedOver) {
   ASSERT_TRUE(read_diary(rig.tk, "ANN", d));
   EXPECT_EQ(d.foods.size(), 1u);
   EXPECT_TRUE(d.exercise.empty());
+  // A save keeps the damaged lines as they stand, so none of them is lost unseen.
+  write_diary("ANN", d);
+  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"),
+            (std::vector<std::string>{"F,95/13/40,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
+                                      "F,95/03/14,0,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
+                                      "F,95/03/14,1,Apple,1 medium,95", "X,95/03/14,abc", "Q,95/03/14,1",
+                                      "F,95/03/14,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4"}));
 }
 
 TEST(CalorieDiary, SumsOfAHandCountedDayGoIntoFieldsFiveToThirteen) {

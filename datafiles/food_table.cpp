@@ -111,23 +111,29 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
 }
 
 bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
-                     int* skipped) {
+                     int* skipped, std::vector<std::string>* unread) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
+  if (unread != nullptr) unread->clear();
   if (!read_optional_lines(tk, food_table_name(username), lines, kLocReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
-    if (parse_food_line(line, f)) foods.push_back(f);
-    else if (!trim(line).empty() && skipped != nullptr) ++*skipped;
+    if (parse_food_line(line, f)) {
+      foods.push_back(f);
+    } else if (!trim(line).empty()) {
+      if (skipped != nullptr) ++*skipped;
+      if (unread != nullptr) unread->push_back(line);
+    }
   }
   sort_foods(foods);
   return true;
 }
 
-void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults) {
+void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults,
+                      const std::vector<std::string>& unread) {
   sort_foods(foods);
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = unread;
   for (const Food& f : foods) lines.push_back(food_line(f));
   platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
                               kLocWriteFoods, faults);

@@ -58,11 +58,13 @@ int find_food(const std::vector<Food>& foods, const std::string& name);
 // Index of the first food whose name begins with prefix (case ignored), -1 when none.
 int find_prefix(const std::vector<Food>& foods, const std::string& prefix);
 
-// False when the file is missing; lines that are not foods are passed over and counted in skipped.
+// False when the file is missing; lines that are not foods are passed over, counted in skipped and
+// kept as they stand in unread (blank ones are dropped).
 bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
-                     int* skipped = nullptr);
-// Sorted, one line each, through the safe writer.
+                     int* skipped = nullptr, std::vector<std::string>* unread = nullptr);
+// The unread lines first, as they stand (a save must not lose a food a person can still mend by
+// hand), then the foods sorted, one line each, through the safe writer.
 void write_food_table(const std::string& username, std::vector<Food> foods,
-                      platform::WriteFaults* faults = nullptr);
+                      platform::WriteFaults* faults = nullptr, const std::vector<std::string>& unread = {});
 
 }  // namespace datafiles

@@ -154,7 +154,8 @@ struct Editor {
 void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
   Editor ed{c, {}};
-  datafiles::read_food_table(tk, c.username, ed.foods);
+  std::vector<std::string> unread;
+  datafiles::read_food_table(tk, c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
@@ -171,11 +172,11 @@ void FOODEDITOR(Companion& c) {
       else if (choice == 'I') ed.import();
     }
   } catch (const platform::EndingSignal&) {
-    if (ed.changed) datafiles::write_food_table(c.username, ed.foods);
+    if (ed.changed) datafiles::write_food_table(c.username, ed.foods, nullptr, unread);
     throw;
   }
   // A table with unreadable lines is rewritten only when the person changed it.
-  if (ed.changed) datafiles::write_food_table(c.username, ed.foods);
+  if (ed.changed) datafiles::write_food_table(c.username, ed.foods, nullptr, unread);
   WCLOSE(tk);
 }
 

@@ -12,8 +12,9 @@ using datafiles::kSumExCals;
 using datafiles::kWeight;
 
 std::string one_decimal(double value) {
+  // Printed with one place: the 16 digits of the number form would show 85.4 as 85.40000000000001.
   const double tenths = std::round(value * 10) / 10;
-  return toolkit::CLEANSTR(toolkit::number_text(tenths == 0 ? 0.0 : tenths), 2);
+  return toolkit::CLEANSTR(toolkit::decimal_text(tenths == 0 ? 0.0 : tenths, 1), 2);
 }
 
 std::string shown_weight(const std::string& pounds, int16_t kgflag) {

@@ -55,6 +55,10 @@ TEST(DayValues, ShownValues) {
   r.field[kSumCals] = "2000";
   r.field[kSumExCals] = "-350";
   EXPECT_EQ(net_calories(r), "1650");
+  // Tenths that binary fractions cannot hold exactly still show as one decimal (averages of sums).
+  const std::pair<double, const char*> tenths[] = {
+      {341.7 / 4, "85.4"}, {320.3 / 4, "80.1"}, {-1320.0 / 4, "-330"}, {0.4, ".4"}, {-0.04, "0"}, {2006.625, "2006.6"}};
+  for (const auto& [v, shown] : tenths) EXPECT_EQ(one_decimal(v), shown) << v;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
 #include "toolkit/date_library.h"
@@ -67,6 +68,10 @@ void delete_days(Recs& r) {
   if (!yes_no(r.tk, "Delete " + plural(n) + " from " + from + " to " + to + "? (Y/N)")) return;
   remove_days(r.file.records, first, last);
   write_daily_file(r.tk, r.handoff.username, r.file);
+  // The foods counted on those days go too, or the calorie counter would still show the deleted days.
+  Diary diary;
+  if (read_diary(r.tk, r.handoff.username, diary) && remove_diary_days(diary, first, last))
+    write_diary(r.handoff.username, diary);
   message(r.tk, {plural(n) + " deleted."});
 }
 

@@ -80,11 +80,17 @@ TEST(FileMenu, DeletesADateRangeAfterYes) {
 
   RecsRig t;
   start(t);
+  // The calorie counter's foods and exercise of the deleted days go with them; other days and a
+  // damaged line stay.
+  const std::string apple = ",1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  testing_rig::write_lines("ANNE.CAL", {"F,95/13/40" + apple, "F,95/03/01" + apple, "X,95/03/02,200",
+                                        "F,95/03/03" + apple, "F,95/03/04" + apple, "F,95/03/05" + apple});
   t.keys().type("d+").key(13).type("-").key(13).type("y ").type("x");
   EXPECT_EQ(t.run(), "started zelmaro");
   const Lines all = anne_days();
   EXPECT_EQ(read_lines_of("ANNE.ZMR"), (Lines{all[0], all[1], all[5]}));
   EXPECT_EQ(read_lines_of("temp.dat"), all);
+  EXPECT_EQ(read_lines_of("ANNE.CAL"), (Lines{"F,95/13/40" + apple, "F,95/03/01" + apple, "F,95/03/05" + apple}));
 }
 
 TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {
@@ -130,7 +136,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     std::string shown;
   } cases[] = {
       {"NONE", {"/bin/true"}, "The report of 5 days is in the file"},
-      {"Epson", {"/nonexistent/lp"}, "The report of 5 days is in the file"},
+      {"Epson", {"/nonexistent/lp"}, "No print spooler (lp) was found."},
       {"Epson", {"/nonexistent/lp", "/bin/true"}, "The report of 5 days was sent to the printer"},
       {"Epson", {"/bin/false"}, "The printer did not take the report."},
   };

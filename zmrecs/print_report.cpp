@@ -83,8 +83,12 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   const std::string where = (std::filesystem::current_path() / on_disk).string();
   const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
   const std::string spooler = find_program(r.lp_paths);
-  if (toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty() || spooler.empty()) {
-    message(tk, {"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk});
+  const bool no_printer = toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
+  if (no_printer || spooler.empty()) {
+    // A chosen printer that cannot be reached is said, or the person waits for a page that never comes.
+    std::vector<std::string> lines{"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk};
+    if (!no_printer) lines.insert(lines.begin(), "No print spooler (lp) was found.");
+    message(tk, lines);
   } else if (run_spooler(spooler, on_disk)) {
     message(tk, {"The report of " + count + " was sent to the printer", "and is kept in " + on_disk});
   } else {
