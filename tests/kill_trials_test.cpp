@@ -56,14 +56,22 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed) 
   writer.setup(records);
   const Snapshot old_files = snapshot();
 
-  // One whole run gives the new version and how long the write takes.
-  const pid_t whole = start_child(writer);
-  const auto began = Clock::now();
+  // Whole runs give the new version and how long the write takes: the quickest of three, so one run
+  // slowed by a busy machine does not spread the kills past the write's end.
   int status = 0;
-  ::waitpid(whole, &status, 0);
-  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << writer.name << " failed on its own";
-  const Snapshot new_files = snapshot();
+  long took = 0;
+  Snapshot new_files;
+  for (int run = 0; run < 3; ++run) {
+    restore(old_files);
+    const pid_t whole = start_child(writer);
+    const auto began = Clock::now();
+    ::waitpid(whole, &status, 0);
+    const long us = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << writer.name << " failed on its own";
+    if (run == 0 || us < took) took = us;
+    if (run == 0) new_files = snapshot();
+  }
   EXPECT_NE(new_files, old_files) << writer.name << " wrote nothing";
 
   std::mt19937 random(seed);
