@@ -32,7 +32,7 @@ constexpr uint16_t kTrendDots = 0x8888;  // the trend in a two-colour mode: dots
 constexpr int kRefused = 5;
 
 // What the members of the family do differently.
-struct FamilySpec {
+struct FamilyTraits {
   double world_bottom, world_top;  // y extent of the world window (x is always -40 .. 599)
   int y_axis_top;
   int scale;  // world units of the 20 divisions
@@ -45,7 +45,7 @@ constexpr const char* kEgaCaptions[12] = {"WT - KILOS", "WT - LBS", "NET CALS", 
 constexpr const char* kCgaCaptions[12] = {"WT in KG", "WT in LB", "NET CAL", "EX CAL", "PRO", "CRB",
                                           "FAT GM",   "CHL",      "NA",      "POT",    "FIB", "WT in LB"};
 
-FamilySpec spec_of(ChartFamily f) {
+FamilyTraits traits_of(ChartFamily f) {
   switch (f) {
     case ChartFamily::kCga: return {-27, 172, 158, 160, 50, kCgaCaptions};
     case ChartFamily::kEga: return {-47, 302, 277, 280, 20, kEgaCaptions};
@@ -166,14 +166,14 @@ struct Drawing {
   PlotState& ps;
   Context& tk;
   ChartFamily family;
-  FamilySpec spec;
+  FamilyTraits traits;
   std::array<float, kPlotSlots + 1> num{};
   int base = 0;
   float ystep = 1;
 
   // The y coordinate of a value: the divisions of the axis in world units, halves to even.
   double y_of(double v) const {
-    return static_cast<double>(toolkit::round_even((static_cast<long double>(v) - base) * spec.scale /
+    return static_cast<double>(toolkit::round_even((static_cast<long double>(v) - base) * traits.scale /
                                                    (20.0L * ystep)));
   }
 
@@ -216,14 +216,14 @@ struct Drawing {
     } else if (family == ChartFamily::kVga) {
       g.palette(0, ps.display == "VGA Monochrome" ? t.bcolor[1] : t.bcolor[2]);
     }
-    g.window(-40, spec.world_bottom, 599, spec.world_top);
+    g.window(-40, traits.world_bottom, 599, traits.world_top);
     g.line(0, 0, 599, 0);
-    g.line(0, 0, 0, spec.y_axis_top);
+    g.line(0, 0, 0, traits.y_axis_top);
     const int plotno = ps.plotno;
     const bool kg_weight = (plotno == 1 || plotno == 11) && ps.kgflag == 1;
-    mode_text(t, 2, 3, spec.captions[kg_weight ? 0 : plotno]);
+    mode_text(t, 2, 3, traits.captions[kg_weight ? 0 : plotno]);
     ystep = ystep_for(family, range);
-    const int division = spec.scale / 20;
+    const int division = traits.scale / 20;
     for (int k = 1; k <= 20; ++k) g.line(0, division * (k - 1), -8, division * (k - 1));
     for (int k = 1; k <= 20; ++k) {
       const float value = static_cast<float>(base) + static_cast<float>(k - 1) * ystep;
@@ -264,7 +264,7 @@ struct Drawing {
       const int32_t day = trend_slot_day(s, trend, ps.plotno, i);
       if (day < 0) continue;
       // A trend beyond the axis (from days before the first one plotted) runs along its top or the x axis.
-      const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(spec.y_axis_top));
+      const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(traits.y_axis_top));
       const double x = dx * (i - 1);
       if (started) {
         g.line_to(x, y, style);
@@ -355,7 +355,7 @@ struct Drawing {
 
     // The range the axis must show, and the value at the x axis.
     const Range r = range_of(s, plotno);
-    const int m = plotno == 3 ? spec.exercise_margin : kKinds[plotno].margin;
+    const int m = plotno == 3 ? traits.exercise_margin : kKinds[plotno].margin;
     const double weight_goal = val(ps.kgflag == 1 ? s.goalwtkg : s.goalwt);
     double g = 0;
     int top = 0, bottom = 0;
@@ -509,7 +509,7 @@ std::string chart_png_name(const std::string& username, int plotno) {
 }
 
 void draw_graphic_chart(PlotState& ps, ChartFamily family) {
-  Drawing d{ps, ps.tk, family, spec_of(family)};
+  Drawing d{ps, ps.tk, family, traits_of(family)};
   try {
     d.run();
   } catch (...) {
