@@ -72,6 +72,11 @@ std::string decimal_text(double value, int places) {
   return (value < 0 ? "-" : " ") + t;
 }
 
+std::string decimal_figure(double value, int places) {
+  const std::string t = decimal_text(value, places);
+  return t[0] == ' ' ? t.substr(1) : t;
+}
+
 std::string number_text(float value) { return double_text(static_cast<double>(value)); }
 
 std::string number_text(long long value) {

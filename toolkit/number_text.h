@@ -14,6 +14,8 @@ inline std::string number_text(long value) { return number_text(static_cast<long
 // The number-to-text form of the value rounded to `places` decimals (2 x 4.4 gives " 8.8"): for
 // values kept to a label's precision, where all 16 digits would show the binary noise of a sum.
 std::string decimal_text(double value, int places);
+// The same figure without the sign's blank, as lists and files show it ("8.8", ".5", "-330", "0").
+std::string decimal_figure(double value, int places);
 // The print form: the number-to-text form and one trailing blank (" 11 ").
 std::string print_form(double value);
 std::string print_form(float value);

@@ -163,6 +163,10 @@ TEST(DecimalText, RoundsToThePlacesAndDropsTheNoise) {
   } cases[] = {{2 * 4.4, 3, " 8.8"}, {.5, 3, " .5"}, {-250, 1, "-250"}, {.0004, 3, " 0"}, {-.04, 1, " 0"},
                {1234.5678, 1, " 1234.6"}, {-.25, 3, "-.25"}, {100, 0, " 100"}};
   for (const Case& c : cases) EXPECT_EQ(decimal_text(c.v, c.places), c.want) << c.v;
+  // The figure lists and files show: the same without the sign's blank.
+  EXPECT_EQ(decimal_figure(2 * 4.4, 1), "8.8");
+  EXPECT_EQ(decimal_figure(-250, 1), "-250");
+  EXPECT_EQ(decimal_figure(-.04, 1), "0");
 }
 
 }  // namespace

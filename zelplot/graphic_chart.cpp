@@ -245,7 +245,7 @@ struct Drawing {
 
   // F3 on a weight chart: the trend as a line over the points, with its one line of text on the last
   // text row; without_trend keeps the picture to give back on the next F3.
-  platform::Framebuffer without_trend;
+  platform::Framebuffer without_trend{};
   bool trend_shown = false;
 
   void show_trend() {

@@ -13,8 +13,8 @@ using datafiles::kWeight;
 
 std::string one_decimal(double value) {
   // Printed with one place: the 16 digits of the number form would show 85.4 as 85.40000000000001.
-  const double tenths = std::round(value * 10) / 10;
-  return toolkit::CLEANSTR(toolkit::decimal_text(tenths == 0 ? 0.0 : tenths, 1), 2);
+  // A typed 24.25 becomes 24.3: halves go away from zero before the figure is written.
+  return toolkit::decimal_figure(std::round(value * 10) / 10, 1);
 }
 
 std::string shown_weight(const std::string& pounds, int16_t kgflag) {

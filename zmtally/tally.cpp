@@ -32,7 +32,6 @@ constexpr double kMaxPounds = 999;
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
 
-std::string one_decimal(double v) { return CLEANSTR(decimal_text(v, 1), 2); }
 
 std::string ymd_of(Context& tk, const std::string& mdy) {
   std::string t = mdy;
@@ -66,7 +65,7 @@ struct DayScreen {
 
   std::string weight_shown() const {
     if (weight.empty() || t.c.kgflag != 1) return weight;
-    return one_decimal(val(weight) / 2.2);
+    return decimal_figure(val(weight) / 2.2, 1);
   }
 
   void draw() {
@@ -89,7 +88,7 @@ struct DayScreen {
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
         line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
-               right(one_decimal(d.servings * d.food.value[datafiles::kCalories]), 9);
+               right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
       }
@@ -107,8 +106,8 @@ struct DayScreen {
       exercise = CLEANSTR(r.field[datafiles::kSumExCals], 2);
     } else {
       const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = one_decimal(s.food[static_cast<size_t>(v)]);
-      exercise = one_decimal(-s.exercise);
+      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
+      exercise = decimal_figure(-s.exercise, 1);
     }
     WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
@@ -123,7 +122,7 @@ struct DayScreen {
     WPRINT(k, 16, 2, pad(limits, 72));
     const double net = val(shown[datafiles::kCalories]) + val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
-    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + one_decimal(net), 32));
+    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
     WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
   }
@@ -196,7 +195,7 @@ struct DayScreen {
     if (!ask_number(1, 54, 6, kg ? kMaxPounds / 2.2 : kMaxPounds, w)) return;
     const double v = val(w);
     // The data file holds pounds whatever the screen shows.
-    weight = v <= 0 ? "" : kg ? one_decimal(v * 2.2) : datafiles::value_text(v);
+    weight = v <= 0 ? "" : kg ? decimal_figure(v * 2.2, 1) : datafiles::value_text(v);
     changed = true;
   }
 
