@@ -10,7 +10,6 @@ namespace datafiles {
 
 namespace {
 
-constexpr double kPoundsPerKilo = 2.2;
 constexpr int kWindowDays = 28;
 constexpr int kFewestDays = 7;
 // Above this no weight is a person's: a slip in a file written by hand, which must not drag the trend

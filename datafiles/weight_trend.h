@@ -8,6 +8,9 @@
 
 namespace datafiles {
 
+// The data files hold pounds; kilograms exist only on the screens, at this many pounds each.
+constexpr double kPoundsPerKilo = 2.2;
+
 // One day's weight as the data file holds it: a serial day number and pounds.
 struct DayWeight {
   int32_t day = 0;

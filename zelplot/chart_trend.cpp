@@ -6,7 +6,6 @@ namespace zelplot {
 
 namespace {
 
-constexpr double kPoundsPerKilo = 2.2;
 constexpr int kDaysAWeek = 7;
 
 }  // namespace
@@ -14,7 +13,7 @@ constexpr int kDaysAWeek = 7;
 std::optional<double> ChartTrend::on(int32_t day) const {
   const auto t = datafiles::trend_on(days, day);
   if (!t) return std::nullopt;
-  return kilograms ? *t / kPoundsPerKilo : *t;
+  return kilograms ? *t / datafiles::kPoundsPerKilo : *t;
 }
 
 ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {

@@ -14,10 +14,8 @@ using namespace datafiles;
 
 namespace {
 
-constexpr double kPoundsPerKilo = 2.2;
-
 std::string shown(double pounds, int16_t kgflag) {
-  return toolkit::one_decimal(kgflag == 1 ? pounds / kPoundsPerKilo : pounds) + (kgflag == 1 ? " kg" : " lb");
+  return toolkit::one_decimal(kgflag == 1 ? pounds / datafiles::kPoundsPerKilo : pounds) + (kgflag == 1 ? " kg" : " lb");
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ std::string trend_text(const std::vector<TrendDay>& trend, const DailyRecord& da
   const auto at = std::lower_bound(trend.begin(), trend.end(), n,
                                    [](const TrendDay& t, int32_t d) { return t.day < d; });
   if (at == trend.end() || at->day != n) return "";
-  return toolkit::one_decimal(kgflag == 1 ? at->trend / kPoundsPerKilo : at->trend);
+  return toolkit::one_decimal(kgflag == 1 ? at->trend / datafiles::kPoundsPerKilo : at->trend);
 }
 
 std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, int32_t first, int32_t last,

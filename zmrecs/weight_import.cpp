@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/weight_trend.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
@@ -21,7 +22,6 @@ using namespace toolkit;
 
 namespace {
 
-constexpr double kPoundsPerKilo = 2.2;
 constexpr std::size_t kSkipsShown = 5;
 constexpr int kNameWidth = 68;
 
@@ -85,7 +85,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       out.skipped.push_back({w.line, "a date the data file cannot hold"});
       continue;
     }
-    const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * kPoundsPerKilo : w.weight) * 10) / 10;
+    const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
     if (!(pounds > 0 && pounds <= kMostPounds)) {
       out.skipped.push_back({w.line, "weight out of range"});
       continue;
