@@ -81,6 +81,12 @@ void disk_error_window(Context& tk) {
   toolkit::WCLOSE(tk);
 }
 
+// Whatever failed, the windows opened since `level` close and the one disk-error window shows.
+void disk_error(Context& tk, int level) {
+  while (tk.win.level > level) toolkit::WCLOSE(tk);
+  disk_error_window(tk);
+}
+
 }  // namespace
 
 void build_backup_list(Context& tk, const std::string& username) {
@@ -115,11 +121,9 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
       }
     }
   } catch (const toolkit::FatalError&) {
-    while (tk.win.level > level) toolkit::WCLOSE(tk);
-    disk_error_window(tk);
+    disk_error(tk, level);
   } catch (const platform::FileError&) {
-    while (tk.win.level > level) toolkit::WCLOSE(tk);
-    disk_error_window(tk);
+    disk_error(tk, level);
   }
   toolkit::WCLOSE(tk);
 }
