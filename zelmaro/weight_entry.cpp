@@ -1,7 +1,7 @@
 #include "zelmaro/weight_entry.h"
 
 #include "datafiles/settings_files.h"
-#include "toolkit/key_codes.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
@@ -12,7 +12,6 @@
 namespace zelmaro {
 
 using toolkit::ATTR;
-namespace keys = toolkit::keys;
 
 namespace {
 
@@ -74,41 +73,19 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     print_at(tk, row, col, text);
   }
   const std::string on_entry = text;
-  FieldEdit f{tk, row, col, width, text, '.', '9', false, false, nullptr};
-  f.redraw = [&] {
-    std::string shown = text;
-    if (static_cast<int>(shown.size()) < width) shown.append(width - shown.size(), ' ');
-    print_at(tk, row, col, shown);
+  toolkit::Field f = toolkit::number_field(row, col, width);
+  f.lowest = '.';
+  f.pad_gap = true;
+  f.clip = false;  // a step past the field's width shows whole
+  f.steps = toolkit::FieldSteps::kArrowsAndSigns;
+  f.step_over_blanks = true;
+  f.step = [kg, step](std::string& t, int direction) {
+    const double v = toolkit::val(t);
+    double next = v + direction * step;
+    if (next < 0) next = v;  // stepping never goes below nothing
+    t = kg ? kilogram_text(next) : plain_number(next);
   };
-
-  bool accepted = false;
-  for (;;) {
-    f.place_cursor();
-    std::string k, e;
-    do toolkit::GETKEY(tk, k, e);
-    while (k[0] == 0 && e[0] == 0);
-    const char kc = k[0], ec = e[0];
-    const bool up = kc == '+' || (kc == 0 && ec == keys::kUp);
-    const bool down = kc == '-' || (kc == 0 && ec == keys::kDown);
-    if (up || down) {
-      const double v = toolkit::val(text);
-      double next = up ? v + step : v - step;
-      if (next < 0) next = v;  // stepping never goes below nothing
-      text = kg ? kilogram_text(next) : plain_number(next);
-      print_at(tk, row, col, std::string(width, ' '));
-      print_at(tk, row, col, text);
-      continue;
-    }
-    if (kc == keys::kEnter) {
-      accepted = true;
-      break;
-    }
-    if (kc == keys::kEsc) {
-      print_at(tk, row, col, std::string(text.size(), ' '));
-      break;
-    }
-    f.edit(kc, ec);
-  }
+  const bool accepted = toolkit::run_field(tk, f, text) == toolkit::FieldEnd::kEnter;
 
   if (!accepted) {
     text = on_entry;
