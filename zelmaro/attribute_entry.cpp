@@ -13,6 +13,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -120,15 +121,8 @@ void ENTERFRAME(toolkit::Context& tk, std::string& framesize) {
   framesize = toolkit::UCASE(framesize);
   if (framesize.empty()) framesize = "M";
   prompt(tk, "Select your frame size...", "________");
-  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
-  toolkit::WCENTER(tk, 1, " Select from S, M, or L");
-  toolkit::WOPEN(tk, 15, 10, 8, 60, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 1);
-  toolkit::WCENTER(tk, 1, "DETERMINE YOUR FRAME SIZE");
-  toolkit::WPRINT(tk, 2, 7, "You can determine your frame size by placing your ");
-  toolkit::WPRINT(tk, 3, 2, "left thumb and middle finger around your right wrist.");
-  toolkit::WPRINT(tk, 4, 16, "S = Thumb and finger overlap");
-  toolkit::WPRINT(tk, 5, 16, "M = Thumb and finger just touch");
-  toolkit::WPRINT(tk, 6, 16, "L = Thumb and finger don't touch");
+  toolkit::open_screen(tk, screens::kFrameHelp);
+  toolkit::open_screen(tk, screens::kFrameChart);
   letter_chooser(tk, framesize, "SML");
   leave_screen(tk, 2);
 }
@@ -137,15 +131,8 @@ void ENTERACTIVITY(toolkit::Context& tk, std::string& activity) {
   if (activity.empty()) activity = "C";
   menu_colour(tk);
   prompt(tk, "select your activity level...", "________");
-  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
-  toolkit::WCENTER(tk, 1, " Select from A, B, C, D, or E");
-  toolkit::WOPEN(tk, 15, 10, 8, 60, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 1);
-  toolkit::WCENTER(tk, 1, "ACTIVITY LEVEL");
-  toolkit::WPRINT(tk, 2, 2, "A = Very Sedentary - Limited activity - mostly sitting");
-  toolkit::WPRINT(tk, 3, 2, "B = Sedentary - activity includes walking & slow running");
-  toolkit::WPRINT(tk, 4, 2, "C = Moderately active - 10 to 20 minutes exercise/day");
-  toolkit::WPRINT(tk, 5, 2, "D = Active - more than 20 minutes exercise/day");
-  toolkit::WPRINT(tk, 6, 2, "E = Super Active - 1 1/2 hrs or more exercise/day");
+  toolkit::open_screen(tk, screens::kActivityHelp);
+  toolkit::open_screen(tk, screens::kActivityChart);
   letter_chooser(tk, activity, "ABCDE");
   leave_screen(tk, 2);
 }
@@ -171,14 +158,8 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
     heighttext = plain_number(round_half_up(toolkit::val(heighttext)));
     const std::string start = heighttext;
     prompt(tk, "your height to nearest inch...", "________");
-    toolkit::WOPEN(tk, 12, 24, 3, 30, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
-    toolkit::WCENTER(tk, 1, " CONVERSION CHART");
-    toolkit::WOPEN(tk, 15, 24, 7, 30, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 1);
-    toolkit::WPRINT(tk, 1, 1, "FEET - INCHES  TO  INCHES");
-    toolkit::WPRINT(tk, 2, 2, "3 ft - 0 in    =    36 in");
-    toolkit::WPRINT(tk, 3, 2, "4 ft - 0 in    =    48 in");
-    toolkit::WPRINT(tk, 4, 2, "5 ft - 0 in    =    60 in");
-    toolkit::WPRINT(tk, 5, 2, "6 ft - 0 in    =    72 in");
+    toolkit::open_screen(tk, screens::kHeightHelp);
+    toolkit::open_screen(tk, screens::kHeightChart);
     field_colour(tk);
     if (heighttext == "0") {
       if (g == 'M') heighttext = "70";
@@ -211,17 +192,7 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
 void ENTERDATE(Main& m, std::string& datetext) {
   toolkit::Context& tk = m.tk;
   prompt(tk, "enter starting date...", "_____________");
-  toolkit::WOPEN(tk, 12, 15, 7, 50, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
-  if (tk.mouseon) {
-    toolkit::WPRINT(tk, 2, 5, "PUSH mouse forward  to increase date");
-    toolkit::WPRINT(tk, 3, 5, "PULL mouse backward to decrease date");
-    toolkit::WTITLE(tk, 2, "[ Left or Right button to accept date ]");
-  } else {
-    toolkit::WPRINT(tk, 2, 5, "   +    to increase date by one day");
-    toolkit::WPRINT(tk, 3, 5, "   -    to decrease date by one day");
-    toolkit::WTITLE(tk, 2, "[ Press <ENTER> or <ESC> to accept date ]");
-  }
-  toolkit::WPRINT(tk, 4, 4, "  or enter desired date as mm/dd/yy");
+  toolkit::open_screen(tk, screens::kStartDate);
   field_colour(tk);
   const std::string entry = datetext;
   std::string curtext = datetext.empty() ? m.today : datetext;

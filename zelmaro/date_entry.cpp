@@ -8,6 +8,7 @@
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/memory_window.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -27,18 +28,7 @@ void show_at_field(Context& tk, const std::string& text) {
 
 void ENTERTODAY(Main& m) {
   Context& tk = m.tk;
-  WOPEN(tk, 5, 9, 9, 60, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
-  WPRINT(tk, 2, 12, "Enter Today's Date");
-  if (tk.mouseon) {
-    WPRINT(tk, 4, 9, " PUSH mouse forward to increase date");
-    WPRINT(tk, 5, 9, " PULL mouse backward to decrease date");
-    WTITLE(tk, 5, "[ Left or Right button to accept date ]");
-  } else {
-    WPRINT(tk, 4, 7, "   +    to increase date by one day");
-    WPRINT(tk, 5, 7, "   -    to decrease date by one day");
-    WTITLE(tk, 5, "[ <ENTER> or <ESC> to accept date shown ]");
-  }
-  WPRINT(tk, 6, 8, "  or enter desired date as mm/dd/yy");
+  open_screen(tk, screens::kToday);
   if (m.today.empty()) {
     platform::Date d = tk.clock.today();
     m.today = PADNUM(d.month, 2) + "/" + PADNUM(d.day, 2) + "/" + PADNUM(d.year, 2);

@@ -13,6 +13,7 @@
 #include "zelmaro/data_listing.h"
 #include "zelmaro/goals_screen.h"
 #include "zelmaro/weight_entry.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -51,7 +52,7 @@ void must_convert_first(Main& m) {
 }
 
 void open_entry_window(toolkit::Context& tk) {
-  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kEntryWindow);
 }
 
 // Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.

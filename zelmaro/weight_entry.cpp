@@ -8,6 +8,7 @@
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -46,26 +47,11 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     toolkit::ROUND1(text);
   }
 
-  toolkit::WOPEN(tk, 10, 21, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[2]), 4, 1, 1);
+  toolkit::open_screen(tk, screens::kWeight);
   toolkit::WTITLE(tk, 2, "[ Enter your weight " + m.username + "? ]");
   toolkit::WCENTER(tk, 2, kg ? "Weight = _____________kg " : "Weight = _______________ ");
   toolkit::WCENTER(tk, 4, "Date = " + datetext);
-  toolkit::WCENTER(tk, 5, "[ Press <ENTER> or <ESC> to return ]");
-  toolkit::WOPEN(tk, 15, 17, 6, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 4, 1, 1);
-  if (tk.mouseon) {
-    toolkit::WCENTER(tk, 2, "    PUSH mouse  forward to increase Weight");
-    toolkit::WCENTER(tk, 3, "    PULL mouse backward to decrease Weight");
-    toolkit::WCENTER(tk, 5, "[ Left button to accept, Right to cancel ]");
-  } else if (kg) {
-    toolkit::WCENTER(tk, 2, "    +   to increase Weight by + 0.5 kg.");
-    toolkit::WCENTER(tk, 3, "    -   to decrease Weight by - 0.5 kg.");
-    toolkit::WCENTER(tk, 5, "[ Press <ENTER> to accept or <ESC> to cancel ]");
-  } else {
-    toolkit::WCENTER(tk, 2, "    +   to increase Weight by + 1 lb.");
-    toolkit::WCENTER(tk, 3, "    -   to decrease Weight by - 1 lb.");
-    toolkit::WCENTER(tk, 5, "[ Press <ENTER> to accept or <ESC> to cancel ]");
-  }
-  toolkit::WCENTER(tk, 4, "    or enter weight with keyboard.   ");
+  toolkit::open_screen(tk, kg ? screens::kWeightHelpKilograms : screens::kWeightHelpPounds);
 
   toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   if (!text.empty()) {

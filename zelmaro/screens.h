@@ -1,0 +1,23 @@
+#pragma once
+// The declared screens of the main program's entry screens: each window, colour role and static lines.
+#include "toolkit/declared_screen.h"
+
+namespace zelmaro::screens {
+
+extern const toolkit::ScreenDecl kNameEntry;    // the first-name entry
+extern const toolkit::ScreenDecl kNameMessage;  // a refused name, text written by the caller
+extern const toolkit::ScreenDecl kWelcome;      // the user's name and the video mode added by the caller
+extern const toolkit::ScreenDecl kToday;        // today's date
+extern const toolkit::ScreenDecl kEntryWindow;  // the sub-screen the personal-data menu opens for a field
+extern const toolkit::ScreenDecl kFrameHelp;
+extern const toolkit::ScreenDecl kFrameChart;
+extern const toolkit::ScreenDecl kActivityHelp;
+extern const toolkit::ScreenDecl kActivityChart;
+extern const toolkit::ScreenDecl kHeightHelp;
+extern const toolkit::ScreenDecl kHeightChart;
+extern const toolkit::ScreenDecl kStartDate;
+extern const toolkit::ScreenDecl kWeight;  // title, weight line and date added by the caller
+extern const toolkit::ScreenDecl kWeightHelpPounds;
+extern const toolkit::ScreenDecl kWeightHelpKilograms;
+
+}  // namespace zelmaro::screens
