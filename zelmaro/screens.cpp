@@ -92,4 +92,23 @@ const ScreenDecl kWeightHelpKilograms{{15, 17, 6, 50}, {1, 3}, 4, 1, 1,
                                        {L::kCentre, 5, 0, "[ Press <ENTER> to accept or <ESC> to cancel ]", L::kWithoutMouse},
                                        {L::kCentre, 4, 0, "    or enter weight with keyboard.   "}}};
 
+const ScreenDecl kIdealWeightError{{9, 16, 6, 56}, {1, 8}, 2, 0, 0, {{L::kTitle, 5, 0, "[ press any key to continue ]"}}};
+
+const ScreenDecl kIdealWeightCheck{{14, 18, 6, 56}, {1, 8}, 2, 0, 0,
+                                   {{L::kTitle, 5, 0, "[ press any key to continue ]"},
+                                    {L::kCentre, 2, 0, "Please list your personal data"},
+                                    {L::kCentre, 3, 0, "and carefully check for errors."}}};
+
+const ScreenDecl kIdealCalorieError{{9, 27, 6, 35}, {1, 8}, 2, 1, 0,
+                                    {{L::kTitle, 5, 0, "[ press any key to continue ]"},
+                                     {L::kCentre, 2, 0, "Ideal Calorie Level is "}}};
+
+const ScreenDecl kIdealCalorieCheck{{19, 18, 6, 56}, {1, 8}, 2, 1, 0,
+                                    {{L::kTitle, 5, 0, "[ press <ENTER> or <ESC> to continue ]"},
+                                     {L::kCentre, 1, 0, "Error detected"},
+                                     {L::kCentre, 2, 0, "Please list your personal data"},
+                                     {L::kCentre, 3, 0, "and carefully check for errors."}}};
+
+const ScreenDecl kGoals{{9, 18, 11, 56}, {1, 8}, 2, 1, 0, {{L::kTitle, 5, 0, "[ press <ENTER> or <ESC> to continue ]"}}};
+
 }  // namespace zelmaro::screens

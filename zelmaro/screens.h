@@ -19,5 +19,11 @@ extern const toolkit::ScreenDecl kStartDate;
 extern const toolkit::ScreenDecl kWeight;  // title, weight line and date added by the caller
 extern const toolkit::ScreenDecl kWeightHelpPounds;
 extern const toolkit::ScreenDecl kWeightHelpKilograms;
+// The goal screens: an ideal weight or calorie level that could not be computed, then the goals.
+extern const toolkit::ScreenDecl kIdealWeightError;
+extern const toolkit::ScreenDecl kIdealWeightCheck;
+extern const toolkit::ScreenDecl kIdealCalorieError;
+extern const toolkit::ScreenDecl kIdealCalorieCheck;
+extern const toolkit::ScreenDecl kGoals;
 
 }  // namespace zelmaro::screens
