@@ -14,6 +14,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/screens.h"
 
 namespace zmrecs {
 
@@ -46,9 +47,7 @@ std::string shortened(const std::string& name, std::size_t width) {
 }
 
 std::string typed_file_name(Context& tk) {
-  WOPEN(tk, 9, 4, 6, 74, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
-  WCENTER(tk, 1, "Import weights from which CSV file?");
-  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
+  open_screen(tk, screens::kImportFileName);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
   const std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
