@@ -111,4 +111,63 @@ const ScreenDecl kIdealCalorieCheck{{19, 18, 6, 56}, {1, 8}, 2, 1, 0,
 
 const ScreenDecl kGoals{{9, 18, 11, 56}, {1, 8}, 2, 1, 0, {{L::kTitle, 5, 0, "[ press <ENTER> or <ESC> to continue ]"}}};
 
+const ScreenDecl kMustConvertFirst{{18, 5, 5, 33}, {1, 3}, 1, 1, 1,
+                                   {{L::kCentre, 2, 0, "it must be converted first"},
+                                    {L::kTitle, 5, 0, "[ press any key... ]"}}};
+
+const ScreenDecl kListingPause{{20, 5, 3, 36}, {5, 6}, 1, 1, 1, {{L::kCentre, 1, 0, "Press any key to continue..."}}};
+
+const ScreenDecl kSavingData{{18, 5, 5, 33}, {1, 3}, 1, 1, 1, {{L::kCentre, 2, 0, "Saving Data File..."}}};
+
+const ScreenDecl kPersonalName{{2, 35, 3, 20}, {1, 3}, 2, 0, 0, {}};
+
+const ScreenDecl kPersonalMenu{{6, 20, 11, 50}, {1, 3}, 2, 2, 0, {{L::kTitle, 2, 0, "[ INITIAL PERSONAL DATA ]"}}};
+
+const ScreenDecl kDataListing{{5, 10, 21, 53}, {6, 3}, 2, 1, 1, {}};
+
+const ScreenDecl kDataErrorReport{{18, 5, 5, 36}, {5, 6}, 1, 1, 1,
+                                  {{L::kTitle, 5, 0, "press any key to continue"},
+                                   {L::kCentre, 2, 0, "Please Review Initial Data"}}};
+
+const ScreenDecl kDataErrorCodes{{19, 38, 5, 36}, {5, 6}, 1, 1, 1,
+                                 {{L::kTitle, 2, 0, "[ ERROR CODES ]"},
+                                  {L::kAt, 1, 5, "X: Gender data error"},
+                                  {L::kAt, 2, 5, "XX: Activity data error"},
+                                  {L::kAt, 3, 5, "XXX: Frame data error"},
+                                  {L::kCentre, 4, 0, "Please Review Initial Data"}}};
+
+const ScreenDecl kCheckingFiles{{18, 5, 5, 33}, {1, 3}, 1, 1, 1, {{L::kCentre, 2, 0, "Checking files..."}}};
+
+const ScreenDecl kTranslatingRev1{{20, 30, 4, 50}, {8, 2}, 2, 2, 2,
+                                  {{L::kCentre, 1, 0, "       Please Wait......   "},
+                                   {L::kCentre, 2, 0, " Translating Rev 1 to Rev 3"}}};
+
+const ScreenDecl kTranslatingRev2{{20, 30, 4, 40}, {8, 2}, 2, 2, 2,
+                                  {{L::kCentre, 1, 0, "Please Wait......"},
+                                   {L::kCentre, 2, 0, " Translating Rev 2 to Rev 3"}}};
+
+const ScreenDecl kOldFileMenu{{7, 17, 5, 46}, {5, 5}, 2, 2, 0, {{L::kTitle, 5, 0, "[ Press ESC to Return ]"}}};
+
+const ScreenDecl kMemory{{20, 10, 5, 40}, {1, 3}, 1, 1, 1,
+                         {{L::kTitle, 2, 0, "[ Memory Available ]"},
+                          {L::kTitle, 5, 0, "[ press any key to continue.. ]"}}};
+
+const ScreenDecl kMainMenuHelp{{19, 20, 5, 40}, {1, 4}, 2, 0, 0, {}};
+
+const ScreenDecl kMainMenu{{8, 17, 11, 47}, {5, 6}, 2, 2, 0, {}};
+
+const ScreenDecl kTitle1{{4, 15, 10, 30}, {3, 4}, 4, 1, 1, {}};
+const ScreenDecl kTitle2{{3, 36, 13, 40}, {6, 3}, 3, 1, 1, {}};
+const ScreenDecl kTitle3{{9, 10, 13, 40}, {1, 6}, 2, 1, 1, {}};
+const ScreenDecl kTitle4{{12, 42, 11, 36}, {2, 5}, 1, 1, 1, {}};
+
+const ScreenDecl kPresenting{{3, 5, 7, 40}, {1, 8}, 2, 1, 1, {{L::kCentre, 3, 0, "Presenting..."}}};
+
+const ScreenDecl kTitleName{{8, 16, 7, 50}, {1, 4}, 2, 1, 1,
+                            {{L::kCentre, 1, 0, "Z E L M A R O"},
+                             {L::kCentre, 4, 0, "Weight Reduction Program with"},
+                             {L::kCentre, 5, 0, "Calorie Counter and Food Tables"}}};
+
+const ScreenDecl kPressAnyKey{{20, 5, 3, 30}, {1, 3}, 1, 1, 1, {{L::kCentre, 1, 0, "press any key to continue..."}}};
+
 }  // namespace zelmaro::screens

@@ -26,4 +26,34 @@ extern const toolkit::ScreenDecl kIdealCalorieError;
 extern const toolkit::ScreenDecl kIdealCalorieCheck;
 extern const toolkit::ScreenDecl kGoals;
 
+// The personal-data menu and its windows.
+extern const toolkit::ScreenDecl kMustConvertFirst;  // the file's name written by the caller
+extern const toolkit::ScreenDecl kListingPause;
+extern const toolkit::ScreenDecl kSavingData;
+extern const toolkit::ScreenDecl kPersonalName;      // the user's name written by the caller
+extern const toolkit::ScreenDecl kPersonalMenu;
+extern const toolkit::ScreenDecl kDataListing;       // every line written by the caller
+extern const toolkit::ScreenDecl kDataErrorReport;   // the error number written by the caller
+extern const toolkit::ScreenDecl kDataErrorCodes;
+
+// The file check, the conversion of old files, the memory window.
+extern const toolkit::ScreenDecl kCheckingFiles;
+extern const toolkit::ScreenDecl kTranslatingRev1;
+extern const toolkit::ScreenDecl kTranslatingRev2;
+extern const toolkit::ScreenDecl kOldFileMenu;  // its title written by the caller
+extern const toolkit::ScreenDecl kMemory;       // the figure written by the caller
+
+// The main menu: its help line window and the menu (titles written by the caller).
+extern const toolkit::ScreenDecl kMainMenuHelp;
+extern const toolkit::ScreenDecl kMainMenu;
+
+// The title sequence, window by window.
+extern const toolkit::ScreenDecl kTitle1;
+extern const toolkit::ScreenDecl kTitle2;
+extern const toolkit::ScreenDecl kTitle3;
+extern const toolkit::ScreenDecl kTitle4;
+extern const toolkit::ScreenDecl kPresenting;
+extern const toolkit::ScreenDecl kTitleName;  // the version written by the caller
+extern const toolkit::ScreenDecl kPressAnyKey;
+
 }  // namespace zelmaro::screens
