@@ -59,9 +59,7 @@ std::string typed_file_name(Context& tk) {
 WeightUnit chosen_unit(Recs& r) {
   Context& tk = r.tk;
   const std::vector<MenuLine> lines = {{'L', "L  pounds (lb)"}, {'K', "K  kilograms (kg)"}};
-  WOPEN(tk, 8, 20, 7, 42, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
-  WTITLE(tk, 2, "[ WEIGHT UNIT ]");
-  WCENTER(tk, 1, "In which unit are the file's weights?");
+  open_screen(tk, screens::kWeightUnit);
   int bar = r.kgflag == 1 ? 2 : 1;
   const int chosen = letter_menu(tk, lines, 3, bar);
   WCLOSE(tk);
