@@ -59,7 +59,28 @@ HeadlessBackend& HeadlessBackend::signal(int sig) {
   return *this;
 }
 
+HeadlessBackend& HeadlessBackend::snapshot(std::function<void()> look) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::kSnapshot;
+  looks_.push_back(std::move(look));
+  script.push_back(e);
+  return *this;
+}
+
+// Every wait starts by polling, so a marker at the front is taken with the screen of this wait.
+void HeadlessBackend::take_snapshots() {
+  while (!script.empty() && script.front().kind == ScriptEvent::kSnapshot) {
+    snapshots.push_back(last_presented);
+    script.pop_front();
+    if (looks_.empty()) continue;  // the script was cleared by hand with markers in it
+    const std::function<void()> look = std::move(looks_.front());
+    looks_.pop_front();
+    if (look) look();
+  }
+}
+
 void HeadlessBackend::take_signal() {
+  take_snapshots();
   if (script.empty() || script.front().kind != ScriptEvent::kSignal) return;
   note_ending_signal(script.front().rows);
   script.pop_front();
@@ -108,8 +129,9 @@ void HeadlessBackend::mouse_pos(int row, int col) {
 }
 
 void HeadlessBackend::take_mouse_events() {
+  take_snapshots();
   while (!script.empty() && script.front().kind != ScriptEvent::kKey &&
-         script.front().kind != ScriptEvent::kSignal) {
+         script.front().kind != ScriptEvent::kSignal && script.front().kind != ScriptEvent::kSnapshot) {
     const ScriptEvent& e = script.front();
     switch (e.kind) {
       case ScriptEvent::kMouseButtons:
@@ -138,6 +160,7 @@ void HeadlessBackend::take_mouse_events() {
         break;
       case ScriptEvent::kKey:
       case ScriptEvent::kSignal:
+      case ScriptEvent::kSnapshot:
         break;
     }
     script.pop_front();

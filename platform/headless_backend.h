@@ -1,6 +1,7 @@
 #pragma once
 // A back end for tests: scripted keys and mouse events, the presented screens kept for inspection.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,7 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum Kind { kKey, kMouseButtons, kMouseMove, kPoint, kWheel, kSignal } kind = kKey;
+  enum Kind { kKey, kMouseButtons, kMouseMove, kPoint, kWheel, kSignal, kSnapshot } kind = kKey;
   Key key{};
   int buttons = 0;  // kMouseButtons: reported once by the next status read
   int rows = 0;     // kMouseMove: pointer rows moved (positive is down); kWheel: notches (positive down);
@@ -39,6 +40,9 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& wheel(int notches);
   // The signal arrives while the program waits here, as Ctrl+C, kill or a closed window would.
   HeadlessBackend& signal(int sig);
+  // Keeps the screen as it is presented at the next wait in `snapshots` and then calls look, so a test
+  // can look at a screen while it waits and still script the keys that finish it.
+  HeadlessBackend& snapshot(std::function<void()> look = {});
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -65,6 +69,7 @@ class HeadlessBackend : public Backend {
   int beeps = 0;
   int presents = 0;
   Screen last_presented;
+  std::vector<Screen> snapshots;
   std::optional<Framebuffer> graphics_shown;  // empty while the text screen shows
   // The last graphics picture shown, kept after the mode ends so tests can read its pixels.
   Framebuffer last_graphics;
@@ -89,6 +94,8 @@ class HeadlessBackend : public Backend {
   void take_mouse_events();
   // A scripted signal at the front is noted, and ends the wait as the terminal's would.
   void take_signal();
+  void take_snapshots();
+  std::deque<std::function<void()>> looks_;  // one for each snapshot marker, in order
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 // A toolkit context on the headless back end with a fake clock: one per test case.
+#include <utility>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
@@ -7,6 +10,22 @@
 #include "toolkit/screen_text.h"
 
 namespace testing_rig {
+
+// Where two whole screens differ, cell by cell in screen order (characters and colours both count).
+inline std::vector<std::pair<int, int>> changed_cells(const platform::Screen& a, const platform::Screen& b) {
+  std::vector<std::pair<int, int>> out;
+  for (int r = 1; r <= platform::kRows; ++r)
+    for (int c = 1; c <= platform::kCols; ++c)
+      if (!(a.at(r, c) == b.at(r, c))) out.emplace_back(r, c);
+  return out;
+}
+
+// The cells row, from .. to of one row, for comparing with changed_cells.
+inline std::vector<std::pair<int, int>> cells(int row, int from, int to) {
+  std::vector<std::pair<int, int>> out;
+  for (int c = from; c <= to; ++c) out.emplace_back(row, c);
+  return out;
+}
 
 struct Rig {
   Rig() {

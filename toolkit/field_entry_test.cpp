@@ -104,12 +104,16 @@ TEST(Editfield, RowAndColumnZeroMeanTheCursor) {
 
 TEST(Editfield, CursorFollowsThePosition) {
   Field f;
-  f.rig.backend.type("ab").ext(kLeft);
-  std::string text, initial;
-  EXPECT_THROW(EDITFIELD(f.rig.tk, f.row, f.col, 8, text, initial), platform::ScriptExhausted);
-  EXPECT_EQ(f.rig.tk.screen.cursor_row, 8);
-  EXPECT_EQ(f.rig.tk.screen.cursor_col, 36);
-  EXPECT_TRUE(f.rig.tk.screen.cursor_visible);
+  f.rig.backend.type("ab").snapshot().ext(kLeft).snapshot().key(13);
+  EXPECT_EQ(f.run(8, ""), "ab");
+  ASSERT_EQ(f.rig.backend.snapshots.size(), 2u);
+  const platform::Screen& waiting = f.rig.backend.snapshots[1];
+  EXPECT_EQ(waiting.cursor_row, 8);
+  EXPECT_EQ(waiting.cursor_col, 36);
+  EXPECT_TRUE(waiting.cursor_visible);
+  // Moving the cursor changes nothing on the screen but the cursor.
+  EXPECT_TRUE(testing_rig::changed_cells(f.rig.backend.snapshots[0], waiting).empty());
+  EXPECT_EQ(f.rig.backend.snapshots[0].cursor_col, 37);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 // The entry screens of frame, activity, gender, height and start date, and the digit field they share.
-#include <functional>
 #include <string>
 
 #include "toolkit/context.h"
@@ -21,27 +20,6 @@ void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std:
 
 // Start date as mm/dd/yy, typed or stepped a day at a time; changed in place.
 void ENTERDATE(Main& m, std::string& datetext);
-
-// The editing keys every field of these screens shares: Del, Ins, Home, End, Left, Right,
-// Ctrl+End, Backspace and typing the accepted characters, over `text` at (row, col).
-struct FieldEdit {
-  toolkit::Context& tk;
-  int row;
-  int col;
-  int width;
-  std::string& text;
-  char lowest;   // typed characters from lowest to highest are accepted
-  char highest;
-  bool beeps;    // Left, Right and Backspace at the field's edges beep
-  bool redraw_after_typing;  // for a field whose redraw shows more than the text
-  std::function<void()> redraw;
-  int p = 1;
-  bool insert = false;
-
-  void place_cursor();
-  // True when the key was one of the editing keys (and has been carried out).
-  bool edit(char keychar, char extchar);
-};
 
 // Console text at (row, col) in the console colour.
 void print_at(toolkit::Context& tk, int row, int col, const std::string& text);

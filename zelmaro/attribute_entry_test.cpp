@@ -101,14 +101,17 @@ TEST(LetterChoosers, AnEmptyActivityIsSteppedFromItsDefault) {
 TEST(LetterChoosers, PromptAndHelpWindowsWhileWaiting) {
   Fixture f;
   std::string frame = "S";
-  EXPECT_THROW(ENTERFRAME(f.r.tk, frame), platform::ScriptExhausted);
-  const platform::Screen& shown = f.r.backend.last_presented;
+  int level = 0;
+  f.r.backend.snapshot([&] { level = f.r.tk.win.level; }).key(27);
+  ENTERFRAME(f.r.tk, frame);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& shown = f.r.backend.snapshots[0];
   EXPECT_NE(shown.row_text(8).find("Select your frame size..."), std::string::npos);
   EXPECT_EQ(shown.row_text(9).substr(22, 8), "__S_____");
   EXPECT_NE(shown.row_text(13).find(" Select from S, M, or L"), std::string::npos);
   EXPECT_NE(shown.row_text(16).find("DETERMINE YOUR FRAME SIZE"), std::string::npos);
   EXPECT_EQ(shown.row_text(21).substr(25, 32), "L = Thumb and finger don't touch");
-  EXPECT_EQ(f.r.tk.win.level, 3);
+  EXPECT_EQ(level, 3);
 }
 
 TEST(HeightInInches, DefaultsByGenderAndFeetAndInchesLine) {
@@ -123,18 +126,21 @@ TEST(HeightInInches, DefaultsByGenderAndFeetAndInchesLine) {
   // Before any key the field shows the woman's default and its feet and inches.
   Fixture g;
   std::string h2, g2 = "F";
-  EXPECT_THROW(ENTERHEIGHT(g.m, h2, g2), platform::ScriptExhausted);
-  EXPECT_EQ(g.r.text(9, 25, 2), "62");
-  EXPECT_EQ(g.r.text(10, 40, 12), " 5 ft - 2 in");
-  Fixture h;
-  std::string h3, g3 = "F";
-  h.r.backend.type("65");
-  EXPECT_THROW(ENTERHEIGHT(h.m, h3, g3), platform::ScriptExhausted);
-  EXPECT_EQ(h.r.text(9, 25, 2), "65");
-  EXPECT_EQ(h.r.text(10, 38, 16), "   5 ft - 5 in  ");
-  EXPECT_EQ(h.r.attr(10, 38), ATTR(h.r.tk.fcolor[1], h.r.tk.bcolor[5]));
-  EXPECT_NE(h.r.row(16).find("FEET - INCHES  TO  INCHES"), std::string::npos);
-  EXPECT_NE(h.r.row(18).find("4 ft - 0 in    =    48 in"), std::string::npos);
+  g.r.backend.snapshot().type("65").snapshot().key(13);
+  ENTERHEIGHT(g.m, h2, g2);
+  ASSERT_EQ(g.r.backend.snapshots.size(), 2u);
+  const platform::Screen& first = g.r.backend.snapshots[0];
+  EXPECT_EQ(first.row_text(9).substr(24, 2), "62");
+  EXPECT_EQ(first.row_text(10).substr(39, 12), " 5 ft - 2 in");
+  const platform::Screen& typed = g.r.backend.snapshots[1];
+  EXPECT_EQ(typed.row_text(9).substr(24, 2), "65");
+  EXPECT_EQ(typed.row_text(10).substr(37, 16), "   5 ft - 5 in  ");
+  EXPECT_EQ(typed.at(10, 38).attr, ATTR(g.r.tk.fcolor[1], g.r.tk.bcolor[5]));
+  // Typing touches the field and the feet-and-inches line, nothing else of the whole screen.
+  for (auto [row, col] : testing_rig::changed_cells(first, typed))
+    EXPECT_TRUE((row == 9 && col >= 25 && col <= 26) || (row == 10 && col >= 38 && col <= 53)) << row << "," << col;
+  EXPECT_NE(typed.row_text(16).find("FEET - INCHES  TO  INCHES"), std::string::npos);
+  EXPECT_NE(typed.row_text(18).find("4 ft - 0 in    =    48 in"), std::string::npos);
 }
 
 TEST(HeightInInches, StoredValuesDefaultsAndKeys) {
@@ -179,11 +185,13 @@ TEST(HeightInInches, StoredValuesDefaultsAndKeys) {
 
 TEST(HeightInInches, UpOn99ShowsTheTextCutToTheField) {
   Fixture f;
-  f.r.backend.ext(72);
+  f.r.backend.ext(72).snapshot().key(13);
   std::string height = "99", gender = "M";
-  EXPECT_THROW(ENTERHEIGHT(f.m, height, gender), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.text(9, 25, 3), "10_");
-  EXPECT_EQ(f.r.text(10, 40, 13), " 8 ft - 4 in ");
+  ENTERHEIGHT(f.m, height, gender);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& shown = f.r.backend.snapshots[0];
+  EXPECT_EQ(shown.row_text(9).substr(24, 3), "10_");
+  EXPECT_EQ(shown.row_text(10).substr(39, 13), " 8 ft - 4 in ");
 }
 
 TEST(HeightInCentimetres, ShownInCentimetresStoredInInches) {
@@ -214,11 +222,15 @@ TEST(HeightInCentimetres, ShownInCentimetresStoredInInches) {
   Fixture f;
   f.kilograms();
   std::string height = "70", gender = "M";
-  EXPECT_THROW(ENTERHEIGHT(f.m, height, gender), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.text(9, 25, 3), "178");
-  EXPECT_NE(f.r.row(8).find("your height to nearest cm..."), std::string::npos);
-  EXPECT_EQ(f.r.text(10, 38, 16), std::string(16, ' ')) << "no feet line in centimetres";
-  EXPECT_EQ(f.r.tk.win.level, 1) << "no help windows in centimetres";
+  int level = 0;
+  f.r.backend.snapshot([&] { level = f.r.tk.win.level; }).key(27);
+  ENTERHEIGHT(f.m, height, gender);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& shown = f.r.backend.snapshots[0];
+  EXPECT_EQ(shown.row_text(9).substr(24, 3), "178");
+  EXPECT_NE(shown.row_text(8).find("your height to nearest cm..."), std::string::npos);
+  EXPECT_EQ(shown.row_text(10).substr(37, 16), std::string(16, ' ')) << "no feet line in centimetres";
+  EXPECT_EQ(level, 1) << "no help windows in centimetres";
 }
 
 TEST(StartDate, StepsTypesAndFallsBack) {
@@ -258,10 +270,13 @@ TEST(StartDate, StepsTypesAndFallsBack) {
 TEST(StartDate, HelpTextsWithAndWithoutMouse) {
   Fixture f;
   std::string date = "03/05/95";
-  EXPECT_THROW(ENTERDATE(f.m, date), platform::ScriptExhausted);
-  EXPECT_NE(f.r.row(12).find("[ Press <ENTER> or <ESC> to accept date ]"), std::string::npos);
-  EXPECT_NE(f.r.row(14).find("   +    to increase date by one day"), std::string::npos);
-  EXPECT_NE(f.r.row(16).find("  or enter desired date as mm/dd/yy"), std::string::npos);
+  f.r.backend.snapshot().key(27);
+  ENTERDATE(f.m, date);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& shown = f.r.backend.snapshots[0];
+  EXPECT_NE(shown.row_text(12).find("[ Press <ENTER> or <ESC> to accept date ]"), std::string::npos);
+  EXPECT_NE(shown.row_text(14).find("   +    to increase date by one day"), std::string::npos);
+  EXPECT_NE(shown.row_text(16).find("  or enter desired date as mm/dd/yy"), std::string::npos);
 
   Fixture g;
   g.r.backend.mouse = true;

@@ -11,6 +11,7 @@
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -45,7 +46,7 @@ void SHOWDATA(Main& m) {
   m.kgflag = datafiles::read_kgflag(tk);
   const bool kg = m.kgflag == 1;
 
-  toolkit::WOPEN(tk, 5, 10, 21, 53, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  toolkit::open_screen(tk, screens::kDataListing);
   toolkit::WPRINT(tk, 1, 3, "DATA STORED FOR " + m.username);
   toolkit::WPRINT(tk, 2, 5, "Frame    = " + d.framesize);
   toolkit::WPRINT(tk, 3, 5, "Activity = " + d.activity);
@@ -72,16 +73,9 @@ void SHOWDATA(Main& m) {
 }
 
 void SHOWERRORS(toolkit::Context& tk, int16_t err) {
-  toolkit::WOPEN(tk, 18, 5, 5, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
-  toolkit::WTITLE(tk, 5, "press any key to continue");
+  toolkit::open_screen(tk, screens::kDataErrorReport);
   toolkit::WCENTER(tk, 1, "DATA ERROR - # " + toolkit::number_text(static_cast<long long>(err)));
-  toolkit::WCENTER(tk, 2, "Please Review Initial Data");
-  toolkit::WOPEN(tk, 19, 38, 5, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
-  toolkit::WTITLE(tk, 2, "[ ERROR CODES ]");
-  toolkit::WPRINT(tk, 1, 5, "X: Gender data error");
-  toolkit::WPRINT(tk, 2, 5, "XX: Activity data error");
-  toolkit::WPRINT(tk, 3, 5, "XXX: Frame data error");
-  toolkit::WCENTER(tk, 4, "Please Review Initial Data");
+  toolkit::open_screen(tk, screens::kDataErrorCodes);
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/screen_text.h"
 #include "zelmaro/main_test_rig.h"
+#include "zelmaro/screens.h"
 
 using zelmaro_testing::MainRig;
 
@@ -57,6 +59,24 @@ TEST(TodaysDate, ADayNotInTheCalendarSoundsTheToneAndStaysOpen) {
     EXPECT_EQ(r.rig.backend.beeps, 1) << typed;
     EXPECT_EQ(r.rig.tk.win.level, 1) << typed;  // still asking
   }
+}
+
+TEST(TodaysDate, TheWholeWaitingScreenIsTheDeclaredScreenAndTheDate) {
+  MainRig r;
+  r.m.today = "03/05/95";
+  r.keys().snapshot().key(13);
+  zelmaro::ENTERTODAY(r.m);
+  ASSERT_EQ(r.rig.backend.snapshots.size(), 1u);
+  const platform::Screen& waiting = r.rig.backend.snapshots[0];
+  testing_rig::Rig expected;
+  toolkit::open_screen(expected.tk, zelmaro::screens::kToday);
+  toolkit::COLOR(expected.tk, expected.tk.fcolor[8], expected.tk.bcolor[2]);
+  toolkit::LOCATE(expected.tk, 7, 45);
+  toolkit::PRINT(expected.tk, "03/05/95");
+  EXPECT_TRUE(testing_rig::changed_cells(expected.tk.screen, waiting).empty());
+  EXPECT_EQ(waiting.cursor_row, 7);
+  EXPECT_EQ(waiting.cursor_col, 45);
+  EXPECT_TRUE(waiting.cursor_visible);
 }
 
 TEST(TodaysDate, ScreenWithoutAndWithMouseAndFromTheCalendar) {

@@ -9,6 +9,7 @@
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/old_file_conversion.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -32,8 +33,7 @@ std::string first_line(const std::string& name, int location) {
 
 void FILECHECK(Main& m) {
   Context& tk = m.tk;
-  WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
-  WCENTER(tk, 2, "Checking files...");
+  open_screen(tk, screens::kCheckingFiles);
   hide_cursor_home(tk);
   if (m.username.size() > 8) m.username.resize(8);
   const std::string data_file = m.username + ".zmr";

@@ -11,6 +11,7 @@
 #include "zelmaro/attribute_entry.h"
 #include "zelmaro/data_listing.h"
 #include "zelmaro/goal_calculation.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -53,13 +54,9 @@ void GOALS(Main& m, GoalEntry& g) {
     kgideal = kError;  // a weight that could not be computed reads "ERROR" in kilograms too
   }
   if (d.goalwt == kError) {
-    toolkit::WOPEN(tk, 9, 16, 6, 56, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 0, 0);
-    toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
+    toolkit::open_screen(tk, screens::kIdealWeightError);
     toolkit::WCENTER(tk, 2, "Ideal Weight for " + m.username + " is " + d.goalwt + (kg ? " kilograms" : " pounds"));
-    toolkit::WOPEN(tk, 14, 18, 6, 56, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 0, 0);
-    toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
-    toolkit::WCENTER(tk, 2, "Please list your personal data");
-    toolkit::WCENTER(tk, 3, "and carefully check for errors.");
+    toolkit::open_screen(tk, screens::kIdealWeightCheck);
     toolkit::wait_ordinary_key(tk);
     toolkit::WCLOSE(tk);
     toolkit::WCLOSE(tk);
@@ -67,15 +64,9 @@ void GOALS(Main& m, GoalEntry& g) {
 
   IDEALCAL(d.activity, d.gender, d.goalwt, d.goalcal, err);
   if (d.goalcal == kError) {
-    toolkit::WOPEN(tk, 9, 27, 6, 35, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 0);
-    toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
-    toolkit::WCENTER(tk, 2, "Ideal Calorie Level is ");
+    toolkit::open_screen(tk, screens::kIdealCalorieError);
     toolkit::WCENTER(tk, 3, d.goalcal + " Calories Per Day.");
-    toolkit::WOPEN(tk, 19, 18, 6, 56, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 0);
-    toolkit::WTITLE(tk, 5, "[ press <ENTER> or <ESC> to continue ]");
-    toolkit::WCENTER(tk, 1, "Error detected");
-    toolkit::WCENTER(tk, 2, "Please list your personal data");
-    toolkit::WCENTER(tk, 3, "and carefully check for errors.");
+    toolkit::open_screen(tk, screens::kIdealCalorieCheck);
     toolkit::wait_ordinary_key(tk);
     toolkit::WCLOSE(tk);
     toolkit::WCLOSE(tk);
@@ -88,9 +79,8 @@ void GOALS(Main& m, GoalEntry& g) {
 
   d.goalwt = toolkit::CLEANSTR(d.goalwt, 8);
   d.goalcal = toolkit::CLEANSTR(d.goalcal, 8);
-  toolkit::WOPEN(tk, 9, 18, 11, 56, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 1, 0);
+  toolkit::open_screen(tk, screens::kGoals);
   toolkit::WTITLE(tk, 2, "[ " + m.username + " ]");
-  toolkit::WTITLE(tk, 5, "[ press <ENTER> or <ESC> to continue ]");
   const std::string calorie_line = "Your ideal calorie level is " + d.goalcal + " calories per day.";
   if (!kg) {
     toolkit::WCENTER(tk, 2, "Your ideal weight is " + d.goalwt + " lbs");

@@ -74,8 +74,10 @@ TEST(Goals, EntryInPoundsAndKilograms) {
 TEST(Goals, TheWindowAndFieldsInPounds) {
   Fixture f("M", "M", "70", "C");
   f.keys({13});
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  const platform::Screen& s = f.r.tk.screen;
+  f.r.backend.snapshot().key(13);
+  GOALS(f.m, f.g);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& s = f.r.backend.snapshots[0];
   EXPECT_TRUE(f.on_screen(s, 9, "[ MARY ]"));
   EXPECT_TRUE(f.on_screen(s, 11, "Your ideal weight is 158 lbs"));
   EXPECT_TRUE(f.on_screen(s, 13, "Your ideal calorie level is 2370 calories per day."));
@@ -87,8 +89,10 @@ TEST(Goals, TheWindowAndFieldsInPounds) {
 TEST(Goals, TypingOneShowsTheIdealInTheField) {
   Fixture f("M", "M", "70", "C");
   f.keys({kClear, '1', 13});
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.text(15, 52, 3), "158");
+  f.r.backend.snapshot().key(13);
+  GOALS(f.m, f.g);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  EXPECT_EQ(f.r.backend.snapshots[0].row_text(15).substr(51, 3), "158");
 }
 
 TEST(Goals, ALaterCalculationOffersTheStoredGoals) {
@@ -96,10 +100,13 @@ TEST(Goals, ALaterCalculationOffersTheStoredGoals) {
   f.m.data.goalwt = " 150";
   f.m.data.goalcal = " 1800";
   f.keys({13});
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.text(15, 52, 3), "150");
-  EXPECT_EQ(f.r.text(17, 55, 5), "1800 ");
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 11, "Your ideal weight is 158 lbs"));
+  f.r.backend.snapshot().key(13);
+  GOALS(f.m, f.g);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& s = f.r.backend.snapshots[0];
+  EXPECT_EQ(s.row_text(15).substr(51, 3), "150");
+  EXPECT_EQ(s.row_text(17).substr(54, 5), "1800 ");
+  EXPECT_TRUE(f.on_screen(s, 11, "Your ideal weight is 158 lbs"));
 }
 
 TEST(Goals, KilogramsShowTheIdealAndKeepTheTypedGoalInTheVisit) {
@@ -154,11 +161,14 @@ TEST(Goals, DataErrorsShowTheirWindowsAndTheCode) {
 
 TEST(Goals, TheWeightErrorWindowsWhileWaiting) {
   Fixture f("", "M", "61", "C");
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 11, "Ideal Weight for MARY is ERROR pounds"));
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 16, "Please list your personal data"));
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 17, "and carefully check for errors."));
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 19, "[ press any key to continue ]"));
+  f.r.backend.snapshot().keys({'x', 'x', 13, 13});
+  GOALS(f.m, f.g);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& s = f.r.backend.snapshots[0];
+  EXPECT_TRUE(f.on_screen(s, 11, "Ideal Weight for MARY is ERROR pounds"));
+  EXPECT_TRUE(f.on_screen(s, 16, "Please list your personal data"));
+  EXPECT_TRUE(f.on_screen(s, 17, "and carefully check for errors."));
+  EXPECT_TRUE(f.on_screen(s, 19, "[ press any key to continue ]"));
 }
 
 TEST(Goals, AHeightWithNoSensibleWeightGivesErrorAndStillAsksForGoals) {
@@ -188,9 +198,12 @@ TEST(Goals, AHeightWithNoSensibleWeightGivesErrorAndStillAsksForGoals) {
   }
   Fixture f("M", "M", "", "C");
   f.keys({'x', 'x'});
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 11, "Your ideal weight is ERROR lbs"));
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 13, "Your ideal calorie level is ERROR calories per day."));
+  f.r.backend.snapshot().keys({13, 13});
+  GOALS(f.m, f.g);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& s = f.r.backend.snapshots[0];
+  EXPECT_TRUE(f.on_screen(s, 11, "Your ideal weight is ERROR lbs"));
+  EXPECT_TRUE(f.on_screen(s, 13, "Your ideal calorie level is ERROR calories per day."));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "zelmaro/file_check.h"
 #include "zelmaro/personal_data_menu.h"
 #include "zelmaro/sign_in.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -124,7 +125,7 @@ int row_of_choice(int choice) {
 
 void MENUSCREEN(Main& m) {
   Context& tk = m.tk;
-  WOPEN(tk, 19, 20, 5, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 0, 0);
+  open_screen(tk, screens::kMainMenuHelp);
   COLOR(tk, tk.fcolor[1], tk.bcolor[4]);
   print_help(tk, 1);
   tk.itemsel = 0;
@@ -135,7 +136,7 @@ void MENUSCREEN(Main& m) {
   SHOWMEMORY(tk);
   datafiles::write_handoff({m.username, m.backdrop, m.display, m.today, m.printer, m.version, ""});
 
-  WOPEN(tk, 8, 17, 11, 47, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  open_screen(tk, screens::kMainMenu);
   WTITLE(tk, 2, "[** ZELMARO REV " + m.version + " ** MAIN MENU ]");
   m.username = CLEANSTR(m.username, 2);
   WTITLE(tk, 5, "[ ***** " + m.username + " ***** ]");

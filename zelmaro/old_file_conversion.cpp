@@ -13,6 +13,7 @@
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -73,13 +74,9 @@ void restore_from_backup(Main& m) {
 bool convert(Main& m, int revision) {
   Context& tk = m.tk;
   if (revision == 1) {
-    WOPEN(tk, 20, 30, 4, 50, ATTR(tk.fcolor[8], tk.bcolor[2]), 2, 2, 2);
-    WCENTER(tk, 1, "       Please Wait......   ");
-    WCENTER(tk, 2, " Translating Rev 1 to Rev 3");
+    open_screen(tk, screens::kTranslatingRev1);
   } else {
-    WOPEN(tk, 20, 30, 4, 40, ATTR(tk.fcolor[8], tk.bcolor[2]), 2, 2, 2);
-    WCENTER(tk, 1, "Please Wait......");
-    WCENTER(tk, 2, " Translating Rev 2 to Rev 3");
+    open_screen(tk, screens::kTranslatingRev2);
   }
   bool failed = false;
   std::vector<std::string> lines = convert_items(m, source_items(m), revision, failed);
@@ -137,9 +134,8 @@ void CONVERTOLD(Main& m) {
   hide_cursor_home(tk);
   const int16_t kept_selection = tk.itemsel;
   tk.itemsel = 0;
-  WOPEN(tk, 7, 17, 5, 46, ATTR(tk.fcolor[5], tk.bcolor[5]), 2, 2, 0);
+  open_screen(tk, screens::kOldFileMenu);
   WTITLE(tk, 2, "[ OLD ZELMARO " + m.username + ".ZMR FILE ? ]");
-  WTITLE(tk, 5, "[ Press ESC to Return ]");
   tk.item[1] = "Do Nothing / Return";
   tk.item[2] = "Convert ZELMARO Rev 1 file to Rev 3";
   tk.item[3] = "Convert ZELMARO Rev 2 file to Rev 3";

@@ -13,6 +13,7 @@
 #include "zelmaro/data_listing.h"
 #include "zelmaro/goals_screen.h"
 #include "zelmaro/weight_entry.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -41,17 +42,15 @@ constexpr const char* kLetters = "LFAWDGHCX";  // line i has letter kLetters[i -
 // In the style of the file check's windows.
 void must_convert_first(Main& m) {
   toolkit::Context& tk = m.tk;
-  toolkit::WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kMustConvertFirst);
   toolkit::WCENTER(tk, 1, m.username + ".ZMR is an old file:");
-  toolkit::WCENTER(tk, 2, "it must be converted first");
-  toolkit::WTITLE(tk, 5, "[ press any key... ]");
   toolkit::hide_cursor_home(tk);
   toolkit::wait_any_key(tk);
   toolkit::WCLOSE(tk);
 }
 
 void open_entry_window(toolkit::Context& tk) {
-  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kEntryWindow);
 }
 
 // Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.
@@ -79,8 +78,7 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
   switch (line) {
     case 1:
       SHOWDATA(m);
-      toolkit::WOPEN(tk, 20, 5, 3, 36, ATTR(tk.fcolor[5], tk.bcolor[6]), 1, 1, 1);
-      toolkit::WCENTER(tk, 1, "Press any key to continue...");
+      toolkit::open_screen(tk, screens::kListingPause);
       toolkit::hide_cursor_home(tk);
       toolkit::wait_ordinary_key(tk);
       toolkit::WCLOSE(tk);
@@ -166,8 +164,7 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     toolkit::WCLOSE(tk);
     tk.itemsel = main_menu_sel;
     tk.exitflag = -1;
-    toolkit::WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
-    toolkit::WCENTER(tk, 2, "Saving Data File...");
+    toolkit::open_screen(tk, screens::kSavingData);
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
     datafiles::save_user_data(tk, m.username, m.data);
   }
@@ -188,10 +185,9 @@ void PERSONALDATA(Main& m) {
   datafiles::read_header(tk, m.username, m.data);
   datafiles::count_records(tk, m.username, m.data);
 
-  toolkit::WOPEN(tk, 2, 35, 3, 20, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 0, 0);
+  toolkit::open_screen(tk, screens::kPersonalName);
   toolkit::WCENTER(tk, 1, m.username);
-  toolkit::WOPEN(tk, 6, 20, 11, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ INITIAL PERSONAL DATA ]");
+  toolkit::open_screen(tk, screens::kPersonalMenu);
   try {
     choose_and_carry_out(m, goals);
   } catch (const platform::EndingSignal&) {

@@ -13,6 +13,7 @@
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/locations.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -24,7 +25,7 @@ namespace {
 
 void name_message(Main& m, const std::string& text) {
   Context& tk = m.tk;
-  WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  open_screen(tk, screens::kNameMessage);
   WCENTER(tk, 1, text);
   PAUSE(tk, 2);
   WCLOSE(tk);
@@ -33,10 +34,7 @@ void name_message(Main& m, const std::string& text) {
 void ENTERNAME(Main& m) {
   Context& tk = m.tk;
   for (;;) {
-    WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
-    WCENTER(tk, 2, "Please Enter Your First Name...");
-    WPRINT(tk, 3, 13, "__________");
-    WCENTER(tk, 5, "(Enter ZELM for a DEMO)");
+    open_screen(tk, screens::kNameEntry);
     int row = 8, col = 35;
     std::string text, initial;
     EDITFIELD(tk, row, col, 8, text, initial);
@@ -63,17 +61,9 @@ void ENTERNAME(Main& m) {
 void WELCOME(Main& m) {
   Context& tk = m.tk;
   const bool known = file_found(m.tk, m.username + ".ZMR");
-  WOPEN(tk, 5, 15, 9, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
-  WTITLE(tk, 2, "[ Z E L M A R O ]");
+  open_screen(tk, screens::kWelcome);
   WCENTER(tk, 2, known ? "Welcome back" : "Welcome new user");
   WCENTER(tk, 3, m.username);
-  WTITLE(tk, 5, "[ press any key to continue.. ]");
-  if (tk.mouseon) {
-    WCENTER(tk, 5, "Mouse active");
-    WTITLE(tk, 5, "Left Button = <Return>, Right button = <ESC>");
-  } else {
-    WCENTER(tk, 5, "Mouse not active");
-  }
   WCENTER(tk, 6, "Default video mode = " + m.display);
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

@@ -12,6 +12,7 @@
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/sign_in.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
@@ -79,25 +80,16 @@ void read_command_line(Main& m, const std::string& command_line) {
 
 void TITLESEQUENCE(Main& m) {
   Context& tk = m.tk;
-  const auto& f = tk.fcolor;
-  const auto& b = tk.bcolor;
-  WOPEN(tk, 4, 15, 10, 30, ATTR(f[3], b[4]), 4, 1, 1);
-  WOPEN(tk, 3, 36, 13, 40, ATTR(f[6], b[3]), 3, 1, 1);
-  WOPEN(tk, 9, 10, 13, 40, ATTR(f[1], b[6]), 2, 1, 1);
-  WOPEN(tk, 12, 42, 11, 36, ATTR(f[2], b[5]), 1, 1, 1);
-  WOPEN(tk, 3, 5, 7, 40, ATTR(f[1], b[8]), 2, 1, 1);
-  WCENTER(tk, 3, "Presenting...");
+  for (const ScreenDecl* s : {&screens::kTitle1, &screens::kTitle2, &screens::kTitle3, &screens::kTitle4,
+                              &screens::kPresenting})
+    open_screen(tk, *s);
   hide_cursor_home(tk);
   PAUSE(tk, 0.5);
-  WOPEN(tk, 8, 16, 7, 50, ATTR(f[1], b[4]), 2, 1, 1);
-  WCENTER(tk, 1, "Z E L M A R O");
+  open_screen(tk, screens::kTitleName);
   WCENTER(tk, 2, m.version);
-  WCENTER(tk, 4, "Weight Reduction Program with");
-  WCENTER(tk, 5, "Calorie Counter and Food Tables");
   hide_cursor_home(tk);
   PAUSE(tk, 0.5);
-  WOPEN(tk, 20, 5, 3, 30, ATTR(f[1], b[3]), 1, 1, 1);
-  WCENTER(tk, 1, "press any key to continue...");
+  open_screen(tk, screens::kPressAnyKey);
   wait_ordinary_key(tk);
   for (int i = 0; i < 7; ++i) WCLOSE(tk);
 }

@@ -1,18 +1,18 @@
 #include "zelmaro/weight_entry.h"
 
 #include "datafiles/settings_files.h"
-#include "toolkit/key_codes.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
+#include "zelmaro/screens.h"
 
 namespace zelmaro {
 
 using toolkit::ATTR;
-namespace keys = toolkit::keys;
 
 namespace {
 
@@ -47,26 +47,11 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     toolkit::ROUND1(text);
   }
 
-  toolkit::WOPEN(tk, 10, 21, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[2]), 4, 1, 1);
+  toolkit::open_screen(tk, screens::kWeight);
   toolkit::WTITLE(tk, 2, "[ Enter your weight " + m.username + "? ]");
   toolkit::WCENTER(tk, 2, kg ? "Weight = _____________kg " : "Weight = _______________ ");
   toolkit::WCENTER(tk, 4, "Date = " + datetext);
-  toolkit::WCENTER(tk, 5, "[ Press <ENTER> or <ESC> to return ]");
-  toolkit::WOPEN(tk, 15, 17, 6, 50, ATTR(tk.fcolor[1], tk.bcolor[3]), 4, 1, 1);
-  if (tk.mouseon) {
-    toolkit::WCENTER(tk, 2, "    PUSH mouse  forward to increase Weight");
-    toolkit::WCENTER(tk, 3, "    PULL mouse backward to decrease Weight");
-    toolkit::WCENTER(tk, 5, "[ Left button to accept, Right to cancel ]");
-  } else if (kg) {
-    toolkit::WCENTER(tk, 2, "    +   to increase Weight by + 0.5 kg.");
-    toolkit::WCENTER(tk, 3, "    -   to decrease Weight by - 0.5 kg.");
-    toolkit::WCENTER(tk, 5, "[ Press <ENTER> to accept or <ESC> to cancel ]");
-  } else {
-    toolkit::WCENTER(tk, 2, "    +   to increase Weight by + 1 lb.");
-    toolkit::WCENTER(tk, 3, "    -   to decrease Weight by - 1 lb.");
-    toolkit::WCENTER(tk, 5, "[ Press <ENTER> to accept or <ESC> to cancel ]");
-  }
-  toolkit::WCENTER(tk, 4, "    or enter weight with keyboard.   ");
+  toolkit::open_screen(tk, kg ? screens::kWeightHelpKilograms : screens::kWeightHelpPounds);
 
   toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   if (!text.empty()) {
@@ -74,41 +59,19 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     print_at(tk, row, col, text);
   }
   const std::string on_entry = text;
-  FieldEdit f{tk, row, col, width, text, '.', '9', false, false, nullptr};
-  f.redraw = [&] {
-    std::string shown = text;
-    if (static_cast<int>(shown.size()) < width) shown.append(width - shown.size(), ' ');
-    print_at(tk, row, col, shown);
+  toolkit::Field f = toolkit::number_field(row, col, width);
+  f.lowest = '.';
+  f.pad_gap = true;
+  f.clip = false;  // a step past the field's width shows whole
+  f.steps = toolkit::FieldSteps::kArrowsAndSigns;
+  f.step_over_blanks = true;
+  f.step = [kg, step](std::string& t, int direction) {
+    const double v = toolkit::val(t);
+    double next = v + direction * step;
+    if (next < 0) next = v;  // stepping never goes below nothing
+    t = kg ? kilogram_text(next) : plain_number(next);
   };
-
-  bool accepted = false;
-  for (;;) {
-    f.place_cursor();
-    std::string k, e;
-    do toolkit::GETKEY(tk, k, e);
-    while (k[0] == 0 && e[0] == 0);
-    const char kc = k[0], ec = e[0];
-    const bool up = kc == '+' || (kc == 0 && ec == keys::kUp);
-    const bool down = kc == '-' || (kc == 0 && ec == keys::kDown);
-    if (up || down) {
-      const double v = toolkit::val(text);
-      double next = up ? v + step : v - step;
-      if (next < 0) next = v;  // stepping never goes below nothing
-      text = kg ? kilogram_text(next) : plain_number(next);
-      print_at(tk, row, col, std::string(width, ' '));
-      print_at(tk, row, col, text);
-      continue;
-    }
-    if (kc == keys::kEnter) {
-      accepted = true;
-      break;
-    }
-    if (kc == keys::kEsc) {
-      print_at(tk, row, col, std::string(text.size(), ' '));
-      break;
-    }
-    f.edit(kc, ec);
-  }
+  const bool accepted = toolkit::run_field(tk, f, text) == toolkit::FieldEnd::kEnter;
 
   if (!accepted) {
     text = on_entry;

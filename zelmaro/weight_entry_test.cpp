@@ -78,16 +78,21 @@ TEST(WeightEntry, PoundsAndKilograms) {
 TEST(WeightEntry, WindowsAndFieldWhileWaiting) {
   Fixture f;
   std::string weight = "150";
-  f.r.backend.type("+");
-  EXPECT_THROW(ENTERWEIGHT(f.m, "03/05/95", weight), platform::ScriptExhausted);
-  EXPECT_NE(f.r.row(10).find("[ Enter your weight MARY? ]"), std::string::npos);
-  EXPECT_NE(f.r.row(12).find("Weight = _________151___ "), std::string::npos);
-  EXPECT_NE(f.r.row(14).find("Date = 03/05/95"), std::string::npos);
-  EXPECT_NE(f.r.row(17).find("    +   to increase Weight by + 1 lb."), std::string::npos);
-  EXPECT_NE(f.r.row(20).find("[ Press <ENTER> to accept or <ESC> to cancel ]"), std::string::npos);
-  EXPECT_EQ(f.r.tk.win.level, 2);
-  EXPECT_TRUE(f.r.tk.screen.cursor_visible);
-  EXPECT_EQ(f.r.tk.screen.cursor_col, 46) << "stepping leaves the cursor where it was";
+  int level = 0;
+  f.r.backend.snapshot().type("+").snapshot([&] { level = f.r.tk.win.level; }).key(27);
+  ENTERWEIGHT(f.m, "03/05/95", weight);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 2u);
+  const platform::Screen& shown = f.r.backend.snapshots[1];
+  EXPECT_NE(shown.row_text(10).find("[ Enter your weight MARY? ]"), std::string::npos);
+  EXPECT_NE(shown.row_text(12).find("Weight = _________151___ "), std::string::npos);
+  EXPECT_NE(shown.row_text(14).find("Date = 03/05/95"), std::string::npos);
+  EXPECT_NE(shown.row_text(17).find("    +   to increase Weight by + 1 lb."), std::string::npos);
+  EXPECT_NE(shown.row_text(20).find("[ Press <ENTER> to accept or <ESC> to cancel ]"), std::string::npos);
+  EXPECT_EQ(level, 2);
+  EXPECT_TRUE(shown.cursor_visible);
+  EXPECT_EQ(shown.cursor_col, 46) << "stepping leaves the cursor where it was";
+  // Of the whole screen the step changed the one digit that differs.
+  EXPECT_EQ(testing_rig::changed_cells(f.r.backend.snapshots[0], shown), testing_rig::cells(12, 48, 48));
 }
 
 TEST(WeightEntry, MousePushesAddAndTheLeftButtonAccepts) {

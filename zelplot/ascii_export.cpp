@@ -14,6 +14,7 @@
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -143,9 +144,8 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   std::string().swap(bytes);
   platform::write_file_safely(username + ".TDF", out, loc::kExportWrite);
 
-  toolkit::WOPEN(tk, 5, 20, 7, 40, toolkit::ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kExportDone);
   toolkit::WCENTER(tk, 3, " File " + name + ".TDF has been created");
-  toolkit::WTITLE(tk, 5, "[ Press any key to exit ]");
   toolkit::hide_cursor_home(tk);
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);

@@ -5,6 +5,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -78,8 +79,7 @@ void colours_screen(UtilityState& us) {
       return;
     }
   } else {
-    toolkit::WOPEN(tk, 3, 19, 15, 40, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-    toolkit::WTITLE(tk, 2, "[ BACKGROUND COLOR SELECTION ]");
+    toolkit::open_screen(tk, screens::kBackgroundColour);
     choice = pick(tk, kColourItems, 1, "eflag");
     if (choice >= 1 && choice <= 12) {
       toolkit::load_color_set(tk);
@@ -102,8 +102,7 @@ void display_type_screen(UtilityState& us) {
   tk.itemsel = 0;
   status_field(tk, 67, 14, us.ps.display, status_attr(tk));
   toolkit::hide_cursor_home(tk);
-  toolkit::WOPEN(tk, 5, 21, 10, 29, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ GRAPHIC MODE ]");
+  toolkit::open_screen(tk, screens::kGraphicMode);
   int preselected = 1;
   for (int i = 0; i < 7; ++i)
     if (us.ps.display == kDisplayNames[i]) preselected = i + 1;

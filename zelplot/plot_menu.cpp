@@ -7,6 +7,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_dispatch.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -50,8 +51,7 @@ void PLOTPICK(PlotState& ps) {
 
 void plot_menu(PlotState& ps) {
   Context& tk = ps.tk;
-  toolkit::WOPEN(tk, 5, 25, 14, 40, toolkit::ATTR(tk.fcolor[5], tk.bcolor[3]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ SELECT GRAPHICS PLOT ]");
+  toolkit::open_screen(tk, screens::kPlotMenu);
   toolkit::WTITLE(tk, 5, ps.display);
   const int16_t remembered = tk.itemsel;
   tk.itemsel = 0;

@@ -8,6 +8,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -102,8 +103,7 @@ void weight_units_screen(UtilityState& us) {
   toolkit::hide_cursor_home(tk);
   const int16_t saved = tk.itemsel;
   tk.itemsel = 0;
-  toolkit::WOPEN(tk, 7, 20, 5, 35, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ WEIGHT UNITS ]");
+  toolkit::open_screen(tk, screens::kWeightUnits);
   tk.item[1] = "L  weight in Lbs      ";
   tk.item[2] = "K  weight in Kilos    ";
   tk.item[3] = "X  eXit (or press ESC)";
@@ -123,16 +123,14 @@ void printer_screen(UtilityState& us) {
   tk.itemsel = 0;
   us.printer.clear();
   const int field_attr = tk.bw == 0 ? ATTR(tk.fcolor[8], tk.bcolor[2]) : ATTR(tk.fcolor[1], tk.bcolor[1]);
-  toolkit::WOPEN(tk, 7, 20, 7, 35, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ SELECT PRINTER ]");
+  toolkit::open_screen(tk, screens::kSelectPrinter);
   for (int i = 1; i <= 4; ++i) tk.item[i] = kPrinters[i - 1].item;
   tk.item[5] = "X  eXit (or press ESC)  ";
   const int choice = UTILPICK(tk, 5, 1, "hflag");
   if (choice >= 1 && choice <= 4) {
     const PrinterChoice& p = kPrinters[choice - 1];
-    toolkit::WOPEN(tk, 16, 6, 5, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+    toolkit::open_screen(tk, screens::kPrinterChosen);
     toolkit::WCENTER(tk, 2, p.message);
-    toolkit::WTITLE(tk, 5, "[ Press any key to exit ]");
     status_field(tk, 37, 8, p.status, field_attr);
     toolkit::hide_cursor_home(tk);
     us.printer = p.printer;

@@ -23,6 +23,7 @@
 #include "zelplot/plot_menu.h"
 #include "zelplot/utility_menu.h"
 #include "zelplot/weekly_series.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -41,11 +42,7 @@ std::string current_directory() {
 }
 
 void no_graphics_mode_refusal(Context& tk) {
-  toolkit::WOPEN(tk, 7, 20, 5, 50, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
-  toolkit::WCENTER(tk, 1, "You have not selected a graphics mode.   ");
-  toolkit::WCENTER(tk, 2, "Please go to UTILITIES section and select");
-  toolkit::WCENTER(tk, 3, "a graphics mode.                         ");
-  toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
+  toolkit::open_screen(tk, screens::kNoGraphicsMode);
   toolkit::LOCATE(tk, 1, 1);
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);
@@ -55,8 +52,7 @@ void no_graphics_mode_refusal(Context& tk) {
 
 // The blank-entry message's style, for a name that cannot be a file name.
 void name_refused(Context& tk) {
-  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
-  toolkit::WCENTER(tk, 1, "Invalid user name in temp1.dat");
+  toolkit::open_screen(tk, screens::kInvalidUserName);
   toolkit::PAUSE(tk, 2);
   toolkit::WCLOSE(tk);
 }
@@ -102,9 +98,7 @@ Way start_up_and_menu(PlotState& ps) {
   }
   ps.username = h.username;
 
-  toolkit::WOPEN(tk, 20, 30, 4, 40, ATTR(tk.fcolor[8], tk.bcolor[2]), 2, 2, 2);
-  toolkit::WCENTER(tk, 1, "Please Wait......");
-  toolkit::WCENTER(tk, 2, "       Checking Files       ");
+  toolkit::open_screen(tk, screens::kStartCheckingFiles);
   if (tk.bw == 0)
     toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   else

@@ -13,6 +13,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/screens.h"
 #include "zelplot/user_file_lists.h"
 #include "zelplot/utility_chooser.h"
 #include "zelplot/utility_locations.h"
@@ -28,17 +29,15 @@ constexpr int kMaxNames = 18;
 constexpr const char* kNewUserRecord = "Z3.0,,,,,,,,";
 
 void wait_window(Context& tk) {
-  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WCENTER(tk, 3, "Please Wait ..... Checking Files");
+  toolkit::open_screen(tk, screens::kCheckingFiles);
   toolkit::hide_cursor_home(tk);
 }
 
 // A window with two lines, left at any key.
 void refusal(Context& tk, const std::string& first, const std::string& second) {
-  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::open_screen(tk, screens::kRefusal);
   toolkit::WCENTER(tk, 2, first);
   toolkit::WCENTER(tk, 3, second);
-  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
   toolkit::hide_cursor_home(tk);
   toolkit::wait_any_key(tk);
   toolkit::WCLOSE(tk);
@@ -71,7 +70,7 @@ void edit_user_name(UtilityState& us) {
   tk.itemsel = 1;
   status_field(tk, 1, 8, username, status_attr(tk));
   const std::string old = username;
-  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kNameEntry);
   for (;;) {
     std::string typed = ask_name(tk, "Please Edit Your Name...", username);
     const std::string message = name_refusal(typed);
@@ -152,7 +151,7 @@ void choose_user_name(UtilityState& us) {
 void add_user_name(UtilityState& us) {
   Context& tk = us.tk;
   tk.itemsel = 3;
-  toolkit::WOPEN(tk, 5, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
+  toolkit::open_screen(tk, screens::kNameEntry);
   std::string name;
   for (;;) {
     name = ask_name(tk, "Please Enter Your Name...", us.ps.username);
@@ -176,7 +175,7 @@ void add_user_name(UtilityState& us) {
 }  // namespace
 
 void entry_message(Context& tk, const std::string& text) {
-  toolkit::WOPEN(tk, 12, 20, 3, 40, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  toolkit::open_screen(tk, screens::kEntryMessage);
   toolkit::WCENTER(tk, 1, text);
   toolkit::PAUSE(tk, 2);
   toolkit::WCLOSE(tk);
@@ -206,8 +205,7 @@ void modify_user_name_screen(UtilityState& us) {
   toolkit::hide_cursor_home(tk);
   const int16_t saved = tk.itemsel;
   tk.itemsel = 0;
-  toolkit::WOPEN(tk, 5, 13, 6, 42, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ MODIFY USER NAME ]");
+  toolkit::open_screen(tk, screens::kModifyUserName);
   tk.item[1] = "E  Edit Your user name";
   tk.item[2] = "C  Choose from existing names";
   tk.item[3] = "A  Add new name";

@@ -13,6 +13,7 @@
 #include "zelplot/utility_chooser.h"
 #include "zelplot/ascii_export.h"
 #include "zelplot/backup_drive.h"
+#include "zelplot/screens.h"
 
 namespace zelplot {
 
@@ -54,8 +55,7 @@ constexpr const char* kMenuItems[] = {
 };
 
 void wait_window(Context& tk) {
-  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WCENTER(tk, 3, "Please Wait ..... Checking Files");
+  toolkit::open_screen(tk, screens::kCheckingFiles);
   toolkit::hide_cursor_home(tk);
 }
 
@@ -89,8 +89,7 @@ void utilities_menu(UtilityState& us) {
   tk.exitflag = 0;
   const int16_t saved = tk.itemsel;
   tk.itemsel = 0;
-  toolkit::WOPEN(tk, 7, 25, 11, 34, ATTR(tk.fcolor[5], tk.bcolor[3]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ UTILITIES ]");
+  toolkit::open_screen(tk, screens::kUtilities);
   status_line(us);
 
   bool end_menu = false;

@@ -8,6 +8,7 @@
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
 #include "toolkit/program_entry.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
@@ -99,41 +100,11 @@ bool ask_yes_no(Context& tk, const std::string& question) {
 
 bool enter_number(Context& tk, int row, int col, int width, double max, std::string& text) {
   std::string t = text.substr(0, static_cast<size_t>(width));
-  // The first digit typed replaces the value shown; Backspace edits it instead.
-  bool fresh = true;
-  std::string k, e;
-  for (;;) {
-    LOCATE(tk, row, col);
-    PRINT(tk, (t + std::string(static_cast<size_t>(width), ' ')).substr(0, static_cast<size_t>(width)));
-    LOCATE(tk, row, col + std::min<int>(static_cast<int>(t.size()), width - 1));
-    cursor_on(tk);
-    GETKEY(tk, k, e);
-    const char c = k[0];
-    if (c == keys::kEsc) {
-      LOCATE(tk, row, col);
-      PRINT(tk, (text + std::string(static_cast<size_t>(width), ' ')).substr(0, static_cast<size_t>(width)));
-      cursor_off(tk);
-      return false;
-    }
-    if (c == keys::kEnter) {
-      if (val(t) <= max) break;
-      BEEP(tk);
-      continue;
-    }
-    if (c == keys::kBackspace) {
-      if (!t.empty()) t.pop_back();
-      fresh = false;
-      continue;
-    }
-    if (c == 0) continue;
-    const bool digit = c >= '0' && c <= '9';
-    if (fresh && (digit || c == '.')) t.clear();
-    fresh = false;
-    const bool room = static_cast<int>(t.size()) < width;
-    // A digit that would take the value past its range is refused as it is typed.
-    if (digit && room && val(t + c) <= max) t += c;
-    else if (c == '.' && room && t.find('.') == std::string::npos) t += c;
-    else BEEP(tk);
+  const Field f = counted_number_field(row, col, width, max);
+  if (run_field(tk, f, t) == FieldEnd::kEsc) {
+    show_field(tk, f, text);
+    cursor_off(tk);
+    return false;
   }
   cursor_off(tk);
   text = t;

@@ -9,6 +9,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/screens.h"
 
 namespace zmrecs {
 
@@ -80,7 +81,7 @@ void edit_value(Recs& r, DailyRecord& day, int line) {
 bool DAYSCREEN(Recs& r, DailyRecord& day) {
   Context& tk = r.tk;
   DailyRecord work = day;
-  WOPEN(tk, 3, 16, 19, 50, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  open_screen(tk, screens::kDay);
   WTITLE(tk, 2, "[ " + r.handoff.username + " ]");
   WCENTER(tk, 1, "Daily data for " + screen_date(work.field[kDate]));
   for (int i = 0; i < kCount; ++i) {
@@ -88,10 +89,6 @@ bool DAYSCREEN(Recs& r, DailyRecord& day) {
     WPRINT(tk, kFirstRow + i, 3, label != nullptr ? label : (r.kgflag == 1 ? "Weight (kg)" : "Weight (lb)"));
     print_value(tk, i, shown(work, kLines[i].field, r.kgflag));
   }
-  WPRINT(tk, 14, 3, "Exercise: type the calories burned; they are");
-  WPRINT(tk, 15, 3, "stored negative, so net = eaten - burned.");
-  WPRINT(tk, 16, 3, "Leave a value empty for a day without it.");
-  WTITLE(tk, 5, "[ <ENTER> edit   X keep day   <ESC> cancel ]");
 
   // The bar covers the labels; the values keep their own colour beside it.
   LightBar bar = light_bar_on_top_window(tk);

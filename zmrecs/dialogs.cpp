@@ -10,6 +10,7 @@
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zmrecs/screens.h"
 
 namespace zmrecs {
 
@@ -73,12 +74,8 @@ bool choose_date(Context& tk, const std::string& heading, std::string& date) {
     const platform::Date d = tk.clock.today();
     shown = PADNUM(d.month, 2) + "/" + PADNUM(d.day, 2) + "/" + PADNUM(d.year, 2);
   }
-  WOPEN(tk, 8, 18, 9, 46, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  open_screen(tk, screens::kChooseDate);
   WCENTER(tk, 1, heading);
-  WPRINT(tk, 5, 3, "  +  or Up     the next day");
-  WPRINT(tk, 6, 3, "  -  or Down   the day before");
-  WPRINT(tk, 7, 3, "  E            type a date as mm/dd/yy");
-  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
   const int r = 3, c = 19;
   auto show = [&] {
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);

@@ -13,6 +13,7 @@
 #include "zmrecs/dialogs.h"
 #include "zmrecs/print_report.h"
 #include "zmrecs/range_sums.h"
+#include "zmrecs/screens.h"
 #include "zmrecs/weight_import.h"
 
 namespace zmrecs {
@@ -77,9 +78,7 @@ void delete_days(Recs& r) {
 
 void copy_days(Recs& r) {
   Context& tk = r.tk;
-  WOPEN(tk, 9, 22, 6, 38, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
-  WCENTER(tk, 1, "Copy daily data to which user?");
-  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
+  open_screen(tk, screens::kCopyToUser);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   WPRINT(tk, 3, 14, std::string(8, ' '));
   const std::string other = UCASE(CLEANSTR(typed_text(tk, 3, 14, 8, ""), 2));

@@ -8,6 +8,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_trend.h"
 #include "zmrecs/day_values.h"
+#include "zmrecs/screens.h"
 
 namespace zmrecs {
 
@@ -59,7 +60,7 @@ std::string right(const std::string& text, std::size_t width) {
 void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   Context& tk = r.tk;
   const RangeSums s = sum_days(days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to)));
-  WOPEN(tk, 2, 12, 22, 58, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
+  open_screen(tk, screens::kRangeSums);
   WTITLE(tk, 2, "[ SUM OF DAILY VALUES: " + r.handoff.username + " ]");
   WCENTER(tk, 1, "From " + from + " to " + to);
   WCENTER(tk, 2, "Days counted: " + std::to_string(s.days));

@@ -14,6 +14,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/screens.h"
 
 namespace zmrecs {
 
@@ -46,9 +47,7 @@ std::string shortened(const std::string& name, std::size_t width) {
 }
 
 std::string typed_file_name(Context& tk) {
-  WOPEN(tk, 9, 4, 6, 74, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
-  WCENTER(tk, 1, "Import weights from which CSV file?");
-  WTITLE(tk, 5, "[ <ENTER> accept   <ESC> cancel ]");
+  open_screen(tk, screens::kImportFileName);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
   const std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
@@ -60,9 +59,7 @@ std::string typed_file_name(Context& tk) {
 WeightUnit chosen_unit(Recs& r) {
   Context& tk = r.tk;
   const std::vector<MenuLine> lines = {{'L', "L  pounds (lb)"}, {'K', "K  kilograms (kg)"}};
-  WOPEN(tk, 8, 20, 7, 42, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
-  WTITLE(tk, 2, "[ WEIGHT UNIT ]");
-  WCENTER(tk, 1, "In which unit are the file's weights?");
+  open_screen(tk, screens::kWeightUnit);
   int bar = r.kgflag == 1 ? 2 : 1;
   const int chosen = letter_menu(tk, lines, 3, bar);
   WCLOSE(tk);

@@ -1,0 +1,83 @@
+#pragma once
+// The one editor loop under every entry field, as the light-bar engine is under every chooser. A field
+// is a small description over it: where it stands, how wide it is, which characters it takes, how
+// typing works, which keys step its value, what the tone refuses, and what ends it. The engine shows
+// the cursor, reads GETKEY and carries out the editing keys; the caller draws the field first and
+// decides what Enter and Esc leave behind.
+//
+//   Field f = text_field(row, col, 8);      // or number_field, date_field, letter_field
+//   FieldRun run;
+//   FieldEnd end = run_field(tk, f, text, run);
+//
+// Typing at the cursor (text, date and the stepped number fields): overwrite, Ins toggles insert;
+// Home, End, Left, Right, Del, Ctrl+End and Backspace edit as a line editor does. Typing at the end
+// (the counted number fields): the first character replaces the value shown, the next ones are added,
+// Backspace takes the last one back, a digit that would pass the range sounds the tone.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/context.h"
+
+namespace toolkit {
+
+enum class FieldKind { kText, kNumber, kDate, kLetter };
+enum class FieldTyping { kAtCursor, kAtEnd };
+enum class FieldSteps { kNone, kArrows, kArrowsAndSigns };  // Up/Down, and also + and -
+
+// What a run of a field reports beyond how it ended.
+struct FieldRun {
+  int p = 1;             // the cursor's place in the text, 1-based
+  bool insert = false;   // off at the start: typing overwrites
+  bool typed = false;    // the text was edited by hand since the start or the last step
+  std::string stepped;   // the text the last step left, empty when no step was made
+};
+
+enum class FieldEnd { kEnter, kEsc, kLetter };
+
+struct Field {
+  FieldKind kind = FieldKind::kText;
+  int row = 0;
+  int col = 0;
+  int width = 0;
+  char lowest = ' ';  // typing at the cursor takes the characters lowest .. highest
+  char highest = '~';
+  FieldTyping typing = FieldTyping::kAtCursor;
+  bool clip = true;               // a text longer than the field (after a step) shows only its width
+  bool pad_gap = false;           // a character typed past the end lands where the cursor shows it
+  bool right_extends_at_end = false;  // Right just after the last character adds a blank already
+  bool edge_tone = false;         // Left, Right and Backspace at the field's edges sound the tone
+  bool redraw_after_typing = false;   // for a field whose drawing shows more than its text
+  std::optional<double> most;     // a number above it is refused with the tone (typing at the end)
+  FieldSteps steps = FieldSteps::kNone;
+  bool step_over_blanks = false;  // a stepped text is printed whole over the field's blanks
+  std::function<void(std::string& text, int direction)> step;  // direction +1 (Up, +) or -1
+  // Enter is refused with the tone when this says no.
+  std::function<bool(const std::string& text, const FieldRun& run)> accept;
+  std::function<void(char keychar, char extchar)> other_key;  // a key the field has no use for
+  std::function<void(const std::string& text)> redraw;  // replaces the plain drawing of the text
+  std::string letters;  // a letter field: its letters in Up order
+};
+
+// A line of text: any printable character.
+Field text_field(int row, int col, int width);
+// A number typed at the cursor and stepped with Up and Down: digits only.
+Field number_field(int row, int col, int width);
+// A number typed at the end: digits and at most one point, nothing above `most`.
+Field counted_number_field(int row, int col, int width, double most);
+// A date as mm/dd/yy: "/" and the digits, stepped a day with + and - or Up and Down; a step from a
+// text that is no date gives `fallback`.
+Field date_field(int row, int col, std::string fallback);
+// One letter of `letters`: Up and Down step round them (an empty value to the first or the last), a
+// letter takes itself at once; no cursor.
+Field letter_field(int row, int col, std::string letters);
+
+// Edits text until Enter (as accept allows) or Esc (the cells the text covered blanked), or for a
+// letter field a letter. The field is drawn by the caller before the run.
+FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run);
+FieldEnd run_field(Context& tk, const Field& f, std::string& text);
+
+// The field's drawing: its redraw, or the text padded with blanks to the width at (row, col).
+void show_field(Context& tk, const Field& f, const std::string& text);
+
+}  // namespace toolkit

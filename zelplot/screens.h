@@ -1,0 +1,28 @@
+#pragma once
+// The declared screens of the graphs and utilities program: each window, colour role and static lines.
+#include "toolkit/declared_screen.h"
+
+namespace zelplot::screens {
+
+extern const toolkit::ScreenDecl kCheckingFiles;
+extern const toolkit::ScreenDecl kRefusal;       // its two lines written by the caller
+extern const toolkit::ScreenDecl kNameEntry;     // the prompt and field written by the caller
+extern const toolkit::ScreenDecl kEntryMessage;  // its line written by the caller
+extern const toolkit::ScreenDecl kModifyUserName;
+
+// The utilities' menus and notices.
+extern const toolkit::ScreenDecl kUtilities;
+extern const toolkit::ScreenDecl kWeightUnits;
+extern const toolkit::ScreenDecl kSelectPrinter;
+extern const toolkit::ScreenDecl kPrinterChosen;  // its message written by the caller
+extern const toolkit::ScreenDecl kBackgroundColour;
+extern const toolkit::ScreenDecl kGraphicMode;
+extern const toolkit::ScreenDecl kExportDone;     // the file's name written by the caller
+
+// The graphs' start and plot menu.
+extern const toolkit::ScreenDecl kPlotMenu;       // the display's name written by the caller
+extern const toolkit::ScreenDecl kNoGraphicsMode;
+extern const toolkit::ScreenDecl kInvalidUserName;
+extern const toolkit::ScreenDecl kStartCheckingFiles;
+
+}  // namespace zelplot::screens
