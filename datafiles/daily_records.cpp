@@ -174,9 +174,11 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
 void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
+  // A data file that may not be written is refused before temp.dat changes.
+  platform::check_writable(name, kLocWriteDaily);
   std::string old_bytes;
   if (read_optional_bytes(tk, name, old_bytes, kLocWriteDailyOld))
-    platform::write_file_safely(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
+    platform::write_scratch_file(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
   platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
 }
 
