@@ -290,11 +290,9 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines) {
 
 namespace {
 
-// The safe write of every role; false when a derived file is left as it is.
+// The safe write of every role, counted by the caller; false when a derived file is left as it is.
 bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role) {
   constexpr const char* kOp = "writing";
-  faults = faults_for(faults);
-  count_write(faults);
   const Target target = checked_target(name, role, kOp, location);
   if (target.refused) return false;
   const SplitName parts = split(target.path);
@@ -339,8 +337,9 @@ void append_in_role(const std::string& name, const std::string& bytes, int locat
   faults = faults_for(faults);
   count_write(faults);
   const Target target = checked_target(name, role, kOp, location);
-  // A scratch file is opened without following a link, so one planted after the look is not
-  // followed either: it is removed and the file made fresh.
+  // A scratch file's link is removed and the file made fresh with the new bytes alone: what the link
+  // named is not the programs' to copy into the folder. It is opened without following a link, so
+  // one planted after the look is not followed either.
   const int no_follow = role == Role::kScratch ? O_NOFOLLOW : 0;
   int err = injected(faults, WriteFaults::kCreate);
   if (!err && target.link && ::unlink(target.path.c_str()) != 0 && errno != ENOENT) err = errno;
@@ -373,14 +372,20 @@ void append_in_role(const std::string& name, const std::string& bytes, int locat
 }  // namespace
 
 void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
   write_in_role(name, bytes, location, faults, Role::kUser);
 }
 
 void write_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
   write_in_role(name, bytes, location, faults, Role::kScratch);
 }
 
 bool write_derived_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
   return write_in_role(name, bytes, location, faults, Role::kDerived);
 }
 

@@ -231,6 +231,158 @@ TEST_F(FilesTest, ALinkToARegularFileIsWrittenThroughAndAnyOtherLinkIsRefused) {
   EXPECT_TRUE(S_ISCHR(null_st.st_mode));
 }
 
+// The writers of the three roles, each given the same name and bytes; false when the file was left.
+enum class Writer { kUser, kUserAppend, kScratch, kScratchAppend, kDerived };
+// What became of the file: a fresh regular file in the folder, the file behind the link written,
+// refused with the access error, or left as it was for the program to go on.
+enum class Outcome { kFresh, kWrittenThrough, kRefused, kLeft };
+
+bool run(Writer w, const std::string& name, const std::string& bytes, int location) {
+  switch (w) {
+    case Writer::kUser: write_file_safely(name, bytes, location); return true;
+    case Writer::kUserAppend: append_file(name, bytes, location); return true;
+    case Writer::kScratch: write_scratch_file(name, bytes, location); return true;
+    case Writer::kScratchAppend: append_scratch_file(name, bytes, location); return true;
+    case Writer::kDerived: return write_derived_file(name, bytes, location);
+  }
+  return false;
+}
+
+bool appends(Writer w) { return w == Writer::kUserAppend || w == Writer::kScratchAppend; }
+
+// Another user's id for links and files a test makes as root.
+constexpr uid_t kOtherUser = 65534;
+
+TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreReplaced) {
+  const struct {
+    Writer writer;
+    bool foreign;  // the link belongs to another user
+    Outcome outcome;
+  } cases[] = {
+      {Writer::kScratch, false, Outcome::kFresh},         {Writer::kScratch, true, Outcome::kFresh},
+      {Writer::kScratchAppend, false, Outcome::kFresh},   {Writer::kScratchAppend, true, Outcome::kFresh},
+      {Writer::kUser, false, Outcome::kWrittenThrough},   {Writer::kUser, true, Outcome::kRefused},
+      {Writer::kUserAppend, false, Outcome::kWrittenThrough}, {Writer::kUserAppend, true, Outcome::kRefused},
+      {Writer::kDerived, false, Outcome::kWrittenThrough}, {Writer::kDerived, true, Outcome::kLeft},
+  };
+  // The file outside the folder that a planted link names.
+  std::string outside_templ = (fs::temp_directory_path() / "zeloutside-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(outside_templ.data()), nullptr);
+  const fs::path outside = outside_templ;
+  const std::string victim = (outside / "victim").string();
+  bool skipped = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "writer " << static_cast<int>(c.writer) << (c.foreign ? " foreign" : " own"));
+    if (c.foreign && ::geteuid() != 0) {
+      skipped = true;  // only root can give a link to another user
+      continue;
+    }
+    fs::remove("LINKED.DAT");
+    put(victim, "secret\r\n");
+    ::chmod(victim.c_str(), 0600);
+    fs::create_symlink(victim, "LINKED.DAT");
+    if (c.foreign) {
+      ASSERT_EQ(::lchown("LINKED.DAT", kOtherUser, kOtherUser), 0);
+    }
+    bool written = false;
+    try {
+      written = run(c.writer, "linked.dat", "new\r\n", 9);
+      EXPECT_NE(c.outcome, Outcome::kRefused) << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(c.outcome, Outcome::kRefused) << e.what();
+      EXPECT_EQ(e.number, 75);
+      EXPECT_EQ(e.location, 9);
+    }
+    EXPECT_EQ(written, c.outcome == Outcome::kFresh || c.outcome == Outcome::kWrittenThrough);
+    const std::string written_through = appends(c.writer) ? "secret\r\nnew\r\n" : "new\r\n";
+    EXPECT_EQ(get(victim), c.outcome == Outcome::kWrittenThrough ? written_through : "secret\r\n");
+    EXPECT_EQ(fs::is_symlink("LINKED.DAT"), c.outcome != Outcome::kFresh);
+    if (c.outcome == Outcome::kFresh) {
+      EXPECT_EQ(get("LINKED.DAT"), "new\r\n");
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"LINKED.DAT"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+  }
+  fs::remove_all(outside);
+  if (skipped) GTEST_SKIP() << "the links of another user need root";
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsRefusedOrLeftAndAScratchFileIsStillWritten) {
+  const struct {
+    Writer writer;
+    Outcome outcome;
+  } cases[] = {{Writer::kUser, Outcome::kRefused},
+               {Writer::kUserAppend, Outcome::kRefused},
+               {Writer::kDerived, Outcome::kLeft},
+               {Writer::kScratch, Outcome::kFresh}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.writer));
+    fs::remove("ANNE.ZMR");
+    put("ANNE.ZMR", "old\r\n");
+    ASSERT_EQ(::chmod("ANNE.ZMR", 0444), 0);  // the owner's write bit counts even for root
+    bool written = false;
+    try {
+      written = run(c.writer, "anne.zmr", "new\r\n", 3);
+      EXPECT_NE(c.outcome, Outcome::kRefused) << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(c.outcome, Outcome::kRefused) << e.what();
+      EXPECT_EQ(e.number, 75);
+      EXPECT_EQ(e.location, 3);
+    }
+    EXPECT_EQ(written, c.outcome == Outcome::kFresh);
+    const std::string fresh = appends(c.writer) ? "old\r\nnew\r\n" : "new\r\n";
+    EXPECT_EQ(get("ANNE.ZMR"), c.outcome == Outcome::kFresh ? fresh : "old\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat("ANNE.ZMR", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"ANNE.ZMR"});
+  }
+  // The check a save makes before it writes anything.
+  EXPECT_FALSE(derived_file_writable("ANNE.ZMR"));
+  EXPECT_THROW(check_writable("anne.zmr", 1), FileError);
+  ::chmod("ANNE.ZMR", 0644);
+  EXPECT_NO_THROW(check_writable("anne.zmr", 1));
+  EXPECT_NO_THROW(check_writable("missing.zmr", 1));
+  EXPECT_TRUE(derived_file_writable("missing.wdf"));
+}
+
+// As another user: a file the person may not write, in a folder they may write, is refused though
+// the rename would go through; and a link of the folder's owner is not theirs to follow.
+TEST_F(FilesTest, AFileOrLinkThatIsNotThePersonsIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  put("ANNE.ZMR", "old\r\n");
+  ASSERT_EQ(::chmod("ANNE.ZMR", 0644), 0);
+  put("real.cfg", "cfg\r\n");
+  ASSERT_EQ(::chmod("real.cfg", 0666), 0);
+  fs::create_symlink("real.cfg", "ANNE.CFG");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int failures = 0;
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(100);
+    for (const char* name : {"anne.zmr", "anne.cfg"}) {
+      try {
+        write_file_safely(name, "new\r\n", 1);
+        ++failures;
+      } catch (const FileError& e) {
+        if (e.number != 75) ++failures;
+      }
+      if (write_derived_file(name, "new\r\n", 1)) ++failures;
+    }
+    ::_exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that went ahead";
+  EXPECT_EQ(get("ANNE.ZMR"), "old\r\n");
+  EXPECT_EQ(get("real.cfg"), "cfg\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.CFG", "ANNE.ZMR", "real.cfg"}));
+}
+
 TEST_F(FilesTest, ANewFileTakesItsModeFromTheUmask) {
   const mode_t old = ::umask(027);
   write_file_safely("NEW.DAT", "x", 1);
