@@ -80,7 +80,7 @@ TEST_F(PlantedLinksTerminal, LinksAtTheBackupAndTempDatAreReplacedAndWhatTheyNam
   {
     TmuxSession t = start();
     count_a_weight(t);
-    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+    ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();  // the main menu is back
     EXPECT_FALSE(fs::is_symlink(dir.path() / "BOB.BAK"));
     EXPECT_EQ(slurp(dir.path() / "BOB.BAK"), zmr);
     EXPECT_FALSE(fs::is_symlink(dir.path() / "TEMP.DAT"));
