@@ -108,7 +108,11 @@ TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayWithTheAccessErrorScr
   ASSERT_EQ(::stat((dir.path() / "BOB.ZMR").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
   EXPECT_FALSE(fs::exists(dir.path() / "TEMP.DAT"));
+  // A key ends the counter and the main program comes back, for a person to leave.
   t.send_text("x");
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }
 
 }  // namespace
