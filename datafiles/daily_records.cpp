@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafiles/optional_file.h"
+#include "platform/files.h"
 #include "platform/lines.h"
 #include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
@@ -176,9 +177,7 @@ void write_daily_file(toolkit::Context& tk, const std::string& username, const D
   const std::string name = data_file_name(username);
   // A data file that may not be written is refused before temp.dat changes.
   platform::check_writable(name, kLocWriteDaily);
-  std::string old_bytes;
-  if (read_optional_bytes(tk, name, old_bytes, kLocWriteDailyOld))
-    platform::write_scratch_file(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
+  if (toolkit::file_found(tk, name)) platform::keep_previous_version(name, kPreviousVersion, kLocWriteDailyOld, faults);
   platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
 }
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/file_error.h"
 
@@ -395,6 +396,62 @@ void append_file(const std::string& name, const std::string& bytes, int location
 
 void append_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
   append_in_role(name, bytes, location, faults, Role::kScratch);
+}
+
+bool keep_previous_version(const std::string& name, const std::string& keep, int location, WriteFaults* faults) {
+  constexpr const char* kOp = "writing";
+  faults = faults_for(faults);
+  count_write(faults);
+  const Target source = checked_target(name, Role::kUser, kOp, location);
+  struct stat st;
+  if (::lstat(source.path.c_str(), &st) != 0) return false;
+  const Target target = write_target(keep, Role::kScratch, kOp, location);
+  const SplitName parts = split(target.path);
+  // A second name for the file as it stands, made under a temporary name a later run can tell for
+  // an orphan, then renamed over keep, which is thereby its old or its new version at every moment.
+  std::string temp;
+  // A test's full disk at the making of the name (kCreate, kWrite) or at its flush (kSync).
+  int err = injected(faults, WriteFaults::kCreate);
+  if (!err) err = injected(faults, WriteFaults::kWrite);
+  const bool test_fault = err != 0;
+  if (!err) {
+    static unsigned long long seed = static_cast<unsigned long long>(::getpid()) * 0x9E3779B97F4A7C15ULL;
+    constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0;; ++attempt) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL + static_cast<unsigned long long>(::time(nullptr));
+      temp = temp_template(parts.dir);
+      unsigned long long bits = seed >> 16;
+      for (size_t i = temp.size() - 6; i < temp.size(); ++i, bits /= 62) temp[i] = kChars[bits % 62];
+      if (::link(source.path.c_str(), temp.c_str()) == 0) break;
+      if (errno != EEXIST || attempt == 100) {
+        err = errno;
+        break;
+      }
+    }
+  }
+  if (err) {
+    // No second name on this file system (another disk, no hard links, a file the kernel will not
+    // link): the previous version is copied whole instead.
+    if (!test_fault && (err == EXDEV || err == EPERM || err == EMLINK || err == EOPNOTSUPP || err == ENOSYS)) {
+      std::string bytes;
+      if (!read_all(source.path, bytes)) fail(errno, kOp, name, location);
+      write_in_role(keep, bytes, location, faults, Role::kScratch);
+      return true;
+    }
+    fail(err, kOp, keep, location);
+  }
+  if ((err = injected(faults, WriteFaults::kSync))) {
+    ::unlink(temp.c_str());
+    fail(err, kOp, keep, location);
+  }
+  if (injected(faults, WriteFaults::kKilled)) ::_exit(137);
+  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
+    const int e = err ? err : errno;
+    ::unlink(temp.c_str());
+    fail(e, kOp, keep, location);
+  }
+  if (!sync_directory(parts.dir)) fail(EIO, kOp, keep, location);
+  return true;
 }
 
 void check_writable(const std::string& name, int location) {

@@ -76,6 +76,14 @@ void append_file(const std::string& name, const std::string& bytes, int location
 // Appends to a scratch file: a link there is removed and the file made fresh with the bytes alone.
 void append_scratch_file(const std::string& name, const std::string& bytes, int location,
                          WriteFaults* faults = nullptr);
+// Keeps a person's file name as it stands under the scratch name keep (temp.dat) without writing
+// it again: a second name for the same file, put in place of keep by a rename, so keep holds its
+// old or its new version at every moment and a planted link there is replaced. The next safe write
+// of name then gives name a new file and leaves the old one to keep alone. Where the file system
+// cannot give a second name, the file is copied as write_scratch_file would write it. False, with
+// nothing done, when name does not exist; refused as write_file_safely refuses name.
+bool keep_previous_version(const std::string& name, const std::string& keep, int location,
+                           WriteFaults* faults = nullptr);
 // Throws the access error write_file_safely would throw for name, before a save writes anything,
 // so a save of several files is refused whole. A missing file passes.
 void check_writable(const std::string& name, int location);

@@ -383,6 +383,78 @@ TEST_F(FilesTest, AFileOrLinkThatIsNotThePersonsIsRefused) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.CFG", "ANNE.ZMR", "real.cfg"}));
 }
 
+// The previous version kept under temp.dat without a second write: the same file under a second
+// name where the file system allows it, a copy where it does not (another disk), and refused as a
+// write of the person's file would be.
+TEST_F(FilesTest, ThePreviousVersionIsKeptUnderASecondNameWithoutWritingItAgain) {
+  std::string shm_templ = "/dev/shm/zelfiles-XXXXXX";
+  const bool other_disk = ::mkdtemp(shm_templ.data()) != nullptr;
+  struct stat here_st {}, shm_st {};
+  const bool shm_differs = other_disk && ::stat(".", &here_st) == 0 && ::stat(shm_templ.c_str(), &shm_st) == 0 &&
+                           here_st.st_dev != shm_st.st_dev;
+  fs::create_directory("elsewhere");
+  struct Case {
+    const char* what;
+    std::string real;  // the file the data file is, or names through a link ("": no data file)
+    bool planted;      // temp.dat is a link to a file outside
+    bool read_only;
+    bool same_file;    // temp.dat is the old file itself, not a copy
+  };
+  std::vector<Case> cases = {
+      {"plain file", "MARY.ZMR", false, false, true},
+      {"planted temp.dat link", "MARY.ZMR", true, false, true},
+      {"own link", "elsewhere/real.zmr", false, false, true},
+      {"read-only file", "MARY.ZMR", false, true, false},
+      {"no data file", "", false, false, false},
+  };
+  if (shm_differs) cases.push_back({"own link to another disk", shm_templ + "/real.zmr", false, false, false});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* n : {"MARY.ZMR", "TEMP.DAT", "elsewhere/real.zmr", "elsewhere/victim"}) fs::remove(n);
+    put("TEMP.DAT", "older\r\n");
+    if (c.planted) {
+      fs::remove("TEMP.DAT");
+      put("elsewhere/victim", "secret\r\n");
+      fs::create_symlink(fs::absolute("elsewhere/victim"), "TEMP.DAT");
+    }
+    if (!c.real.empty()) {
+      put(c.real, "old\r\n");
+      if (c.real != "MARY.ZMR") fs::create_symlink(c.real, "MARY.ZMR");
+      if (c.read_only) ::chmod(c.real.c_str(), 0444);
+    }
+    struct stat before {};
+    ::stat("MARY.ZMR", &before);
+    bool kept = false;
+    try {
+      kept = keep_previous_version("mary.zmr", "temp.dat", 6);
+      EXPECT_FALSE(c.read_only) << "kept";
+    } catch (const FileError& e) {
+      EXPECT_TRUE(c.read_only) << e.what();
+      EXPECT_EQ(e.number, 75);
+    }
+    EXPECT_EQ(kept, !c.real.empty() && !c.read_only);
+    EXPECT_EQ(get("TEMP.DAT"), kept ? "old\r\n" : c.planted ? "secret\r\n" : "older\r\n");
+    if (c.planted) {
+      EXPECT_EQ(get("elsewhere/victim"), "secret\r\n");
+    }
+    EXPECT_EQ(fs::is_symlink("TEMP.DAT"), c.planted && !kept);
+    struct stat kept_st {};
+    ASSERT_EQ(::stat("TEMP.DAT", &kept_st), 0);
+    EXPECT_EQ(kept_st.st_ino == before.st_ino, c.same_file);
+    if (!kept) continue;
+    // The save that follows gives the data file a new file and leaves the old one to temp.dat.
+    write_file_safely("mary.zmr", "new\r\n", 7);
+    EXPECT_EQ(get("MARY.ZMR"), "new\r\n");
+    EXPECT_EQ(get(c.real), "new\r\n");
+    EXPECT_EQ(get("TEMP.DAT"), "old\r\n");
+    EXPECT_EQ(fs::is_symlink("MARY.ZMR"), c.real != "MARY.ZMR");
+  }
+  for (const auto& e : fs::directory_iterator(".")) {
+    EXPECT_NE(e.path().filename().string().rfind(".zelmaro-", 0), 0u) << e.path();
+  }
+  if (other_disk) fs::remove_all(shm_templ);
+}
+
 TEST_F(FilesTest, ANewFileTakesItsModeFromTheUmask) {
   const mode_t old = ::umask(027);
   write_file_safely("NEW.DAT", "x", 1);
