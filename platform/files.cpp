@@ -84,6 +84,23 @@ bool writable(const std::string& path, const struct stat& st) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EPERM);
 }
 
+// Whether every link on the way from path to the file it names belongs to the user running the
+// program, so no link another user made or changed decides where a write goes.
+bool own_links(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (st.st_uid != ::geteuid()) return false;
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), to, sizeof to - 1);
+    if (n < 0) return true;  // gone meanwhile: the resolution that follows refuses it
+    const std::string next(to, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    path = (!next.empty() && next.front() == '/') || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+  }
+  return true;  // a loop: the resolution that follows refuses it
+}
+
 // The file a write of name lands in. A person's link is followed, as the kernel follows links in a
 // shared folder, only when it belongs to the user running the program: the one way a write may
 // leave the folder. The file it names is replaced in its own directory, so the link stays a link.
@@ -99,7 +116,7 @@ Target write_target(const std::string& name, Role role, const char* operation, i
       t.link = true;
       return t;
     }
-    if (st.st_uid != ::geteuid()) {
+    if (!own_links(t.path)) {
       t.refused = true;
       return t;
     }
@@ -407,6 +424,11 @@ bool keep_previous_version(const std::string& name, const std::string& keep, int
   if (::lstat(source.path.c_str(), &st) != 0) return false;
   const Target target = write_target(keep, Role::kScratch, kOp, location);
   const SplitName parts = split(target.path);
+  // Already the same file (a save that stopped after keeping it): a rename would leave the second name.
+  struct stat kept;
+  if (!target.link && ::lstat(target.path.c_str(), &kept) == 0 && ::stat(source.path.c_str(), &st) == 0 &&
+      kept.st_dev == st.st_dev && kept.st_ino == st.st_ino)
+    return true;
   // A second name for the file as it stands, made under a temporary name a later run can tell for
   // an orphan, then renamed over keep, which is thereby its old or its new version at every moment.
   std::string temp;

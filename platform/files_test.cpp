@@ -254,16 +254,24 @@ bool appends(Writer w) { return w == Writer::kUserAppend || w == Writer::kScratc
 constexpr uid_t kOtherUser = 65534;
 
 TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreReplaced) {
+  enum Link { kOwn, kForeign, kOwnToForeign };  // the last: the person's link names another user's
   const struct {
     Writer writer;
-    bool foreign;  // the link belongs to another user
+    Link link;
     Outcome outcome;
   } cases[] = {
-      {Writer::kScratch, false, Outcome::kFresh},         {Writer::kScratch, true, Outcome::kFresh},
-      {Writer::kScratchAppend, false, Outcome::kFresh},   {Writer::kScratchAppend, true, Outcome::kFresh},
-      {Writer::kUser, false, Outcome::kWrittenThrough},   {Writer::kUser, true, Outcome::kRefused},
-      {Writer::kUserAppend, false, Outcome::kWrittenThrough}, {Writer::kUserAppend, true, Outcome::kRefused},
-      {Writer::kDerived, false, Outcome::kWrittenThrough}, {Writer::kDerived, true, Outcome::kLeft},
+      {Writer::kScratch, kOwn, Outcome::kFresh},
+      {Writer::kScratch, kForeign, Outcome::kFresh},
+      {Writer::kScratchAppend, kOwn, Outcome::kFresh},
+      {Writer::kScratchAppend, kForeign, Outcome::kFresh},
+      {Writer::kUser, kOwn, Outcome::kWrittenThrough},
+      {Writer::kUser, kForeign, Outcome::kRefused},
+      {Writer::kUser, kOwnToForeign, Outcome::kRefused},
+      {Writer::kUserAppend, kOwn, Outcome::kWrittenThrough},
+      {Writer::kUserAppend, kForeign, Outcome::kRefused},
+      {Writer::kDerived, kOwn, Outcome::kWrittenThrough},
+      {Writer::kDerived, kForeign, Outcome::kLeft},
+      {Writer::kDerived, kOwnToForeign, Outcome::kLeft},
   };
   // The file outside the folder that a planted link names.
   std::string outside_templ = (fs::temp_directory_path() / "zeloutside-XXXXXX").string();
@@ -272,16 +280,23 @@ TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreRepl
   const std::string victim = (outside / "victim").string();
   bool skipped = false;
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "writer " << static_cast<int>(c.writer) << (c.foreign ? " foreign" : " own"));
-    if (c.foreign && ::geteuid() != 0) {
+    SCOPED_TRACE(::testing::Message() << "writer " << static_cast<int>(c.writer) << " link " << c.link);
+    if (c.link != kOwn && ::geteuid() != 0) {
       skipped = true;  // only root can give a link to another user
       continue;
     }
     fs::remove("LINKED.DAT");
+    fs::remove(outside / "hop");
     put(victim, "secret\r\n");
     ::chmod(victim.c_str(), 0600);
-    fs::create_symlink(victim, "LINKED.DAT");
-    if (c.foreign) {
+    if (c.link == kOwnToForeign) {
+      fs::create_symlink(victim, outside / "hop");
+      ASSERT_EQ(::lchown((outside / "hop").c_str(), kOtherUser, kOtherUser), 0);
+      fs::create_symlink(outside / "hop", "LINKED.DAT");
+    } else {
+      fs::create_symlink(victim, "LINKED.DAT");
+    }
+    if (c.link == kForeign) {
       ASSERT_EQ(::lchown("LINKED.DAT", kOtherUser, kOtherUser), 0);
     }
     bool written = false;
@@ -304,7 +319,7 @@ TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreRepl
     ASSERT_EQ(::stat(victim.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(entries(), std::vector<std::string>{"LINKED.DAT"});
-    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), c.link == kOwnToForeign ? 2 : 1);
   }
   fs::remove_all(outside);
   if (skipped) GTEST_SKIP() << "the links of another user need root";
@@ -399,6 +414,7 @@ TEST_F(FilesTest, ThePreviousVersionIsKeptUnderASecondNameWithoutWritingItAgain)
     bool planted;      // temp.dat is a link to a file outside
     bool read_only;
     bool same_file;    // temp.dat is the old file itself, not a copy
+    bool already_kept = false;  // a save that stopped after keeping it left temp.dat the same file
   };
   std::vector<Case> cases = {
       {"plain file", "MARY.ZMR", false, false, true},
@@ -406,6 +422,7 @@ TEST_F(FilesTest, ThePreviousVersionIsKeptUnderASecondNameWithoutWritingItAgain)
       {"own link", "elsewhere/real.zmr", false, false, true},
       {"read-only file", "MARY.ZMR", false, true, false},
       {"no data file", "", false, false, false},
+      {"kept already", "MARY.ZMR", false, false, true, true},
   };
   if (shm_differs) cases.push_back({"own link to another disk", shm_templ + "/real.zmr", false, false, false});
   for (const auto& c : cases) {
@@ -421,6 +438,10 @@ TEST_F(FilesTest, ThePreviousVersionIsKeptUnderASecondNameWithoutWritingItAgain)
       put(c.real, "old\r\n");
       if (c.real != "MARY.ZMR") fs::create_symlink(c.real, "MARY.ZMR");
       if (c.read_only) ::chmod(c.real.c_str(), 0444);
+    }
+    if (c.already_kept) {
+      fs::remove("TEMP.DAT");
+      fs::create_hard_link("MARY.ZMR", "TEMP.DAT");
     }
     struct stat before {};
     ::stat("MARY.ZMR", &before);
