@@ -54,8 +54,8 @@ bool read_all(const std::string& name, std::string& bytes);
 //
 // write_file_safely is for a person's files (data, diary, food table, settings, limits, a backup
 // drive's copies). A symbolic link to a regular file is written through (the file it names is
-// replaced in its own directory and the link stays) only when the link belongs to the user running
-// the program. A link of another user, a link to anything else, a name that is no regular file, and
+// replaced in its own directory and the link stays) only when the link, and every link it leads
+// through, belongs to the user running the program. A link of another user, a link to anything else, a name that is no regular file, and
 // a file that is read-only (its owner's write bit clear, honoured even for root) or that the person
 // may not write are refused as an access error (75) with nothing written.
 void write_file_safely(const std::string& name, const std::string& bytes, int location,
