@@ -5,6 +5,7 @@
 
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
+#include "platform/files.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
@@ -68,6 +69,8 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
 }
 
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
+  // A read-only diary is neither rewritten nor removed.
+  platform::check_writable(diary_name(username), kLocWriteDiary);
   // Days in date order; within a day the exercise line first, then the foods as entered.
   std::vector<std::string> dates;
   for (const auto& e : d.foods) dates.push_back(e.date);

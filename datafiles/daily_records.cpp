@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafiles/optional_file.h"
+#include "platform/files.h"
 #include "platform/lines.h"
 #include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
@@ -174,9 +175,9 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
 void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
-  std::string old_bytes;
-  if (read_optional_bytes(tk, name, old_bytes, kLocWriteDailyOld))
-    platform::write_file_safely(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
+  // A data file that may not be written is refused before temp.dat changes.
+  platform::check_writable(name, kLocWriteDaily);
+  if (toolkit::file_found(tk, name)) platform::keep_previous_version(name, kPreviousVersion, kLocWriteDailyOld, faults);
   platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
 }
 

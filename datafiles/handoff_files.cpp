@@ -64,15 +64,15 @@ void remove_if_plain(toolkit::Context& tk, const std::string& name) {
 }  // namespace
 
 void write_handoff(const Handoff& h) {
-  platform::write_file_safely(kHandoffFile,
-                              platform::crlf_lines({h.username, toolkit::print_form(h.backdrop),
-                                                    h.display, h.today, h.printer, "", h.version}),
-                              kLocWriteHandoff);
+  platform::write_scratch_file(kHandoffFile,
+                               platform::crlf_lines({h.username, toolkit::print_form(h.backdrop),
+                                                     h.display, h.today, h.printer, "", h.version}),
+                               kLocWriteHandoff);
 }
 
 void append_handoff_choice(int choice) {
-  platform::append_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
-                        kLocAppendChoice);
+  platform::append_scratch_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
+                                kLocAppendChoice);
 }
 
 NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h) {
@@ -98,7 +98,7 @@ NameRead read_handoff_items(toolkit::Context& tk, Handoff& h) {
 void remove_handoff(toolkit::Context& tk) { toolkit::KILLFILE(tk, kHandoffFile); }
 
 void write_new_user(const std::string& username) {
-  platform::write_file_safely(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
+  platform::write_scratch_file(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
 }
 
 NameRead read_new_user(toolkit::Context& tk, std::string& username) {

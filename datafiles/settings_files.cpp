@@ -87,7 +87,11 @@ void choose_kilograms(toolkit::Context& tk, const std::string& username) {
                               kLocWriteUnits);
 }
 
-void choose_pounds(toolkit::Context& tk) { toolkit::KILLFILE(tk, kUnitsFile); }
+void choose_pounds(toolkit::Context& tk) {
+  // A read-only units file is the person's choice kept: it is not removed either.
+  platform::check_writable(kUnitsFile, kLocWriteUnits);
+  toolkit::KILLFILE(tk, kUnitsFile);
+}
 
 void read_mouse_pause_at_start(toolkit::Context& tk) {
   if (tk.mouseon == 0) return;

@@ -214,11 +214,12 @@ void create_empty_user_data(const std::string& username) {
 void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
                     platform::WriteFaults* faults) {
   std::string name = data_file_name(username);
-  std::string old_bytes;
+  // A data file that may not be written is refused before temp.dat changes.
+  platform::check_writable(name, kLocSaveNew);
   std::vector<std::string> lines{header_line(d)};
-  if (read_optional_bytes(tk, name, old_bytes, kLocSaveOld)) {
+  if (toolkit::file_found(tk, name)) {
     // The previous version is complete in temp.dat before the data file is touched.
-    platform::write_file_safely(kPreviousVersion, old_bytes, kLocSaveOld, faults);
+    platform::keep_previous_version(name, kPreviousVersion, kLocSaveOld, faults);
     std::vector<std::string> old_lines;
     if (!read_optional_lines(tk, kPreviousVersion, old_lines, kLocSaveCopy))
       throw toolkit::FatalError(53, kLocSaveCopy);

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/file_error.h"
 
@@ -56,22 +57,86 @@ constexpr const char* kTempPrefix = ".zelmaro-";
   throw FileError(err, operation, name, location, number);
 }
 
-// The file a write of name lands in. A link is followed to the regular file it names, which is then
-// replaced in its own directory so the link stays a link; a link to anything else, or a name that is
-// itself no regular file, is refused as an access error before anything is written.
-std::string write_target(const std::string& name, const char* operation, int location) {
-  const std::string target = name_on_disk(name);
-  struct stat st;
-  if (::lstat(target.c_str(), &st) != 0) return target;  // a new file
-  if (S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(target.c_str(), resolved) == nullptr)
-      fail(errno, operation, name, location, kAccessError);
-    if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode)) fail(EINVAL, operation, name, location, kAccessError);
-    return resolved;
+mode_t mode_for_new_file() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// What a file is to the writer, which decides how a link or a read-only file is met.
+enum class Role {
+  kUser,     // a person's data: only their own link is followed, a read-only file is refused
+  kScratch,  // the programs' own scratch, hand-off and backup files: a link is replaced, never followed
+  kDerived,  // made again from the data: written as a person's file, but a refusal leaves it as it is
+};
+
+struct Target {
+  std::string path;  // the file the new bytes replace or create
+  mode_t mode = 0;   // the mode the new file gets
+  bool link = false;  // a scratch file's planted link, replaced by a fresh file
+  bool refused = false;  // a person's file that may not be written
+};
+
+// The file owner's write bit is the PC's read-only attribute, honoured even for root; the access
+// test covers a file the person running the program has no right to write.
+bool writable(const std::string& path, const struct stat& st) {
+  if ((st.st_mode & S_IWUSR) == 0) return false;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EPERM);
+}
+
+// Whether every link on the way from path to the file it names belongs to the user running the
+// program, so no link another user made or changed decides where a write goes.
+bool own_links(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (st.st_uid != ::geteuid()) return false;
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), to, sizeof to - 1);
+    if (n < 0) return true;  // gone meanwhile: the resolution that follows refuses it
+    const std::string next(to, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    path = (!next.empty() && next.front() == '/') || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
   }
-  if (!S_ISREG(st.st_mode)) fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, operation, name, location, kAccessError);
-  return target;
+  return true;  // a loop: the resolution that follows refuses it
+}
+
+// The file a write of name lands in. A person's link is followed, as the kernel follows links in a
+// shared folder, only when it belongs to the user running the program: the one way a write may
+// leave the folder. The file it names is replaced in its own directory, so the link stays a link.
+// A link to anything else, or a name that is itself no regular file, is refused as an access error.
+Target write_target(const std::string& name, Role role, const char* operation, int location) {
+  Target t;
+  t.path = name_on_disk(name);
+  t.mode = mode_for_new_file();
+  struct stat st;
+  if (::lstat(t.path.c_str(), &st) != 0) return t;  // a new file
+  if (S_ISLNK(st.st_mode)) {
+    if (role == Role::kScratch) {
+      t.link = true;
+      return t;
+    }
+    if (!own_links(t.path)) {
+      t.refused = true;
+      return t;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(t.path.c_str(), resolved) == nullptr) fail(errno, operation, name, location, kAccessError);
+    if (::stat(resolved, &st) != 0 || !S_ISREG(st.st_mode)) fail(EINVAL, operation, name, location, kAccessError);
+    t.path = resolved;
+  } else if (!S_ISREG(st.st_mode)) {
+    fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, operation, name, location, kAccessError);
+  }
+  t.mode = st.st_mode & 07777;
+  if (role != Role::kScratch && !writable(t.path, st)) t.refused = true;
+  return t;
+}
+
+// The target of a write that goes ahead: a refused person's file ends it as an access error.
+Target checked_target(const std::string& name, Role role, const char* operation, int location) {
+  Target t = write_target(name, role, operation, location);
+  if (t.refused && role == Role::kUser) fail(EACCES, operation, name, location, kAccessError);
+  return t;
 }
 
 // ".zelmaro-<pid>-XXXXXX": the writer's process id lets a later run tell an orphan from a live write.
@@ -141,12 +206,6 @@ bool sync_directory(const std::string& dir) {
   const bool ok = sync_file(fd) == 0 || errno != EIO;
   ::close(fd);
   return ok;
-}
-
-mode_t mode_for_new_file() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -247,12 +306,14 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines) {
   return true;
 }
 
-void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+namespace {
+
+// The safe write of every role, counted by the caller; false when a derived file is left as it is.
+bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role) {
   constexpr const char* kOp = "writing";
-  faults = faults_for(faults);
-  count_write(faults);
-  const std::string target = write_target(name, kOp, location);
-  const SplitName parts = split(target);
+  const Target target = checked_target(name, role, kOp, location);
+  if (target.refused) return false;
+  const SplitName parts = split(target.path);
   std::string temp = temp_template(parts.dir);
 
   int err = injected(faults, WriteFaults::kCreate);
@@ -265,9 +326,7 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
     fail(e, kOp, name, location);
   };
 
-  struct stat st;
-  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_for_new_file();
-  if (::fchmod(fd, mode) != 0) give_up(errno);
+  if (::fchmod(fd, target.mode) != 0) give_up(errno);
 
   if ((err = injected(faults, WriteFaults::kWrite))) {
     write_all(fd, bytes.data(), bytes.size() / 2);
@@ -281,22 +340,33 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
     fail(e, kOp, name, location);
   }
   if (injected(faults, WriteFaults::kKilled)) ::_exit(137);
-  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.c_str()) != 0) {
+  // A rename replaces a scratch file's planted link itself, never what it names.
+  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
     fail(e, kOp, name, location);
   }
   if (!sync_directory(parts.dir)) fail(EIO, kOp, name, location);
+  return true;
 }
 
-void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+void append_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role) {
   constexpr const char* kOp = "appending to";
   faults = faults_for(faults);
   count_write(faults);
-  const std::string target = write_target(name, kOp, location);
-  const bool is_new = !file_exists(target);
+  const Target target = checked_target(name, role, kOp, location);
+  // A scratch file's link is removed and the file made fresh with the new bytes alone: what the link
+  // named is not the programs' to copy into the folder. It is opened without following a link, so
+  // one planted after the look is not followed either.
+  const int no_follow = role == Role::kScratch ? O_NOFOLLOW : 0;
   int err = injected(faults, WriteFaults::kCreate);
-  const int fd = err ? -1 : ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+  if (!err && target.link && ::unlink(target.path.c_str()) != 0 && errno != ENOENT) err = errno;
+  bool is_new = !file_exists(target.path);
+  int fd = err ? -1 : ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | no_follow, 0666);
+  if (fd < 0 && !err && errno == ELOOP && no_follow && ::unlink(target.path.c_str()) == 0) {
+    is_new = true;
+    fd = ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  }
   if (fd < 0) fail(err ? err : errno, kOp, name, location);
   struct stat st {};
   const off_t old_size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
@@ -304,7 +374,7 @@ void append_file(const std::string& name, const std::string& bytes, int location
   auto give_up = [&](int e) {
     if (::ftruncate(fd, old_size) == 0) ::fsync(fd);
     ::close(fd);
-    if (is_new) ::unlink(target.c_str());
+    if (is_new) ::unlink(target.path.c_str());
     fail(e, kOp, name, location);
   };
   if ((err = injected(faults, WriteFaults::kWrite))) {
@@ -314,7 +384,108 @@ void append_file(const std::string& name, const std::string& bytes, int location
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
   if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
   if (::close(fd) != 0) fail(errno, kOp, name, location);
-  if (is_new && !sync_directory(split(target).dir)) fail(EIO, kOp, name, location);
+  if (is_new && !sync_directory(split(target.path).dir)) fail(EIO, kOp, name, location);
+}
+
+}  // namespace
+
+void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
+  write_in_role(name, bytes, location, faults, Role::kUser);
+}
+
+void write_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
+  write_in_role(name, bytes, location, faults, Role::kScratch);
+}
+
+bool write_derived_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
+  return write_in_role(name, bytes, location, faults, Role::kDerived);
+}
+
+void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  append_in_role(name, bytes, location, faults, Role::kUser);
+}
+
+void append_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  append_in_role(name, bytes, location, faults, Role::kScratch);
+}
+
+bool keep_previous_version(const std::string& name, const std::string& keep, int location, WriteFaults* faults) {
+  constexpr const char* kOp = "writing";
+  faults = faults_for(faults);
+  count_write(faults);
+  const Target source = checked_target(name, Role::kUser, kOp, location);
+  struct stat st;
+  if (::lstat(source.path.c_str(), &st) != 0) return false;
+  const Target target = write_target(keep, Role::kScratch, kOp, location);
+  const SplitName parts = split(target.path);
+  // Already the same file (a save that stopped after keeping it): a rename would leave the second name.
+  struct stat kept;
+  if (!target.link && ::lstat(target.path.c_str(), &kept) == 0 && ::stat(source.path.c_str(), &st) == 0 &&
+      kept.st_dev == st.st_dev && kept.st_ino == st.st_ino)
+    return true;
+  // A second name for the file as it stands, made under a temporary name a later run can tell for
+  // an orphan, then renamed over keep, which is thereby its old or its new version at every moment.
+  std::string temp;
+  // A test's full disk at the making of the name (kCreate, kWrite) or at its flush (kSync).
+  int err = injected(faults, WriteFaults::kCreate);
+  if (!err) err = injected(faults, WriteFaults::kWrite);
+  const bool test_fault = err != 0;
+  if (!err) {
+    static unsigned long long seed = static_cast<unsigned long long>(::getpid()) * 0x9E3779B97F4A7C15ULL;
+    constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0;; ++attempt) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL + static_cast<unsigned long long>(::time(nullptr));
+      temp = temp_template(parts.dir);
+      unsigned long long bits = seed >> 16;
+      for (size_t i = temp.size() - 6; i < temp.size(); ++i, bits /= 62) temp[i] = kChars[bits % 62];
+      if (::link(source.path.c_str(), temp.c_str()) == 0) break;
+      if (errno != EEXIST || attempt == 100) {
+        err = errno;
+        break;
+      }
+    }
+  }
+  if (err) {
+    // No second name on this file system (another disk, no hard links, a file the kernel will not
+    // link): the previous version is copied whole instead.
+    if (!test_fault && (err == EXDEV || err == EPERM || err == EMLINK || err == EOPNOTSUPP || err == ENOSYS)) {
+      std::string bytes;
+      if (!read_all(source.path, bytes)) fail(errno, kOp, name, location);
+      write_in_role(keep, bytes, location, faults, Role::kScratch);
+      return true;
+    }
+    fail(err, kOp, keep, location);
+  }
+  if ((err = injected(faults, WriteFaults::kSync))) {
+    ::unlink(temp.c_str());
+    fail(err, kOp, keep, location);
+  }
+  if (injected(faults, WriteFaults::kKilled)) ::_exit(137);
+  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
+    const int e = err ? err : errno;
+    ::unlink(temp.c_str());
+    fail(e, kOp, keep, location);
+  }
+  if (!sync_directory(parts.dir)) fail(EIO, kOp, keep, location);
+  return true;
+}
+
+void check_writable(const std::string& name, int location) {
+  checked_target(name, Role::kUser, "writing", location);
+}
+
+bool derived_file_writable(const std::string& name) {
+  try {
+    return !write_target(name, Role::kDerived, "writing", 0).refused;
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 int remove_orphan_temporaries(const std::string& dir) {

@@ -11,10 +11,10 @@
 namespace platform {
 
 // Test hook for the writers: makes one chosen write fail as a full disk (or any errno) would.
-// Every call of write_file_safely or append_file that is given the same struct counts as one
-// write (0, 1, 2, ...); the write numbered fail_at_write fails at fail_stage with fail_errno and
-// leaves on disk exactly what a real failure at that point leaves. A test of a save runs it once
-// for each fail_at_write from 0 up to the number of writes and checks every file is still whole.
+// Every call of a writer below that is given the same struct counts as one write (0, 1, 2, ...);
+// the write numbered fail_at_write fails at fail_stage with fail_errno and leaves on disk exactly
+// what a real failure at that point leaves. A test of a save runs it once for each fail_at_write
+// from 0 up to the number of writes and checks every file is still whole.
 struct WriteFaults {
   enum Stage {
     kCreate,  // the temporary file cannot be made (the file itself for append_file)
@@ -49,15 +49,46 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines);
 bool read_all(const std::string& name, std::string& bytes);
 // The one way files are rewritten: temporary file beside it, flush, fsync, rename over, fsync
 // of the directory. The old file is untouched until the new one is complete. An existing file
-// keeps its permissions; a new one gets 0666 less the umask. A symbolic link to a regular file is
-// written through: the file it names is replaced in its own directory, and the link stays. A link
-// to anything else, or a name that is no regular file, is refused (error 75) with nothing written.
-// On failure the temporary file is removed and FileError is thrown with the given location.
+// keeps its permissions; a new one gets 0666 less the umask. On failure the temporary file is
+// removed and FileError is thrown with the given location.
+//
+// write_file_safely is for a person's files (data, diary, food table, settings, limits, a backup
+// drive's copies). A symbolic link to a regular file is written through (the file it names is
+// replaced in its own directory and the link stays) only when the link, and every link it leads
+// through, belongs to the user running the program. A link of another user, a link to anything else, a name that is no regular file, and
+// a file that is read-only (its owner's write bit clear, honoured even for root) or that the person
+// may not write are refused as an access error (75) with nothing written.
 void write_file_safely(const std::string& name, const std::string& bytes, int location,
                        WriteFaults* faults = nullptr);
-// Appends bytes (for the few files that grow a line at a time), also synced; links as above.
+// For the programs' own scratch, hand-off and backup files: a link is never followed but replaced
+// by a fresh regular file in the folder; a directory of the name is refused (75).
+void write_scratch_file(const std::string& name, const std::string& bytes, int location,
+                        WriteFaults* faults = nullptr);
+// For a file the programs make again from the data (weekly file, export, report, chart picture):
+// written as a person's file, except that one read-only, not the person's to write or behind another
+// user's link is left as it is and false returned, so the program goes on with what it computed.
+bool write_derived_file(const std::string& name, const std::string& bytes, int location,
+                        WriteFaults* faults = nullptr);
+// Appends bytes (for the few files that grow a line at a time), also synced; links and permissions
+// as write_file_safely.
 void append_file(const std::string& name, const std::string& bytes, int location,
                  WriteFaults* faults = nullptr);
+// Appends to a scratch file: a link there is removed and the file made fresh with the bytes alone.
+void append_scratch_file(const std::string& name, const std::string& bytes, int location,
+                         WriteFaults* faults = nullptr);
+// Keeps a person's file name as it stands under the scratch name keep (temp.dat) without writing
+// it again: a second name for the same file, put in place of keep by a rename, so keep holds its
+// old or its new version at every moment and a planted link there is replaced. The next safe write
+// of name then gives name a new file and leaves the old one to keep alone. Where the file system
+// cannot give a second name, the file is copied as write_scratch_file would write it. False, with
+// nothing done, when name does not exist; refused as write_file_safely refuses name.
+bool keep_previous_version(const std::string& name, const std::string& keep, int location,
+                           WriteFaults* faults = nullptr);
+// Throws the access error write_file_safely would throw for name, before a save writes anything,
+// so a save of several files is refused whole. A missing file passes.
+void check_writable(const std::string& name, int location);
+// Whether write_derived_file would write name (also true for a missing file).
+bool derived_file_writable(const std::string& name);
 // Removes from dir ("" for the current one) the temporary files of the safe writer whose writer
 // no longer runs; never a file of any other name. Returns how many went.
 int remove_orphan_temporaries(const std::string& dir = "");

@@ -231,6 +231,251 @@ TEST_F(FilesTest, ALinkToARegularFileIsWrittenThroughAndAnyOtherLinkIsRefused) {
   EXPECT_TRUE(S_ISCHR(null_st.st_mode));
 }
 
+// The writers of the three roles, each given the same name and bytes; false when the file was left.
+enum class Writer { kUser, kUserAppend, kScratch, kScratchAppend, kDerived };
+// What became of the file: a fresh regular file in the folder, the file behind the link written,
+// refused with the access error, or left as it was for the program to go on.
+enum class Outcome { kFresh, kWrittenThrough, kRefused, kLeft };
+
+bool run(Writer w, const std::string& name, const std::string& bytes, int location) {
+  switch (w) {
+    case Writer::kUser: write_file_safely(name, bytes, location); return true;
+    case Writer::kUserAppend: append_file(name, bytes, location); return true;
+    case Writer::kScratch: write_scratch_file(name, bytes, location); return true;
+    case Writer::kScratchAppend: append_scratch_file(name, bytes, location); return true;
+    case Writer::kDerived: return write_derived_file(name, bytes, location);
+  }
+  return false;
+}
+
+bool appends(Writer w) { return w == Writer::kUserAppend || w == Writer::kScratchAppend; }
+
+// Another user's id for links and files a test makes as root.
+constexpr uid_t kOtherUser = 65534;
+
+TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreReplaced) {
+  enum Link { kOwn, kForeign, kOwnToForeign };  // the last: the person's link names another user's
+  const struct {
+    Writer writer;
+    Link link;
+    Outcome outcome;
+  } cases[] = {
+      {Writer::kScratch, kOwn, Outcome::kFresh},
+      {Writer::kScratch, kForeign, Outcome::kFresh},
+      {Writer::kScratchAppend, kOwn, Outcome::kFresh},
+      {Writer::kScratchAppend, kForeign, Outcome::kFresh},
+      {Writer::kUser, kOwn, Outcome::kWrittenThrough},
+      {Writer::kUser, kForeign, Outcome::kRefused},
+      {Writer::kUser, kOwnToForeign, Outcome::kRefused},
+      {Writer::kUserAppend, kOwn, Outcome::kWrittenThrough},
+      {Writer::kUserAppend, kForeign, Outcome::kRefused},
+      {Writer::kDerived, kOwn, Outcome::kWrittenThrough},
+      {Writer::kDerived, kForeign, Outcome::kLeft},
+      {Writer::kDerived, kOwnToForeign, Outcome::kLeft},
+  };
+  // The file outside the folder that a planted link names.
+  std::string outside_templ = (fs::temp_directory_path() / "zeloutside-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(outside_templ.data()), nullptr);
+  const fs::path outside = outside_templ;
+  const std::string victim = (outside / "victim").string();
+  bool skipped = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "writer " << static_cast<int>(c.writer) << " link " << c.link);
+    if (c.link != kOwn && ::geteuid() != 0) {
+      skipped = true;  // only root can give a link to another user
+      continue;
+    }
+    fs::remove("LINKED.DAT");
+    fs::remove(outside / "hop");
+    put(victim, "secret\r\n");
+    ::chmod(victim.c_str(), 0600);
+    if (c.link == kOwnToForeign) {
+      fs::create_symlink(victim, outside / "hop");
+      ASSERT_EQ(::lchown((outside / "hop").c_str(), kOtherUser, kOtherUser), 0);
+      fs::create_symlink(outside / "hop", "LINKED.DAT");
+    } else {
+      fs::create_symlink(victim, "LINKED.DAT");
+    }
+    if (c.link == kForeign) {
+      ASSERT_EQ(::lchown("LINKED.DAT", kOtherUser, kOtherUser), 0);
+    }
+    bool written = false;
+    try {
+      written = run(c.writer, "linked.dat", "new\r\n", 9);
+      EXPECT_NE(c.outcome, Outcome::kRefused) << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(c.outcome, Outcome::kRefused) << e.what();
+      EXPECT_EQ(e.number, 75);
+      EXPECT_EQ(e.location, 9);
+    }
+    EXPECT_EQ(written, c.outcome == Outcome::kFresh || c.outcome == Outcome::kWrittenThrough);
+    const std::string written_through = appends(c.writer) ? "secret\r\nnew\r\n" : "new\r\n";
+    EXPECT_EQ(get(victim), c.outcome == Outcome::kWrittenThrough ? written_through : "secret\r\n");
+    EXPECT_EQ(fs::is_symlink("LINKED.DAT"), c.outcome != Outcome::kFresh);
+    if (c.outcome == Outcome::kFresh) {
+      EXPECT_EQ(get("LINKED.DAT"), "new\r\n");
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"LINKED.DAT"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), c.link == kOwnToForeign ? 2 : 1);
+  }
+  fs::remove_all(outside);
+  if (skipped) GTEST_SKIP() << "the links of another user need root";
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsRefusedOrLeftAndAScratchFileIsStillWritten) {
+  const struct {
+    Writer writer;
+    Outcome outcome;
+  } cases[] = {{Writer::kUser, Outcome::kRefused},
+               {Writer::kUserAppend, Outcome::kRefused},
+               {Writer::kDerived, Outcome::kLeft},
+               {Writer::kScratch, Outcome::kFresh}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.writer));
+    fs::remove("ANNE.ZMR");
+    put("ANNE.ZMR", "old\r\n");
+    ASSERT_EQ(::chmod("ANNE.ZMR", 0444), 0);  // the owner's write bit counts even for root
+    bool written = false;
+    try {
+      written = run(c.writer, "anne.zmr", "new\r\n", 3);
+      EXPECT_NE(c.outcome, Outcome::kRefused) << "written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(c.outcome, Outcome::kRefused) << e.what();
+      EXPECT_EQ(e.number, 75);
+      EXPECT_EQ(e.location, 3);
+    }
+    EXPECT_EQ(written, c.outcome == Outcome::kFresh);
+    const std::string fresh = appends(c.writer) ? "old\r\nnew\r\n" : "new\r\n";
+    EXPECT_EQ(get("ANNE.ZMR"), c.outcome == Outcome::kFresh ? fresh : "old\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat("ANNE.ZMR", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"ANNE.ZMR"});
+  }
+  // The check a save makes before it writes anything.
+  EXPECT_FALSE(derived_file_writable("ANNE.ZMR"));
+  EXPECT_THROW(check_writable("anne.zmr", 1), FileError);
+  ::chmod("ANNE.ZMR", 0644);
+  EXPECT_NO_THROW(check_writable("anne.zmr", 1));
+  EXPECT_NO_THROW(check_writable("missing.zmr", 1));
+  EXPECT_TRUE(derived_file_writable("missing.wdf"));
+}
+
+// As another user: a file the person may not write, in a folder they may write, is refused though
+// the rename would go through; and a link of the folder's owner is not theirs to follow.
+TEST_F(FilesTest, AFileOrLinkThatIsNotThePersonsIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  put("ANNE.ZMR", "old\r\n");
+  ASSERT_EQ(::chmod("ANNE.ZMR", 0644), 0);
+  put("real.cfg", "cfg\r\n");
+  ASSERT_EQ(::chmod("real.cfg", 0666), 0);
+  fs::create_symlink("real.cfg", "ANNE.CFG");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int failures = 0;
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(100);
+    for (const char* name : {"anne.zmr", "anne.cfg"}) {
+      try {
+        write_file_safely(name, "new\r\n", 1);
+        ++failures;
+      } catch (const FileError& e) {
+        if (e.number != 75) ++failures;
+      }
+      if (write_derived_file(name, "new\r\n", 1)) ++failures;
+    }
+    ::_exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that went ahead";
+  EXPECT_EQ(get("ANNE.ZMR"), "old\r\n");
+  EXPECT_EQ(get("real.cfg"), "cfg\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"ANNE.CFG", "ANNE.ZMR", "real.cfg"}));
+}
+
+// The previous version kept under temp.dat without a second write: the same file under a second
+// name where the file system allows it, a copy where it does not (another disk), and refused as a
+// write of the person's file would be.
+TEST_F(FilesTest, ThePreviousVersionIsKeptUnderASecondNameWithoutWritingItAgain) {
+  std::string shm_templ = "/dev/shm/zelfiles-XXXXXX";
+  const bool other_disk = ::mkdtemp(shm_templ.data()) != nullptr;
+  struct stat here_st {}, shm_st {};
+  const bool shm_differs = other_disk && ::stat(".", &here_st) == 0 && ::stat(shm_templ.c_str(), &shm_st) == 0 &&
+                           here_st.st_dev != shm_st.st_dev;
+  fs::create_directory("elsewhere");
+  struct Case {
+    const char* what;
+    std::string real;  // the file the data file is, or names through a link ("": no data file)
+    bool planted;      // temp.dat is a link to a file outside
+    bool read_only;
+    bool same_file;    // temp.dat is the old file itself, not a copy
+    bool already_kept = false;  // a save that stopped after keeping it left temp.dat the same file
+  };
+  std::vector<Case> cases = {
+      {"plain file", "MARY.ZMR", false, false, true},
+      {"planted temp.dat link", "MARY.ZMR", true, false, true},
+      {"own link", "elsewhere/real.zmr", false, false, true},
+      {"read-only file", "MARY.ZMR", false, true, false},
+      {"no data file", "", false, false, false},
+      {"kept already", "MARY.ZMR", false, false, true, true},
+  };
+  if (shm_differs) cases.push_back({"own link to another disk", shm_templ + "/real.zmr", false, false, false});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* n : {"MARY.ZMR", "TEMP.DAT", "elsewhere/real.zmr", "elsewhere/victim"}) fs::remove(n);
+    put("TEMP.DAT", "older\r\n");
+    if (c.planted) {
+      fs::remove("TEMP.DAT");
+      put("elsewhere/victim", "secret\r\n");
+      fs::create_symlink(fs::absolute("elsewhere/victim"), "TEMP.DAT");
+    }
+    if (!c.real.empty()) {
+      put(c.real, "old\r\n");
+      if (c.real != "MARY.ZMR") fs::create_symlink(c.real, "MARY.ZMR");
+      if (c.read_only) ::chmod(c.real.c_str(), 0444);
+    }
+    if (c.already_kept) {
+      fs::remove("TEMP.DAT");
+      fs::create_hard_link("MARY.ZMR", "TEMP.DAT");
+    }
+    struct stat before {};
+    ::stat("MARY.ZMR", &before);
+    bool kept = false;
+    try {
+      kept = keep_previous_version("mary.zmr", "temp.dat", 6);
+      EXPECT_FALSE(c.read_only) << "kept";
+    } catch (const FileError& e) {
+      EXPECT_TRUE(c.read_only) << e.what();
+      EXPECT_EQ(e.number, 75);
+    }
+    EXPECT_EQ(kept, !c.real.empty() && !c.read_only);
+    EXPECT_EQ(get("TEMP.DAT"), kept ? "old\r\n" : c.planted ? "secret\r\n" : "older\r\n");
+    if (c.planted) {
+      EXPECT_EQ(get("elsewhere/victim"), "secret\r\n");
+    }
+    EXPECT_EQ(fs::is_symlink("TEMP.DAT"), c.planted && !kept);
+    struct stat kept_st {};
+    ASSERT_EQ(::stat("TEMP.DAT", &kept_st), 0);
+    EXPECT_EQ(kept_st.st_ino == before.st_ino, c.same_file);
+    if (!kept) continue;
+    // The save that follows gives the data file a new file and leaves the old one to temp.dat.
+    write_file_safely("mary.zmr", "new\r\n", 7);
+    EXPECT_EQ(get("MARY.ZMR"), "new\r\n");
+    EXPECT_EQ(get(c.real), "new\r\n");
+    EXPECT_EQ(get("TEMP.DAT"), "old\r\n");
+    EXPECT_EQ(fs::is_symlink("MARY.ZMR"), c.real != "MARY.ZMR");
+  }
+  for (const auto& e : fs::directory_iterator(".")) {
+    EXPECT_NE(e.path().filename().string().rfind(".zelmaro-", 0), 0u) << e.path();
+  }
+  if (other_disk) fs::remove_all(shm_templ);
+}
+
 TEST_F(FilesTest, ANewFileTakesItsModeFromTheUmask) {
   const mode_t old = ::umask(027);
   write_file_safely("NEW.DAT", "x", 1);

@@ -147,7 +147,10 @@ TEST(KillTrials, TheNextStartRemovesTheOrphanedTemporaryFile) {
   ASSERT_TRUE(orphaned);
   EXPECT_GE(platform::remove_orphan_temporaries(), 1);
   for (const auto& [path, bytes] : snapshot()) EXPECT_FALSE(is_writer_temp(path)) << path;
-  EXPECT_EQ(snapshot().size(), old_files.size());  // the user's files themselves stay
+  // The user's files themselves stay; the one new file can be the previous version the save keeps.
+  const Snapshot now = snapshot();
+  for (const auto& [path, bytes] : old_files) EXPECT_TRUE(now.count(path)) << path;
+  for (const auto& [path, bytes] : now) EXPECT_TRUE(old_files.count(path) || path == "TEMP.DAT") << path;
 }
 
 }  // namespace

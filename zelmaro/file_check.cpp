@@ -50,8 +50,10 @@ void FILECHECK(Main& m) {
     std::vector<std::string> kept;
     for (const std::string& line : lines)
       if (!line.empty()) kept.push_back(line);
-    platform::write_file_safely(backup, platform::crlf_lines(kept), loc::kBackupCopy);
     header = lines.empty() ? std::string() : lines.front();
+    // A conversion rewrites the data file: one that may not be written is refused before the copy.
+    if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) platform::check_writable(data_file, loc::kConvertWrite);
+    platform::write_scratch_file(backup, platform::crlf_lines(kept), loc::kBackupCopy);
     datafiles::take_latest(lines, d);
 
     if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) {

@@ -142,10 +142,11 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   });
   show_count(n - 1);
   std::string().swap(bytes);
-  platform::write_file_safely(username + ".TDF", out, loc::kExportWrite);
+  const bool written = platform::write_derived_file(username + ".TDF", out, loc::kExportWrite);
 
   toolkit::open_screen(tk, screens::kExportDone);
-  toolkit::WCENTER(tk, 3, " File " + name + ".TDF has been created");
+  // A read-only export is kept as it is, and the window says so rather than claim a new one.
+  toolkit::WCENTER(tk, 3, " File " + name + (written ? ".TDF has been created" : ".TDF is read-only"));
   toolkit::hide_cursor_home(tk);
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);

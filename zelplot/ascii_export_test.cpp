@@ -1,6 +1,7 @@
 #include "zelplot/ascii_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -100,6 +101,16 @@ TEST_F(AsciiExportFile, OnlyThePersonalLineGivesTheHeaderAlone) {
   rig.backend.key(13);
   ascii_export(rig.tk, "MARY");
   EXPECT_EQ(slurp("MARY.TDF"), kHeader);
+}
+
+TEST_F(AsciiExportFile, AReadOnlyExportIsLeftAndTheWindowSaysSo) {
+  put("MARY.ZMR", kPersonal + rec("95/03/07", "150") + "\r\n");
+  put("MARY.TDF", "the last export\r\n");
+  ASSERT_EQ(::chmod("MARY.TDF", 0444), 0);
+  rig.backend.key(13);
+  ascii_export(rig.tk, "MARY");
+  EXPECT_EQ(slurp("MARY.TDF"), "the last export\r\n");
+  EXPECT_NE(rig.backend.last_presented.row_text(8).find(" File MARY.TDF is read-only"), std::string::npos);
 }
 
 TEST_F(AsciiExportFile, FailuresAreFatalAndLeaveNoHalfFile) {

@@ -125,6 +125,10 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
   fs::create_directory("readonly");
   ::chmod("readonly", 0555);
   const bool root_writes = ::access("readonly", W_OK) == 0;
+  // A read-only copy on the drive is the person's, and its mode binds root too.
+  fs::create_directory("keptcopy");
+  put("keptcopy/MARY.ZMR", "an older copy\r\n");
+  ::chmod("keptcopy/MARY.ZMR", 0444);
   struct Case {
     const char* what;
     std::string directory;
@@ -133,6 +137,7 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
       {"a directory that is missing", (dir.path() / "gone").string()},
       {"a file in place of the directory", (dir.path() / "notadir").string()},
       {"a read-only directory", (dir.path() / "readonly").string()},
+      {"a read-only copy on the drive", (dir.path() / "keptcopy").string()},
   };
   for (const Case& c : cases) {
     if (c.directory.ends_with("readonly") && root_writes) continue;  // permissions do not bind root
@@ -145,7 +150,8 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
     EXPECT_TRUE(shows(s, 20, "existing disk, disk not formatted, etc.        ")) << c.what;
     EXPECT_TRUE(shows(s, 22, "[ Press any key ..... ]")) << c.what;
   }
-  if (root_writes) std::cout << "[ NOTE ] running as root: the read-only case is not exercised\n";
+  if (root_writes) std::cout << "[ NOTE ] running as root: the read-only directory is not exercised\n";
+  EXPECT_EQ(slurp("keptcopy/MARY.ZMR"), "an older copy\r\n");
   ::chmod("readonly", 0755);
 
   // A listed file that has gone: the ones before it are on the drive, the ones after it are not.

@@ -306,7 +306,8 @@ struct Drawing {
       const std::string name = chart_png_name(ps.username, ps.plotno);
       std::string note = name;
       try {
-        platform::write_file_safely(name, platform::framebuffer_png_4x3(before), loc::kWriteChartPng);
+        if (!platform::write_derived_file(name, platform::framebuffer_png_4x3(before), loc::kWriteChartPng))
+          note = name + " could not be written";
       } catch (const platform::FileError&) {
         note = name + " could not be written";  // a full disk must not end the chart
       }

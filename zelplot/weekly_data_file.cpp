@@ -42,7 +42,8 @@ void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
   const std::string name = weekly_file_name(username);
   std::vector<std::string> lines;
   if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
-  if (merge_weekly_lines(lines, s)) {
+  // A read-only file is the person's to keep: it is neither removed nor rewritten.
+  if (merge_weekly_lines(lines, s) && platform::derived_file_writable(name)) {
     errno = 0;
     if (!platform::remove_file(name))
       throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
@@ -75,7 +76,7 @@ void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
   if (platform::presence(name) == platform::Presence::kHasContent &&
       datafiles::read_optional_bytes(tk, name, old, loc::kReadWeekly) && old == bytes)
     return;
-  platform::write_file_safely(name, bytes, loc::kWriteWeekly);
+  platform::write_derived_file(name, bytes, loc::kWriteWeekly);
 }
 
 }  // namespace zelplot

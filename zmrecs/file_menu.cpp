@@ -5,12 +5,14 @@
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
+#include "platform/files.h"
 #include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/error_locations.h"
 #include "zmrecs/print_report.h"
 #include "zmrecs/range_sums.h"
 #include "zmrecs/screens.h"
@@ -67,6 +69,9 @@ void delete_days(Recs& r) {
   const std::size_t n = days_in_range(r.file.records, first, last).size();
   if (n == 0) return message(r.tk, {"There are no daily data from " + from + " to " + to + "."});
   if (!yes_no(r.tk, "Delete " + plural(n) + " from " + from + " to " + to + "? (Y/N)")) return;
+  // Both files are refused before either changes, so the diary never keeps days the file lost.
+  platform::check_writable(data_file_name(r.handoff.username), loc::kCheckDelete);
+  platform::check_writable(diary_name(r.handoff.username), loc::kCheckDelete);
   remove_days(r.file.records, first, last);
   write_daily_file(r.tk, r.handoff.username, r.file);
   // The foods counted on those days go too, or the calorie counter would still show the deleted days.

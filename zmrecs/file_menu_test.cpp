@@ -1,7 +1,9 @@
 #include "zmrecs/file_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/print_report.h"
 #include "zmrecs/recs_test_rig.h"
@@ -91,6 +93,32 @@ TEST(FileMenu, DeletesADateRangeAfterYes) {
   EXPECT_EQ(read_lines_of("ANNE.ZMR"), (Lines{all[0], all[1], all[5]}));
   EXPECT_EQ(read_lines_of("temp.dat"), all);
   EXPECT_EQ(read_lines_of("ANNE.CAL"), (Lines{"F,95/13/40" + apple, "F,95/03/01" + apple, "F,95/03/05" + apple}));
+}
+
+TEST(FileMenu, ADeleteIsRefusedWholeWhenTheDiaryIsReadOnly) {
+  RecsRig t;
+  start(t);
+  testing_rig::write_lines("ANNE.CAL", {"X,95/03/02,200", "X,95/03/05,100"});
+  ASSERT_EQ(::chmod("ANNE.CAL", 0444), 0);
+  t.keys().type("d+").key(13).type("-").key(13).type("y");
+  EXPECT_EQ(t.run(), "waiting");  // on the error screen
+  EXPECT_TRUE(t.shows("Path/File access error"));
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
+  EXPECT_EQ(read_lines_of("ANNE.CAL"), (Lines{"X,95/03/02,200", "X,95/03/05,100"}));
+  EXPECT_FALSE(platform::file_exists("temp.dat"));
+}
+
+TEST(FileMenu, AReadOnlyReportIsLeftAndNotPrinted) {
+  RecsRig t;
+  start(t, "Epson");
+  testing_rig::write_lines("ANNE.PRT", {"an older report"});
+  ASSERT_EQ(::chmod("ANNE.PRT", 0444), 0);
+  t.r.lp_paths = {"/bin/true"};
+  t.keys().type("p").key(13).key(13);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("The report of 5 days was not written:"));
+  EXPECT_TRUE(t.shows("ANNE.PRT is read-only."));
+  EXPECT_EQ(read_lines_of("ANNE.PRT"), Lines{"an older report"});
 }
 
 TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {

@@ -77,11 +77,13 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
   const auto days = days_in_range(r.file.records, toolkit::DATESERIAL(from), toolkit::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
-  platform::write_file_safely(name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)),
-                              loc::kWriteReport);
+  const bool written = platform::write_derived_file(
+      name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
   const std::string on_disk = platform::name_on_disk(name);
   const std::string where = (std::filesystem::current_path() / on_disk).string();
   const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
+  // A read-only report is kept as it is; printing it would print an older report.
+  if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only."});
   const std::string spooler = find_program(r.lp_paths);
   const bool no_printer = toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
   if (no_printer || spooler.empty()) {

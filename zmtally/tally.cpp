@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
+constexpr int kLocCheckDataFile = 8521;  // the day's save: may the data file be written
+constexpr int kLocCheckDiary = 8522;     // the day's save: may the diary be written
 constexpr double kMaxPounds = 999;
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
@@ -209,6 +212,9 @@ struct DayScreen {
   // Writes what changed; the record first, so the diary never claims a day the file lacks.
   void leave() {
     if (!changed) return;
+    // Either file refused refuses the day before anything is written, so a save is never half made.
+    platform::check_writable(datafiles::data_file_name(t.c.username), kLocCheckDataFile);
+    if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), kLocCheckDiary);
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
       datafiles::put_day(t.data.records, r);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "datafiles/user_data_file.h"
@@ -255,6 +258,56 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
     }
     EXPECT_EQ(testing_rig::files_here(), left) << c.what;
     platform::forget_ending_signal();
+  }
+}
+
+// A day saved with a planted temp.dat link, a read-only data file or a read-only diary: the link is
+// replaced and the file it named stays as it was; a read-only file refuses the whole day with the
+// access-error screen before any file changes.
+TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    const char* read_only;  // nullptr: none
+    bool exercise;          // the exercise is changed too, so the diary is written
+  } cases[] = {{"link", nullptr, true}, {"data file", "BOB.ZMR", false}, {"diary", "BOB.CAL", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", {"X,95/03/13,100"});
+    const fs::path outside = fs::path(r.dir.path()).parent_path() / (r.dir.path().filename().string() + "-outside");
+    fs::create_directory(outside);
+    testing_rig::write_lines((outside / "victim").string(), {"another person's file"});
+    fs::create_symlink(outside / "victim", "TEMP.DAT");
+    if (c.read_only) ASSERT_EQ(::chmod(c.read_only, 0444), 0);
+    const std::string old_zmr = read_bytes("BOB.ZMR"), old_cal = read_bytes("BOB.CAL");
+    r.keys().type("w").type("160").key(13);
+    if (c.exercise) r.keys().type("e").type("300").key(13);
+    r.keys().type("x");
+    const std::string ended = r.run(TALLY);
+    EXPECT_EQ(read_lines_of((outside / "victim").string()), Lines{"another person's file"});
+    if (c.read_only) {
+      EXPECT_EQ(ended, "waiting");  // on the error screen
+      EXPECT_TRUE(r.shows("Path/File access error"));
+      EXPECT_EQ(read_bytes("BOB.ZMR"), old_zmr);
+      EXPECT_EQ(read_bytes("BOB.CAL"), old_cal);
+      EXPECT_TRUE(fs::is_symlink("TEMP.DAT"));  // the save stopped before temp.dat
+      struct stat st;
+      ASSERT_EQ(::stat(c.read_only, &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0444u);
+    } else {
+      EXPECT_EQ(ended, "started zelmaro");
+      datafiles::DailyFile f;
+      ASSERT_TRUE(datafiles::read_daily_file(r.rig.tk, "BOB", f));
+      const int day = datafiles::find_day(f.records, "95/03/14");
+      ASSERT_GE(day, 0);
+      EXPECT_EQ(f.records[static_cast<size_t>(day)].field[datafiles::kWeight], "160");
+      EXPECT_EQ(f.records[static_cast<size_t>(day)].field[datafiles::kSumExCals], "-300");
+      EXPECT_FALSE(fs::is_symlink("TEMP.DAT"));
+      EXPECT_EQ(read_bytes("TEMP.DAT"), old_zmr);
+      EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/13,100", "X,95/03/14,300"}));
+    }
+    fs::remove_all(outside);
   }
 }
 

@@ -1,0 +1,118 @@
+// The built programs in a real terminal, in a folder where someone planted links at the backup copy
+// and at temp.dat: sign in, count a day's weight, leave. Nothing outside the folder changes and the
+// links are replaced by the programs' own files. Then the data file made read-only: the same day is
+// refused with the access-error screen and the file keeps its bytes and its mode.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// Signs BOB in on 03/14/95, counts weight 160 in the calorie counter and leaves it.
+void count_a_weight(TmuxSession& t) {
+  ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("Please Enter Your First Name...")) << t.capture_text();
+  t.send_text("bob");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Welcome back")) << t.capture_text();
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("Enter Today's Date")) << t.capture_text();
+  t.send_keys({"C-End"});
+  t.send_text("03/14/95");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("[ zmTally CALORIE COUNTER ]")) << t.capture_text();
+  t.send_text("w");
+  t.send_text("160");
+  t.send_keys({"Enter"});
+  t.send_text("x");
+}
+
+class PlantedLinksTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"zelmaro", "zmtally"})
+      ASSERT_TRUE(fs::exists(TmuxSession::built_program(program))) << program << " is not built";
+    put(dir.path() / "BOB.ZMR", zmr);
+    put(dir.path() / "BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
+    put(dir.path() / "BOB.NDX", "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n");
+  }
+  TmuxSession start() {
+    TmuxOptions o;
+    o.command = {TmuxSession::built_program("zelmaro")};
+    o.directory = dir.path().string();
+    o.env = {{"ZELMARO_MOUSE", "0"}};
+    return TmuxSession(o);
+  }
+  const std::string zmr = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  testing_rig::ScratchDir dir;
+};
+
+TEST_F(PlantedLinksTerminal, LinksAtTheBackupAndTempDatAreReplacedAndWhatTheyNamedIsUntouched) {
+  const fs::path outside = dir.path().string() + "-outside";
+  fs::create_directory(outside);
+  put(outside / "passwd", "root:x:0:0\n");
+  put(outside / "shadow", "root:*:19000\n");
+  fs::create_symlink(outside / "passwd", dir.path() / "BOB.BAK");
+  fs::create_symlink(outside / "shadow", dir.path() / "TEMP.DAT");
+  {
+    TmuxSession t = start();
+    count_a_weight(t);
+    ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();  // the main menu is back
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "BOB.BAK"));
+    EXPECT_EQ(slurp(dir.path() / "BOB.BAK"), zmr);
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "TEMP.DAT"));
+    EXPECT_EQ(slurp(dir.path() / "TEMP.DAT"), zmr);
+    EXPECT_NE(slurp(dir.path() / "BOB.ZMR").find("\x01" "95/03/14\x03" "160\x04"), std::string::npos);
+    t.send_keys({"Escape"});
+    EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+  }
+  EXPECT_EQ(slurp(outside / "passwd"), "root:x:0:0\n");
+  EXPECT_EQ(slurp(outside / "shadow"), "root:*:19000\n");
+  fs::remove_all(outside);
+}
+
+TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayWithTheAccessErrorScreen) {
+  ASSERT_EQ(::chmod((dir.path() / "BOB.ZMR").c_str(), 0444), 0);
+  TmuxSession t = start();
+  count_a_weight(t);
+  ASSERT_TRUE(t.wait_for("press any key to return")) << t.capture_text();
+  const std::vector<std::string> rows = t.capture();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].rfind("Error # 75 in line", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[1], "Path/File access error");
+  EXPECT_EQ(slurp(dir.path() / "BOB.ZMR"), zmr);
+  struct stat st;
+  ASSERT_EQ(::stat((dir.path() / "BOB.ZMR").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_FALSE(fs::exists(dir.path() / "TEMP.DAT"));
+  // A key ends the counter and the main program comes back, for a person to leave.
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+}  // namespace
