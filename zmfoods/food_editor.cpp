@@ -13,12 +13,13 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmfoods/csv_import.h"
-#include "zmfoods/food_form.h"
-#include "zmfoods/food_list.h"
+#include "foodlib/food_form.h"
+#include "foodlib/food_list.h"
 
 namespace zmfoods {
 
 using namespace toolkit;
+using namespace foodlib;
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
-#include "zmfoods/food_form.h"
-#include "zmfoods/food_list.h"
+#include "foodlib/food_form.h"
+#include "foodlib/food_list.h"
 
 namespace zmtally {
 
@@ -133,11 +133,11 @@ struct DayScreen {
   void add_food() {
     Context& k = tk();
     if (t.foods.empty()) {
-      zmfoods::notice(k, "The food table is empty: add foods with T");
+      foodlib::notice(k, "The food table is empty: add foods with T");
       return;
     }
-    const zmfoods::ListResult r = zmfoods::pick_food(k, t.foods, t.last_pick, "PICK A FOOD", false);
-    if (r.action != zmfoods::ListAction::kChosen) return;
+    const foodlib::ListResult r = foodlib::pick_food(k, t.foods, t.last_pick, "PICK A FOOD", false);
+    if (r.action != foodlib::ListAction::kChosen) return;
     t.last_pick = r.index;
     const datafiles::Food& f = t.foods[static_cast<size_t>(r.index)];
     WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
@@ -148,7 +148,7 @@ struct DayScreen {
     WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     std::string s = "1";
-    const bool ok = zmfoods::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
+    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
                                           datafiles::kMaxServings, s);
     WCLOSE(k);
     if (!ok || val(s) <= 0) return;
@@ -169,7 +169,7 @@ struct DayScreen {
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
-    if (!zmfoods::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
     changed = diary_changed = true;
   }
@@ -186,7 +186,7 @@ struct DayScreen {
   bool ask_number(int row, int col, int width, double max, std::string& text) {
     Context& k = tk();
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    return zmfoods::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+    return foodlib::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
   }
 
   void enter_weight() {
@@ -236,7 +236,7 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
   return true;
 }
 
-void TALLY(zmfoods::Companion& c) {
+void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
   datafiles::read_daily_file(tk, c.username, t.data);
@@ -319,7 +319,7 @@ void TALLY(zmfoods::Companion& c) {
   WCLOSE(tk);
 }
 
-void LIMITSSCREEN(zmfoods::Companion& c) {
+void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
   datafiles::read_limits_file(tk, c.username, lmt);
@@ -338,10 +338,10 @@ void LIMITSSCREEN(zmfoods::Companion& c) {
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
   for (int n = 1; n <= datafiles::kLimits; ++n) {
-    zmfoods::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
+    foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
   }
-  const bool save = zmfoods::ask_yes_no(tk, "Save these limits? (Y/N)");
+  const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
   if (save) datafiles::write_limits_file(c.username, lmt);
 }

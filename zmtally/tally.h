@@ -8,13 +8,13 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
 #include "datafiles/limits_file.h"
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
 
 namespace zmtally {
 
 struct Tally {
-  explicit Tally(zmfoods::Companion& c_) : c(c_) {}
-  zmfoods::Companion& c;
+  explicit Tally(foodlib::Companion& c_) : c(c_) {}
+  foodlib::Companion& c;
   datafiles::DailyFile data;
   datafiles::Diary diary;
   std::vector<datafiles::Food> foods;
@@ -29,8 +29,8 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
                 datafiles::DailyRecord& r);
 
 // Runs the counter from the hand-off's today until X or Esc.
-void TALLY(zmfoods::Companion& c);
+void TALLY(foodlib::Companion& c);
 // The limits screen: the eight daily limits, written to the limits file when the person saves.
-void LIMITSSCREEN(zmfoods::Companion& c);
+void LIMITSSCREEN(foodlib::Companion& c);
 
 }  // namespace zmtally

@@ -9,7 +9,7 @@
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
 #include "zelplot/plot_series.h"
-#include "zmfoods/companion_test_rig.h"
+#include "foodlib/companion_test_rig.h"
 
 namespace zmtally {
 namespace {
@@ -34,7 +34,7 @@ std::string rec(const std::string& date, const std::string& wt, std::vector<std:
 // A typed day before today, as the daily-records program leaves it.
 const std::string kTyped = rec("95/03/13", "182", {"-100", "1800", "", "", "", "", "", "", ""});
 
-struct TallyRig : zmfoods_testing::CompanionRig {
+struct TallyRig : foodlib_testing::CompanionRig {
   TallyRig() {
     handoff("BOB", "03/14/95", 4);
     testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped});

@@ -1,11 +1,11 @@
-#include "zmfoods/food_form.h"
+#include "foodlib/food_form.h"
 
 #include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 using namespace toolkit;
 
@@ -61,4 +61,4 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
   return save;
 }
 
-}  // namespace zmfoods
+}  // namespace foodlib

@@ -7,7 +7,7 @@
 #include "datafiles/food_table.h"
 #include "toolkit/context.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 enum class ListAction { kChosen, kEsc, kAdd, kDelete };
 
@@ -23,4 +23,4 @@ ListResult pick_food(toolkit::Context& tk, const std::vector<datafiles::Food>& f
 // One list line: name, serving and calories in fixed columns, 60 characters.
 std::string food_list_line(const datafiles::Food& f);
 
-}  // namespace zmfoods
+}  // namespace foodlib

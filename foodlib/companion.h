@@ -8,7 +8,7 @@
 #include "platform/program_start.h"
 #include "toolkit/context.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 struct Companion {
   Companion(toolkit::Context& tk_, platform::ProgramStarter& starter_) : tk(tk_), starter(starter_) {}
@@ -40,4 +40,4 @@ bool enter_number(toolkit::Context& tk, int row, int col, int width, double max,
 // A text typed with the field editor; Esc gives back the starting text.
 void enter_text(toolkit::Context& tk, int row, int col, int width, std::string& text);
 
-}  // namespace zmfoods
+}  // namespace foodlib

@@ -1,4 +1,4 @@
-#include "zmfoods/food_list.h"
+#include "foodlib/food_list.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 using namespace toolkit;
 
@@ -119,4 +119,4 @@ ListResult pick_food(Context& tk, const std::vector<datafiles::Food>& foods, int
   return result;
 }
 
-}  // namespace zmfoods
+}  // namespace foodlib
