@@ -6,6 +6,7 @@
 
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
+#include "platform/utf8_text.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
 
@@ -47,7 +48,8 @@ std::string clean_food_text(const std::string& text, size_t length) {
     else if (u >= 32 && u != 127) t += c;
   }
   t = trim(t);
-  if (t.size() > length) t = trim(t.substr(0, length));
+  // Names are UTF-8: the length counts characters, and a cut never splits one.
+  if (platform::utf8_length(t) > length) t = trim(platform::utf8_prefix(t, length));
   return t;
 }
 

@@ -22,7 +22,7 @@ enum FoodValue : int {
 };
 constexpr int kFoodValues = 8;
 
-constexpr int kFoodNameLength = 30;
+constexpr int kFoodNameLength = 100;  // characters of UTF-8
 constexpr int kServingLength = 20;
 
 struct Food {
@@ -39,7 +39,7 @@ double food_value_limit(int value);
 // A number as the files hold it: the number-to-text form without blanks (".5", "120").
 std::string value_text(double v);
 // A name or serving text as a line can hold it: commas become ";", control characters are dropped,
-// outer blanks trimmed, cut to `length`.
+// outer blanks trimmed, cut to `length` characters.
 std::string clean_food_text(const std::string& text, size_t length);
 
 // A plain decimal as a person types it: digits with at most one point, blanks around; empty is 0.

@@ -76,6 +76,7 @@ TEST(FoodTable, TextsAreMadeSafeForTheLine) {
   EXPECT_EQ(clean_food_text("  Bread, rye\t", 30), "Bread; rye");
   EXPECT_EQ(clean_food_text(std::string("a\x01") + "b\x7f", 30), "ab");
   EXPECT_EQ(clean_food_text("abcdef  ghi", 7), "abcdef");
+  EXPECT_EQ(clean_food_text("Crème fraîche, 30%", 13), "Crème fraîche");  // characters, not bytes
   // A comma that reaches the writer cannot shift the values along the line.
   Food f;
   ASSERT_TRUE(parse_food_line(food_line({"Bread, rye", "1,5 slices", {1, 2, 3, 4, 5, 6, 7, 8}}), f));

@@ -43,7 +43,7 @@ const std::string& FoodDatabase::group_name(const std::string& code) const {
   return kNone;
 }
 
-std::string number_text(double v) {
+std::string database_number(double v) {
   char buf[64];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return ec == std::errc{} ? std::string(buf, end) : "0";
@@ -55,10 +55,10 @@ std::string database_text(const FoodDatabase& db, const std::vector<std::string>
   for (const FoodGroup& g : db.groups) out += "G\t" + g.code + "\t" + g.name + "\n";
   for (const DatabaseFood& f : db.foods) {
     out += "F\t" + f.number + "\t" + f.group + "\t" + f.name;
-    for (const std::optional<double>& v : f.per_100g) out += "\t" + (v ? number_text(*v) : "");
+    for (const std::optional<double>& v : f.per_100g) out += "\t" + (v ? database_number(*v) : "");
     out += "\n";
     for (const Measure& m : f.measures)
-      out += "M\t" + number_text(m.amount) + "\t" + m.description + "\t" + number_text(m.grams) + "\n";
+      out += "M\t" + database_number(m.amount) + "\t" + m.description + "\t" + database_number(m.grams) + "\n";
   }
   return out;
 }

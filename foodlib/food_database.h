@@ -52,7 +52,7 @@ std::string database_text(const FoodDatabase& db, const std::vector<std::string>
 // False (db cleared, error saying which line) for text that is not in that form.
 bool parse_database(const std::string& text, FoodDatabase& db, std::string& error);
 // The number as the text form writes it: shortest plain decimal that reads back the same.
-std::string number_text(double v);
+std::string database_number(double v);
 
 constexpr const char* kDatabaseFile = "usda_sr28.txt";
 

@@ -4,6 +4,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/companion.h"
+#include "foodlib/food_text.h"
 
 namespace foodlib {
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kTop = 4, kLeft = 15, kHeight = 16, kWidth = 50;
 constexpr int kFieldCol = 20;  // window column where the typed values start
+constexpr int kNameCells = 30;  // of the name field; a longer name is cut where the form shows it
 
 }  // namespace
 
@@ -37,11 +39,11 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
     WPRINT(tk, 4 + k, kFieldCol, values[k]);
   }
   WPRINT(tk, 13, 2, "The values of one serving; 0 when not known.");
-  WPRINT(tk, 1, kFieldCol, g.name);
-  WPRINT(tk, 2, kFieldCol, g.serving);
+  WPRINT(tk, 1, kFieldCol, shown(g.name, kNameCells));
+  WPRINT(tk, 2, kFieldCol, shown(g.serving));
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  enter_text(tk, r0 + 1, c0 + kFieldCol, datafiles::kFoodNameLength, g.name);
+  enter_food_text(tk, r0 + 1, c0 + kFieldCol, kNameCells, g.name);
   g.name = datafiles::clean_food_text(g.name, datafiles::kFoodNameLength);
   // A food without a name cannot be kept: leaving the name empty (Esc on a new food) leaves the form,
   // which asking again would never let a person do.
@@ -49,7 +51,7 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
     WCLOSE(tk);
     return false;
   }
-  enter_text(tk, r0 + 2, c0 + kFieldCol, datafiles::kServingLength, g.serving);
+  enter_food_text(tk, r0 + 2, c0 + kFieldCol, datafiles::kServingLength, g.serving);
   g.serving = datafiles::clean_food_text(g.serving, datafiles::kServingLength);
   for (int k = 0; k < datafiles::kFoodValues; ++k) {
     enter_number(tk, r0 + 4 + k, c0 + kFieldCol, 8, datafiles::food_value_limit(k), values[k]);

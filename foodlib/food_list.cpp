@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foodlib/food_text.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -25,7 +26,7 @@ std::string right(const std::string& t, size_t n) { return t.size() >= n ? t : s
 }  // namespace
 
 std::string food_list_line(const datafiles::Food& f) {
-  return pad(f.name, 30) + " " + pad(f.serving, 20) + " " + right(datafiles::value_text(f.value[datafiles::kCalories]), 8);
+  return shown(f.name, 30) + " " + shown(f.serving, 20) + " " + right(datafiles::value_text(f.value[datafiles::kCalories]), 8);
 }
 
 ListResult pick_food(Context& tk, const std::vector<datafiles::Food>& foods, int start, const std::string& title,

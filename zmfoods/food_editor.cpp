@@ -15,6 +15,7 @@
 #include "zmfoods/csv_import.h"
 #include "foodlib/food_form.h"
 #include "foodlib/food_list.h"
+#include "foodlib/food_text.h"
 
 namespace zmfoods {
 
@@ -66,7 +67,7 @@ struct Editor {
   void put(const datafiles::Food& f, int replacing) {
     const int same = datafiles::find_food(foods, f.name);
     if (same >= 0 && same != replacing) {
-      if (!ask_yes_no(c.tk, "Replace " + foods[static_cast<size_t>(same)].name + "? (Y/N)")) return;
+      if (!ask_yes_no(c.tk, "Replace " + shown(foods[static_cast<size_t>(same)].name) + "? (Y/N)")) return;
       foods.erase(foods.begin() + same);
       if (replacing > same) --replacing;
     }
@@ -88,7 +89,7 @@ struct Editor {
   }
 
   void remove(int i) {
-    if (!ask_yes_no(c.tk, "Delete " + foods[static_cast<size_t>(i)].name + "? (Y/N)")) return;
+    if (!ask_yes_no(c.tk, "Delete " + shown(foods[static_cast<size_t>(i)].name) + "? (Y/N)")) return;
     foods.erase(foods.begin() + i);
     at = std::max(0, i - 1);
     changed = true;
@@ -135,7 +136,7 @@ struct Editor {
       return;
     }
     const ImportReport r = merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) {
-      return ask_yes_no(tk, "Replace " + old.name + "? (Y/N)");
+      return ask_yes_no(tk, "Replace " + shown(old.name) + "? (Y/N)");
     });
     if (r.added + r.replaced > 0) changed = true;
     WOPEN(tk, 9, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 1, 0);

@@ -16,6 +16,7 @@
 #include "toolkit/window_stack.h"
 #include "foodlib/food_form.h"
 #include "foodlib/food_list.h"
+#include "foodlib/food_text.h"
 
 namespace zmtally {
 
@@ -87,7 +88,8 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
+        line = right(datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
+               foodlib::shown(d.food.serving, 20) + " " +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
@@ -142,8 +144,8 @@ struct DayScreen {
     const datafiles::Food& f = t.foods[static_cast<size_t>(r.index)];
     WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
     WTITLE(k, 2, "[ SERVINGS ]");
-    WCENTER(k, 1, f.name);
-    WCENTER(k, 2, f.serving);
+    WCENTER(k, 1, foodlib::shown(f.name));
+    WCENTER(k, 2, foodlib::shown(f.serving));
     WPRINT(k, 3, 12, "Servings:");
     WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
