@@ -33,15 +33,15 @@ int32_t day_of(const std::string& ymd) {
   return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
 
-struct Ranked {
-  int eaten;  // -1 for a database food not eaten lately: after every own or eaten food
-  int inside;  // typed words that only begin a longer word of the name
-  int score;   // the sum of the places of the name's words they match
-  uint32_t length;
-  uint32_t alpha;
-  bool own;
-  int index;
-};
+// The order of the list in one number, so that sorting thousands of hits at each keystroke is a
+// sort of integers: the times eaten (more first), own before the database, typed words that only
+// begin a longer word, the places of the words matched, the name's length, its place in name order.
+uint64_t rank_key(int eaten, bool own, int inside, int score, int length, uint32_t alpha) {
+  const uint64_t times = static_cast<uint64_t>(std::clamp(eaten + 1, 0, 0xFFFF));
+  return (0xFFFFull - times) << 48 | static_cast<uint64_t>(own ? 0 : 1) << 47 |
+         static_cast<uint64_t>(std::min(inside, 0x7F)) << 40 | static_cast<uint64_t>(std::min(score, 0x3FF)) << 30 |
+         static_cast<uint64_t>(std::min(length, 0xFF)) << 22 | (alpha & 0x3FFFFF);
+}
 
 }  // namespace
 
@@ -117,6 +117,7 @@ void FoodSearch::Pool::build(const std::vector<std::string_view>& names) {
     return ta != tb ? ta < tb : names[a] < names[b];
   });
   for (uint32_t r = 0; r < order.size(); ++r) entries[order[r]].alpha = r;
+  by_alpha = std::move(order);
 }
 
 void FoodSearch::Pool::count(const std::vector<std::string_view>& names, const std::map<std::string, int>& eaten) {
@@ -166,14 +167,14 @@ void FoodSearch::set_recent(const std::map<std::string, int>& eaten) {
 
 std::vector<SearchHit> FoodSearch::find(std::string_view typed) const {
   const std::vector<std::string> words = query_words(typed);
-  std::vector<Ranked> ranked;
-  ranked.reserve(words.empty() ? total() : 256);
+  const bool blank = words.empty();
+  std::vector<uint64_t> ranked;
+  ranked.reserve(blank ? total() : 1024);
   for (const Pool* pool : {&own_, &db_}) {
     const bool own = pool == &own_;
     const char* text = pool->text.data();
     const uint8_t* starts = pool->starts.data();
-    for (size_t i = 0; i < pool->entries.size(); ++i) {
-      const Entry& e = pool->entries[i];
+    for (const Entry& e : pool->entries) {
       int score = 0, inside = 0;
       bool all = true;
       for (const std::string& w : words) {
@@ -191,6 +192,7 @@ std::vector<SearchHit> FoodSearch::find(std::string_view typed) const {
           else if (end < e.length && name[end] == 's') end += 1;
           const bool is_whole = w.size() >= 3 && (end >= e.length || !word_char(name[end]));
           if (at < 0 || is_whole) at = k, whole = is_whole;
+          if (w.size() < 3) break;
         }
         if (at < 0) {
           all = false;
@@ -200,23 +202,17 @@ std::vector<SearchHit> FoodSearch::find(std::string_view typed) const {
         inside += whole ? 0 : 1;
       }
       if (!all) continue;
-      ranked.push_back({own || e.eaten > 0 ? e.eaten : -1, inside, score, e.length, e.alpha, own, static_cast<int>(i)});
+      // A blank search lists in name order.
+      ranked.push_back(rank_key(own || e.eaten > 0 ? e.eaten : -1, own, inside, score, blank ? 0 : e.length, e.alpha));
     }
   }
-  const bool blank = words.empty();
-  std::sort(ranked.begin(), ranked.end(), [blank](const Ranked& a, const Ranked& b) {
-    if (a.eaten != b.eaten) return a.eaten > b.eaten;
-    if (a.own != b.own) return a.own;
-    if (!blank) {
-      if (a.inside != b.inside) return a.inside < b.inside;
-      if (a.score != b.score) return a.score < b.score;
-      if (a.length != b.length) return a.length < b.length;
-    }
-    return a.alpha < b.alpha;
-  });
+  std::sort(ranked.begin(), ranked.end());
   std::vector<SearchHit> hits;
   hits.reserve(ranked.size());
-  for (const Ranked& r : ranked) hits.push_back({r.own, r.index});
+  for (const uint64_t key : ranked) {
+    const bool own = (key >> 47 & 1) == 0;
+    hits.push_back({own, static_cast<int>((own ? own_ : db_).by_alpha[key & 0x3FFFFF])});
+  }
   return hits;
 }
 

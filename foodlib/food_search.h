@@ -71,6 +71,7 @@ class FoodSearch {
     std::string text;
     std::vector<uint8_t> starts;
     std::vector<Entry> entries;
+    std::vector<uint32_t> by_alpha;  // the entry at each place of name order
     void build(const std::vector<std::string_view>& names);
     void count(const std::vector<std::string_view>& names, const std::map<std::string, int>& eaten);
     size_t size() const { return entries.size(); }
