@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "foodlib/food_database.h"
 #include "platform/program_start.h"
 #include "toolkit/context.h"
 
@@ -18,6 +20,8 @@ struct Companion {
   std::string display;
   std::string today;  // mm/dd/yy
   int16_t kgflag = 0;
+  // Where the shipped food database is looked for, in order (tests point it elsewhere).
+  std::vector<std::string> food_database = database_places(executable_directory());
 };
 
 // The whole run: with no hand-off file the program says it is started by zelmaro and ends (1, with a

@@ -1,26 +1,41 @@
 #pragma once
-// The scrollable food list: arrows and pages move the bar, typing letters jumps to the first
-// name that begins with what was typed.
+// The food list: typed letters narrow it at every keystroke to the foods the search finds (own
+// foods and foods eaten lately first, then the shipped database), Backspace widens it, arrows and
+// pages move the bar; every command is on a key that is not a letter, named on the bottom line.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "datafiles/food_table.h"
+#include "foodlib/food_database.h"
+#include "foodlib/food_search.h"
 #include "toolkit/context.h"
 
 namespace foodlib {
 
 enum class ListAction { kChosen, kEsc, kAdd, kDelete };
 
-struct ListResult {
-  ListAction action = ListAction::kEsc;
-  int index = -1;  // the food under the bar, -1 when the list is empty
+// What the list shows: the person's table, the database (none when it was not found) and the
+// search over both.
+struct FoodSource {
+  const std::vector<datafiles::Food>* own = nullptr;
+  const FoodDatabase* db = nullptr;
+  const FoodSearch* search = nullptr;
 };
 
-// edit_keys: Ins answers kAdd and Del kDelete (the editor's list); otherwise they do nothing.
-ListResult pick_food(toolkit::Context& tk, const std::vector<datafiles::Food>& foods, int start,
-                     const std::string& title, bool edit_keys);
+struct ListResult {
+  ListAction action = ListAction::kEsc;
+  std::optional<SearchHit> hit;  // the food under the bar; none when nothing matches
+  std::string typed;             // what was typed to find it (UTF-8)
+};
 
-// One list line: name, serving and calories in fixed columns, 60 characters.
+// edit_keys: the editor's list (Enter edits, Ins adds or copies, Del deletes); otherwise the
+// counter's (Enter chooses, Ins adds a new food). start: the food the bar opens on.
+ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
+                     std::optional<SearchHit> start = std::nullopt);
+
+// One list line: name, serving and calories in fixed columns, 60 cells.
 std::string food_list_line(const datafiles::Food& f);
+std::string food_list_line(const DatabaseFood& f);
 
 }  // namespace foodlib

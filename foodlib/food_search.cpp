@@ -79,7 +79,7 @@ const FoodDatabase* DatabaseShelf::get() {
 std::string DatabaseShelf::missing_note() const {
   std::string t = "No food database in ";
   for (size_t i = 0; i < places_.size(); ++i) t += (i == 0 ? "" : i + 1 == places_.size() ? " or " : ", ") + places_[i];
-  return t + ": only your own foods are shown";
+  return t;
 }
 
 std::map<std::string, int> recent_counts(const datafiles::Diary& diary, const std::string& today, int days) {
@@ -88,7 +88,7 @@ std::map<std::string, int> recent_counts(const datafiles::Diary& diary, const st
   if (last < 0) return counts;
   for (const datafiles::DiaryEntry& e : diary.foods) {
     const int32_t d = day_of(e.date);
-    if (d >= 0 && d <= last && d > last - days) ++counts[e.food.name];
+    if (d >= 0 && d <= last && d > last - days) ++counts[datafiles::clean_food_text(e.food.name, datafiles::kFoodNameLength)];
   }
   return counts;
 }
@@ -126,7 +126,7 @@ void FoodSearch::Pool::count(const std::vector<std::string_view>& names, const s
       entries[i].eaten = 0;
       continue;
     }
-    const auto it = eaten.find(std::string(names[i]));
+    const auto it = eaten.find(datafiles::clean_food_text(std::string(names[i]), datafiles::kFoodNameLength));
     entries[i].eaten = it == eaten.end() ? 0 : it->second;
   }
 }

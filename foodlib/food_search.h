@@ -28,7 +28,7 @@ class DatabaseShelf {
   const FoodDatabase* get();
   bool found() const { return db_ != nullptr; }
   // What the person is told once when there is none: where it was looked for.
-  std::string missing_note() const;
+  std::string missing_note() const;  // "No food database in <place> or <place>"
 
  private:
   std::vector<std::string> places_;
@@ -42,7 +42,8 @@ struct SearchHit {
   bool operator==(const SearchHit&) const = default;
 };
 
-// How often each name was eaten in the `days` days up to today (yy/mm/dd): names as the diary holds them.
+// How often each name was eaten in the `days` days up to today (yy/mm/dd); names as a food line
+// holds them (a comma as ";"), which is how the search matches them to its foods.
 std::map<std::string, int> recent_counts(const datafiles::Diary& diary, const std::string& today, int days = 30);
 
 class FoodSearch {

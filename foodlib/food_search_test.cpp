@@ -112,7 +112,7 @@ TEST(FoodSearch, CaseAndAccentsAsideOnBothSides) {
 
 TEST(FoodSearch, OwnFoodsAndRecentFoodsComeFirstMostEatenFirst) {
   const Fixture f({"Apple pie, grandma's", "Apple crumble"},
-                  {{"Apples, raw, without skin", 3}, {"Apple crumble", 5}, {"Apples, dried, sulfured, uncooked", 1}});
+                  {{"Apples; raw; without skin", 3}, {"Apple crumble", 5}, {"Apples; dried; sulfured; uncooked", 1}});
   const std::vector<std::string> got = f.names("apple", 5);
   const std::vector<std::string> want = {"Apple crumble", "Apples, raw, without skin", "Apples, dried, sulfured, uncooked",
                                          "Apple pie, grandma's"};
@@ -138,7 +138,7 @@ TEST(DatabaseShelf, ReadsAtTheFirstAskingAndSaysWhereItLookedWhenThereIsNone) {
   DatabaseShelf none({"/nonexistent/a.txt", "/nonexistent/b.txt"});
   EXPECT_FALSE(none.found());
   EXPECT_EQ(none.get(), nullptr);
-  EXPECT_EQ(none.missing_note(), "No food database in /nonexistent/a.txt or /nonexistent/b.txt: only your own foods are shown");
+  EXPECT_EQ(none.missing_note(), "No food database in /nonexistent/a.txt or /nonexistent/b.txt");
   DatabaseShelf shelf(database_places(executable_directory()));
   EXPECT_FALSE(shelf.found());  // nothing read before the first search
   ASSERT_NE(shelf.get(), nullptr);

@@ -1,6 +1,7 @@
 #include "zmfoods/food_editor.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "datafiles/food_table.h"
@@ -15,6 +16,8 @@
 #include "zmfoods/csv_import.h"
 #include "foodlib/food_form.h"
 #include "foodlib/food_list.h"
+#include "foodlib/food_measures.h"
+#include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
 
 namespace zmfoods {
@@ -78,8 +81,9 @@ struct Editor {
     changed = true;
   }
 
-  void add() {
+  void add(const std::string& name = "") {
     datafiles::Food f;
+    f.name = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
     if (edit_food(c.tk, f, "ADD A FOOD")) put(f, -1);
   }
 
@@ -95,18 +99,49 @@ struct Editor {
     changed = true;
   }
 
-  // The list itself, where Enter edits, Ins adds and Del deletes; delete_only: Enter deletes.
+  // The shipped database, read at the first search: shown beside the table, read-only.
+  foodlib::DatabaseShelf shelf{c.food_database};
+  foodlib::FoodSearch search;
+  bool searched = false;
+
+  // A database food into the table, in its first measure, through the form.
+  void copy(const foodlib::DatabaseFood& d) {
+    const std::vector<foodlib::MeasureChoice> m = foodlib::measure_choices(d);
+    datafiles::Food f = foodlib::resolve(d, m[0], 1).food;
+    if (edit_food(c.tk, f, "COPY A FOOD")) put(f, -1);
+  }
+
+  // The list itself, where Enter edits, Ins adds (or copies a database food) and Del deletes;
+  // delete_only: Enter deletes.
   void browse(bool delete_only) {
+    if (!searched) {
+      searched = true;
+      search.set_database(shelf.get());
+    }
+    const foodlib::FoodDatabase* db = shelf.get();
     for (;;) {
-      const ListResult r = pick_food(c.tk, foods, at, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true);
-      if (r.index >= 0) at = r.index;
+      search.set_own(&foods);
+      std::optional<foodlib::SearchHit> start;
+      if (at >= 0 && at < static_cast<int>(foods.size())) start = foodlib::SearchHit{true, at};
+      const ListResult r =
+          pick_food(c.tk, {&foods, db, &search}, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true, start);
+      const bool own = r.hit && r.hit->own;
+      if (own) at = r.hit->index;
       switch (r.action) {
         case ListAction::kEsc: return;
-        case ListAction::kAdd: add(); break;
-        case ListAction::kDelete: remove(r.index); break;
+        case ListAction::kAdd:
+          if (r.hit && !own) copy(db->foods[static_cast<size_t>(r.hit->index)]);
+          else if (!r.hit) add(r.typed);
+          else add();
+          break;
+        case ListAction::kDelete:
+          if (own) remove(at);
+          else notice(c.tk, "The food database is read-only");
+          break;
         case ListAction::kChosen:
-          if (delete_only) remove(r.index);
-          else edit(r.index);
+          if (!own) notice(c.tk, "Read-only: Ins copies it to your table");
+          else if (delete_only) remove(at);
+          else edit(at);
           break;
       }
     }

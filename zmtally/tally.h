@@ -1,6 +1,7 @@
 #pragma once
 // The calorie counter: a day's weight, what was eaten and the exercise burned, counted into the
 // day's record of the user data file; and the daily limits the charts draw.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "datafiles/food_table.h"
 #include "datafiles/limits_file.h"
 #include "foodlib/companion.h"
+#include "foodlib/food_search.h"
 
 namespace zmtally {
 
@@ -19,7 +21,11 @@ struct Tally {
   datafiles::Diary diary;
   std::vector<datafiles::Food> foods;
   std::string day;    // mm/dd/yy of the day on screen
-  int last_pick = 0;  // the food list opens where the last food was picked
+  std::optional<foodlib::SearchHit> last_pick;  // the food list opens where the last food was picked
+  // Read at the first search, not at start-up.
+  foodlib::DatabaseShelf shelf{c.food_database};
+  foodlib::FoodSearch search;
+  bool database_looked_for = false;
 };
 
 // The day's record as it stands after the day was worked on: sums from the diary when the day has
