@@ -72,9 +72,10 @@ std::string food_list_line(const DatabaseFood& f) {
 }
 
 ListResult pick_food(Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
-                     std::optional<SearchHit> start) {
+                     std::optional<SearchHit> start, const std::string& typed_before) {
   ListResult result;
   std::string& typed = result.typed;
+  typed = typed_before;
   std::vector<SearchHit> hits = src.search->find(typed);
   int sel = 0;
   if (start) {

@@ -30,9 +30,10 @@ struct ListResult {
 };
 
 // edit_keys: the editor's list (Enter edits, Ins adds or copies, Del deletes); otherwise the
-// counter's (Enter chooses, Ins adds a new food). start: the food the bar opens on.
+// counter's (Enter chooses, Ins adds a new food). start: the food the bar opens on; typed: the
+// search the list opens with.
 ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
-                     std::optional<SearchHit> start = std::nullopt);
+                     std::optional<SearchHit> start = std::nullopt, const std::string& typed = "");
 
 // One list line: name, serving and calories in fixed columns, 60 cells.
 std::string food_list_line(const datafiles::Food& f);

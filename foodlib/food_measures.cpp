@@ -95,4 +95,10 @@ Resolved resolve(const DatabaseFood& f, const MeasureChoice& m, double amount) {
   return r;
 }
 
+MeasureChoice copy_measure(const DatabaseFood& f) {
+  for (const MeasureChoice& m : measure_choices(f))
+    if (!m.grams_typed && platform::utf8_length(m.label) <= datafiles::kServingLength) return m;
+  return {"100 g", 100, false};
+}
+
 }  // namespace foodlib

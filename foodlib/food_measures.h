@@ -37,4 +37,8 @@ struct Resolved {
 };
 Resolved resolve(const DatabaseFood& f, const MeasureChoice& m, double amount);
 
+// The measure a copy into the person's table takes as its serving: the first household measure
+// whose label a food line can hold whole, else "100 g".
+MeasureChoice copy_measure(const DatabaseFood& f);
+
 }  // namespace foodlib

@@ -103,11 +103,12 @@ struct Editor {
   foodlib::DatabaseShelf shelf{c.food_database};
   foodlib::FoodSearch search;
   bool searched = false;
+  std::string typed;  // the list's search, kept while the person works through what it found
+  std::optional<foodlib::SearchHit> on_database;
 
-  // A database food into the table, in its first measure, through the form.
+  // A database food into the table, in a household measure, through the form.
   void copy(const foodlib::DatabaseFood& d) {
-    const std::vector<foodlib::MeasureChoice> m = foodlib::measure_choices(d);
-    datafiles::Food f = foodlib::resolve(d, m[0], 1).food;
+    datafiles::Food f = foodlib::resolve(d, foodlib::copy_measure(d), 1).food;
     if (edit_food(c.tk, f, "COPY A FOOD")) put(f, -1);
   }
 
@@ -121,12 +122,15 @@ struct Editor {
     const foodlib::FoodDatabase* db = shelf.get();
     for (;;) {
       search.set_own(&foods);
-      std::optional<foodlib::SearchHit> start;
-      if (at >= 0 && at < static_cast<int>(foods.size())) start = foodlib::SearchHit{true, at};
+      // The bar opens on the database food it was on, or on the food of the table last worked on.
+      std::optional<foodlib::SearchHit> start = on_database;
+      if (!start && at >= 0 && at < static_cast<int>(foods.size())) start = foodlib::SearchHit{true, at};
       const ListResult r =
-          pick_food(c.tk, {&foods, db, &search}, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true, start);
+          pick_food(c.tk, {&foods, db, &search}, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true, start, typed);
+      typed = r.typed;
       const bool own = r.hit && r.hit->own;
       if (own) at = r.hit->index;
+      on_database = r.hit && !own ? r.hit : std::nullopt;
       switch (r.action) {
         case ListAction::kEsc: return;
         case ListAction::kAdd:

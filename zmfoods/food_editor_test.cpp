@@ -46,6 +46,37 @@ TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
   EXPECT_GE(r.rig.backend.beeps, 3);
 }
 
+TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  r.keys().type("e").type("apple raw skin").key(13);
+  EXPECT_EQ(r.run(FOODEDITOR), "waiting");
+  EXPECT_EQ(r.rig.clock.pauses, std::vector<double>{2});  // Enter on a database food: the read-only notice
+  EXPECT_TRUE(r.shows("Find: apple raw skin"));        // and the list as it was
+
+  foodlib_testing::CompanionRig s;
+  s.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  // Ins on the database food opens the form on its copy; Enter through every field, then save.
+  s.keys().type("e").type("apple raw skin").keys({kX + 82});
+  for (int i = 0; i < 10; ++i) s.keys().key(13);
+  s.keys().type("y").key(27).type("x");
+  EXPECT_EQ(s.run(FOODEDITOR), "started zelmaro");
+
+  // The first household measure a food line holds whole: one cup of slices, 109 g.
+  EXPECT_EQ(read_lines_of("ANN.NDX"),
+            (Lines{kTable[0], "Apples; raw; with skin,1 cup slices,56.68,.283,15.053,.185,0,1.09,116.63,2.616", kTable[1]}));
+
+  foodlib_testing::CompanionRig u;
+  u.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  u.keys().type("e").type("chees xylophone").key(13);
+  EXPECT_EQ(u.run(FOODEDITOR), "waiting");
+  EXPECT_TRUE(u.shows("No food matches \"chees xylophone\" - Ins adds it"));
+  EXPECT_TRUE(u.shows("Enter edit  Ins add or copy  Del delete  Bksp widen  Esc menu"));
+}
+
 TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
   foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
