@@ -55,7 +55,8 @@ std::string clean_food_text(const std::string& text, size_t length) {
 
 std::string food_line(const Food& f) {
   std::string line = clean_food_text(f.name, kFoodNameLength) + "," + clean_food_text(f.serving, kServingLength);
-  for (double v : f.value) line += "," + value_text(v);
+  for (int k = 0; k < kFoodValues; ++k)
+    line += "," + (f.unknown >> k & 1 ? std::string() : value_text(f.value[static_cast<size_t>(k)]));
   return line;
 }
 
@@ -86,8 +87,10 @@ bool parse_food_line(const std::string& line, Food& f) {
   if (g.name.empty()) return false;
   for (int k = 0; k < kFoodValues; ++k) {
     double v = 0;
-    if (!parse_value(items[2 + static_cast<size_t>(k)], v) || v > food_value_limit(k)) return false;
+    const std::string& field = items[2 + static_cast<size_t>(k)];
+    if (!parse_value(field, v) || v > food_value_limit(k)) return false;
     g.value[static_cast<size_t>(k)] = v;
+    if (trim(field).empty()) g.unknown |= 1u << k;
   }
   f = g;
   return true;

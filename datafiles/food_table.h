@@ -29,6 +29,8 @@ struct Food {
   std::string name;
   std::string serving;
   std::array<double, kFoodValues> value{};
+  // Bit k: value k is not known (an empty field of the line). It counts as 0 and shows blank.
+  unsigned unknown = 0;
   bool operator==(const Food&) const = default;
 };
 
@@ -45,7 +47,8 @@ std::string clean_food_text(const std::string& text, size_t length);
 // A plain decimal as a person types it: digits with at most one point, blanks around; empty is 0.
 bool parse_value(const std::string& text, double& v);
 
-// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre; an unknown
+// value as an empty field.
 std::string food_line(const Food& f);
 // False for a line that is not a food: fewer than ten fields, an empty name, or a value that is not
 // a number in its range.

@@ -34,11 +34,11 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
   WPRINT(tk, 1, 2, "Name");
   WPRINT(tk, 2, 2, "Serving");
   for (int k = 0; k < datafiles::kFoodValues; ++k) {
-    values[k] = datafiles::value_text(g.value[static_cast<size_t>(k)]);
+    values[k] = g.unknown >> k & 1 ? "" : datafiles::value_text(g.value[static_cast<size_t>(k)]);
     WPRINT(tk, 4 + k, 2, value_label(k));
     WPRINT(tk, 4 + k, kFieldCol, values[k]);
   }
-  WPRINT(tk, 13, 2, "The values of one serving; 0 when not known.");
+  WPRINT(tk, 13, 2, "The values of one serving; blank when not known.");
   WPRINT(tk, 1, kFieldCol, shown(g.name, kNameCells));
   WPRINT(tk, 2, kFieldCol, shown(g.serving));
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
@@ -56,6 +56,9 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
   for (int k = 0; k < datafiles::kFoodValues; ++k) {
     enter_number(tk, r0 + 4 + k, c0 + kFieldCol, 8, datafiles::food_value_limit(k), values[k]);
     g.value[static_cast<size_t>(k)] = val(values[k]);
+    // A value left blank stays unknown.
+    if (values[k].empty()) g.unknown |= 1u << k;
+    else g.unknown &= ~(1u << k);
   }
   const bool save = ask_yes_no(tk, "Save this food? (Y/N)");
   WCLOSE(tk);

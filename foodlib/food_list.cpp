@@ -63,7 +63,8 @@ void drop_last_character(std::string& utf8) {
 }  // namespace
 
 std::string food_list_line(const datafiles::Food& f) {
-  return shown(f.name, 30) + " " + shown(f.serving, 20) + " " + right(calories(f.value[datafiles::kCalories]), 8);
+  const bool known = (f.unknown & 1u << datafiles::kCalories) == 0;
+  return shown(f.name, 30) + " " + shown(f.serving, 20) + " " + right(known ? calories(f.value[datafiles::kCalories]) : "", 8);
 }
 
 std::string food_list_line(const DatabaseFood& f) {

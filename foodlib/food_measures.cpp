@@ -91,7 +91,10 @@ Resolved resolve(const DatabaseFood& f, const MeasureChoice& m, double amount) {
   }
   r.food.serving = platform::utf8_prefix(r.food.serving, datafiles::kServingLength);
   const FoodValues v = values_of(f, grams);
-  for (size_t k = 0; k < v.size(); ++k) r.food.value[k] = v[k].value_or(0);
+  for (size_t k = 0; k < v.size(); ++k) {
+    r.food.value[k] = v[k].value_or(0);
+    if (!v[k]) r.food.unknown |= 1u << k;
+  }
   return r;
 }
 

@@ -29,7 +29,7 @@ std::string measure_line(const DatabaseFood& f, const MeasureChoice& m);
 bool parse_amount(const std::string& text, double& amount);
 
 // The food as a diary keeps it after the person chose: its name (cut to what a food line holds),
-// the measure as its serving and the values of one serving (an unknown value counted as 0), with
+// the measure as its serving and the values of one serving (an unknown value marked so, and 0), with
 // the servings to count. Grams typed become one serving of that many grams.
 struct Resolved {
   datafiles::Food food;

@@ -50,7 +50,11 @@ TEST(FoodMeasures, AnUnknownValueStaysUnknownAndCountsAsZero) {
   f.per_100g[datafiles::kCholesterol].reset();
   EXPECT_FALSE(values_of(f, 182)[datafiles::kCholesterol].has_value());
   EXPECT_NEAR(*values_of(f, 182)[datafiles::kProtein], 0.26 * 1.82, 1e-9);
-  EXPECT_EQ(resolve(f, measure_choices(f)[0], 2).food.value[datafiles::kCholesterol], 0);
+  const Resolved r = resolve(f, measure_choices(f)[0], 2);
+  EXPECT_EQ(r.food.value[datafiles::kCholesterol], 0);
+  EXPECT_EQ(r.food.unknown, 1u << datafiles::kCholesterol);
+  // The diary's line keeps it as an empty field.
+  EXPECT_EQ(datafiles::food_line(r.food), "Apples; raw; with skin,1 cup; quartered or,65,.325,17.262,.212,,1.25,133.75,3");
 }
 
 TEST(FoodMeasures, AmountsTakeDecimalsAndFractions) {
