@@ -217,6 +217,31 @@ TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
   EXPECT_TRUE(w.shows("Enter choose  Ins new food  Bksp widen  Esc back"));
 }
 
+TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.NDX", {"Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,", "Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  r.keys().type("a").type("creme");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  // è and î are cells 0x8A and 0x8C of the code page.
+  EXPECT_TRUE(r.shows("Cr\x8A" "me fra\x8C" "che                  1 tbsp                     52"));
+  TallyRig s;
+  testing_rig::write_lines("BOB.NDX", {"Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  s.keys().type("a").type("lodz");  // a letter the code page lacks shows as its base letter
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("L\xA2" "dz rye bread"));
+}
+
+TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
+  TallyRig r;
+  // The form opens on the name typed; serving, calories, then Enter through the rest and save.
+  r.keys().type("a").type("Zwieback").keys({kX + 82}).key(13).type("2 pieces").key(13).type("60").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").key(13).type("x");  // one serving
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+}
+
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   TallyRig r;
   r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
