@@ -61,6 +61,7 @@ char menu_choice(Context& tk, int& sel) {
 }
 
 struct Editor {
+  explicit Editor(Companion& c_) : c(c_) {}
   Companion& c;
   std::vector<datafiles::Food> foods;
   bool changed = false;
@@ -194,7 +195,7 @@ struct Editor {
 
 void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
-  Editor ed{c, {}};
+  Editor ed(c);
   std::vector<std::string> unread;
   datafiles::read_food_table(tk, c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
