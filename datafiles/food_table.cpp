@@ -6,6 +6,7 @@
 
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
+#include "platform/utf8_text.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
 
@@ -47,13 +48,15 @@ std::string clean_food_text(const std::string& text, size_t length) {
     else if (u >= 32 && u != 127) t += c;
   }
   t = trim(t);
-  if (t.size() > length) t = trim(t.substr(0, length));
+  // Names are UTF-8: the length counts characters, and a cut never splits one.
+  if (platform::utf8_length(t) > length) t = trim(platform::utf8_prefix(t, length));
   return t;
 }
 
 std::string food_line(const Food& f) {
   std::string line = clean_food_text(f.name, kFoodNameLength) + "," + clean_food_text(f.serving, kServingLength);
-  for (double v : f.value) line += "," + value_text(v);
+  for (int k = 0; k < kFoodValues; ++k)
+    line += "," + (f.unknown >> k & 1 ? std::string() : value_text(f.value[static_cast<size_t>(k)]));
   return line;
 }
 
@@ -84,8 +87,10 @@ bool parse_food_line(const std::string& line, Food& f) {
   if (g.name.empty()) return false;
   for (int k = 0; k < kFoodValues; ++k) {
     double v = 0;
-    if (!parse_value(items[2 + static_cast<size_t>(k)], v) || v > food_value_limit(k)) return false;
+    const std::string& field = items[2 + static_cast<size_t>(k)];
+    if (!parse_value(field, v) || v > food_value_limit(k)) return false;
     g.value[static_cast<size_t>(k)] = v;
+    if (trim(field).empty()) g.unknown |= 1u << k;
   }
   f = g;
   return true;

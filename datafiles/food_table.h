@@ -22,13 +22,15 @@ enum FoodValue : int {
 };
 constexpr int kFoodValues = 8;
 
-constexpr int kFoodNameLength = 30;
+constexpr int kFoodNameLength = 100;  // characters of UTF-8
 constexpr int kServingLength = 20;
 
 struct Food {
   std::string name;
   std::string serving;
   std::array<double, kFoodValues> value{};
+  // Bit k: value k is not known (an empty field of the line). It counts as 0 and shows blank.
+  unsigned unknown = 0;
   bool operator==(const Food&) const = default;
 };
 
@@ -39,13 +41,14 @@ double food_value_limit(int value);
 // A number as the files hold it: the number-to-text form without blanks (".5", "120").
 std::string value_text(double v);
 // A name or serving text as a line can hold it: commas become ";", control characters are dropped,
-// outer blanks trimmed, cut to `length`.
+// outer blanks trimmed, cut to `length` characters.
 std::string clean_food_text(const std::string& text, size_t length);
 
 // A plain decimal as a person types it: digits with at most one point, blanks around; empty is 0.
 bool parse_value(const std::string& text, double& v);
 
-// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre; an unknown
+// value as an empty field.
 std::string food_line(const Food& f);
 // False for a line that is not a food: fewer than ten fields, an empty name, or a value that is not
 // a number in its range.

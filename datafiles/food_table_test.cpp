@@ -15,21 +15,26 @@ TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
       {"milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}},
       {"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}},
       {"Bread; rye", "1 slice", {83, 2.7, 15.5, 1.1, 0, 193, 53, 1.9}},
+      // Cholesterol and fibre not known: empty fields, not zeros.
+      {"Crème fraîche", "1 tbsp", {52, 0.3, 0.4, 5.6, 0, 4, 12, 0}, 1u << kCholesterol | 1u << kFibre},
   };
   write_food_table("ANN", foods);
   const std::string bytes =
       "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
       "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n"
+      "Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,\r\n"
       "milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n";
   EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
   EXPECT_TRUE(testing_rig::exists("ANN.NDX"));
 
   std::vector<Food> back;
   ASSERT_TRUE(read_food_table(rig.tk, "ann", back));
-  ASSERT_EQ(back.size(), 3u);
+  ASSERT_EQ(back.size(), 4u);
   EXPECT_EQ(back[0].name, "Apple");
   EXPECT_DOUBLE_EQ(back[0].value[kProtein], 0.5);
-  EXPECT_DOUBLE_EQ(back[2].value[kPotassium], 342);
+  EXPECT_DOUBLE_EQ(back[3].value[kPotassium], 342);
+  EXPECT_EQ(back[2], foods[3]);
+  EXPECT_EQ(back[0].unknown, 0u);
   write_food_table("ANN", back);
   EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
 }
@@ -76,6 +81,7 @@ TEST(FoodTable, TextsAreMadeSafeForTheLine) {
   EXPECT_EQ(clean_food_text("  Bread, rye\t", 30), "Bread; rye");
   EXPECT_EQ(clean_food_text(std::string("a\x01") + "b\x7f", 30), "ab");
   EXPECT_EQ(clean_food_text("abcdef  ghi", 7), "abcdef");
+  EXPECT_EQ(clean_food_text("Crème fraîche, 30%", 13), "Crème fraîche");  // characters, not bytes
   // A comma that reaches the writer cannot shift the values along the line.
   Food f;
   ASSERT_TRUE(parse_food_line(food_line({"Bread, rye", "1,5 slices", {1, 2, 3, 4, 5, 6, 7, 8}}), f));

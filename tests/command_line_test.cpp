@@ -219,7 +219,8 @@ TEST(CommandLine, ACompanionProgramEndsByTheSignalThatEndedIt) {
 
 namespace {
 
-// cmake --install puts the programs side by side in bin/, with the man page and the README.
+// cmake --install puts the programs side by side in bin/, with the man page, the README and the food
+// database where the programs look for it (../share/zelmaro/ beside bin/).
 TEST(Install, ProgramsManPageAndReadme) {
   testing_rig::ScratchDir dir;
   const std::string prefix = (dir.path() / "prefix").string();
@@ -239,9 +240,10 @@ TEST(Install, ProgramsManPageAndReadme) {
   ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
   namespace fs = std::filesystem;
   for (const char* f : {"bin/zelmaro", "bin/zelplot", "share/man/man1/zelmaro.1", "share/doc/zelmaro/README.md",
-                        "share/doc/zelmaro/LICENSE"})
+                        "share/doc/zelmaro/LICENSE", "bin/../share/zelmaro/usda_sr28.txt", "share/zelmaro/README.md"})
     EXPECT_TRUE(fs::exists(fs::path(prefix) / f)) << f;
   EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zelmaro_demo")) << "the demo seeder is not installed";
+  EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zel_food_convert")) << "nor the database converter";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // zmfoods: the food-table editor of the weight-reduction system, started by zelmaro (choice T).
 #include "toolkit/program_entry.h"
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
 #include "zmfoods/food_editor.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
       "started by hand it refuses. Every file lives in the current directory.\n"
       "See zelmaro(1).\n";
   p.body = [](toolkit::Context& tk, platform::ProgramStarter& starter) {
-    zmfoods::Companion c(tk, starter);
-    return zmfoods::run_companion(c, zmfoods::FOODEDITOR, "zmfoods");
+    foodlib::Companion c(tk, starter);
+    return foodlib::run_companion(c, zmfoods::FOODEDITOR, "zmfoods");
   };
   p.failure_note = "zelmaro could not be started";
   return toolkit::program_main(p, argc, argv);

@@ -15,8 +15,11 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
-#include "zmfoods/food_form.h"
-#include "zmfoods/food_list.h"
+#include "foodlib/food_form.h"
+#include "foodlib/food_list.h"
+#include "foodlib/food_text.h"
+#include "foodlib/measure_list.h"
+#include "platform/utf8_text.h"
 
 namespace zmtally {
 
@@ -90,7 +93,8 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
+        line = right(datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
+               foodlib::shown(d.food.serving, 20) + " " +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
@@ -133,35 +137,104 @@ struct DayScreen {
   // The screen row of entry line i.
   int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
 
-  void add_food() {
-    Context& k = tk();
-    if (t.foods.empty()) {
-      zmfoods::notice(k, "The food table is empty: add foods with T");
-      return;
-    }
-    const zmfoods::ListResult r = zmfoods::pick_food(k, t.foods, t.last_pick, "PICK A FOOD", false);
-    if (r.action != zmfoods::ListAction::kChosen) return;
-    t.last_pick = r.index;
-    const datafiles::Food& f = t.foods[static_cast<size_t>(r.index)];
-    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
-    WTITLE(k, 2, "[ SERVINGS ]");
-    WCENTER(k, 1, f.name);
-    WCENTER(k, 2, f.serving);
-    WPRINT(k, 3, 12, "Servings:");
-    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
-    COLOR(k, k.fcolor[8], k.bcolor[2]);
-    std::string s = "1";
-    const bool ok = zmfoods::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
-                                          datafiles::kMaxServings, s);
-    WCLOSE(k);
-    if (!ok || val(s) <= 0) return;
+  void add_entry(const datafiles::Food& f, double servings) {
     datafiles::DiaryEntry e;
     e.date = ymd;
-    e.servings = val(s);
+    e.servings = servings;
     e.food = f;
     t.diary.foods.push_back(e);
     sel = static_cast<int>(entries().size()) - 1;
     changed = diary_changed = true;
+  }
+
+  // A food of the person's table: how many servings.
+  void count_own(const datafiles::Food& f) {
+    Context& k = tk();
+    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, "[ SERVINGS ]");
+    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
+    WCENTER(k, 2, foodlib::shown(f.serving));
+    WPRINT(k, 3, 12, "Servings:");
+    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    std::string s = "1";
+    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
+                                          datafiles::kMaxServings, s);
+    WCLOSE(k);
+    if (!ok || val(s) <= 0) return;
+    add_entry(f, val(s));
+  }
+
+  // The measure and amount this food was last counted in, from the diary.
+  std::optional<foodlib::LastUse> last_use(const std::string& name) const {
+    // Compared as the diary's line holds names.
+    const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
+    for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
+      if (datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
+        return foodlib::LastUse{it->food.serving, it->servings};
+    return std::nullopt;
+  }
+
+  // Ins on the list: a new food of the person's own, named as typed, into the table and the day.
+  void add_new_food(const std::string& typed) {
+    Context& k = tk();
+    datafiles::Food f;
+    f.name = datafiles::clean_food_text(typed, datafiles::kFoodNameLength);
+    if (!foodlib::edit_food(k, f, "ADD A FOOD")) return;
+    std::vector<datafiles::Food> table;
+    std::vector<std::string> unread;
+    datafiles::read_food_table(k, t.c.username, table, nullptr, &unread);
+    const int same = datafiles::find_food(table, f.name);
+    if (same >= 0 && !foodlib::ask_yes_no(k, "Replace " + foodlib::shown(table[static_cast<size_t>(same)].name) + "? (Y/N)"))
+      return;
+    if (same >= 0) table[static_cast<size_t>(same)] = f;
+    else table.push_back(f);
+    datafiles::write_food_table(t.c.username, table, nullptr, unread);
+    datafiles::sort_foods(table);
+    t.foods = table;
+    count_own(f);
+  }
+
+  void add_food() {
+    Context& k = tk();
+    // The database is read at the first search; without it the person's own table still works,
+    // and the person is told once where it was looked for.
+    if (!t.database_looked_for) {
+      t.database_looked_for = true;
+      t.search.set_database(t.shelf.get());
+      if (!t.shelf.found()) {
+        WOPEN(k, 9, 3, 6, 76, ATTR(k.fcolor[6], k.bcolor[3]), 2, 1, 1);
+        const std::string note = foodlib::shown(t.shelf.missing_note());
+        for (int i = 0; i < 2 && static_cast<size_t>(i * 72) < note.size(); ++i) WPRINT(k, 1 + i, 2, note.substr(static_cast<size_t>(i * 72), 72));
+        WPRINT(k, 3, 2, "Only your own foods are shown.");
+        WTITLE(k, 5, "[ press any key to continue ]");
+        hide_cursor_home(k);
+        wait_ordinary_key(k);
+        WCLOSE(k);
+      }
+    }
+    const foodlib::FoodDatabase* db = t.shelf.get();
+    if (t.foods.empty() && db == nullptr) {
+      foodlib::notice(k, "The food table is empty: add foods with T");
+      return;
+    }
+    t.search.set_own(&t.foods);
+    t.search.set_recent(foodlib::recent_counts(t.diary, ymd));
+    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search}, "PICK A FOOD", false, t.last_pick);
+    if (r.action == foodlib::ListAction::kAdd) {
+      add_new_food(r.typed);
+      return;
+    }
+    if (r.action != foodlib::ListAction::kChosen || !r.hit) return;
+    t.last_pick = r.hit;
+    if (r.hit->own) {
+      count_own(t.foods[static_cast<size_t>(r.hit->index)]);
+      return;
+    }
+    const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
+    foodlib::Resolved got;
+    if (!foodlib::choose_amount(k, f, last_use(platform::utf8_prefix(f.name, datafiles::kFoodNameLength)), got)) return;
+    add_entry(got.food, got.servings);
   }
 
   void change_servings() {
@@ -172,7 +245,7 @@ struct DayScreen {
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
-    if (!zmfoods::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
     changed = diary_changed = true;
   }
@@ -189,7 +262,7 @@ struct DayScreen {
   bool ask_number(int row, int col, int width, double max, std::string& text) {
     Context& k = tk();
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    return zmfoods::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+    return foodlib::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
   }
 
   void enter_weight() {
@@ -242,7 +315,7 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
   return true;
 }
 
-void TALLY(zmfoods::Companion& c) {
+void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
   datafiles::read_daily_file(tk, c.username, t.data);
@@ -325,7 +398,7 @@ void TALLY(zmfoods::Companion& c) {
   WCLOSE(tk);
 }
 
-void LIMITSSCREEN(zmfoods::Companion& c) {
+void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
   datafiles::read_limits_file(tk, c.username, lmt);
@@ -344,10 +417,10 @@ void LIMITSSCREEN(zmfoods::Companion& c) {
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
   for (int n = 1; n <= datafiles::kLimits; ++n) {
-    zmfoods::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
+    foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
   }
-  const bool save = zmfoods::ask_yes_no(tk, "Save these limits? (Y/N)");
+  const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
   if (save) datafiles::write_limits_file(c.username, lmt);
 }

@@ -12,7 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
 #include "zelplot/plot_series.h"
-#include "zmfoods/companion_test_rig.h"
+#include "foodlib/companion_test_rig.h"
 
 namespace zmtally {
 namespace {
@@ -37,7 +37,7 @@ std::string rec(const std::string& date, const std::string& wt, std::vector<std:
 // A typed day before today, as the daily-records program leaves it.
 const std::string kTyped = rec("95/03/13", "182", {"-100", "1800", "", "", "", "", "", "", ""});
 
-struct TallyRig : zmfoods_testing::CompanionRig {
+struct TallyRig : foodlib_testing::CompanionRig {
   TallyRig() {
     handoff("BOB", "03/14/95", 4);
     testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped});
@@ -149,13 +149,100 @@ TEST(Tally, WeightInKilogramsIsStoredInPounds) {
 
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
   TallyRig r;
+  r.c.food_database = {"/nonexistent/usda_sr28.txt"};
   testing_rig::write_lines("BOB.NDX", {});
   const std::string old_file = read_bytes("BOB.ZMR");
   r.keys().type("a");
   EXPECT_EQ(r.run(TALLY), "waiting");
-  EXPECT_FALSE(r.shows("PICK A FOOD"));
-  EXPECT_EQ(r.rig.clock.pauses, std::vector<double>{2});  // the notice was up for its two seconds
+  // Without the database the counter says once where it looked, then works with the table alone.
+  EXPECT_TRUE(r.shows("No food database in /nonexistent/usda_sr28.txt"));
+  EXPECT_TRUE(r.shows("Only your own foods are shown."));
+
+  TallyRig s;
+  s.c.food_database = {"/nonexistent/usda_sr28.txt"};
+  testing_rig::write_lines("BOB.NDX", {});
+  s.keys().type("a").key(' ').type("a");
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_FALSE(s.shows("PICK A FOOD"));
+  EXPECT_EQ(s.rig.clock.pauses, (std::vector<double>{2, 2}));  // the empty-table notice twice, the note once
   EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
+}
+
+TEST(Tally, ADatabaseFoodIsCountedInItsMeasureAndTheDiaryKeepsWhatWasCounted) {
+  TallyRig r;
+  r.keys().type("a").type("apple raw skin").key(13).type("medium").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Amount of 1 medium (3\" dia): 1"));
+
+  TallyRig s;
+  // A, the words, Enter, the measure, Enter, Enter: one medium apple.
+  s.keys().type("a").type("apple raw skin").key(13).type("medium").key(13).key(13).type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR"),
+            (Lines{kHeader, kTyped, rec("95/03/14", "", {"0", "94.6", ".5", "25.1", ".3", "0", "1.8", "194.7", "4.4"})}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"),
+            (Lines{"F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
+
+  // The next time the measure last used comes first, with its amount.
+  TallyRig u;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/14,1.5,Apples; raw; with skin,1 large (3-1/4\" dia),115.96,0,0,0,0,0,0,0"});
+  u.keys().type("a").type("apple raw skin").key(13).key(13);
+  EXPECT_EQ(u.run(TALLY), "waiting");
+  EXPECT_TRUE(u.shows("Amount of 1 large (3-1/4\" dia): 1.5"));
+}
+
+TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
+  TallyRig r;
+  r.keys().type("a");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("PICK A FOOD"));
+  EXPECT_TRUE(r.shows("8791 of 8791"));  // the two own foods and the database
+
+  TallyRig s;
+  s.keys().type("a").type("milk 2");
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("Find: milk 2"));
+  EXPECT_TRUE(s.shows("Your own food   122 cal per 1 cup"));  // the table's own food first
+
+  TallyRig u;
+  u.keys().type("a").type("turkeyx").key(13).key(13).key(8).key(13);
+  EXPECT_EQ(u.run(TALLY), "waiting");
+  // Enter on a search that found nothing chose nothing; Backspace widened it again.
+  EXPECT_FALSE(u.shows("No food matches"));
+  EXPECT_TRUE(u.shows("HOW MUCH"));
+  EXPECT_TRUE(u.shows("Turkey and gravy, frozen"));  // the first food "turkey" finds
+
+  TallyRig w;
+  w.keys().type("a").type("turkeyx").key(13);
+  EXPECT_EQ(w.run(TALLY), "waiting");
+  EXPECT_TRUE(w.shows("No food matches \"turkeyx\" - Ins adds it"));
+  EXPECT_TRUE(w.shows("0 of 8791"));
+  EXPECT_TRUE(w.shows("Enter choose  Ins new food  Bksp widen  Esc back"));
+}
+
+TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.NDX", {"Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,", "Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  r.keys().type("a").type("creme");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  // è and î are cells 0x8A and 0x8C of the code page.
+  EXPECT_TRUE(r.shows("Cr\x8A" "me fra\x8C" "che                  1 tbsp                     52"));
+  TallyRig s;
+  testing_rig::write_lines("BOB.NDX", {"Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  s.keys().type("a").type("lodz");  // a letter the code page lacks shows as its base letter
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("L\xA2" "dz rye bread"));
+}
+
+TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
+  TallyRig r;
+  // The form opens on the name typed; serving, calories, then Enter through the rest and save.
+  r.keys().type("a").type("Zwieback").keys({kX + 82}).key(13).type("2 pieces").key(13).type("60").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").key(13).type("x");  // one serving
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
 }
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {

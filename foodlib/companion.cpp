@@ -1,4 +1,4 @@
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +17,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 using namespace toolkit;
 
@@ -117,4 +117,4 @@ void enter_text(Context& tk, int row, int col, int width, std::string& text) {
   cursor_off(tk);
 }
 
-}  // namespace zmfoods
+}  // namespace foodlib

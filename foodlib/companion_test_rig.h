@@ -6,15 +6,15 @@
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
 
-namespace zmfoods_testing {
+namespace foodlib_testing {
 
 struct CompanionRig {
   testing_rig::ScratchDir dir;
   testing_rig::Rig rig;
   platform::RecordingStarter starter;
-  zmfoods::Companion c{rig.tk, starter};
+  foodlib::Companion c{rig.tk, starter};
 
   platform::HeadlessBackend& keys() { return rig.backend; }
 
@@ -27,9 +27,9 @@ struct CompanionRig {
   int status = -1;  // what the run returned when it ended without starting a program
 
   // "started <program>", "ended" (status holds the exit status), or "waiting" when the script ran out.
-  std::string run(const std::function<void(zmfoods::Companion&)>& body, const std::string& program = "zmfoods") {
+  std::string run(const std::function<void(foodlib::Companion&)>& body, const std::string& program = "zmfoods") {
     try {
-      status = zmfoods::run_companion(c, body, program);
+      status = foodlib::run_companion(c, body, program);
       return "ended";
     } catch (const platform::ScriptExhausted&) {
       return "waiting";
@@ -45,4 +45,4 @@ struct CompanionRig {
   }
 };
 
-}  // namespace zmfoods_testing
+}  // namespace foodlib_testing

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "foodlib/food_database.h"
 #include "platform/program_start.h"
 #include "toolkit/context.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 struct Companion {
   Companion(toolkit::Context& tk_, platform::ProgramStarter& starter_) : tk(tk_), starter(starter_) {}
@@ -18,6 +20,8 @@ struct Companion {
   std::string display;
   std::string today;  // mm/dd/yy
   int16_t kgflag = 0;
+  // Where the shipped food database is looked for, in order (tests point it elsewhere).
+  std::vector<std::string> food_database = database_places(executable_directory());
 };
 
 // The whole run: with no hand-off file the program says it is started by zelmaro and ends (1, with a
@@ -40,4 +44,4 @@ bool enter_number(toolkit::Context& tk, int row, int col, int width, double max,
 // A text typed with the field editor; Esc gives back the starting text.
 void enter_text(toolkit::Context& tk, int row, int col, int width, std::string& text);
 
-}  // namespace zmfoods
+}  // namespace foodlib

@@ -5,7 +5,7 @@
 #include "datafiles/food_table.h"
 #include "toolkit/context.h"
 
-namespace zmfoods {
+namespace foodlib {
 
 // Edits f field by field (Enter takes a field and goes to the next, Esc keeps the field as it was);
 // ends with "Save this food? (Y/N)". True when the person saved; f is changed only then.
@@ -14,4 +14,4 @@ bool edit_food(toolkit::Context& tk, datafiles::Food& f, const std::string& titl
 // "Calories", "Protein g", ... as the form and the CSV header name the values.
 const char* value_label(int value);
 
-}  // namespace zmfoods
+}  // namespace foodlib
