@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -19,12 +19,12 @@ constexpr int kLocWriteDiary = 2412;
 // A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
-  const int32_t n = toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
-  return n >= 0 && toolkit::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
+  const int32_t n = core::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
+  return n >= 0 && core::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
 }
 
 int32_t day_of(const std::string& ymd) {
-  return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
+  return core::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ DaySums day_sums(const Diary& d, const std::string& date) {
 
 void put_sums(DailyRecord& r, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
-  auto one_decimal = [](double v) { return toolkit::CLEANSTR(toolkit::decimal_text(v, 1), 2); };
+  auto one_decimal = [](double v) { return core::CLEANSTR(core::decimal_text(v, 1), 2); };
   r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
   for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
 }
@@ -152,7 +152,7 @@ void clear_sums(DailyRecord& r) {
 
 bool has_sums(const DailyRecord& r) {
   for (int k = kSumExCals; k <= kSumFib; ++k)
-    if (!toolkit::CLEANSTR(r.field[k], 2).empty()) return true;
+    if (!core::CLEANSTR(r.field[k], 2).empty()) return true;
   return false;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "datafiles/optional_file.h"
 #include "platform/lines.h"
-#include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -62,7 +62,7 @@ int32_t record_day(const DailyRecord& r) {
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return -1;
   // yy/mm/dd to mm/dd/yy by position, in one short string (it is worked out for every record).
   const std::string mdy{d[3], d[4], '/', d[6], d[7], '/', d[0], d[1]};
-  return toolkit::DATESERIAL(mdy);
+  return core::DATESERIAL(mdy);
 }
 
 void sort_by_date(std::vector<DailyRecord>& records) {

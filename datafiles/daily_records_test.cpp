@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
 
 namespace datafiles {
 namespace {
@@ -28,7 +28,7 @@ TEST(DailyRecords, DatesConvertByPositionEvenForYearsUnder32) {
   EXPECT_EQ(file_date("12/24/26"), "26/12/24");
   EXPECT_EQ(screen_date("26/12/24"), "12/24/26");
   EXPECT_EQ(screen_date("95/03/05"), "03/05/95");
-  EXPECT_EQ(record_day(day("95/03/05")), toolkit::DATESERIAL("03/05/95"));
+  EXPECT_EQ(record_day(day("95/03/05")), core::DATESERIAL("03/05/95"));
   EXPECT_EQ(record_day(day("")), -1);
   EXPECT_EQ(record_day(day("garbage!")), -1);
 }
@@ -43,7 +43,7 @@ TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
                                                  "95/03/05=170", "95/03/09=178"}));
   EXPECT_EQ(find_day(v, "95/03/09"), 4);
   EXPECT_EQ(find_day(v, "95/03/10"), -1);
-  EXPECT_EQ(remove_days(v, toolkit::DATESERIAL("03/01/95"), toolkit::DATESERIAL("03/05/95")), 3);
+  EXPECT_EQ(remove_days(v, core::DATESERIAL("03/01/95"), core::DATESERIAL("03/05/95")), 3);
   EXPECT_EQ(dates(v), (std::vector<std::string>{"95/02/20=183", "95/03/09=178"}));
 }
 

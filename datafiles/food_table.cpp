@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -23,7 +23,7 @@ std::string trim(const std::string& t) {
   return t.substr(b, e - b + 1);
 }
 
-std::string upper(const std::string& t) { return toolkit::UCASE(t); }
+std::string upper(const std::string& t) { return core::UCASE(t); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ double food_value_limit(int value) {
 
 std::string value_text(double v) {
   // Three decimals say more than any label does, and keep the binary noise of sums out of the files.
-  return toolkit::CLEANSTR(toolkit::decimal_text(v, 3), 2);
+  return core::CLEANSTR(core::decimal_text(v, 3), 2);
 }
 
 std::string clean_food_text(const std::string& text, size_t length) {

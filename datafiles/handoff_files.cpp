@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
@@ -12,8 +14,6 @@
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/file_services.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -33,7 +33,7 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
   if (has(1)) {
     std::string name = v[0];
     if (graphs_side)
-      name = toolkit::UCASE(name);
+      name = core::UCASE(name);
     if (user_name_acceptable(name))
       h.username = name;
     else
@@ -52,7 +52,7 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
 
 void remove_if_plain(toolkit::Context& tk, const std::string& name) {
   // The existence test cleans blanks from the name, so the check looks at the cleaned name.
-  const std::string cleaned = toolkit::CLEANSTR(name, 2);
+  const std::string cleaned = core::CLEANSTR(name, 2);
   if (!plain_file_name(cleaned)) return;
   // Only a regular file is scratch: a directory or pipe of that name is left, not fatal.
   const std::string found = platform::find_existing(cleaned);
@@ -65,7 +65,7 @@ void remove_if_plain(toolkit::Context& tk, const std::string& name) {
 
 void write_handoff(const Handoff& h) {
   platform::write_file_safely(kHandoffFile,
-                              platform::crlf_lines({h.username, toolkit::print_form(h.backdrop),
+                              platform::crlf_lines({h.username, core::print_form(h.backdrop),
                                                     h.display, h.today, h.printer, "", h.version}),
                               kLocWriteHandoff);
 }

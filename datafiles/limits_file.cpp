@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/number_text.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
-#include "toolkit/number_text.h"
 
 namespace datafiles {
 
@@ -30,7 +30,7 @@ bool read_limits_file(toolkit::Context& tk, const std::string& username, Limits&
   if (!read_optional_lines(tk, limits_file_name(username), lines, kLocReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
   for (size_t n = 1; n <= kLimits && n <= items.size(); ++n) {
-    const double v = std::fabs(toolkit::val(items[n - 1]));
+    const double v = std::fabs(core::val(items[n - 1]));
     lmt[n] = std::isfinite(v) && v <= limit_ceiling(static_cast<int>(n)) ? v : 0;
   }
   return true;

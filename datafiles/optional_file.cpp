@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
+#include "core/fatal_error.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 
 namespace datafiles {
@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void read_failed(int location, const std::string& name) {
   int number = errno != 0 ? platform::error_number_for_errno(errno) : 75;
-  throw toolkit::FatalError(number, location, "reading", name);
+  throw core::FatalError(number, location, "reading", name);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "toolkit/file_services.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -35,14 +35,14 @@ void take_fields(const std::vector<std::string>& values, Settings& s, int count)
 std::string settings_file_name(const std::string& username) { return username + ".CFG"; }
 
 int16_t backdrop_value(const std::string& text) {
-  double v = toolkit::val(text);
+  double v = core::val(text);
   if (std::isnan(v)) return 0;
   // A hand-edited number beyond 16 bits still paints as a value outside the tables.
   constexpr double lo = std::numeric_limits<int16_t>::min();
   constexpr double hi = std::numeric_limits<int16_t>::max();
   if (v < lo) v = lo;
   if (v > hi) v = hi;
-  return static_cast<int16_t>(toolkit::round_even(v));
+  return static_cast<int16_t>(core::round_even(v));
 }
 
 bool read_settings_lines(toolkit::Context& tk, const std::string& username, Settings& s,
@@ -62,7 +62,7 @@ bool read_settings_fields(toolkit::Context& tk, const std::string& username, Set
 
 void write_settings(const std::string& username, const Settings& s) {
   platform::write_file_safely(settings_file_name(username),
-                              platform::crlf_lines({toolkit::print_form(s.backdrop), s.display, s.printer}),
+                              platform::crlf_lines({core::print_form(s.backdrop), s.display, s.printer}),
                               kLocWriteSettings);
 }
 
@@ -94,7 +94,7 @@ void read_mouse_pause_at_start(toolkit::Context& tk) {
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause)) return;
   for (const auto& line : lines) {
-    double v = toolkit::val(toolkit::CLEANSTR(line, 8));
+    double v = core::val(core::CLEANSTR(line, 8));
     if (v > 0 && v <= 0.5) tk.mousedelay = static_cast<float>(v);
   }
 }
@@ -103,7 +103,7 @@ float read_mouse_pause_first_line(toolkit::Context& tk) {
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
     return 0;
-  return static_cast<float>(toolkit::val(lines.front()));
+  return static_cast<float>(core::val(lines.front()));
 }
 
 std::string mouse_pause_text(float mousedelay) {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 #include "toolkit/file_services.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
@@ -221,9 +221,9 @@ void save_user_data(toolkit::Context& tk, const std::string& username, const Use
     platform::write_file_safely(kPreviousVersion, old_bytes, kLocSaveOld, faults);
     std::vector<std::string> old_lines;
     if (!read_optional_lines(tk, kPreviousVersion, old_lines, kLocSaveCopy))
-      throw toolkit::FatalError(53, kLocSaveCopy);
+      throw core::FatalError(53, kLocSaveCopy);
     for (std::size_t i = 1; i < old_lines.size(); ++i)
-      lines.push_back(toolkit::CLEANSTR(old_lines[i], 2));
+      lines.push_back(core::CLEANSTR(old_lines[i], 2));
   } else {
     toolkit::KILLFILE(tk, kPreviousVersion);
   }

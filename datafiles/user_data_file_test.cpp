@@ -7,11 +7,11 @@
 #include <random>
 #include <sstream>
 
-#include "tests/scratch_dir.h"
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
-#include "toolkit/fatal_error.h"
-#include "toolkit/text_services.h"
+#include "tests/scratch_dir.h"
 
 namespace datafiles {
 namespace {
@@ -276,7 +276,7 @@ TEST_F(UserDataFileTest, RandomRecordsSurviveASaveWithBlanksRemoved) {
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t i = 0; i < read.size(); ++i)
       for (int k = 1; k <= kRecordFields; ++k)
-        ASSERT_EQ(read[i].field[k], toolkit::CLEANSTR(written[i].field[k], 2))
+        ASSERT_EQ(read[i].field[k], core::CLEANSTR(written[i].field[k], 2))
             << "round " << round << " record " << i << " field " << k;
     EXPECT_EQ(d.nrecs, static_cast<int>(written.size()));
   }

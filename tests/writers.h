@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
@@ -20,7 +21,6 @@
 #include "platform/files.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_state.h"
@@ -191,7 +191,7 @@ inline const std::vector<Writer> kWriters = {
      [](WriterRun& w) {
        datafiles::DailyFile f;
        datafiles::read_daily_file(w.tk, "ANNE", f);
-       datafiles::remove_days(f.records, toolkit::DATESERIAL("01/01/95"), toolkit::DATESERIAL("06/30/95"));
+       datafiles::remove_days(f.records, core::DATESERIAL("01/01/95"), core::DATESERIAL("06/30/95"));
        datafiles::write_daily_file(w.tk, "ANNE", f);
      }},
     {"CopyToAnotherUser", user_files,

@@ -1,9 +1,10 @@
 #include "toolkit/screen_text.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace toolkit {
 
+using core::print_form;
 using platform::kCols;
 using platform::kRows;
 

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/memory_window.h"
 
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
 #include "platform/files.h"
-#include "toolkit/number_text.h"
 
 namespace zelmaro {
 
@@ -92,7 +92,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
   for (size_t i = first; i < days.size(); ++i) {
     datafiles::DailyRecord& r = days[i];
     const std::string date = r.field[datafiles::kDate];
-    const double wanted = r.field[datafiles::kSumCals].empty() ? 2000 : toolkit::val(r.field[datafiles::kSumCals]);
+    const double wanted = r.field[datafiles::kSumCals].empty() ? 2000 : core::val(r.field[datafiles::kSumCals]);
     double have = 0;
     auto eat = [&](const datafiles::Food& f, double servings) {
       diary.foods.push_back({date, servings, f});
@@ -107,7 +107,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
       if (have + cal <= wanted + cal / 4) eat(f, 1);
       else if (have + cal / 2 <= wanted + cal / 4) eat(f, .5);
     }
-    const double burned = -toolkit::val(r.field[datafiles::kSumExCals]);
+    const double burned = -core::val(r.field[datafiles::kSumExCals]);
     if (burned > 0) datafiles::set_exercise(diary, date, std::round(burned));
     datafiles::put_sums(r, datafiles::day_sums(diary, date));
   }

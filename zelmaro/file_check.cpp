@@ -1,11 +1,11 @@
 #include "zelmaro/file_check.h"
 
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/old_file_conversion.h"
@@ -13,6 +13,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

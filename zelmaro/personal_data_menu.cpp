@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"

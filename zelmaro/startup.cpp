@@ -1,14 +1,14 @@
 #include "zelmaro/startup.h"
 
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "datafiles/user_name.h"
 #include "platform/graphics.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/sign_in.h"
@@ -16,6 +16,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

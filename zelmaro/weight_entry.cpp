@@ -1,11 +1,11 @@
 #include "zelmaro/weight_entry.h"
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
 
@@ -19,7 +19,7 @@ namespace {
 // A stepped weight in kilograms as the field shows a typed one: one decimal, inside the field.
 std::string kilogram_text(double kilograms) {
   std::string t = plain_number(kilograms);
-  toolkit::ROUND1(t);
+  core::ROUND1(t);
   if (t.find('.') == std::string::npos) t += ".0";
   if (t[0] == '.') t = "0" + t;
   return t;
@@ -43,8 +43,8 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   } else if (initwt.empty()) {
     text = "68.0";
   } else {
-    text = toolkit::number_text(toolkit::val(initwt) / 2.2);
-    toolkit::ROUND1(text);
+    text = core::number_text(core::val(initwt) / 2.2);
+    core::ROUND1(text);
   }
 
   toolkit::WOPEN(tk, 10, 21, 7, 40, ATTR(tk.fcolor[5], tk.bcolor[2]), 4, 1, 1);
@@ -70,7 +70,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
 
   toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   if (!text.empty()) {
-    text = toolkit::CLEANSTR(text, 8);
+    text = core::CLEANSTR(text, 8);
     print_at(tk, row, col, text);
   }
   const std::string on_entry = text;
@@ -91,7 +91,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
     const bool up = kc == '+' || (kc == 0 && ec == keys::kUp);
     const bool down = kc == '-' || (kc == 0 && ec == keys::kDown);
     if (up || down) {
-      const double v = toolkit::val(text);
+      const double v = core::val(text);
       double next = up ? v + step : v - step;
       if (next < 0) next = v;  // stepping never goes below nothing
       text = kg ? kilogram_text(next) : plain_number(next);
@@ -117,8 +117,8 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   } else if (!kg) {
     initwt = text;
   } else {
-    initwt = plain_number(toolkit::val(text) * 2.2);
-    toolkit::ROUND1(initwt);
+    initwt = plain_number(core::val(text) * 2.2);
+    core::ROUND1(initwt);
   }
   toolkit::hide_cursor_home(tk);
   toolkit::PAUSE(tk, 0.25);

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -41,7 +41,7 @@ void wait_window(Context& tk, const char* text) {
 }
 
 [[noreturn]] void fail(int err) {
-  throw toolkit::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
+  throw core::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
 }
 
 // One listed file into the drive's directory, as text lines ended by CR LF.
@@ -120,7 +120,7 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
         copy_to_drive(entry, directory, faults);
       }
     }
-  } catch (const toolkit::FatalError&) {
+  } catch (const core::FatalError&) {
     disk_error(tk, level);
   } catch (const platform::FileError&) {
     disk_error(tk, level);

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
@@ -69,11 +69,11 @@ void note_line(Context& tk, const char* text) {
 // The day the week grid ends on when there are no daily records: the hand-off's today, or the
 // computer's date when that cannot be read.
 int32_t anchor_day(PlotState& ps) {
-  int32_t day = toolkit::DATESERIAL(ps.today);
+  int32_t day = core::DATESERIAL(ps.today);
   if (day >= 0) return day;
   const platform::Date d = ps.tk.clock.today();
-  return toolkit::DATESERIAL(toolkit::PADNUM(d.month, 2) + "/" + toolkit::PADNUM(d.day, 2) + "/" +
-                             toolkit::PADNUM(d.year, 4));
+  return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" +
+                             core::PADNUM(d.year, 4));
 }
 
 enum class Way { kToShell, kToMain };
@@ -164,11 +164,11 @@ int run_zelplot(PlotState& ps) {
         // A signal that came during the last save is taken now, before the main program starts.
         platform::check_ending_signal();
       } catch (const std::bad_alloc&) {
-        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+        throw core::FatalError(kOutOfMemory, loc::kOutOfMemory);
       } catch (const platform::FileError& e) {
-        throw toolkit::FatalError(e);
+        throw core::FatalError(e);
       }
-    } catch (const toolkit::FatalError& e) {
+    } catch (const core::FatalError& e) {
       // Every file is closed by now: each reader and writer closes its own before it returns.
       toolkit::FATALERROR(ps.tk, e);
       ps.tk.exit_note = toolkit::fatal_error_note("zelplot", e);

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/user_file_lists.h"
 #include "zelplot/utility_chooser.h"
@@ -52,7 +52,7 @@ std::string ask_name(Context& tk, const std::string& prompt, const std::string& 
   int row = 9, col = 31;
   std::string text, initial = start;
   toolkit::EDITFIELD(tk, row, col, 8, text, initial);
-  return toolkit::UCASE(text);
+  return core::UCASE(text);
 }
 
 // "" when the typed name was taken; otherwise the message that refuses it.
@@ -63,7 +63,7 @@ std::string name_refusal(std::string& name) {
   return "";
 }
 
-bool same_name(const std::string& a, const std::string& b) { return toolkit::UCASE(a) == toolkit::UCASE(b); }
+bool same_name(const std::string& a, const std::string& b) { return core::UCASE(a) == core::UCASE(b); }
 
 void edit_user_name(UtilityState& us) {
   Context& tk = us.tk;
@@ -109,13 +109,13 @@ void edit_user_name(UtilityState& us) {
         break;
       }
     if (!taken.empty()) {
-      refusal(tk, "File " + toolkit::UCASE(taken) + " already exists", "No Change is Made in the Name");
+      refusal(tk, "File " + core::UCASE(taken) + " already exists", "No Change is Made in the Name");
       username = old;
     } else {
       for (const auto& [from, to] : plan) {
         if (!platform::file_exists(from)) continue;  // listed by an older backup, gone since
         if (!platform::rename_file(from, to))
-          throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
+          throw core::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
       }
       wait_window(tk);
       build_file_lists(tk, username);

@@ -4,21 +4,22 @@
 #include <filesystem>
 #include <new>
 
+#include "core/number_text.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
 namespace zmfoods {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

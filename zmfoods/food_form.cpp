@@ -1,6 +1,6 @@
 #include "zmfoods/food_form.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmfoods/companion.h"
@@ -8,6 +8,7 @@
 namespace zmfoods {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

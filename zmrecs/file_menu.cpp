@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
-#include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/print_report.h"
@@ -18,6 +18,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 using namespace datafiles;
 
 namespace {

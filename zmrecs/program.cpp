@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <new>
 
+#include "core/fatal_error.h"
+#include "core/number_text.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_list.h"
@@ -20,6 +20,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/weight_trend.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
@@ -19,6 +19,7 @@ namespace zmrecs {
 
 using namespace datafiles;
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

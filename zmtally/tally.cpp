@@ -5,14 +5,15 @@
 #include <cmath>
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zmfoods/food_form.h"
 #include "zmfoods/food_list.h"
@@ -20,6 +21,7 @@
 namespace zmtally {
 
 using namespace toolkit;
+using namespace core;
 using datafiles::DailyRecord;
 
 namespace {
