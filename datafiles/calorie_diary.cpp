@@ -58,10 +58,10 @@ bool take_diary_line(const std::string& line, Diary& d) {
   return true;
 }
 
-bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
+bool read_diary(const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
+  if (!read_optional_lines(diary_name(username), lines, kLocReadDiary)) return false;
   for (const std::string& line : lines)
     if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
   return true;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/date_library.h"
+#include "core/file_existence.h"
 #include "core/text_services.h"
 #include "datafiles/optional_file.h"
 #include "platform/lines.h"
-#include "toolkit/file_services.h"
 
 namespace datafiles {
 
@@ -135,10 +135,10 @@ std::vector<std::string> daily_file_lines(const DailyFile& f) {
   return lines;
 }
 
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
+bool read_daily_file(const std::string& username, DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadDaily)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadDaily)) return false;
   // First each record's line and day, then the records split straight into date order: no copy
   // of the lines, and no record moved to sort them.
   const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -171,11 +171,11 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   return true;
 }
 
-void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
+void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
   std::string old_bytes;
-  if (read_optional_bytes(tk, name, old_bytes, kLocWriteDailyOld))
+  if (read_optional_bytes(name, old_bytes, kLocWriteDailyOld))
     platform::write_file_safely(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
   platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
 }

@@ -110,13 +110,13 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
   return -1;
 }
 
-bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
+bool read_food_table(const std::string& username, std::vector<Food>& foods,
                      int* skipped, std::vector<std::string>* unread) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
   if (unread != nullptr) unread->clear();
-  if (!read_optional_lines(tk, food_table_name(username), lines, kLocReadFoods)) return false;
+  if (!read_optional_lines(food_table_name(username), lines, kLocReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/file_existence.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
@@ -13,7 +14,6 @@
 #include "datafiles/settings_files.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/file_services.h"
 
 namespace datafiles {
 
@@ -50,7 +50,7 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
   return result;
 }
 
-void remove_if_plain(toolkit::Context& tk, const std::string& name) {
+void remove_if_plain(const std::string& name) {
   // The existence test cleans blanks from the name, so the check looks at the cleaned name.
   const std::string cleaned = core::CLEANSTR(name, 2);
   if (!plain_file_name(cleaned)) return;
@@ -58,7 +58,7 @@ void remove_if_plain(toolkit::Context& tk, const std::string& name) {
   const std::string found = platform::find_existing(cleaned);
   std::error_code ec;
   if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return;
-  toolkit::KILLFILE(tk, name);
+  core::KILLFILE(name);
 }
 
 }  // namespace
@@ -75,62 +75,62 @@ void append_handoff_choice(int choice) {
                         kLocAppendChoice);
 }
 
-NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h) {
+NameRead read_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
   NameRead result = take_handoff(lines, h, false);
-  remove_handoff(tk);
+  remove_handoff();
   return result;
 }
 
-NameRead peek_handoff_lines(toolkit::Context& tk, Handoff& h) {
+NameRead peek_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
   return take_handoff(lines, h, false);
 }
 
-NameRead read_handoff_items(toolkit::Context& tk, Handoff& h) {
+NameRead read_handoff_items(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
   return take_handoff(file_items(lines), h, true);
 }
 
-void remove_handoff(toolkit::Context& tk) { toolkit::KILLFILE(tk, kHandoffFile); }
+void remove_handoff() { core::KILLFILE(kHandoffFile); }
 
 void write_new_user(const std::string& username) {
   platform::write_file_safely(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
 }
 
-NameRead read_new_user(toolkit::Context& tk, std::string& username) {
+NameRead read_new_user(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
   NameRead result = NameRead::kNameRefused;
   if (!lines.empty() && user_name_acceptable(lines.front())) {
     username = lines.front();
     result = NameRead::kRead;
   }
-  toolkit::KILLFILE(tk, kNewUserFile);
+  core::KILLFILE(kNewUserFile);
   return result;
 }
 
-NameRead read_new_user_items(toolkit::Context& tk, std::string& username) {
+NameRead read_new_user_items(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
   const std::vector<std::string> items = file_items(lines);
   if (items.empty() || !user_name_acceptable(items.front())) return NameRead::kNameRefused;
   username = items.front();
   return NameRead::kRead;
 }
 
-void remove_scratch_files(toolkit::Context& tk, const std::string& username) {
+void remove_scratch_files(const std::string& username) {
   const std::string fixed[] = {"datelist.dat", "temp.dat",   username + ".T01", "temp1.dat",
                                "modate1.dat",  "dtltest.dat", "dtlst3.dat",     "zmraddl.dat",
                                "zmrdir.dat",   "datedat.dat"};
-  for (const auto& name : fixed) remove_if_plain(tk, name);
+  for (const auto& name : fixed) remove_if_plain(name);
   std::vector<std::string> listed;
-  if (read_optional_lines(tk, kScratchListFile, listed, kLocReadScratchList)) {
-    for (const auto& name : listed) remove_if_plain(tk, name);
-    toolkit::KILLFILE(tk, kScratchListFile);
+  if (read_optional_lines(kScratchListFile, listed, kLocReadScratchList)) {
+    for (const auto& name : listed) remove_if_plain(name);
+    core::KILLFILE(kScratchListFile);
   }
 }
 

@@ -24,10 +24,10 @@ double limit_ceiling(int n) {
   return n >= 1 && n <= kLimits ? kCeiling[static_cast<size_t>(n)] : 0;
 }
 
-bool read_limits_file(toolkit::Context& tk, const std::string& username, Limits& lmt) {
+bool read_limits_file(const std::string& username, Limits& lmt) {
   lmt.fill(0);
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, limits_file_name(username), lines, kLocReadLimits)) return false;
+  if (!read_optional_lines(limits_file_name(username), lines, kLocReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
   for (size_t n = 1; n <= kLimits && n <= items.size(); ++n) {
     const double v = std::fabs(core::val(items[n - 1]));

@@ -4,13 +4,12 @@
 #include <limits>
 #include <vector>
 
+#include "core/file_existence.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
-#include "toolkit/file_services.h"
-#include "toolkit/screen_text.h"
 
 namespace datafiles {
 
@@ -45,17 +44,17 @@ int16_t backdrop_value(const std::string& text) {
   return static_cast<int16_t>(core::round_even(v));
 }
 
-bool read_settings_lines(toolkit::Context& tk, const std::string& username, Settings& s,
+bool read_settings_lines(const std::string& username, Settings& s,
                          int lines) {
   std::vector<std::string> text;
-  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, kLocReadSettings)) return false;
   take_fields(text, s, lines);
   return true;
 }
 
-bool read_settings_fields(toolkit::Context& tk, const std::string& username, Settings& s) {
+bool read_settings_fields(const std::string& username, Settings& s) {
   std::vector<std::string> text;
-  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, kLocReadSettings)) return false;
   take_fields(file_items(text), s, 3);
   return true;
 }
@@ -71,37 +70,30 @@ bool is_monochrome_display(const std::string& display) {
          display == "VGA Monochrome";
 }
 
-void choose_colour_set(toolkit::Context& tk, const std::string& display) {
-  if (is_monochrome_display(display))
-    toolkit::load_mono_set(tk);
-  else
-    toolkit::load_color_set(tk);
-}
+int16_t read_kgflag() { return core::file_found(kUnitsFile) ? 1 : 0; }
 
-int16_t read_kgflag(toolkit::Context& tk) { return toolkit::file_found(tk, kUnitsFile) ? 1 : 0; }
-
-void choose_kilograms(toolkit::Context& tk, const std::string& username) {
-  if (read_kgflag(tk)) return;
+void choose_kilograms(const std::string& username) {
+  if (read_kgflag()) return;
   platform::write_file_safely(kUnitsFile,
                               platform::crlf_lines({"CGS - weight in kg - selected by " + username}),
                               kLocWriteUnits);
 }
 
-void choose_pounds(toolkit::Context& tk) { toolkit::KILLFILE(tk, kUnitsFile); }
+void choose_pounds() { core::KILLFILE(kUnitsFile); }
 
-void read_mouse_pause_at_start(toolkit::Context& tk) {
-  if (tk.mouseon == 0) return;
+void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {
+  if (mouseon == 0) return;
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause)) return;
+  if (!read_optional_lines(kMousePauseFile, lines, kLocReadMousePause)) return;
   for (const auto& line : lines) {
     double v = core::val(core::CLEANSTR(line, 8));
-    if (v > 0 && v <= 0.5) tk.mousedelay = static_cast<float>(v);
+    if (v > 0 && v <= 0.5) mousedelay = static_cast<float>(v);
   }
 }
 
-float read_mouse_pause_first_line(toolkit::Context& tk) {
+float read_mouse_pause_first_line() {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
+  if (!read_optional_lines(kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
     return 0;
   return static_cast<float>(core::val(lines.front()));
 }
@@ -120,6 +112,6 @@ void write_mouse_pause(float mousedelay) {
                               kLocWriteMousePause);
 }
 
-bool memory_display_on(toolkit::Context& tk) { return toolkit::file_found(tk, kMemoryFile); }
+bool memory_display_on() { return core::file_found(kMemoryFile); }
 
 }  // namespace datafiles

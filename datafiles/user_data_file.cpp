@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/fatal_error.h"
+#include "core/file_existence.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
-#include "toolkit/file_services.h"
 
 namespace datafiles {
 
@@ -129,16 +130,16 @@ void take_latest(const std::vector<std::string>& lines, UserData& d) {
   take_latest_of(lines.size(), lines.empty() ? std::string_view() : std::string_view(lines.back()), d);
 }
 
-bool read_header(toolkit::Context& tk, const std::string& username, UserData& d) {
+bool read_header(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadHeader)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, kLocReadHeader)) return false;
   apply_header_line(lines.empty() ? std::string() : lines.front(), d);
   return true;
 }
 
-bool count_records(toolkit::Context& tk, const std::string& username, UserData& d) {
+bool count_records(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocCountRecords)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, kLocCountRecords)) return false;
   take_latest(lines, d);
   return true;
 }
@@ -169,11 +170,11 @@ std::size_t records_at_most(const std::string& bytes) {
 
 }  // namespace
 
-bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record(const std::string& username, UserData& d,
                      const std::function<void(const DailyRecord&)>& take,
                      const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   DailyRecord r;
   each_record_line(bytes, d, [&](std::string_view line) {
@@ -183,20 +184,20 @@ bool for_each_record(toolkit::Context& tk, const std::string& username, UserData
   return true;
 }
 
-bool for_each_record_line(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   each_record_line(bytes, d, take);
   return true;
 }
 
-bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
+bool read_all_records(const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
   records.clear();
   records.reserve(records_at_most(bytes));
   each_record_line(bytes, d, [&](std::string_view line) { split_record_into(line, records.emplace_back()); });
@@ -211,21 +212,21 @@ void create_empty_user_data(const std::string& username) {
                               kLocCreateEmpty);
 }
 
-void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
+void save_user_data(const std::string& username, const UserData& d,
                     platform::WriteFaults* faults) {
   std::string name = data_file_name(username);
   std::string old_bytes;
   std::vector<std::string> lines{header_line(d)};
-  if (read_optional_bytes(tk, name, old_bytes, kLocSaveOld)) {
+  if (read_optional_bytes(name, old_bytes, kLocSaveOld)) {
     // The previous version is complete in temp.dat before the data file is touched.
     platform::write_file_safely(kPreviousVersion, old_bytes, kLocSaveOld, faults);
     std::vector<std::string> old_lines;
-    if (!read_optional_lines(tk, kPreviousVersion, old_lines, kLocSaveCopy))
+    if (!read_optional_lines(kPreviousVersion, old_lines, kLocSaveCopy))
       throw core::FatalError(53, kLocSaveCopy);
     for (std::size_t i = 1; i < old_lines.size(); ++i)
       lines.push_back(core::CLEANSTR(old_lines[i], 2));
   } else {
-    toolkit::KILLFILE(tk, kPreviousVersion);
+    core::KILLFILE(kPreviousVersion);
   }
   platform::write_file_safely(name, platform::crlf_lines(lines), kLocSaveNew, faults);
 }

@@ -293,7 +293,7 @@ TEST_F(Hostile, TheScratchListOfTheOtherProgramsDeletesOnlyPlainFilesInTheDirect
   list.push_back("SCRATCH.TMP");
   put_lines("tempdat.dat", list);
   ProgramRun r;
-  datafiles::remove_scratch_files(r.tk, "ANNE");
+  datafiles::remove_scratch_files("ANNE");
   EXPECT_FALSE(fs::exists("SCRATCH.TMP"));
   EXPECT_FALSE(fs::is_symlink("ANNE.LNK"));  // the link goes, what it pointed to stays
   EXPECT_TRUE(fs::is_directory("SUBDIR"));

@@ -90,6 +90,13 @@ void load_mono_set(Context& tk) {
   tk.bw = 1;
 }
 
+void load_display_set(Context& tk, bool monochrome) {
+  if (monochrome)
+    load_mono_set(tk);
+  else
+    load_color_set(tk);
+}
+
 void LOCATE(Context& tk, int row, int col) {
   if (row > 0) tk.screen.cursor_row = row;
   if (col > 0) tk.screen.cursor_col = col;

@@ -284,7 +284,7 @@ void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std:
 void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
   toolkit::Context& tk = m.tk;
   gender = core::CLEANSTR(gender, 8);
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const char g = gender.size() == 1 ? upper(gender[0]) : (gender.empty() ? ' ' : '?');
   std::string result;
   if (m.kgflag == 0) {

@@ -43,7 +43,7 @@ void SHOWDATA(Main& m) {
   if (starts_with_year(dtext)) toolkit::DATEFORM(tk, dtext, "mdy");
   std::string latest = core::CLEANSTR(d.lastdate, 2);
   if (latest.size() == 8 && starts_with_year(latest)) toolkit::DATEFORM(tk, latest, "mdy");
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
 
   toolkit::WOPEN(tk, 5, 10, 21, 53, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);

@@ -39,7 +39,7 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
   seed_demo_foods(days);
 
   datafiles::Diary diary;
-  ASSERT_TRUE(datafiles::read_diary(rig.tk, "ZELM", diary));
+  ASSERT_TRUE(datafiles::read_diary("ZELM", diary));
   for (size_t i = 0; i < days.size(); ++i) {
     SCOPED_TRACE(days[i].field[datafiles::kDate]);
     const std::string date = days[i].field[datafiles::kDate];
@@ -72,7 +72,7 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
     EXPECT_EQ(r.run(), "waiting");
     EXPECT_FALSE(testing_rig::exists("ZELM.NDD"));
     std::vector<datafiles::Food> foods;
-    ASSERT_TRUE(datafiles::read_food_table(r.rig.tk, "ZELM", foods));
+    ASSERT_TRUE(datafiles::read_food_table("ZELM", foods));
     if (edited) {
       ASSERT_EQ(foods.size(), 1u);
       EXPECT_EQ(foods[0].name, "Kiwi");

@@ -52,7 +52,7 @@ TEST(DemoSeed, WritesTheDataLimitsAndSettingsFilesOnlyWhenMissing) {
   seed_demo(core::DATESERIAL("03/14/95"));
 
   DailyFile f;
-  ASSERT_TRUE(read_daily_file(rig.tk, kDemoUser, f));
+  ASSERT_TRUE(read_daily_file(kDemoUser, f));
   // The goals as the goal calculation gives them for a man of 70 inches, medium frame, activity C.
   EXPECT_EQ(f.header, "Z3.0,M,C,185,94/09/16,M,70, 158, 2370");
   EXPECT_EQ(f.records.size(), static_cast<std::size_t>(kDemoDays));

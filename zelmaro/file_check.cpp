@@ -74,7 +74,7 @@ void FILECHECK(Main& m) {
 
 void LEAVE(Main& m) {
   Context& tk = m.tk;
-  datafiles::remove_scratch_files(tk, m.username);
+  datafiles::remove_scratch_files(m.username);
   m.username = UCASE(m.username);
   const std::string& name = m.username;
   if (name == "ZELM" && file_found(tk, "zelm.ndx") && !file_found(tk, "zelm.ndd")) {

@@ -35,7 +35,7 @@ void GOALS(Main& m, GoalEntry& g) {
   toolkit::Context& tk = m.tk;
   datafiles::UserData& d = m.data;
   int16_t err = 0;
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
   g.wtgoal = core::CLEANSTR(d.goalwt, 8);
   g.calgoal = core::CLEANSTR(d.goalcal, 8);

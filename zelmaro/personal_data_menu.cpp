@@ -170,7 +170,7 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     toolkit::WOPEN(tk, 18, 5, 5, 33, ATTR(tk.fcolor[1], tk.bcolor[3]), 1, 1, 1);
     toolkit::WCENTER(tk, 2, "Saving Data File...");
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
-    datafiles::save_user_data(tk, m.username, m.data);
+    datafiles::save_user_data(m.username, m.data);
   }
 }
 
@@ -181,13 +181,13 @@ void PERSONALDATA(Main& m) {
   // An old file read as a current one would show shifted fields, and saving it would write them
   // over the old data and stop the conversion from being offered again.
   datafiles::UserData on_disk;
-  if (datafiles::read_header(tk, m.username, on_disk) && datafiles::older_revision(on_disk.header)) {
+  if (datafiles::read_header(m.username, on_disk) && datafiles::older_revision(on_disk.header)) {
     must_convert_first(m);
     return;
   }
   GoalEntry goals;
-  datafiles::read_header(tk, m.username, m.data);
-  datafiles::count_records(tk, m.username, m.data);
+  datafiles::read_header(m.username, m.data);
+  datafiles::count_records(m.username, m.data);
 
   toolkit::WOPEN(tk, 2, 35, 3, 20, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 0, 0);
   toolkit::WCENTER(tk, 1, m.username);
@@ -197,7 +197,7 @@ void PERSONALDATA(Main& m) {
     choose_and_carry_out(m, goals);
   } catch (const platform::EndingSignal&) {
     // Every way out of this menu saves, an ending signal too.
-    datafiles::save_user_data(tk, m.username, m.data);
+    datafiles::save_user_data(m.username, m.data);
     throw;
   }
   tk.exitflag = 0;

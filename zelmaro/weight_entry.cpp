@@ -29,7 +29,7 @@ std::string kilogram_text(double kilograms) {
 
 void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::Context& tk = m.tk;
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
   const int row = 12;
   const int col = kg ? 45 : 46;

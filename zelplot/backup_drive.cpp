@@ -96,7 +96,7 @@ void build_backup_list(Context& tk, const std::string& username) {
     if (toolkit::file_found(tk, name)) list.push_back(name);
   }
   std::vector<std::string> own;
-  if (datafiles::read_optional_lines(tk, kUserFiles, own, loc::kReadUserFiles))
+  if (datafiles::read_optional_lines(kUserFiles, own, loc::kReadUserFiles))
     for (const std::string& line : own)
       if (datafiles::plain_file_name(line)) list.push_back(line);
   platform::write_file_safely(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);

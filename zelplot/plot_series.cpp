@@ -41,10 +41,10 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   if (items.size() >= 1 && core::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
 }
 
-void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+void read_limits(const std::string& username, PlotSeries& s) {
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, username + ".lmt", lines, loc::kReadLimits)) return;
+  if (!datafiles::read_optional_lines(username + ".lmt", lines, loc::kReadLimits)) return;
   limits_from_lines(lines, s);
 }
 
@@ -95,7 +95,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
     days.push_back({core::DATESERIAL(rdate), r.field[datafiles::kWeight]});
     last_lines[taken++ % kPlotSlots].assign(line);
   };
-  if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
+  if (!datafiles::for_each_record_line(username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
     return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;

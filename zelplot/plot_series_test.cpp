@@ -55,7 +55,7 @@ TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
   };
   for (const Case& c : cases) {
     if (c.file) put("ANNE.LMT", c.file);
-    read_limits(rig.tk, "ANNE", s);
+    read_limits("ANNE", s);
     EXPECT_EQ(V(s.lmt.begin() + 1, s.lmt.end()), c.lmt) << (c.file ? c.file : "no file");
     std::remove("ANNE.LMT");
   }

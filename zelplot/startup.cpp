@@ -89,12 +89,12 @@ Way start_up_and_menu(PlotState& ps) {
   }
 
   datafiles::Handoff h;
-  const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+  const datafiles::NameRead got = datafiles::read_handoff_items(h);
   ps.backdrop = h.backdrop;
   ps.display = h.display;
   ps.returncode = h.returncode;
   ps.today = h.today;
-  datafiles::choose_colour_set(tk, ps.display);
+  toolkit::load_display_set(tk, datafiles::is_monochrome_display(ps.display));
   if (got != datafiles::NameRead::kRead) {
     // The main program meets the same hand-off and deals with the name itself.
     name_refused(tk);
@@ -111,7 +111,7 @@ Way start_up_and_menu(PlotState& ps) {
     toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[1]);
 
   toolkit::MOUSECHECK(tk);
-  datafiles::read_mouse_pause_at_start(tk);
+  datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   ps.nographics = platform::graphics_available(tk.backend) ? 0 : 1;
 
   if (ps.returncode == "5") {
@@ -120,8 +120,8 @@ Way start_up_and_menu(PlotState& ps) {
   }
 
   PlotSeries& s = ps.series;
-  read_limits(tk, ps.username, s);
-  ps.kgflag = datafiles::read_kgflag(tk);
+  read_limits(ps.username, s);
+  ps.kgflag = datafiles::read_kgflag();
 
   if (ps.display.empty()) {
     no_graphics_mode_refusal(tk);
@@ -177,7 +177,7 @@ int run_zelplot(PlotState& ps) {
   } catch (const platform::EndingSignal&) {
     // Ended from outside, not by starting the main program: nothing may be left that makes its next
     // start look like a return from here.
-    datafiles::remove_scratch_files(ps.tk, ps.username);
+    datafiles::remove_scratch_files(ps.username);
     return 1;
   }
   // Both ways to the shell are refusals.

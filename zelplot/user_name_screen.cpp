@@ -96,7 +96,7 @@ void edit_user_name(UtilityState& us) {
     username = old;
   } else if (old_exists) {
     std::vector<std::string> listed;
-    datafiles::read_optional_lines(tk, kBackupListFile, listed, loc::kReadBackupList);
+    datafiles::read_optional_lines(kBackupListFile, listed, loc::kReadBackupList);
     // zmraddl.dat exists only after a backup in this run: without it the user's settings, weekly
     // weights and limits would stay behind under the old name, lost to the renamed user.
     for (const char* ext : {"CAL", "NDX", "CFG", "DAT", "WDF", "LMT"}) listed.push_back(old + "." + ext);
@@ -133,7 +133,7 @@ void choose_user_name(UtilityState& us) {
   tk.itemsel = 2;
   wait_window(tk);
   std::vector<std::string> lines;
-  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   const int namecount = static_cast<int>(lines.size());
   toolkit::WCLOSE(tk);
   std::string chosen = names_list(tk, namecount);
@@ -191,7 +191,7 @@ std::string names_list(Context& tk, int namecount) {
   toolkit::WTITLE(tk, 5, "[ Press ESC to Return ]");
   if (namecount == kMaxNames) toolkit::WTITLE(tk, 5, "[ Maximum names = 18  ]");
   std::vector<std::string> lines;
-  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   namecount = std::min(namecount, static_cast<int>(lines.size()));
   for (int i = 1; i <= namecount; ++i) tk.item[i] = std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1];
   const int k = UTILPICK(tk, namecount, 1, "dflag");

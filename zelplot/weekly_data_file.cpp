@@ -39,10 +39,10 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   return false;
 }
 
-void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+void merge_weekly_file(const std::string& username, PlotSeries& s) {
   const std::string name = weekly_file_name(username);
   std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
+  if (!datafiles::read_optional_lines(name, lines, loc::kReadWeekly)) return;
   if (merge_weekly_lines(lines, s)) {
     errno = 0;
     if (!platform::remove_file(name))
@@ -74,7 +74,7 @@ void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
   // change nothing but cost two syncs before the menu shows.
   std::string old;
   if (platform::presence(name) == platform::Presence::kHasContent &&
-      datafiles::read_optional_bytes(tk, name, old, loc::kReadWeekly) && old == bytes)
+      datafiles::read_optional_bytes(name, old, loc::kReadWeekly) && old == bytes)
     return;
   platform::write_file_safely(name, bytes, loc::kWriteWeekly);
 }

@@ -85,7 +85,7 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
 void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
                          int32_t anchor_day) {
   anchor_week_grid(tk, s, anchor_day);
-  merge_weekly_file(tk, username, s);
+  merge_weekly_file(username, s);
   weeks_from_records(s);
   write_weekly_file(tk, username, s);
 }

@@ -38,15 +38,15 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
           return 1;
         }
         datafiles::Handoff h;
-        const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+        const datafiles::NameRead got = datafiles::read_handoff_items(h);
         c.display = h.display;
         c.today = h.today;
-        datafiles::choose_colour_set(tk, c.display);
+        toolkit::load_display_set(tk, datafiles::is_monochrome_display(c.display));
         MOUSECHECK(tk);
-        datafiles::read_mouse_pause_at_start(tk);
+        datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
         if (got == datafiles::NameRead::kRead) {
           c.username = h.username;
-          c.kgflag = datafiles::read_kgflag(tk);
+          c.kgflag = datafiles::read_kgflag();
           body(c);
         } else {
           notice(tk, "Invalid user name in temp1.dat");
@@ -65,7 +65,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
   } catch (const platform::EndingSignal&) {
     // Ended from outside, not by starting the main program: the screen saved what it saves on Esc, and
     // nothing may be left that makes the main program's next start look like a return from here.
-    datafiles::remove_scratch_files(tk, c.username);
+    datafiles::remove_scratch_files(c.username);
     return 1;
   }
   c.starter.start("zelmaro.exe");

@@ -124,7 +124,7 @@ struct Editor {
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     if (name.empty()) return;
     std::vector<std::string> lines;
-    if (!datafiles::read_optional_lines(tk, name, lines, kLocReadCsv)) {
+    if (!datafiles::read_optional_lines(name, lines, kLocReadCsv)) {
       FILENOTFOUND(tk, name);
       return;
     }
@@ -155,7 +155,7 @@ void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
   Editor ed{c, {}};
   std::vector<std::string> unread;
-  datafiles::read_food_table(tk, c.username, ed.foods, nullptr, &unread);
+  datafiles::read_food_table(c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");

@@ -68,10 +68,10 @@ void delete_days(Recs& r) {
   if (n == 0) return message(r.tk, {"There are no daily data from " + from + " to " + to + "."});
   if (!yes_no(r.tk, "Delete " + plural(n) + " from " + from + " to " + to + "? (Y/N)")) return;
   remove_days(r.file.records, first, last);
-  write_daily_file(r.tk, r.handoff.username, r.file);
+  write_daily_file(r.handoff.username, r.file);
   // The foods counted on those days go too, or the calorie counter would still show the deleted days.
   Diary diary;
-  if (read_diary(r.tk, r.handoff.username, diary) && remove_diary_days(diary, first, last))
+  if (read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last))
     write_diary(r.handoff.username, diary);
   message(r.tk, {plural(n) + " deleted."});
 }
@@ -89,7 +89,7 @@ void copy_days(Recs& r) {
   if (!user_name_acceptable(other)) return message(tk, {other + " cannot be a user name."});
   if (other == UCASE(r.handoff.username)) return message(tk, {"The days are already " + other + "'s."});
   DailyFile theirs;
-  if (!file_found(tk, data_file_name(other)) || !read_daily_file(tk, other, theirs))
+  if (!file_found(tk, data_file_name(other)) || !read_daily_file(other, theirs))
     return message(tk, {"There is no user " + other + "."});
 
   std::string from, to;
@@ -104,7 +104,7 @@ void copy_days(Recs& r) {
     put_day(theirs.records, d);
     ++copied;
   }
-  if (copied > 0) write_daily_file(tk, other, theirs);
+  if (copied > 0) write_daily_file(other, theirs);
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
 

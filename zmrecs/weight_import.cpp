@@ -162,7 +162,7 @@ void import_weights(Recs& r) {
   }
   if (result.added + result.replaced > 0) {
     r.file.records = std::move(merged);
-    write_daily_file(tk, r.handoff.username, r.file);
+    write_daily_file(r.handoff.username, r.file);
   }
   std::vector<std::string> lines = import_report(result);
   lines.insert(lines.begin(), "Weights from " + shortened(name, 58));

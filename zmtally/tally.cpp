@@ -214,7 +214,7 @@ struct DayScreen {
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
       datafiles::put_day(t.data.records, r);
-      datafiles::write_daily_file(tk(), t.c.username, t.data);
+      datafiles::write_daily_file(t.c.username, t.data);
     }
     if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
@@ -241,9 +241,9 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
 void TALLY(zmfoods::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
-  datafiles::read_daily_file(tk, c.username, t.data);
-  datafiles::read_diary(tk, c.username, t.diary);
-  datafiles::read_food_table(tk, c.username, t.foods);
+  datafiles::read_daily_file(c.username, t.data);
+  datafiles::read_diary(c.username, t.diary);
+  datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
 
   WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
@@ -254,7 +254,7 @@ void TALLY(zmfoods::Companion& c) {
     d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     const int idx = datafiles::find_day(t.data.records, d.ymd);
     if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
-    datafiles::read_limits_file(tk, c.username, d.lmt);
+    datafiles::read_limits_file(c.username, d.lmt);
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);
     list.top += kFirstEntry - 1;
@@ -300,7 +300,7 @@ void TALLY(zmfoods::Companion& c) {
           case 'D': d.remove_entry(); break;
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
-          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
+          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(c.username, d.lmt); break;
           case '+': step = 1; break;
           case '-': step = 2; break;
           case 'X': quit = true; break;
@@ -324,7 +324,7 @@ void TALLY(zmfoods::Companion& c) {
 void LIMITSSCREEN(zmfoods::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
-  datafiles::read_limits_file(tk, c.username, lmt);
+  datafiles::read_limits_file(c.username, lmt);
   static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
                                                        "Carbohydrate g", "Fat g",         "Cholesterol mg",
                                                        "Sodium mg",  "Potassium mg",     "Fibre g"};

@@ -162,7 +162,7 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30"}));
   zelplot::PlotSeries series;
-  zelplot::read_limits(r.rig.tk, "BOB", series);
+  zelplot::read_limits("BOB", series);
   EXPECT_EQ(series.lmt[1], "-300");
   EXPECT_EQ(series.lmt[2], "60");
   EXPECT_EQ(series.lmt[3], "0");
