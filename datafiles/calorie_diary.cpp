@@ -7,14 +7,12 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadDiary = 2411;
-constexpr int kLocWriteDiary = 2412;
 
 // A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
@@ -61,7 +59,7 @@ bool take_diary_line(const std::string& line, Diary& d) {
 bool read_diary(const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(diary_name(username), lines, kLocReadDiary)) return false;
+  if (!read_optional_lines(diary_name(username), lines, loc::kReadDiary)) return false;
   for (const std::string& line : lines)
     if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
   return true;
@@ -88,7 +86,7 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
     return;
   }
   platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
-                              kLocWriteDiary, faults);
+                              loc::kWriteDiary, faults);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {

@@ -5,16 +5,13 @@
 #include "core/date_library.h"
 #include "core/file_existence.h"
 #include "core/text_services.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/lines.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadDaily = 2108;
-constexpr int kLocWriteDailyOld = 2109;
-constexpr int kLocWriteDaily = 2110;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -138,7 +135,7 @@ std::vector<std::string> daily_file_lines(const DailyFile& f) {
 bool read_daily_file(const std::string& username, DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadDaily)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadDaily)) return false;
   // First each record's line and day, then the records split straight into date order: no copy
   // of the lines, and no record moved to sort them.
   const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -175,9 +172,9 @@ void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
   std::string old_bytes;
-  if (read_optional_bytes(name, old_bytes, kLocWriteDailyOld))
-    platform::write_file_safely(kPreviousVersion, old_bytes, kLocWriteDailyOld, faults);
-  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
+  if (read_optional_bytes(name, old_bytes, loc::kWriteDailyOld))
+    platform::write_file_safely(kPreviousVersion, old_bytes, loc::kWriteDailyOld, faults);
+  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), loc::kWriteDaily, faults);
 }
 
 }  // namespace datafiles

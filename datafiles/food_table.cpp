@@ -7,14 +7,12 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadFoods = 2401;
-constexpr int kLocWriteFoods = 2402;
 
 std::string trim(const std::string& t) {
   const size_t b = t.find_first_not_of(" \t");
@@ -116,7 +114,7 @@ bool read_food_table(const std::string& username, std::vector<Food>& foods,
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
   if (unread != nullptr) unread->clear();
-  if (!read_optional_lines(food_table_name(username), lines, kLocReadFoods)) return false;
+  if (!read_optional_lines(food_table_name(username), lines, loc::kReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {
@@ -136,7 +134,7 @@ void write_food_table(const std::string& username, std::vector<Food> foods, plat
   std::vector<std::string> lines = unread;
   for (const Food& f : foods) lines.push_back(food_line(f));
   platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
-                              kLocWriteFoods, faults);
+                              loc::kWriteFoods, faults);
 }
 
 }  // namespace datafiles

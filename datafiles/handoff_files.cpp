@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "datafiles/settings_files.h"
@@ -18,13 +19,6 @@
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocWriteHandoff = 2301;
-constexpr int kLocAppendChoice = 2302;
-constexpr int kLocReadHandoff = 2303;
-constexpr int kLocWriteNewUser = 2304;
-constexpr int kLocReadNewUser = 2305;
-constexpr int kLocReadScratchList = 2306;
 
 // Slots 1 .. 8 of the hand-off, as lines or items; the graphs side leaves out 5 .. 7.
 NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs_side) {
@@ -67,17 +61,17 @@ void write_handoff(const Handoff& h) {
   platform::write_file_safely(kHandoffFile,
                               platform::crlf_lines({h.username, core::print_form(h.backdrop),
                                                     h.display, h.today, h.printer, "", h.version}),
-                              kLocWriteHandoff);
+                              loc::kWriteHandoff);
 }
 
 void append_handoff_choice(int choice) {
   platform::append_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
-                        kLocAppendChoice);
+                        loc::kAppendChoice);
 }
 
 NameRead read_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   NameRead result = take_handoff(lines, h, false);
   remove_handoff();
   return result;
@@ -85,25 +79,25 @@ NameRead read_handoff_lines(Handoff& h) {
 
 NameRead peek_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   return take_handoff(lines, h, false);
 }
 
 NameRead read_handoff_items(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   return take_handoff(file_items(lines), h, true);
 }
 
 void remove_handoff() { core::KILLFILE(kHandoffFile); }
 
 void write_new_user(const std::string& username) {
-  platform::write_file_safely(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
+  platform::write_file_safely(kNewUserFile, platform::crlf_lines({username}), loc::kWriteNewUser);
 }
 
 NameRead read_new_user(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, loc::kReadNewUser)) return NameRead::kMissing;
   NameRead result = NameRead::kNameRefused;
   if (!lines.empty() && user_name_acceptable(lines.front())) {
     username = lines.front();
@@ -115,7 +109,7 @@ NameRead read_new_user(std::string& username) {
 
 NameRead read_new_user_items(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, loc::kReadNewUser)) return NameRead::kMissing;
   const std::vector<std::string> items = file_items(lines);
   if (items.empty() || !user_name_acceptable(items.front())) return NameRead::kNameRefused;
   username = items.front();
@@ -128,7 +122,7 @@ void remove_scratch_files(const std::string& username) {
                                "zmrdir.dat",   "datedat.dat"};
   for (const auto& name : fixed) remove_if_plain(name);
   std::vector<std::string> listed;
-  if (read_optional_lines(kScratchListFile, listed, kLocReadScratchList)) {
+  if (read_optional_lines(kScratchListFile, listed, loc::kReadScratchList)) {
     for (const auto& name : listed) remove_if_plain(name);
     core::KILLFILE(kScratchListFile);
   }

@@ -8,18 +8,13 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadSettings = 2201;
-constexpr int kLocWriteSettings = 2202;
-constexpr int kLocWriteUnits = 2203;
-constexpr int kLocReadMousePause = 2204;
-constexpr int kLocWriteMousePause = 2205;
 
 void take_fields(const std::vector<std::string>& values, Settings& s, int count) {
   int n = static_cast<int>(values.size());
@@ -47,14 +42,14 @@ int16_t backdrop_value(const std::string& text) {
 bool read_settings_lines(const std::string& username, Settings& s,
                          int lines) {
   std::vector<std::string> text;
-  if (!read_optional_lines(settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
   take_fields(text, s, lines);
   return true;
 }
 
 bool read_settings_fields(const std::string& username, Settings& s) {
   std::vector<std::string> text;
-  if (!read_optional_lines(settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
   take_fields(file_items(text), s, 3);
   return true;
 }
@@ -62,7 +57,7 @@ bool read_settings_fields(const std::string& username, Settings& s) {
 void write_settings(const std::string& username, const Settings& s) {
   platform::write_file_safely(settings_file_name(username),
                               platform::crlf_lines({core::print_form(s.backdrop), s.display, s.printer}),
-                              kLocWriteSettings);
+                              loc::kWriteSettings);
 }
 
 bool is_monochrome_display(const std::string& display) {
@@ -76,7 +71,7 @@ void choose_kilograms(const std::string& username) {
   if (read_kgflag()) return;
   platform::write_file_safely(kUnitsFile,
                               platform::crlf_lines({"CGS - weight in kg - selected by " + username}),
-                              kLocWriteUnits);
+                              loc::kWriteUnits);
 }
 
 void choose_pounds() { core::KILLFILE(kUnitsFile); }
@@ -84,7 +79,7 @@ void choose_pounds() { core::KILLFILE(kUnitsFile); }
 void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {
   if (mouseon == 0) return;
   std::vector<std::string> lines;
-  if (!read_optional_lines(kMousePauseFile, lines, kLocReadMousePause)) return;
+  if (!read_optional_lines(kMousePauseFile, lines, loc::kReadMousePause)) return;
   for (const auto& line : lines) {
     double v = core::val(core::CLEANSTR(line, 8));
     if (v > 0 && v <= 0.5) mousedelay = static_cast<float>(v);
@@ -93,7 +88,7 @@ void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {
 
 float read_mouse_pause_first_line() {
   std::vector<std::string> lines;
-  if (!read_optional_lines(kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
+  if (!read_optional_lines(kMousePauseFile, lines, loc::kReadMousePause) || lines.empty())
     return 0;
   return static_cast<float>(core::val(lines.front()));
 }
@@ -109,7 +104,7 @@ std::string mouse_pause_text(float mousedelay) {
 
 void write_mouse_pause(float mousedelay) {
   platform::write_file_safely(kMousePauseFile, platform::crlf_lines({mouse_pause_text(mousedelay)}),
-                              kLocWriteMousePause);
+                              loc::kWriteMousePause);
 }
 
 bool memory_display_on() { return core::file_found(kMemoryFile); }

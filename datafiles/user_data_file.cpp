@@ -8,6 +8,7 @@
 #include "core/file_existence.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
@@ -15,14 +16,6 @@
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadHeader = 2101;
-constexpr int kLocCountRecords = 2102;
-constexpr int kLocReadAll = 2103;
-constexpr int kLocCreateEmpty = 2104;
-constexpr int kLocSaveOld = 2105;
-constexpr int kLocSaveCopy = 2106;
-constexpr int kLocSaveNew = 2107;
 
 constexpr std::size_t kNone = std::string::npos;
 
@@ -132,14 +125,14 @@ void take_latest(const std::vector<std::string>& lines, UserData& d) {
 
 bool read_header(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(data_file_name(username), lines, kLocReadHeader)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, loc::kReadHeader)) return false;
   apply_header_line(lines.empty() ? std::string() : lines.front(), d);
   return true;
 }
 
 bool count_records(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(data_file_name(username), lines, kLocCountRecords)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, loc::kCountRecords)) return false;
   take_latest(lines, d);
   return true;
 }
@@ -174,7 +167,7 @@ bool for_each_record(const std::string& username, UserData& d,
                      const std::function<void(const DailyRecord&)>& take,
                      const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   DailyRecord r;
   each_record_line(bytes, d, [&](std::string_view line) {
@@ -188,7 +181,7 @@ bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   each_record_line(bytes, d, take);
   return true;
@@ -197,7 +190,7 @@ bool for_each_record_line(const std::string& username, UserData& d,
 bool read_all_records(const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records) {
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   records.clear();
   records.reserve(records_at_most(bytes));
   each_record_line(bytes, d, [&](std::string_view line) { split_record_into(line, records.emplace_back()); });
@@ -209,7 +202,7 @@ void create_empty_user_data(const std::string& username) {
   const platform::Presence found = platform::presence(data_file_name(username));
   if (found != platform::Presence::kMissing && found != platform::Presence::kEmpty) return;
   platform::write_file_safely(data_file_name(username), platform::crlf_lines({kEmptyHeader}),
-                              kLocCreateEmpty);
+                              loc::kCreateEmpty);
 }
 
 void save_user_data(const std::string& username, const UserData& d,
@@ -217,18 +210,18 @@ void save_user_data(const std::string& username, const UserData& d,
   std::string name = data_file_name(username);
   std::string old_bytes;
   std::vector<std::string> lines{header_line(d)};
-  if (read_optional_bytes(name, old_bytes, kLocSaveOld)) {
+  if (read_optional_bytes(name, old_bytes, loc::kSaveOld)) {
     // The previous version is complete in temp.dat before the data file is touched.
-    platform::write_file_safely(kPreviousVersion, old_bytes, kLocSaveOld, faults);
+    platform::write_file_safely(kPreviousVersion, old_bytes, loc::kSaveOld, faults);
     std::vector<std::string> old_lines;
-    if (!read_optional_lines(kPreviousVersion, old_lines, kLocSaveCopy))
-      throw core::FatalError(53, kLocSaveCopy);
+    if (!read_optional_lines(kPreviousVersion, old_lines, loc::kSaveCopy))
+      throw core::FatalError(53, loc::kSaveCopy);
     for (std::size_t i = 1; i < old_lines.size(); ++i)
       lines.push_back(core::CLEANSTR(old_lines[i], 2));
   } else {
     core::KILLFILE(kPreviousVersion);
   }
-  platform::write_file_safely(name, platform::crlf_lines(lines), kLocSaveNew, faults);
+  platform::write_file_safely(name, platform::crlf_lines(lines), loc::kSaveNew, faults);
 }
 
 }  // namespace datafiles

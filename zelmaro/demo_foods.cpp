@@ -6,12 +6,12 @@
 #include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
 #include "platform/files.h"
+#include "zelmaro/locations.h"
 
 namespace zelmaro {
 
 namespace {
 
-constexpr int kLocWriteDemoFoods = 3401;
 constexpr size_t kDiaryDays = 14;
 
 datafiles::Food food(const char* name, const char* serving, std::array<double, datafiles::kFoodValues> v) {
@@ -82,7 +82,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
   const std::vector<datafiles::Food> table = demo_food_table();
   std::vector<std::string> lines;
   for (const datafiles::Food& f : table) lines.push_back(datafiles::food_line(f));
-  platform::write_file_safely(platform::name_on_disk("ZELM.NDD"), platform::crlf_lines(lines), kLocWriteDemoFoods);
+  platform::write_file_safely(platform::name_on_disk("ZELM.NDD"), platform::crlf_lines(lines), loc::kDemoFoods);
 
   auto by_name = [&](const char* name) {
     return table[static_cast<size_t>(datafiles::find_food(table, name))];

@@ -13,7 +13,7 @@
 #include "core/text_services.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "zelplot/utility_locations.h"
+#include "zelplot/error_locations.h"
 
 namespace zelplot {
 

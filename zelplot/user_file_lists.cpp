@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/directory_listing.h"
-#include "zelplot/utility_locations.h"
+#include "zelplot/error_locations.h"
 
 namespace zelplot {
 

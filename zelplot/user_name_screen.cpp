@@ -13,9 +13,9 @@
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/error_locations.h"
 #include "zelplot/user_file_lists.h"
 #include "zelplot/utility_chooser.h"
-#include "zelplot/utility_locations.h"
 
 namespace zelplot {
 

@@ -15,6 +15,7 @@
 #include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zmfoods/error_locations.h"
 
 namespace zmfoods {
 
@@ -24,7 +25,6 @@ using namespace core;
 namespace {
 
 constexpr int kOutOfMemory = 7;
-constexpr int kLocOutOfMemory = 8501;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
         // A signal during the last save is taken here, before anything starts the main program.
         platform::check_ending_signal();
       } catch (const std::bad_alloc&) {
-        throw FatalError(kOutOfMemory, kLocOutOfMemory);
+        throw FatalError(kOutOfMemory, loc::kOutOfMemory);
       } catch (const platform::FileError& e) {
         throw FatalError(e);
       }

@@ -15,14 +15,13 @@
 #include "zmfoods/csv_import.h"
 #include "zmfoods/food_form.h"
 #include "zmfoods/food_list.h"
+#include "zmfoods/error_locations.h"
 
 namespace zmfoods {
 
 using namespace toolkit;
 
 namespace {
-
-constexpr int kLocReadCsv = 8502;
 
 struct Line {
   char key;
@@ -124,7 +123,7 @@ struct Editor {
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     if (name.empty()) return;
     std::vector<std::string> lines;
-    if (!datafiles::read_optional_lines(name, lines, kLocReadCsv)) {
+    if (!datafiles::read_optional_lines(name, lines, loc::kReadCsv)) {
       FILENOTFOUND(tk, name);
       return;
     }
