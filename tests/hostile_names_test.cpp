@@ -225,7 +225,9 @@ TEST_F(Hostile, FileNamesInTheDirectoryThatNoUserCouldHaveAreNotChosenFromTheNam
     r.backend.keys({'m', 'c', 'a'});  // the first name listed
     r.zelplot();
     EXPECT_EQ(r.ps.username, "ANNE") << name;
-    if (r.backend.saw(name.substr(0, 8))) EXPECT_TRUE(r.backend.saw("Invalid name in zmrdir.dat")) << name;
+    if (r.backend.saw(name.substr(0, 8))) {
+      EXPECT_TRUE(r.backend.saw("Invalid name in zmrdir.dat")) << name;
+    }
     fs::remove(name + ".ZMR");
     expect_nothing_outside(name);
   }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr uint16_t kGoalLineStyle = 0x1F11;
 constexpr uint16_t kTrendDots = 0x8888;  // the trend in a two-colour mode: dots, unlike the goal's dashes
-constexpr int kRefused = 5;
 
 // What the members of the family do differently.
 struct FamilyTraits {

@@ -247,7 +247,9 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
     EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
     EXPECT_TRUE(r.starter.started.empty()) << c.what;
     EXPECT_EQ(read_lines_of("BOB.ZMR"), c.records) << c.what;
-    if (c.records == Lines{kHeader, kTyped}) EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    if (c.records == Lines{kHeader, kTyped}) {
+      EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    }
     Lines left{"BOB.NDX", "BOB.ZMR"};
     if (!c.diary.empty()) {
       EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.what;
