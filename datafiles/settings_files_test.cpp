@@ -9,6 +9,7 @@
 #include "tests/scratch_dir.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
+#include "toolkit/screen_text.h"
 
 namespace datafiles {
 namespace {
