@@ -3,29 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
 
-constexpr int kLocReadDiary = 2411;
-constexpr int kLocWriteDiary = 2412;
-
 // A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
-  const int32_t n = toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
-  return n >= 0 && toolkit::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
+  const int32_t n = core::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
+  return n >= 0 && core::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
 }
 
 int32_t day_of(const std::string& ymd) {
-  return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
+  return core::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
 
 }  // namespace
@@ -59,10 +60,10 @@ bool take_diary_line(const std::string& line, Diary& d) {
   return true;
 }
 
-bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
+bool read_diary(const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
+  if (!read_optional_lines(diary_name(username), lines, loc::kReadDiary)) return false;
   for (const std::string& line : lines)
     if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
   return true;
@@ -70,7 +71,7 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
 
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
   // A read-only diary is neither rewritten nor removed.
-  platform::check_writable(diary_name(username), kLocWriteDiary);
+  platform::check_writable(diary_name(username), loc::kWriteDiary);
   // Days in date order; within a day the exercise line first, then the foods as entered.
   std::vector<std::string> dates;
   for (const auto& e : d.foods) dates.push_back(e.date);
@@ -91,7 +92,7 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
     return;
   }
   platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
-                              kLocWriteDiary, faults);
+                              loc::kWriteDiary, faults);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {
@@ -144,7 +145,7 @@ DaySums day_sums(const Diary& d, const std::string& date) {
 
 void put_sums(DailyRecord& r, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
-  auto one_decimal = [](double v) { return toolkit::CLEANSTR(toolkit::decimal_text(v, 1), 2); };
+  auto one_decimal = [](double v) { return core::CLEANSTR(core::decimal_text(v, 1), 2); };
   r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
   for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
 }
@@ -155,7 +156,7 @@ void clear_sums(DailyRecord& r) {
 
 bool has_sums(const DailyRecord& r) {
   for (int k = kSumExCals; k <= kSumFib; ++k)
-    if (!toolkit::CLEANSTR(r.field[k], 2).empty()) return true;
+    if (!core::CLEANSTR(r.field[k], 2).empty()) return true;
   return false;
 }
 

@@ -14,7 +14,6 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -52,7 +51,7 @@ std::string exercise_line(const Diary::Exercise& x);
 // Adds the entry of one line; false (d unchanged) for a line that is not an entry.
 bool take_diary_line(const std::string& line, Diary& d);
 // False when the file is missing; lines that are not entries go to d.unread, blank ones are dropped.
-bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d);
+bool read_diary(const std::string& username, Diary& d);
 // The unread lines, then every entry, oldest day first; entries of one day keep their order.
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults = nullptr);
 

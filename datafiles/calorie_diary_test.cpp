@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 
 namespace datafiles {
@@ -13,7 +12,6 @@ const Food kApple{"Apple", "1 medium", {95, .5, 25, .3, 0, 2, 195, 4.4}};
 
 TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   Diary d;
   d.foods.push_back({"95/03/14", 1.5, kMilk});
   d.foods.push_back({"95/03/13", 2, kApple});
@@ -29,7 +27,7 @@ TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
   EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
 
   Diary back;
-  ASSERT_TRUE(read_diary(rig.tk, "ANN", back));
+  ASSERT_TRUE(read_diary("ANN", back));
   ASSERT_EQ(back.foods.size(), 3u);
   EXPECT_DOUBLE_EQ(day_exercise(back, "95/03/14"), 300);
   EXPECT_EQ(day_entries(back, "95/03/14").size(), 2u);
@@ -39,13 +37,12 @@ TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
 
 TEST(CalorieDiary, DamagedLinesArePassedOver) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   testing_rig::write_lines("ANN.CAL", {"F,95/03/14,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
                                        "F,95/13/40,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",  // no such date
                                        "F,95/03/14,0,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",  // no servings
                                        "F,95/03/14,1,Apple,1 medium,95", "X,95/03/14,abc", "Q,95/03/14,1", ""});
   Diary d;
-  ASSERT_TRUE(read_diary(rig.tk, "ANN", d));
+  ASSERT_TRUE(read_diary("ANN", d));
   EXPECT_EQ(d.foods.size(), 1u);
   EXPECT_TRUE(d.exercise.empty());
   // A save keeps the damaged lines as they stand, so none of them is lost unseen.

@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
+#include "core/date_library.h"
+#include "core/file_existence.h"
+#include "core/text_services.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
-#include "toolkit/date_library.h"
-#include "toolkit/file_services.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadDaily = 2108;
-constexpr int kLocWriteDailyOld = 2109;
-constexpr int kLocWriteDaily = 2110;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -63,7 +60,7 @@ int32_t record_day(const DailyRecord& r) {
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return -1;
   // yy/mm/dd to mm/dd/yy by position, in one short string (it is worked out for every record).
   const std::string mdy{d[3], d[4], '/', d[6], d[7], '/', d[0], d[1]};
-  return toolkit::DATESERIAL(mdy);
+  return core::DATESERIAL(mdy);
 }
 
 void sort_by_date(std::vector<DailyRecord>& records) {
@@ -136,10 +133,10 @@ std::vector<std::string> daily_file_lines(const DailyFile& f) {
   return lines;
 }
 
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
+bool read_daily_file(const std::string& username, DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadDaily)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadDaily)) return false;
   // First each record's line and day, then the records split straight into date order: no copy
   // of the lines, and no record moved to sort them.
   const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -172,13 +169,13 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   return true;
 }
 
-void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
+void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
   // A data file that may not be written is refused before temp.dat changes.
-  platform::check_writable(name, kLocWriteDaily);
-  if (toolkit::file_found(tk, name)) platform::keep_previous_version(name, kPreviousVersion, kLocWriteDailyOld, faults);
-  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
+  platform::check_writable(name, loc::kWriteDaily);
+  if (core::file_found(name)) platform::keep_previous_version(name, kPreviousVersion, loc::kWriteDailyOld, faults);
+  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), loc::kWriteDaily, faults);
 }
 
 }  // namespace datafiles

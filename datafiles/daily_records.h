@@ -6,7 +6,6 @@
 
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -38,11 +37,11 @@ std::vector<std::string> daily_file_lines(const DailyFile& f);
 // False when the data file is missing (f then holds the empty header and no records). Lines holding
 // only blanks are passed over; every other line is one record, split as far as it can be, so a file
 // written by hand loses nothing: records out of order are sorted, a doubled date keeps both.
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f);
+bool read_daily_file(const std::string& username, DailyFile& f);
 // The header as it stands, then every record sorted by date with all fourteen delimiters and no
 // blanks. The previous version is first kept whole in temp.dat, and the file is replaced
 // atomically (the safe writer), so it is always either the old or the new one.
-void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
+void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults = nullptr);
 
 }  // namespace datafiles

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
 
 namespace datafiles {
 namespace {
@@ -28,7 +27,7 @@ TEST(DailyRecords, DatesConvertByPositionEvenForYearsUnder32) {
   EXPECT_EQ(file_date("12/24/26"), "26/12/24");
   EXPECT_EQ(screen_date("26/12/24"), "12/24/26");
   EXPECT_EQ(screen_date("95/03/05"), "03/05/95");
-  EXPECT_EQ(record_day(day("95/03/05")), toolkit::DATESERIAL("03/05/95"));
+  EXPECT_EQ(record_day(day("95/03/05")), core::DATESERIAL("03/05/95"));
   EXPECT_EQ(record_day(day("")), -1);
   EXPECT_EQ(record_day(day("garbage!")), -1);
 }
@@ -43,13 +42,12 @@ TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
                                                  "95/03/05=170", "95/03/09=178"}));
   EXPECT_EQ(find_day(v, "95/03/09"), 4);
   EXPECT_EQ(find_day(v, "95/03/10"), -1);
-  EXPECT_EQ(remove_days(v, toolkit::DATESERIAL("03/01/95"), toolkit::DATESERIAL("03/05/95")), 3);
+  EXPECT_EQ(remove_days(v, core::DATESERIAL("03/01/95"), core::DATESERIAL("03/05/95")), 3);
   EXPECT_EQ(dates(v), (std::vector<std::string>{"95/02/20=183", "95/03/09=178"}));
 }
 
 TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   const std::string a = record_line(day("95/03/05", "179"));
   const std::string b = record_line(day("95/03/01", " 180 "));  // blanks inside a value
   const std::string c = record_line(day("95/03/05", "178"));
@@ -57,11 +55,11 @@ TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate)
   testing_rig::write_bytes("ANNE.ZMR", before);
 
   DailyFile f;
-  ASSERT_TRUE(read_daily_file(rig.tk, "ANNE", f));
+  ASSERT_TRUE(read_daily_file("ANNE", f));
   EXPECT_EQ(f.header, " Z3.0,M,C,185,95/01/01,M,70, 158, 2370");
   EXPECT_EQ(dates(f.records), (std::vector<std::string>{"95/03/01=180", "95/03/05=179", "95/03/05=178"}));
 
-  write_daily_file(rig.tk, "ANNE", f);
+  write_daily_file("ANNE", f);
   EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"),
             " Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n"
             "\x01" "95/03/01\x03" "180\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n"
@@ -74,7 +72,6 @@ TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate)
 // reader of lines give the same table, unreadable first, one date's records in their file order.
 TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   const std::vector<std::string> lines = {
       "Z3.0,,,,,,,,",
       record_line(day("95/03/09", "1")), record_line(day("95/03/ 03", "2")), record_line(day("95/03/01", "3")),
@@ -86,7 +83,7 @@ TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
   for (const std::string& l : lines) bytes += l + "\r\n";
   testing_rig::write_bytes("ANNE.ZMR", bytes);
   DailyFile f;
-  ASSERT_TRUE(read_daily_file(rig.tk, "ANNE", f));
+  ASSERT_TRUE(read_daily_file("ANNE", f));
   std::vector<std::string> got = dates(f.records);
   got[0] = got[0].substr(got[0].find('='));  // the unreadable date, its blanks removed
   EXPECT_EQ(got, sorted);
@@ -95,12 +92,11 @@ TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
 
 TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   DailyFile f;
-  EXPECT_FALSE(read_daily_file(rig.tk, "NEW", f));
+  EXPECT_FALSE(read_daily_file("NEW", f));
   EXPECT_EQ(f.header, "Z3.0,,,,,,,,");
   put_day(f.records, day("95/03/01", "150", "2000"));
-  write_daily_file(rig.tk, "NEW", f);
+  write_daily_file("NEW", f);
   EXPECT_EQ(testing_rig::read_bytes("NEW.ZMR"),
             "Z3.0,,,,,,,,\r\n\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f" "2000\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
   EXPECT_FALSE(testing_rig::exists("temp.dat"));
@@ -108,7 +104,6 @@ TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {
 
 TEST(DailyRecords, AFailedWriteLeavesTheOldFileWhole) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   const std::string before = "Z3.0,,,,,,,,\r\n" + record_line(day("95/03/01", "150")) + "\r\n";
   DailyFile f;
   f.records = {day("95/03/02", "149")};
@@ -116,7 +111,7 @@ TEST(DailyRecords, AFailedWriteLeavesTheOldFileWhole) {
     testing_rig::write_bytes("BOB.ZMR", before);
     platform::WriteFaults faults;
     faults.fail_at_write = at;
-    EXPECT_THROW(write_daily_file(rig.tk, "BOB", f, &faults), platform::FileError);
+    EXPECT_THROW(write_daily_file("BOB", f, &faults), platform::FileError);
     EXPECT_EQ(testing_rig::read_bytes("BOB.ZMR"), before) << "write " << at;
   }
 }

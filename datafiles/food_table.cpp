@@ -4,18 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/utf8_text.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadFoods = 2401;
-constexpr int kLocWriteFoods = 2402;
 
 std::string trim(const std::string& t) {
   const size_t b = t.find_first_not_of(" \t");
@@ -24,7 +24,7 @@ std::string trim(const std::string& t) {
   return t.substr(b, e - b + 1);
 }
 
-std::string upper(const std::string& t) { return toolkit::UCASE(t); }
+std::string upper(const std::string& t) { return core::UCASE(t); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ double food_value_limit(int value) {
 
 std::string value_text(double v) {
   // Three decimals say more than any label does, and keep the binary noise of sums out of the files.
-  return toolkit::CLEANSTR(toolkit::decimal_text(v, 3), 2);
+  return core::CLEANSTR(core::decimal_text(v, 3), 2);
 }
 
 std::string clean_food_text(const std::string& text, size_t length) {
@@ -115,13 +115,13 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
   return -1;
 }
 
-bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
+bool read_food_table(const std::string& username, std::vector<Food>& foods,
                      int* skipped, std::vector<std::string>* unread) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
   if (unread != nullptr) unread->clear();
-  if (!read_optional_lines(tk, food_table_name(username), lines, kLocReadFoods)) return false;
+  if (!read_optional_lines(food_table_name(username), lines, loc::kReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {
@@ -141,7 +141,7 @@ void write_food_table(const std::string& username, std::vector<Food> foods, plat
   std::vector<std::string> lines = unread;
   for (const Food& f : foods) lines.push_back(food_line(f));
   platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
-                              kLocWriteFoods, faults);
+                              loc::kWriteFoods, faults);
 }
 
 }  // namespace datafiles

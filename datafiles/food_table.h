@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -63,7 +62,7 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix);
 
 // False when the file is missing; lines that are not foods are passed over, counted in skipped and
 // kept as they stand in unread (blank ones are dropped).
-bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
+bool read_food_table(const std::string& username, std::vector<Food>& foods,
                      int* skipped = nullptr, std::vector<std::string>* unread = nullptr);
 // The unread lines first, as they stand (a save must not lose a food a person can still mend by
 // hand), then the foods sorted, one line each, through the safe writer.

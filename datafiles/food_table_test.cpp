@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 
 namespace datafiles {
@@ -10,7 +9,6 @@ namespace {
 
 TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   std::vector<Food> foods = {
       {"milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}},
       {"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}},
@@ -28,7 +26,7 @@ TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
   EXPECT_TRUE(testing_rig::exists("ANN.NDX"));
 
   std::vector<Food> back;
-  ASSERT_TRUE(read_food_table(rig.tk, "ann", back));
+  ASSERT_TRUE(read_food_table("ann", back));
   ASSERT_EQ(back.size(), 4u);
   EXPECT_EQ(back[0].name, "Apple");
   EXPECT_DOUBLE_EQ(back[0].value[kProtein], 0.5);
@@ -41,7 +39,6 @@ TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
 
 TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   testing_rig::write_lines("ANN.NDX", {
                                           "Pear,1 medium,100,.6,27,.2,0,2,206,5.5",
                                           "",                                       // blank: not counted
@@ -54,7 +51,7 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
                                       });
   std::vector<Food> foods;
   int skipped = 0;
-  ASSERT_TRUE(read_food_table(rig.tk, "ANN", foods, &skipped));
+  ASSERT_TRUE(read_food_table("ANN", foods, &skipped));
   ASSERT_EQ(foods.size(), 2u);
   EXPECT_EQ(foods[0].name, "Pear");
   EXPECT_EQ(foods[1].name, "Plum");
@@ -64,9 +61,8 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
 
 TEST(FoodTable, MissingTableAndNameLookups) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   std::vector<Food> foods{{"x", "", {}}};
-  EXPECT_FALSE(read_food_table(rig.tk, "NOBODY", foods));
+  EXPECT_FALSE(read_food_table("NOBODY", foods));
   EXPECT_TRUE(foods.empty());
 
   foods = {{"Apple", "", {}}, {"Apricot", "", {}}, {"banana", "", {}}};

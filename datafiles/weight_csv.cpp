@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 
 namespace datafiles {
 
@@ -54,10 +54,10 @@ bool digits(std::string_view s, size_t from, size_t n, int& out) {
 
 int32_t serial_of(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1800 || year > 2999) return -1;
-  const std::string text = toolkit::PADNUM(month, 2) + "/" + toolkit::PADNUM(day, 2) + "/" + toolkit::PADNUM(year, 4);
-  const int32_t n = toolkit::DATESERIAL(text);
+  const std::string text = core::PADNUM(month, 2) + "/" + core::PADNUM(day, 2) + "/" + core::PADNUM(year, 4);
+  const int32_t n = core::DATESERIAL(text);
   // A day that does not exist (02/30) comes back as another date: refuse it.
-  if (n < 0 || toolkit::DATETEXT(n, 1) != text) return -1;
+  if (n < 0 || core::DATETEXT(n, 1) != text) return -1;
   return n;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
 
 namespace datafiles {
 
@@ -110,16 +110,16 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
 std::string trend_line(const TrendSummary& s, bool kilograms) {
   if (!s.has_trend) return "No trend: there are no weights yet";
   const std::string unit = kilograms ? " kilos" : " lbs";
-  std::string line = "Trend " + toolkit::one_decimal(s.trend) + unit;
+  std::string line = "Trend " + core::one_decimal(s.trend) + unit;
   if (!s.has_rate) return line + ", " + s.no_goal_date;
   const double rate = std::fabs(s.weekly_rate);
-  const std::string amount = toolkit::one_decimal(rate);
+  const std::string amount = core::one_decimal(rate);
   if (amount == "0.0") {
     line += ", steady";
   } else {
     line += (s.weekly_rate < 0 ? ", losing " : ", gaining ") + amount + unit + " a week";
   }
-  if (s.has_goal_date) return line + ", goal on " + toolkit::DATETEXT(s.goal_day, 0);
+  if (s.has_goal_date) return line + ", goal on " + core::DATETEXT(s.goal_day, 0);
   return line + ", " + s.no_goal_date;
 }
 

@@ -4,27 +4,29 @@
 #include <filesystem>
 #include <new>
 
+#include "core/number_text.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
 #include "toolkit/field_engine.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "foodlib/error_locations.h"
 
 namespace foodlib {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
 constexpr int kOutOfMemory = 7;
-constexpr int kLocOutOfMemory = 8501;
 
 }  // namespace
 
@@ -38,15 +40,15 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
           return 1;
         }
         datafiles::Handoff h;
-        const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+        const datafiles::NameRead got = datafiles::read_handoff_items(h);
         c.display = h.display;
         c.today = h.today;
-        datafiles::choose_colour_set(tk, c.display);
+        toolkit::load_display_set(tk, datafiles::is_monochrome_display(c.display));
         MOUSECHECK(tk);
-        datafiles::read_mouse_pause_at_start(tk);
+        datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
         if (got == datafiles::NameRead::kRead) {
           c.username = h.username;
-          c.kgflag = datafiles::read_kgflag(tk);
+          c.kgflag = datafiles::read_kgflag();
           body(c);
         } else {
           notice(tk, "Invalid user name in temp1.dat");
@@ -54,7 +56,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
         // A signal during the last save is taken here, before anything starts the main program.
         platform::check_ending_signal();
       } catch (const std::bad_alloc&) {
-        throw FatalError(kOutOfMemory, kLocOutOfMemory);
+        throw FatalError(kOutOfMemory, loc::kOutOfMemory);
       } catch (const platform::FileError& e) {
         throw FatalError(e);
       }
@@ -65,7 +67,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
   } catch (const platform::EndingSignal&) {
     // Ended from outside, not by starting the main program: the screen saved what it saves on Esc, and
     // nothing may be left that makes the main program's next start look like a return from here.
-    datafiles::remove_scratch_files(tk, c.username);
+    datafiles::remove_scratch_files(c.username);
     return 1;
   }
   c.starter.start("zelmaro.exe");

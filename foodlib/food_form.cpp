@@ -1,6 +1,6 @@
 #include "foodlib/food_form.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/companion.h"
@@ -9,6 +9,7 @@
 namespace foodlib {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

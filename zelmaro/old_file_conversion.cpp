@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/screens.h"
@@ -18,6 +19,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/error_locations.h"
+#include "core/text_services.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/error_locations.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/locations.h"
@@ -18,6 +18,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

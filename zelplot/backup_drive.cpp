@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -41,7 +41,7 @@ void wait_window(Context& tk, const char* text) {
 }
 
 [[noreturn]] void fail(int err) {
-  throw toolkit::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
+  throw core::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
 }
 
 // One listed file into the drive's directory, as text lines ended by CR LF.
@@ -96,7 +96,7 @@ void build_backup_list(Context& tk, const std::string& username) {
     if (toolkit::file_found(tk, name)) list.push_back(name);
   }
   std::vector<std::string> own;
-  if (datafiles::read_optional_lines(tk, kUserFiles, own, loc::kReadUserFiles))
+  if (datafiles::read_optional_lines(kUserFiles, own, loc::kReadUserFiles))
     for (const std::string& line : own)
       if (datafiles::plain_file_name(line)) list.push_back(line);
   platform::write_scratch_file(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
@@ -120,7 +120,7 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
         copy_to_drive(entry, directory, faults);
       }
     }
-  } catch (const toolkit::FatalError&) {
+  } catch (const core::FatalError&) {
     disk_error(tk, level);
   } catch (const platform::FileError&) {
     disk_error(tk, level);

@@ -1,6 +1,6 @@
 #include "zelplot/chart_trend.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace zelplot {
 
@@ -23,13 +23,13 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   for (std::size_t k = 1; k < s.days.size(); ++k) {
     const PlotDay& r = s.days[k];
     if (r.rday < 0 || r.wt.empty()) continue;
-    const double pounds = toolkit::val(r.wt);
+    const double pounds = core::val(r.wt);
     if (pounds > 0) weights.push_back({r.rday, pounds});
   }
   ChartTrend t;
   t.kilograms = kgflag == 1;
   t.days = datafiles::weight_trend(std::move(weights));
-  const double goal = toolkit::val(s.goalwt);
+  const double goal = core::val(s.goalwt);
   t.line = datafiles::trend_line(datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms), t.kilograms);
   return t;
 }

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/fatal_error.h"
+#include "core/number_text.h"
 #include "platform/files.h"
 #include "platform/png_image.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
@@ -23,13 +23,12 @@ namespace zelplot {
 
 using platform::GraphicsMode;
 using toolkit::Context;
-using toolkit::val;
+using core::val;
 
 namespace {
 
 constexpr uint16_t kGoalLineStyle = 0x1F11;
 constexpr uint16_t kTrendDots = 0x8888;  // the trend in a two-colour mode: dots, unlike the goal's dashes
-constexpr int kRefused = 5;
 
 // What the members of the family do differently.
 struct FamilyTraits {
@@ -173,7 +172,7 @@ struct Drawing {
 
   // The y coordinate of a value: the divisions of the axis in world units, halves to even.
   double y_of(double v) const {
-    return static_cast<double>(toolkit::round_even((static_cast<long double>(v) - base) * traits.scale /
+    return static_cast<double>(core::round_even((static_cast<long double>(v) - base) * traits.scale /
                                                    (20.0L * ystep)));
   }
 
@@ -227,7 +226,7 @@ struct Drawing {
     for (int k = 1; k <= 20; ++k) g.line(0, division * (k - 1), -8, division * (k - 1));
     for (int k = 1; k <= 20; ++k) {
       const float value = static_cast<float>(base) + static_cast<float>(k - 1) * ystep;
-      const long long v = toolkit::round_even(value);
+      const long long v = core::round_even(value);
       if (family == ChartFamily::kVga) DRAWLABEL(t, k, v);
       else mode_text(t, 23 - k, 1, axis_label(v));
     }
@@ -335,10 +334,10 @@ struct Drawing {
       no_daily_data_box(t);
       return;
     }
-    const std::string fatgoal = toolkit::number_text(0.3 * val(s.goalcal) / 9);
+    const std::string fatgoal = core::number_text(0.3 * val(s.goalcal) / 9);
     if (plotno == 2) {
       for (int k = 1; k <= s.nplot; ++k)
-        s.pnet[k] = toolkit::number_text(
+        s.pnet[k] = core::number_text(
             static_cast<long long>(std::floor(val(s.pSumExCals[k]) + val(s.pSumCals[k]))));
     }
     if (plotno == 11) {
@@ -486,7 +485,7 @@ float ystep_for(ChartFamily family, int range) {
     if (r < 240) return static_cast<float>(r / 20 + 1);
     if (r < 280) return 14;
     if (r < 320) return 16;
-    return static_cast<float>(toolkit::round_even(static_cast<long double>(r) / 20));
+    return static_cast<float>(core::round_even(static_cast<long double>(r) / 20));
   }
   if (r < 20) return 1;
   if (r < 80) return static_cast<float>((r / 10 + 1) * 0.5);  // 1.5 for 20 .. 29, up to 4 for 70 .. 79

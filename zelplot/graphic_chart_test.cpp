@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
+#include "core/number_text.h"
 #include "platform/bitmap_font.h"
 #include "platform/files.h"
 #include "platform/png_image.h"
 #include "tests/env_setting.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_dispatch.h"
 #include "zelplot/plot_menu.h"
@@ -91,7 +91,7 @@ class Chart : public ::testing::Test {
       std::string* fields[] = {&r.wt,     &r.SumExCals, &r.SumCals, &r.SumPro, &r.SumCrb,
                                &r.SumFat, &r.SumChl,    &r.SumNa,   &r.SumPot, &r.SumFib};
       for (size_t i = 0; i < row.size() && i < 10; ++i) *fields[i] = row[i];
-      if (dated) r.rday = toolkit::DATESERIAL(r.rdate);
+      if (dated) r.rday = core::DATESERIAL(r.rdate);
       add_record(s(), r);
       day += std::chrono::days{1};
     }
@@ -110,7 +110,7 @@ class Chart : public ::testing::Test {
       s().wkdate[j] = zelplot_testing::ymd(first + std::chrono::days{7 * (j - 1)});
       s().wkwt[j] = j <= static_cast<int>(w.size()) ? w[j - 1] : "";
       if (!s().wkwt[j].empty()) s().nweeks = j;
-      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, toolkit::val(s().wkwt[j]));
+      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, core::val(s().wkwt[j]));
     }
     const std::string last = s().wkdate[s().nweeks];
     s().lastweek = last.substr(3, 2) + "/" + last.substr(6, 2) + "/" + last.substr(0, 2);
@@ -539,7 +539,7 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
   try {
     draw_graphic_chart(ps, ChartFamily::kEga);
     ADD_FAILURE() << "no failure";
-  } catch (const toolkit::FatalError& e) {
+  } catch (const core::FatalError& e) {
     EXPECT_EQ(e.number, 6);
   }
   EXPECT_FALSE(rig.tk.graphics.active());
@@ -630,7 +630,7 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
 
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
   weeks(zelplot_testing::day_of(2024, 1, 7), {"150", "150"});
-  for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = toolkit::DATESERIAL("01/07/24") + 7 * (k - 1);
+  for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = core::DATESERIAL("01/07/24") + 7 * (k - 1);
   EXPECT_GT(count_of(draw(11, ChartFamily::kEga, {F3, 13}), 14), 0);
   EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, 13}).pixels, draw(2).pixels);
   expect_menu_intact();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "toolkit/date_form.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 
@@ -19,17 +20,17 @@ namespace {
 // A daily sum beyond the charts' 16-bit scale is held just inside it, so one odd day cannot
 // block every chart.
 void update_held_range(Range& r, int k, std::string& sum) {
-  const double v = toolkit::val(sum);
+  const double v = core::val(sum);
   if (v > 32767) sum = "32000";
   if (v < -32768) sum = "-32000";
-  update_range(r, k, toolkit::val(sum));
+  update_range(r, k, core::val(sum));
 }
 
 }  // namespace
 
 std::string kilogram_value(const std::string& pounds) {
-  std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
-  toolkit::ROUND1(kg);
+  std::string kg = core::number_text(core::val(pounds) / 2.2);
+  core::ROUND1(kg);
   return kg;
 }
 
@@ -37,21 +38,21 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   const std::vector<std::string> items = datafiles::file_items(lines);
   for (std::size_t n = 1; n <= 8 && n <= items.size(); ++n) s.lmt[n] = items[n - 1];
   // The exercise limit is drawn below the axis, where exercise calories are plotted.
-  if (items.size() >= 1 && toolkit::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
+  if (items.size() >= 1 && core::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
 }
 
-void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+void read_limits(const std::string& username, PlotSeries& s) {
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, username + ".lmt", lines, loc::kReadLimits)) return;
+  if (!datafiles::read_optional_lines(username + ".lmt", lines, loc::kReadLimits)) return;
   limits_from_lines(lines, s);
 }
 
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
   PlotRecord p;
-  p.rdate = toolkit::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
+  p.rdate = core::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
   toolkit::DATEFORM(tk, p.rdate, "mdy");
-  p.rday = toolkit::DATESERIAL(p.rdate);
+  p.rday = core::DATESERIAL(p.rdate);
   p.wt = r.field[datafiles::kWeight];
   p.SumExCals = r.field[datafiles::kSumExCals];
   p.SumCals = r.field[datafiles::kSumCals];
@@ -90,11 +91,11 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
     for (char c : date)
       if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
     toolkit::DATEFORM(tk, rdate, "mdy");
-    if (!toolkit::is_calendar_date(rdate)) return;
-    days.push_back({toolkit::DATESERIAL(rdate), r.field[datafiles::kWeight]});
+    if (!core::is_calendar_date(rdate)) return;
+    days.push_back({core::DATESERIAL(rdate), r.field[datafiles::kWeight]});
     last_lines[taken++ % kPlotSlots].assign(line);
   };
-  if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
+  if (!datafiles::for_each_record_line(username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
     return false;
   if (d.header.size() < 5) return false;
   s.initwt = d.initwt;
@@ -136,9 +137,9 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
   for (int k = 1; k <= s.nplot; ++k) {
     if (kgflag == 1) {
       s.pwtkg[k] = kilogram_value(s.pwt[k]);
-      update_range(s.wt, k, toolkit::val(s.pwtkg[k]));
+      update_range(s.wt, k, core::val(s.pwtkg[k]));
     } else {
-      update_range(s.wt, k, toolkit::val(s.pwt[k]));
+      update_range(s.wt, k, core::val(s.pwt[k]));
     }
     update_held_range(s.SumCals, k, s.pSumCals[k]);
     update_held_range(s.SumExCals, k, s.pSumExCals[k]);

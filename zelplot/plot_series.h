@@ -70,7 +70,7 @@ std::string kilogram_value(const std::string& pounds);
 void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s);
 
 // Limits from username + ".lmt" (every slot "0" without it; a positive exercise limit made negative).
-void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+void read_limits(const std::string& username, PlotSeries& s);
 
 // One split daily record as the charts take it: the date as mm/dd/yy with its day number.
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/scratch_dir.h"
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "tests/headless_rig.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
-#include "zelplot/weekly_series.h"
+#include "tests/scratch_dir.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_test_support.h"
+#include "zelplot/weekly_series.h"
 
 namespace zelplot {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
   };
   for (const Case& c : cases) {
     if (c.file) put("ANNE.LMT", c.file);
-    read_limits(rig.tk, "ANNE", s);
+    read_limits("ANNE", s);
     EXPECT_EQ(V(s.lmt.begin() + 1, s.lmt.end()), c.lmt) << (c.file ? c.file : "no file");
     std::remove("ANNE.LMT");
   }
@@ -188,7 +188,7 @@ TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsTheOverflowError
   try {
     build_plot_window(heavy, 0);
     FAIL() << "no error";
-  } catch (const toolkit::FatalError& e) {
+  } catch (const core::FatalError& e) {
     EXPECT_EQ(e.number, 6);
     EXPECT_EQ(e.location, loc::kRangeOverflow);
   }
@@ -201,7 +201,7 @@ TEST_F(SeriesFiles, BlanksAroundADateAreReadAndLinesWithoutADateAreNoDays) {
   ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
   ASSERT_EQ(s.nrecs, 3);
   EXPECT_EQ(s.rec[1].rdate, "03/01/95");
-  EXPECT_EQ(s.rec[1].rday, toolkit::DATESERIAL("03/01/95"));
+  EXPECT_EQ(s.rec[1].rday, core::DATESERIAL("03/01/95"));
   EXPECT_EQ(s.rec[2].rdate, "03/08/95");
   EXPECT_EQ(s.rec[3].wt, "180");
   build_plot_window(s, 0);

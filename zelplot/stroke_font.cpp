@@ -1,6 +1,6 @@
 #include "zelplot/stroke_font.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace zelplot {
 
@@ -40,7 +40,7 @@ void DRAWDIGIT(toolkit::Context& tk, const std::string& digit) {
 }
 
 void DRAWLABEL(toolkit::Context& tk, int k, long long value) {
-  const std::string t = toolkit::number_text(value);
+  const std::string t = core::number_text(value);
   const int n = static_cast<int>(t.size());
   for (int c = 1; c <= n; ++c) {
     if (n <= 6) tk.graphics.pset(-12 - 6 * (n - c), 20 * (k - 1));

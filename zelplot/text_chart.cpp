@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
@@ -120,7 +120,7 @@ struct Drawing {
 
 void Drawing::open_window() {
   const int plotno = ps.plotno;
-  fatgoal = toolkit::number_text(0.3 * toolkit::val(s.goalcal) / 9);
+  fatgoal = core::number_text(0.3 * core::val(s.goalcal) / 9);
   const std::string& goalwt = kilograms() ? s.goalwtkg : s.goalwt;
   if (plotno == 1 || plotno == 11) goaltext = goalwt;
   else if (plotno == 2) goaltext = s.goalcal;
@@ -151,18 +151,18 @@ void Drawing::fill_num() {
   for (int k = 1; k <= c; ++k) {
     double v = 0;
     switch (plotno) {
-      case 1: v = toolkit::val(kilograms() ? s.pwtkg[k] : s.pwt[k]); break;
+      case 1: v = core::val(kilograms() ? s.pwtkg[k] : s.pwt[k]); break;
       // The net value of a day: calories eaten plus the (negative) exercise calories, rounded down.
-      case 2: v = std::floor(toolkit::val(s.pSumExCals[k]) + toolkit::val(s.pSumCals[k])); break;
-      case 3: v = toolkit::val(s.pSumExCals[k]); break;
-      case 4: v = toolkit::val(s.pSumPro[k]); break;
-      case 5: v = toolkit::val(s.pSumCrb[k]); break;
-      case 6: v = toolkit::val(s.pSumFat[k]); break;
-      case 7: v = toolkit::val(s.pSumChl[k]); break;
-      case 8: v = toolkit::val(s.pSumNa[k]); break;
-      case 9: v = toolkit::val(s.pSumPot[k]); break;
-      case 10: v = toolkit::val(s.pSumFib[k]); break;
-      case 11: v = toolkit::val(kilograms() ? s.wkwtkg[k] : s.wkwt[k]); break;
+      case 2: v = std::floor(core::val(s.pSumExCals[k]) + core::val(s.pSumCals[k])); break;
+      case 3: v = core::val(s.pSumExCals[k]); break;
+      case 4: v = core::val(s.pSumPro[k]); break;
+      case 5: v = core::val(s.pSumCrb[k]); break;
+      case 6: v = core::val(s.pSumFat[k]); break;
+      case 7: v = core::val(s.pSumChl[k]); break;
+      case 8: v = core::val(s.pSumNa[k]); break;
+      case 9: v = core::val(s.pSumPot[k]); break;
+      case 10: v = core::val(s.pSumFib[k]); break;
+      case 11: v = core::val(kilograms() ? s.wkwtkg[k] : s.wkwt[k]); break;
       default: break;
     }
     num[k] = static_cast<float>(v);
@@ -187,7 +187,7 @@ bool Drawing::goals_and_data_ok() {
 void Drawing::set_range() {
   const int plotno = ps.plotno;
   const int m = margin(plotno);
-  const double g = toolkit::val(goaltext);
+  const double g = core::val(goaltext);
   auto whole = [](double v) { return whole_value(v, loc::kTextChartRange); };
   if (plotno == 11) {
     top = whole(g + 5);
@@ -228,11 +228,11 @@ void Drawing::set_range() {
 
 void Drawing::draw_columns() {
   const int plotno = ps.plotno;
-  put(kTopRow, 2, toolkit::print_form(static_cast<int>(top)), label_attr());
-  put(kBottomRow, 2, toolkit::print_form(static_cast<int>(bottom)), label_attr());
+  put(kTopRow, 2, core::print_form(static_cast<int>(top)), label_attr());
+  put(kBottomRow, 2, core::print_form(static_cast<int>(bottom)), label_attr());
 
   const bool has_goal = !goaltext.empty();
-  const float g = static_cast<float>(toolkit::val(goaltext));
+  const float g = static_cast<float>(core::val(goaltext));
   const bool goal_hides_value = plotno == 1 || plotno == 2 || plotno == 6;
   const Level goal = level(g);
   const float goal_offset = g - static_cast<float>(bottom);
@@ -250,7 +250,7 @@ void Drawing::draw_columns() {
       last_offset = v - static_cast<float>(bottom);
       last = level(v);
       const double whole = std::floor(static_cast<double>(v));
-      if (whole != 0) last_text = toolkit::number_text(static_cast<long long>(whole));
+      if (whole != 0) last_text = core::number_text(static_cast<long long>(whole));
       if (on_chart(last) && !(goal_hides_value && v == g)) put_char(last, col, last.block);
     }
     if (on_chart(goal)) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "platform/headless_backend.h"
 #include "tests/headless_rig.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/chart_dispatch.h"
 #include "zelplot/plot_menu.h"
@@ -44,7 +44,7 @@ class TextChart : public ::testing::Test {
       const std::string v = i < sums.size() ? sums[i] : "";
       r.SumExCals = "0";
       r.SumCals = r.SumPro = r.SumCrb = r.SumFat = r.SumChl = r.SumNa = r.SumPot = r.SumFib = v;
-      if (dated) r.rday = toolkit::DATESERIAL(r.rdate);
+      if (dated) r.rday = core::DATESERIAL(r.rdate);
       add_record(s, r);
     }
     build_plot_window(s, ps.kgflag);
@@ -147,7 +147,7 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
     const platform::Screen& sc = draw(4);
     EXPECT_NE(sc.row_text(2).find("[ DAILY PROTEIN ]"), std::string::npos) << c.what;
     EXPECT_EQ(text(sc, 4, 2, 4), " 60 ") << c.what;
-    EXPECT_EQ(toolkit::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
+    EXPECT_EQ(core::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
     const int n = static_cast<int>(c.sums.size());
     EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
     for (int col = 8 + n; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
@@ -228,12 +228,12 @@ TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
     else days(std::vector<std::string>(60, "150"), values);
     if (c.plotno == 2) {
       // Net is eaten plus exercise: the first day eats 300 more and exercises them away.
-      s.pSumCals[1] = toolkit::number_text(toolkit::val(s.pSumCals[1]) + 300);
+      s.pSumCals[1] = core::number_text(core::val(s.pSumCals[1]) + 300);
       s.pSumExCals[1] = "-300";
     }
     const platform::Screen& sc = draw(c.plotno);
-    EXPECT_EQ(toolkit::val(text(sc, 4, 2, 6)), c.top) << c.what;
-    EXPECT_EQ(toolkit::val(text(sc, 22, 2, 6)), c.bottom) << c.what;
+    EXPECT_EQ(core::val(text(sc, 4, 2, 6)), c.top) << c.what;
+    EXPECT_EQ(core::val(text(sc, 22, 2, 6)), c.bottom) << c.what;
   }
 }
 
@@ -370,7 +370,7 @@ TEST_F(TextChartTrend, F3MarksTheTrendInEachColumnAndF3AgainRemovesIt) {
 
 TEST_F(TextChartTrend, TheWeeklyChartMarksTheTrendOfEachWeeksSunday) {
   s.nweeks = 3;
-  for (int k = 1; k <= 3; ++k) s.wkend[k] = toolkit::DATESERIAL("01/01/95") + 7 * (k - 1);
+  for (int k = 1; k <= 3; ++k) s.wkend[k] = core::DATESERIAL("01/01/95") + 7 * (k - 1);
   s.wkwt[1] = "160";
   s.wkwt[2] = "150";
   s.wk = Range{150, 160};

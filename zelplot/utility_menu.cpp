@@ -71,10 +71,10 @@ void status_line(UtilityState& us) {
 // Reads the new user and that user's settings, as each round of the cycle begins.
 void take_user_and_settings(UtilityState& us) {
   Context& tk = us.tk;
-  if (datafiles::read_new_user_items(tk, us.ps.username) == datafiles::NameRead::kNameRefused)
+  if (datafiles::read_new_user_items(us.ps.username) == datafiles::NameRead::kNameRefused)
     entry_message(tk, "Invalid name in nuname.dat");
   datafiles::Settings s{us.ps.backdrop, us.ps.display, us.printer};
-  if (datafiles::read_settings_fields(tk, us.ps.username, s)) {
+  if (datafiles::read_settings_fields(us.ps.username, s)) {
     us.ps.backdrop = s.backdrop;
     us.ps.display = s.display;
     us.printer = s.printer;

@@ -19,6 +19,7 @@
 #include "foodlib/food_measures.h"
 #include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
+#include "zmfoods/error_locations.h"
 
 namespace zmfoods {
 
@@ -26,8 +27,6 @@ using namespace toolkit;
 using namespace foodlib;
 
 namespace {
-
-constexpr int kLocReadCsv = 8502;
 
 struct Line {
   char key;
@@ -166,7 +165,7 @@ struct Editor {
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     if (name.empty()) return;
     std::vector<std::string> lines;
-    if (!datafiles::read_optional_lines(tk, name, lines, kLocReadCsv)) {
+    if (!datafiles::read_optional_lines(name, lines, loc::kReadCsv)) {
       FILENOTFOUND(tk, name);
       return;
     }
@@ -197,7 +196,7 @@ void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
   Editor ed(c);
   std::vector<std::string> unread;
-  datafiles::read_food_table(tk, c.username, ed.foods, nullptr, &unread);
+  datafiles::read_food_table(c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");

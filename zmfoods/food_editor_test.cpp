@@ -174,7 +174,9 @@ TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
     c.script(r.keys());
     EXPECT_EQ(r.run(FOODEDITOR), "waiting") << c.what;
     EXPECT_TRUE(r.shows(c.shown)) << c.what;
-    if (c.hidden != nullptr) EXPECT_FALSE(r.shows(c.hidden)) << c.what;
+    if (c.hidden != nullptr) {
+      EXPECT_FALSE(r.shows(c.hidden)) << c.what;
+    }
   }
 }
 
@@ -215,7 +217,9 @@ TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing
     EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
     EXPECT_TRUE(r.starter.started.empty()) << c.what;
     EXPECT_EQ(read_lines_of("ANN.NDX"), c.table) << c.what;
-    if (c.table == kTable) EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), before) << c.what;
+    if (c.table == kTable) {
+      EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), before) << c.what;
+    }
     EXPECT_EQ(testing_rig::files_here(), Lines{"ANN.NDX"}) << c.what;
     platform::forget_ending_signal();
   }

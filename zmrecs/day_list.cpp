@@ -131,10 +131,10 @@ void DAYLIST(Recs& r) {
       }
     }
   } catch (const platform::EndingSignal&) {
-    if (changed) write_daily_file(tk, r.handoff.username, r.file);
+    if (changed) write_daily_file(r.handoff.username, r.file);
     throw;
   }
-  if (changed) write_daily_file(tk, r.handoff.username, r.file);
+  if (changed) write_daily_file(r.handoff.username, r.file);
   WCLOSE(tk);
 }
 

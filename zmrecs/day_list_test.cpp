@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "core/date_library.h"
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/recs_test_rig.h"
 
@@ -25,9 +25,9 @@ constexpr int kFirstListRow = 6;  // screen row of the newest day shown
 // ANNE's file with n days from 01/01/95, weight falling a pound a day from 200.
 void days_file(int n) {
   std::vector<std::string> lines{"Z3.0,M,C,200,95/01/01,F,64, 130, 1800"};
-  const int32_t first = toolkit::DATESERIAL("01/01/95");
+  const int32_t first = core::DATESERIAL("01/01/95");
   for (int i = 0; i < n; ++i)
-    lines.push_back(record(datafiles::file_date(toolkit::DATETEXT(first + i, 0)), std::to_string(200 - i),
+    lines.push_back(record(datafiles::file_date(core::DATETEXT(first + i, 0)), std::to_string(200 - i),
                            {"-100", "2000"}));
   testing_rig::write_lines("ANNE.ZMR", lines);
 }

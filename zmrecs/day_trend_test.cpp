@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 
 namespace zmrecs {
 namespace {
@@ -19,7 +19,7 @@ std::vector<datafiles::TrendDay> worked(int32_t start) {
 }
 
 TEST(DayTrend, RangeLinesGiveTheTrendRateBalanceAndGoalDate) {
-  const int32_t first = toolkit::DATESERIAL("03/01/95"), last = first + 6;
+  const int32_t first = core::DATESERIAL("03/01/95"), last = first + 6;
   const auto trend = worked(first);
   struct Case {
     const char* name;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 
 namespace zmrecs {
 
@@ -14,24 +14,24 @@ using datafiles::kWeight;
 std::string one_decimal(double value) {
   // Printed with one place: the 16 digits of the number form would show 85.4 as 85.40000000000001.
   // A typed 24.25 becomes 24.3: halves go away from zero before the figure is written.
-  return toolkit::decimal_figure(std::round(value * 10) / 10, 1);
+  return core::decimal_figure(std::round(value * 10) / 10, 1);
 }
 
 std::string shown_weight(const std::string& pounds, int16_t kgflag) {
   if (pounds.empty()) return "";
   if (kgflag != 1) return pounds;
-  std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
-  toolkit::ROUND1(kg);
-  return toolkit::CLEANSTR(kg, 2);
+  std::string kg = core::number_text(core::val(pounds) / 2.2);
+  core::ROUND1(kg);
+  return core::CLEANSTR(kg, 2);
 }
 
 std::string shown_burned(const std::string& stored) {
   if (stored.empty()) return "";
-  return one_decimal(std::fabs(toolkit::val(stored)));
+  return one_decimal(std::fabs(core::val(stored)));
 }
 
 bool number_entry(const std::string& text) {
-  const std::string t = toolkit::CLEANSTR(text, 2);
+  const std::string t = core::CLEANSTR(text, 2);
   if (text.find_first_not_of(" 0123456789.") != std::string::npos) return false;
   // Blanks may only surround the number, not split it.
   const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
@@ -42,12 +42,12 @@ bool number_entry(const std::string& text) {
 
 Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::string& stored) {
   if (!number_entry(typed)) return Entry::kNotANumber;
-  const std::string t = toolkit::CLEANSTR(typed, 2);
+  const std::string t = core::CLEANSTR(typed, 2);
   if (t.empty()) {
     stored.clear();
     return Entry::kTaken;
   }
-  double v = toolkit::val(t);
+  double v = core::val(t);
   if (field == kWeight) {
     if (kgflag == 1) v *= 2.2;
     v = std::round(v * 10) / 10;
@@ -62,7 +62,7 @@ Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::str
 
 std::string net_calories(const datafiles::DailyRecord& r) {
   if (r.field[kSumCals].empty() && r.field[kSumExCals].empty()) return "";
-  return one_decimal(toolkit::val(r.field[kSumCals]) + toolkit::val(r.field[kSumExCals]));
+  return one_decimal(core::val(r.field[kSumCals]) + core::val(r.field[kSumExCals]));
 }
 
 }  // namespace zmrecs

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "datafiles/daily_records.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/text_services.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/error_locations.h"
@@ -75,7 +75,7 @@ bool run_spooler(const std::string& program, const std::string& file) {
 
 void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
-  const auto days = days_in_range(r.file.records, toolkit::DATESERIAL(from), toolkit::DATESERIAL(to));
+  const auto days = days_in_range(r.file.records, core::DATESERIAL(from), core::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
   const bool written = platform::write_derived_file(
       name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
@@ -85,7 +85,7 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   // A read-only report is kept as it is; printing it would print an older report.
   if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only."});
   const std::string spooler = find_program(r.lp_paths);
-  const bool no_printer = toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
+  const bool no_printer = core::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
   if (no_printer || spooler.empty()) {
     // A chosen printer that cannot be reached is said, or the person waits for a page that never comes.
     std::vector<std::string> lines{"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk};

@@ -1,9 +1,9 @@
 #include "zmrecs/range_sums.h"
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_trend.h"
@@ -13,6 +13,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 using namespace datafiles;
 
 const std::array<SumLine, 9> kSumLines = {{

@@ -6,10 +6,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/weight_trend.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
@@ -20,6 +20,7 @@ namespace zmrecs {
 
 using namespace datafiles;
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -158,7 +159,7 @@ void import_weights(Recs& r) {
   }
   if (result.added + result.replaced > 0) {
     r.file.records = std::move(merged);
-    write_daily_file(tk, r.handoff.username, r.file);
+    write_daily_file(r.handoff.username, r.file);
   }
   std::vector<std::string> lines = import_report(result);
   lines.insert(lines.begin(), "Weights from " + shortened(name, 58));

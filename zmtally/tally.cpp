@@ -1,19 +1,21 @@
 #include "zmtally/tally.h"
+#include "zmtally/error_locations.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/files.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/food_form.h"
 #include "foodlib/food_list.h"
@@ -24,6 +26,7 @@
 namespace zmtally {
 
 using namespace toolkit;
+using namespace core;
 using datafiles::DailyRecord;
 
 namespace {
@@ -31,8 +34,6 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
-constexpr int kLocCheckDataFile = 8521;  // the day's save: may the data file be written
-constexpr int kLocCheckDiary = 8522;     // the day's save: may the diary be written
 constexpr double kMaxPounds = 999;
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
@@ -183,7 +184,7 @@ struct DayScreen {
     if (!foodlib::edit_food(k, f, "ADD A FOOD")) return;
     std::vector<datafiles::Food> table;
     std::vector<std::string> unread;
-    datafiles::read_food_table(k, t.c.username, table, nullptr, &unread);
+    datafiles::read_food_table(t.c.username, table, nullptr, &unread);
     const int same = datafiles::find_food(table, f.name);
     if (same >= 0 && !foodlib::ask_yes_no(k, "Replace " + foodlib::shown(table[static_cast<size_t>(same)].name) + "? (Y/N)"))
       return;
@@ -286,12 +287,12 @@ struct DayScreen {
   void leave() {
     if (!changed) return;
     // Either file refused refuses the day before anything is written, so a save is never half made.
-    platform::check_writable(datafiles::data_file_name(t.c.username), kLocCheckDataFile);
-    if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), kLocCheckDiary);
+    platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
+    if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
       datafiles::put_day(t.data.records, r);
-      datafiles::write_daily_file(tk(), t.c.username, t.data);
+      datafiles::write_daily_file(t.c.username, t.data);
     }
     if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
@@ -318,9 +319,9 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
 void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
-  datafiles::read_daily_file(tk, c.username, t.data);
-  datafiles::read_diary(tk, c.username, t.diary);
-  datafiles::read_food_table(tk, c.username, t.foods);
+  datafiles::read_daily_file(c.username, t.data);
+  datafiles::read_diary(c.username, t.diary);
+  datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
 
   WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
@@ -331,7 +332,7 @@ void TALLY(foodlib::Companion& c) {
     d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     const int idx = datafiles::find_day(t.data.records, d.ymd);
     if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
-    datafiles::read_limits_file(tk, c.username, d.lmt);
+    datafiles::read_limits_file(c.username, d.lmt);
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);
     list.top += kFirstEntry - 1;
@@ -377,7 +378,7 @@ void TALLY(foodlib::Companion& c) {
           case 'D': d.remove_entry(); break;
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
-          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
+          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(c.username, d.lmt); break;
           case '+': step = 1; break;
           case '-': step = 2; break;
           case 'X': quit = true; break;
@@ -401,7 +402,7 @@ void TALLY(foodlib::Companion& c) {
 void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
-  datafiles::read_limits_file(tk, c.username, lmt);
+  datafiles::read_limits_file(c.username, lmt);
   static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
                                                        "Carbohydrate g", "Fat g",         "Cholesterol mg",
                                                        "Sodium mg",  "Potassium mg",     "Fibre g"};

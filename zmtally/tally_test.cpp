@@ -252,7 +252,7 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30"}));
   zelplot::PlotSeries series;
-  zelplot::read_limits(r.rig.tk, "BOB", series);
+  zelplot::read_limits("BOB", series);
   EXPECT_EQ(series.lmt[1], "-300");
   EXPECT_EQ(series.lmt[2], "60");
   EXPECT_EQ(series.lmt[3], "0");
@@ -337,7 +337,9 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
     EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
     EXPECT_TRUE(r.starter.started.empty()) << c.what;
     EXPECT_EQ(read_lines_of("BOB.ZMR"), c.records) << c.what;
-    if (c.records == Lines{kHeader, kTyped}) EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    if (c.records == Lines{kHeader, kTyped}) {
+      EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    }
     Lines left{"BOB.NDX", "BOB.ZMR"};
     if (!c.diary.empty()) {
       EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.what;
@@ -385,7 +387,7 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     } else {
       EXPECT_EQ(ended, "started zelmaro");
       datafiles::DailyFile f;
-      ASSERT_TRUE(datafiles::read_daily_file(r.rig.tk, "BOB", f));
+      ASSERT_TRUE(datafiles::read_daily_file("BOB", f));
       const int day = datafiles::find_day(f.records, "95/03/14");
       ASSERT_GE(day, 0);
       EXPECT_EQ(f.records[static_cast<size_t>(day)].field[datafiles::kWeight], "160");

@@ -1,13 +1,13 @@
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 
-#include "toolkit/fatal_error.h"
+#include "core/fatal_error.h"
 
-namespace toolkit {
+namespace core {
 namespace {
 
 struct DoubleCase {
@@ -150,9 +150,9 @@ TEST(RoundEven, HalvesGoToEven) {
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace core
 
-namespace toolkit {
+namespace core {
 namespace {
 
 TEST(DecimalText, RoundsToThePlacesAndDropsTheNoise) {
@@ -170,4 +170,4 @@ TEST(DecimalText, RoundsToThePlacesAndDropsTheNoise) {
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "toolkit/text_services.h"
+#include "core/text_services.h"
 
 #include <gtest/gtest.h>
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
-namespace toolkit {
+namespace core {
 namespace {
 
 TEST(Cleanstr, RemovesBlanksAndTabs) {
@@ -49,4 +49,4 @@ TEST(Round1, KilogramsOfAPoundWeight) {
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace core

@@ -1,8 +1,8 @@
-#include "toolkit/text_services.h"
+#include "core/text_services.h"
 
 #include <cctype>
 
-namespace toolkit {
+namespace core {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string UCASE(std::string text) {
   return text;
 }
 
-}  // namespace toolkit
+}  // namespace core

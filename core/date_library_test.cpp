@@ -1,12 +1,10 @@
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 
 #include <cstdio>
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
-
-namespace toolkit {
+namespace core {
 namespace {
 
 TEST(DateSerial, ReadsEveryTextForm) {
@@ -112,26 +110,6 @@ TEST(DateStep, NeighbouringDays) {
   }
 }
 
-TEST(DateForm, BetweenMdyAndYmd) {
-  testing_rig::Rig rig;
-  const struct {
-    const char* in;
-    const char* form;
-    const char* out;
-  } cases[] = {
-      {"95/03/05", "mdy", "03/05/95"}, {"03/05/95", "mdy", "03/05/95"}, {"03/05/95", "ymd", "95/03/05"},
-      {"95/03/05", "ymd", "95/03/05"}, {"00/03/05", "mdy", "03/05/00"},
-      {"03/05/00", "mdy", "05/00/03"},  // years 00 .. 31 read as days and converted again
-      {"95/03/45", "mdy", "95/03/45"}, {"95/03/ 5", "mdy", "03/ 5/95"},
-  };
-  for (const auto& c : cases) {
-    std::string t = c.in;
-    DATEFORM(rig.tk, t, c.form);
-    EXPECT_EQ(t, c.out) << c.in << " " << c.form;
-  }
-  EXPECT_EQ(rig.row(1).substr(0, 16), std::string(16, ' '));
-}
-
 // Every mm/dd/yy of two-digit parts, months and days one past their ends included: a calendar day
 // exactly when the day's own text is the text.
 TEST(CalendarDate, PlainTextsAgreeWithTheDaysOwnText) {
@@ -149,13 +127,5 @@ TEST(CalendarDate, PlainTextsAgreeWithTheDaysOwnText) {
   EXPECT_FALSE(is_calendar_date("02/29/1996"));  // the four-digit year is not the day's text
 }
 
-TEST(DateForm, UnknownFormIsReportedOnTheFirstRow) {
-  testing_rig::Rig rig;
-  std::string t = "03/05/95";
-  DATEFORM(rig.tk, t, "dmy");
-  EXPECT_EQ(t, "03/05/95");
-  EXPECT_EQ(rig.row(1).substr(0, 20), "sub mdy form$ = dmy ");
-}
-
 }  // namespace
-}  // namespace toolkit
+}  // namespace core

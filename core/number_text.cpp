@@ -1,4 +1,4 @@
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 #include <cerrno>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/error_locations.h"
-#include "toolkit/fatal_error.h"
+#include "core/error_locations.h"
+#include "core/fatal_error.h"
 
-namespace toolkit {
+namespace core {
 
 namespace {
 
@@ -181,9 +181,9 @@ long long round_even(long double value) {
   return n;
 }
 
-}  // namespace toolkit
+}  // namespace core
 
-namespace toolkit {
+namespace core {
 
 std::string one_decimal(double value) {
   // Tenths as a whole number first, so 171.35 never prints as 171.34999.
@@ -193,4 +193,4 @@ std::string one_decimal(double value) {
   return tenths < 0 ? "-" + text : text;
 }
 
-}  // namespace toolkit
+}  // namespace core
