@@ -43,7 +43,7 @@ bool take_diary_line(const std::string& line, Diary& d) {
   double v = 0;
   if (!parse_value(items[2], v)) return false;
   if (items[0] == "X") {
-    if (v <= 0 || v > kMaxExercise) return false;
+    if (v <= 0 || v > kMaxExercise || day_exercise(d, items[1]) > 0) return false;
     set_exercise(d, items[1], v);
     return true;
   }
@@ -62,8 +62,12 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
   if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
-  for (const std::string& line : lines)
-    if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
+  KeptLineReader<int32_t> kept(d.kept);
+  for (const std::string& line : lines) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (take_diary_line(line, d)) kept.readable(line, day_of(comma_fields(line)[1]));
+    else kept.unreadable(line);
+  }
   return true;
 }
 
@@ -75,13 +79,16 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
   std::stable_sort(dates.begin(), dates.end(),
                    [](const std::string& a, const std::string& b) { return day_of(a) < day_of(b); });
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-  std::vector<std::string> lines = d.unread;
+  std::vector<std::string> entries;
+  std::vector<int32_t> days;
   for (const std::string& date : dates) {
+    const int32_t day = day_of(date);
     for (const auto& x : d.exercise)
-      if (x.date == date && x.calories > 0) lines.push_back(exercise_line(x));
+      if (x.date == date && x.calories > 0) entries.push_back(exercise_line(x)), days.push_back(day);
     for (const auto& e : d.foods)
-      if (e.date == date) lines.push_back(entry_line(e));
+      if (e.date == date) entries.push_back(entry_line(e)), days.push_back(day);
   }
+  const std::vector<std::string> lines = with_kept_lines(std::move(entries), days, d.kept);
   // No entries left: no file, as the existence test would count an empty one.
   if (lines.empty()) {
     platform::remove_file(diary_name(username));

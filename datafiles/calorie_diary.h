@@ -13,6 +13,7 @@
 
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
+#include "datafiles/kept_lines.h"
 #include "platform/files.h"
 #include "toolkit/context.h"
 
@@ -31,9 +32,9 @@ struct Diary {
     double calories = 0;  // burned, positive
   };
   std::vector<Exercise> exercise;  // at most one per date
-  // Lines that are not entries (a damaged date or number), written back first as they stand: a
-  // save must not throw away what a person could still mend by hand.
-  std::vector<std::string> unread;
+  // Lines that are not entries (a damaged date or number, a cut-off line), each written back as it
+  // stands after the entry it followed: a save must not lose what a person could still mend by hand.
+  KeptLines<int32_t> kept;
 };
 
 constexpr double kMaxServings = 99;
@@ -49,11 +50,13 @@ std::string diary_name(const std::string& username);  // username + ".CAL"
 
 std::string entry_line(const DiaryEntry& e);
 std::string exercise_line(const Diary::Exercise& x);
-// Adds the entry of one line; false (d unchanged) for a line that is not an entry.
+// Adds the entry of one line; false (d unchanged) for a line that is not an entry, a second
+// exercise line of a day among them.
 bool take_diary_line(const std::string& line, Diary& d);
-// False when the file is missing; lines that are not entries go to d.unread, blank ones are dropped.
+// False when the file is missing; lines that are not entries go to d.kept, blank ones are dropped.
 bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d);
-// The unread lines, then every entry, oldest day first; entries of one day keep their order.
+// Every entry, oldest day first, entries of one day in their order (the exercise first), and each
+// kept line after the entry it followed.
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults = nullptr);
 
 // Whether the day has any food entry or a non-zero exercise entry.

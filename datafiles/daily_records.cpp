@@ -37,9 +37,20 @@ std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
   return order;
 }
 
-// Every line after the header that is not blank, as one record with its blanks removed.
+// The day of a line's date with its blanks removed; -1 when the line is no record: its date names
+// no calendar day (95/02/30 would be read as a day in March).
+int32_t line_day(std::string_view line, DailyRecord& date_only) {
+  split_record_into(line, date_only, kDate);
+  std::erase_if(date_only.field[kDate], is_blank);
+  const int32_t n = record_day(date_only);
+  if (n < 0) return -1;
+  const std::string& d = date_only.field[kDate];
+  const std::string yymmdd{d[0], d[1], d[3], d[4], d[6], d[7]};
+  return toolkit::DATETEXT(n, 6) == yymmdd ? n : -1;
+}
+
+// A record's line as one record with its blanks removed.
 void take_record_line(std::string_view line, DailyFile& f) {
-  if (blank_line(line)) return;
   DailyRecord& r = f.records.emplace_back();
   split_record_into(line, r);
   if (line.find_first_of(" \t") != std::string_view::npos) drop_blanks(r);
@@ -116,7 +127,18 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last) 
 DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
   DailyFile f;
   if (!lines.empty()) f.header = lines.front();
-  for (std::size_t i = 1; i < lines.size(); ++i) take_record_line(lines[i], f);
+  KeptLineReader<int32_t> kept(f.kept);
+  DailyRecord date_only;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (blank_line(lines[i])) continue;
+    const int32_t day = line_day(lines[i], date_only);
+    if (day < 0) {
+      kept.unreadable(lines[i]);
+      continue;
+    }
+    kept.readable(lines[i], day);
+    take_record_line(lines[i], f);
+  }
   sort_by_date(f.records);
   return f;
 }
@@ -124,14 +146,20 @@ DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
 std::vector<std::string> daily_file_lines(const DailyFile& f) {
   // Sorted through an order of indices: the records themselves are not copied.
   const std::vector<std::size_t> order = date_order(f.records);
-  std::vector<std::string> lines{f.header};
-  lines.reserve(f.records.size() + 1);
+  std::vector<std::string> records;
+  std::vector<int32_t> days;
+  records.reserve(f.records.size());
+  if (!f.kept.empty()) days.reserve(f.records.size());
   DailyRecord r;
   for (std::size_t i = 0; i < f.records.size(); ++i) {
     r = f.records[order.empty() ? i : order[i]];
     drop_blanks(r);
-    lines.push_back(record_line(r));
+    records.push_back(record_line(r));
+    if (!f.kept.empty()) days.push_back(record_day(r));
   }
+  std::vector<std::string> lines{f.header};
+  lines.reserve(f.records.size() + f.kept.size() + 1);
+  for (std::string& line : with_kept_lines(std::move(records), days, f.kept)) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -147,6 +175,7 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   lines.reserve(most);
   day.reserve(most);
   DailyRecord date_only;
+  KeptLineReader<int32_t> kept(f.kept);
   bool header = true;
   platform::for_each_line(bytes, [&](std::string_view line) {
     if (header) {
@@ -155,10 +184,11 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
       return;
     }
     if (blank_line(line)) return;
-    split_record_into(line, date_only, kDate);
-    std::erase_if(date_only.field[kDate], is_blank);
+    const int32_t n = line_day(line, date_only);
+    if (n < 0) return kept.unreadable(line);
+    kept.readable(line, n);
     lines.push_back(line);
-    day.push_back(record_day(date_only));
+    day.push_back(n);
   });
   std::vector<std::size_t> order;
   if (!std::is_sorted(day.begin(), day.end())) {

@@ -110,9 +110,10 @@ TEST(DayList, ADateThatHasARecordOpensItAndDatesStepWithPlusAndMinus) {
 TEST(DayList, EditsAndDeletesTheHighlightedDay) {
   RecsRig t;
   t.handoff(2);
+  // Lines that are no record stay where they stood, the one after the deleted day too.
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182", {"-100", "2000"}),
-                                        record("95/03/02", "181", {"-100", "2100"}),
-                                        record("95/03/03", "180", {"-100", "2200"})});
+                                        record("95/03/02", "181", {"-100", "2100"}), "on holiday",
+                                        record("95/03/03", "180", {"-100", "2200"}), "home again"});
   // Edit 03/02: calories over-typed, exercise cleared then 300 burned; delete 03/03 (y), keep 03/01 (n).
   t.keys().keys({X + keys::kDown}).type("e").keys({X + keys::kDown, 13, X + keys::kCtrlEnd}).type("1999");
   t.keys().keys({13, 13, X + keys::kCtrlEnd}).type("300").key(13).type("x");
@@ -120,8 +121,9 @@ TEST(DayList, EditsAndDeletesTheHighlightedDay) {
   EXPECT_EQ(t.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("ANNE.ZMR"), (std::vector<std::string>{"Z3.0,,,,,,,,",
                                                                   record("95/03/01", "182", {"-100", "2000"}),
-                                                                  record("95/03/02", "181", {"-300", "1999"})}));
-  EXPECT_EQ(read_lines_of("temp.dat").size(), 4u);  // the version before this save
+                                                                  record("95/03/02", "181", {"-300", "1999"}),
+                                                                  "on holiday", "home again"}));
+  EXPECT_EQ(read_lines_of("temp.dat").size(), 6u);  // the version before this save
 }
 
 TEST(DayList, EscOnTheDayScreenKeepsTheDayAsItWas) {

@@ -48,7 +48,6 @@ struct TallyRig : zmfoods_testing::CompanionRig {
 
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
-  const std::string old_file = read_bytes("BOB.ZMR");
   r.add("m", "1.5");
   r.add("a", ".5");
   r.add("m", "1");
@@ -62,13 +61,15 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_TRUE(r.shows("Net calories: -19.5"));
 
   TallyRig s;
+  testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, "a line that is no record"});
+  const std::string old_file = read_bytes("BOB.ZMR");
   s.add("m", "1.5");
   s.add("a", ".5");
   s.add("m", "1");
   s.keys().type("d").type("e").type("250").key(13).type("w").type("181").key(13).type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
-            (Lines{kHeader, kTyped,
+            (Lines{kHeader, kTyped, "a line that is no record",
                    rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
