@@ -55,7 +55,7 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
 }  // namespace
 
 std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string& trend) {
-  return "  " + left(screen_date(day.field[kDate]), 8) + right(shown_weight(day.field[kWeight], kgflag), 10) +
+  return "  " + left(screen_date(day.field[kDate]), 8) + right(listed_weight(day.field[kWeight], kgflag), 10) +
          right(trend, 9) + right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
 }
 

@@ -35,7 +35,7 @@ std::vector<std::string> report_lines(const std::string& username, const std::st
                 "                      (g)   (g)   (g)  (mg)   (mg)   (mg)   (g)");
   for (const auto& d : days) {
     std::string line = (screen_date(d.field[kDate]) + "        ").substr(0, 8);
-    line += " " + right(shown_weight(d.field[kWeight], kgflag), 6);
+    line += " " + right(listed_weight(d.field[kWeight], kgflag), 6);
     line += " " + right(d.field[kSumCals], 6) + " " + right(d.field[kSumExCals], 6) + " " + right(net_calories(d), 6);
     const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
     for (int f : rest) line += " " + right(d.field[f], 5);

@@ -1,6 +1,7 @@
 #include "zmrecs/range_sums.h"
 
 #include "datafiles/daily_records.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
@@ -40,7 +41,7 @@ RangeSums sum_days(const std::vector<DailyRecord>& days) {
   s.days = static_cast<int>(days.size());
   for (const auto& d : days) {
     for (const auto& line : kSumLines) s.total[line.field] += val(d.field[line.field]);
-    if (d.field[kWeight].empty()) continue;
+    if (!weight_of_field(d.field[kWeight])) continue;
     if (s.weighed++ == 0) s.first_weight = d.field[kWeight], s.first_date = screen_date(d.field[kDate]);
     s.last_weight = d.field[kWeight];
     s.last_date = screen_date(d.field[kDate]);

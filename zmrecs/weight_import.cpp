@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
@@ -86,7 +87,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       continue;
     }
     const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
-    if (!(pounds > 0 && pounds <= kMostPounds)) {
+    if (!usable_weight(pounds)) {
       out.skipped.push_back({w.line, "weight out of range"});
       continue;
     }
@@ -107,7 +108,8 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       continue;
     }
     std::string& weight = records[found->second].field[kWeight];
-    if (weight.empty()) {
+    // An impossible weight counts as none: the file's weight takes its place without a question.
+    if (!weight_of_field(weight)) {
       weight = stored;
       ++out.added;
     } else if (val(weight) == val(stored)) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "datafiles/weight_rule.h"
+#include "datafiles/weight_trend.h"
 #include "platform/signals.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
-constexpr double kMaxPounds = 999;
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -63,9 +64,12 @@ struct DayScreen {
   Context& tk() { return t.c.tk; }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
 
+  // An impossible weight counts as none; it is shown as it stands, marked, until it is typed over.
+  bool weight_impossible() const { return datafiles::impossible_weight_field(weight); }
   std::string weight_shown() const {
+    if (weight_impossible()) return weight.substr(0, 9) + "!";
     if (weight.empty() || t.c.kgflag != 1) return weight;
-    return decimal_figure(val(weight) / 2.2, 1);
+    return decimal_figure(val(weight) / datafiles::kPoundsPerKilo, 1);
   }
 
   void draw() {
@@ -190,12 +194,13 @@ struct DayScreen {
   }
 
   void enter_weight() {
-    std::string w = weight_shown();
+    std::string w = weight_impossible() ? "" : weight_shown();
     const bool kg = t.c.kgflag == 1;
-    if (!ask_number(1, 54, 6, kg ? kMaxPounds / 2.2 : kMaxPounds, w)) return;
+    if (!ask_number(1, 54, 6, kg ? datafiles::kMostPounds / datafiles::kPoundsPerKilo : datafiles::kMostPounds, w))
+      return;
     const double v = val(w);
     // The data file holds pounds whatever the screen shows.
-    weight = v <= 0 ? "" : kg ? decimal_figure(v * 2.2, 1) : datafiles::value_text(v);
+    weight = v <= 0 ? "" : kg ? decimal_figure(v * datafiles::kPoundsPerKilo, 1) : datafiles::value_text(v);
     changed = true;
   }
 

@@ -145,6 +145,24 @@ TEST(Tally, WeightInKilogramsIsStoredInPounds) {
   EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "181.5"));
 }
 
+TEST(Tally, AnImpossibleWeightIsShownMarkedAndTheFirstDigitReplacesIt) {
+  for (const std::string units : {"lb", "kg"}) {
+    const auto files = [&] {
+      if (units == "kg") testing_rig::write_lines("cgs.dat", {"x"});
+      testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "1e308")});
+    };
+    TallyRig r;
+    files();
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows("Weight: 1e308!")) << units;
+    TallyRig s;
+    files();
+    s.keys().type("w").type("80").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", units == "kg" ? "176" : "80")) << units;
+  }
+}
+
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
   TallyRig r;
   testing_rig::write_lines("BOB.NDX", {});
