@@ -128,7 +128,8 @@ bool enter_number(Context& tk, int row, int col, int width, double max, std::str
     if (c == 0) continue;
     const bool digit = c >= '0' && c <= '9';
     if (fresh && (digit || c == '.')) t.clear();
-    fresh = false;
+    // A stray letter is refused and leaves the value shown to be replaced, not appended to.
+    if (digit || c == '.') fresh = false;
     const bool room = static_cast<int>(t.size()) < width;
     // A digit that would take the value past its range is refused as it is typed.
     if (digit && room && val(t + c) <= max) t += c;

@@ -56,7 +56,7 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
 
 std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string& trend) {
   return "  " + left(screen_date(day.field[kDate]), 8) + right(listed_weight(day.field[kWeight], kgflag), 10) +
-         right(trend, 9) + right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
+         right(trend, 9) + right(day.field[kSumCals], 11) + right(shown_burned(day.field[kSumExCals]), 11) + right(net_calories(day), 11);
 }
 
 void DAYLIST(Recs& r) {
@@ -68,7 +68,7 @@ void DAYLIST(Recs& r) {
   WPRINT(tk, 1, 1,
          "  " + left("Date", 8) + right(r.kgflag == 1 ? "Weight kg" : "Weight lb", 10) + right("Trend", 9) +
              right("Calories", 11) +
-             right("Exercise", 11) + right("Net", 11));
+             right("Burned", 11) + right("Net", 11));
   WPRINT(tk, 2, 1, "  " + std::string(60, '\xc4'));
 
   // Line i of the bar is display line i - 1, the newest day first.

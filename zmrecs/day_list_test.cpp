@@ -39,7 +39,7 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   t.keys().keys({X + keys::kEnd});
   EXPECT_EQ(t.run(), "waiting");
   // The oldest day is at the bottom of the window with the bar on it; the newest has scrolled away.
-  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000       -100       1900"),
+  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000        100       1900"),
             std::string::npos);
   EXPECT_EQ(t.rig.attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
   EXPECT_FALSE(t.shows("02/09/95"));

@@ -150,7 +150,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     const Lines report = read_lines_of("ANNE.PRT");
     ASSERT_EQ(report.size(), 11u);
     EXPECT_EQ(report[0], "ZELMARO daily data of ANNE, 03/01/95 to 03/05/95");
-    EXPECT_EQ(report[4], "03/01/95    182   2000   -100   1900    80");
+    EXPECT_EQ(report[4], "03/01/95    182   2000    100   1900    80");
     EXPECT_EQ(report[5].substr(0, 15), "03/02/95       ");
     EXPECT_EQ(report[10], "Days: 5");
   }
@@ -165,7 +165,7 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("From 03/02/95 to 03/05/95"));
   EXPECT_TRUE(t.shows("Days counted: 4"));
   EXPECT_TRUE(t.shows("Calories eaten                8000              2000"));
-  EXPECT_TRUE(t.shows("Exercise calories             -600              -150"));
+  EXPECT_TRUE(t.shows("Calories burned                600               150"));
   EXPECT_TRUE(t.shows("Protein (g)                    320                80"));
   EXPECT_TRUE(t.shows("Fibre (g)                        0                 0"));
   EXPECT_TRUE(t.shows("Weight change: -1.5 lb"));

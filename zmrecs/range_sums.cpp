@@ -17,7 +17,7 @@ using namespace datafiles;
 
 const std::array<SumLine, 9> kSumLines = {{
     {kSumCals, "Calories eaten"},
-    {kSumExCals, "Exercise calories"},
+    {kSumExCals, "Calories burned"},
     {kSumPro, "Protein (g)"},
     {kSumCrb, "Carbohydrate (g)"},
     {kSumFat, "Fat (g)"},
@@ -67,7 +67,8 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   WPRINT(tk, 4, 3, std::string(20, ' ') + right("Total", 14) + right("Daily average", 18));
   int row = 5;
   for (const auto& line : kSumLines) {
-    const double total = s.total[line.field];
+    // Exercise is stored negative and shown, as everywhere in these programs, as calories burned.
+    const double total = line.field == kSumExCals ? -s.total[line.field] : s.total[line.field];
     const std::string average = s.days > 0 ? one_decimal(total / s.days) : "";
     WPRINT(tk, row++, 3, (std::string(line.label) + std::string(20, ' ')).substr(0, 20) +
                              right(one_decimal(total), 14) + right(average, 18));

@@ -29,6 +29,7 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
+constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -98,6 +99,8 @@ struct DayScreen {
       }
       WPRINT(k, kFirstEntry + i, 2, pad(line, 72));
     }
+    // Entries past the window are said, or the first ones of a long day would look lost.
+    WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 36));
 
     const int idx = datafiles::find_day(t.data.records, ymd);
     const bool typed = !datafiles::day_has_entries(t.diary, ymd) && idx >= 0 &&
@@ -107,11 +110,11 @@ struct DayScreen {
     if (typed) {
       const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
       for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = CLEANSTR(r.field[datafiles::kSumCals + v], 2);
-      exercise = CLEANSTR(r.field[datafiles::kSumExCals], 2);
+      exercise = decimal_figure(std::fabs(val(r.field[datafiles::kSumExCals])), 1);
     } else {
       const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
       for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
-      exercise = decimal_figure(-s.exercise, 1);
+      exercise = decimal_figure(s.exercise, 1);
     }
     WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
@@ -124,9 +127,9 @@ struct DayScreen {
     WPRINT(k, 14, 2, pad(labels, 72));
     WPRINT(k, 15, 2, pad(values, 72));
     WPRINT(k, 16, 2, pad(limits, 72));
-    const double net = val(shown[datafiles::kCalories]) + val(exercise);
+    const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
-    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
+    WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
     WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
   }
@@ -186,17 +189,25 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // A number typed over a value on the screen's row.
-  bool ask_number(int row, int col, int width, double max, std::string& text) {
+  // A value asked in a window of its own, after its prompt; the first digit typed replaces the value shown.
+  bool ask_number(const std::string& title, const std::string& prompt, double max, std::string& text) {
     Context& k = tk();
+    WOPEN(k, 10, 18, 5, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, title);
+    WPRINT(k, 2, 3, prompt);
+    WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    return zmfoods::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+    const bool ok = zmfoods::enter_number(k, k.win.row[k.win.level] + 2,
+                                          k.win.col[k.win.level] + 4 + static_cast<int>(prompt.size()), 7, max, text);
+    WCLOSE(k);
+    return ok;
   }
 
   void enter_weight() {
     std::string w = weight_impossible() ? "" : weight_shown();
     const bool kg = t.c.kgflag == 1;
-    if (!ask_number(1, 54, 6, kg ? datafiles::kMostPounds / datafiles::kPoundsPerKilo : datafiles::kMostPounds, w))
+    if (!ask_number("[ WEIGHT ]", kg ? "Weight (kg):" : "Weight (lb):",
+                    kg ? datafiles::kMostPounds / datafiles::kPoundsPerKilo : datafiles::kMostPounds, w))
       return;
     const double v = val(w);
     // The data file holds pounds whatever the screen shows.
@@ -206,7 +217,7 @@ struct DayScreen {
 
   void enter_exercise() {
     std::string x = datafiles::value_text(datafiles::day_exercise(t.diary, ymd));
-    if (!ask_number(17, 21, 6, datafiles::kMaxExercise, x)) return;
+    if (!ask_number("[ EXERCISE ]", "Exercise: calories burned", datafiles::kMaxExercise, x)) return;
     datafiles::set_exercise(t.diary, ymd, val(x));
     changed = diary_changed = true;
   }

@@ -57,7 +57,7 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_TRUE(r.shows("Milk 2%"));
   // The running totals on screen: 1.5 milk + .5 apple, as counted by hand.
   EXPECT_TRUE(r.shows("           230.5    12.2    30.5     7.7      30   173.5   610.5     2.2"));
-  EXPECT_TRUE(r.shows("Exercise calories: -250"));
+  EXPECT_TRUE(r.shows("Calories burned: 250"));
   EXPECT_TRUE(r.shows("Net calories: -19.5"));
 
   TallyRig s;
@@ -115,7 +115,7 @@ TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
   EXPECT_TRUE(r.shows("Date: 03/13/95"));
   EXPECT_TRUE(r.shows("Typed sums from the daily records"));
   EXPECT_TRUE(r.shows("            1800"));
-  EXPECT_TRUE(r.shows("Exercise calories: -100"));
+  EXPECT_TRUE(r.shows("Calories burned: 100"));
 
   // Looking, and changing only the weight, keeps the typed sums.
   TallyRig s;
@@ -161,6 +161,46 @@ TEST(Tally, AnImpossibleWeightIsShownMarkedAndTheFirstDigitReplacesIt) {
     EXPECT_EQ(s.run(TALLY), "started zelmaro");
     EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", units == "kg" ? "176" : "80")) << units;
   }
+}
+
+TEST(Tally, WeightAndExerciseAskAfterTheirPromptAndTheFirstDigitReplacesTheValue) {
+  struct Case {
+    const char* key;
+    const char* prompt;
+    std::string record;  // the day after the value, typed after a stray letter
+  } cases[] = {
+      {"w", "Weight (lb):", rec("95/03/14", "150", {"-200", "0", "0", "0", "0", "0", "0", "0", "0"})},
+      {"e", "Exercise: calories burned", rec("95/03/14", "182", {"-150", "0", "0", "0", "0", "0", "0", "0", "0"})},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    r.keys().type(c.key);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows(c.prompt)) << c.key;
+    TallyRig s;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    testing_rig::write_lines("BOB.CAL", {"X,95/03/14,200"});
+    s.keys().type(c.key).type("q150").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.key;
+  }
+}
+
+TEST(Tally, ALongDaySaysWhatIsAboveAndBelowTheEntriesShown) {
+  Lines diary;
+  for (int i = 0; i < 11; ++i) diary.push_back("F,95/03/14," + std::to_string(i + 1) + "," + kTable[0]);
+  const auto look = [&](const std::vector<int>& keys, bool above, bool below) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", diary);
+    r.keys().keys(keys);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_EQ(r.shows("more above"), above) << keys.size();
+    EXPECT_EQ(r.shows("more below"), below) << keys.size();
+  };
+  look({}, false, true);
+  look({kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80}, true, true);
+  look({kX + 79}, true, false);
 }
 
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
