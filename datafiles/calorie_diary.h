@@ -4,9 +4,11 @@
 //
 // One entry a line, CR LF:
 //   F,yy/mm/dd,servings,name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+//   Q,yy/mm/dd,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre,note
 //   X,yy/mm/dd,exercise calories burned (a positive number)
 // A food entry carries the food's values as they were when it was eaten, so a later change to the
-// food table does not rewrite past days.
+// food table does not rewrite past days. A Q entry is values without a food (sums typed in the
+// daily log, a quick add): each may be empty (0) or negative, and the note runs to the line's end.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ namespace datafiles {
 struct DiaryEntry {
   std::string date;  // yy/mm/dd
   double servings = 1;
-  Food food;
+  Food food;           // of a Q entry: the note as its name, no serving, its values
+  bool quick = false;  // a Q entry, always one serving
 };
 
 struct Diary {
@@ -38,7 +41,10 @@ struct Diary {
 };
 
 constexpr double kMaxServings = 99;
-constexpr double kMaxExercise = 9999;
+constexpr double kMaxExercise = 99999;  // burned in a day: the most a daily sum may hold
+constexpr double kMostQuickValue = 99999;  // either way, as a daily sum may be typed
+// The note of the entry that holds a day's sums as typed in the daily log.
+constexpr const char* kTypedNote = "Typed in the daily log";
 
 // The sums of one day: exercise burned (positive) and the eight food values.
 struct DaySums {
@@ -69,6 +75,14 @@ bool remove_diary_days(Diary& d, int32_t first, int32_t last);
 // 0 removes the day's exercise entry.
 void set_exercise(Diary& d, const std::string& date, double calories);
 DaySums day_sums(const Diary& d, const std::string& date);
+
+// The one rule for a day's sums: a day with entries has their sums. Keeps a record revised in the
+// daily log (before, as it was; after, as typed) true to it: a day without entries whose sums were
+// typed gets one Q entry of kTypedNote with them (exercise as its X line); on a day with entries
+// each sum the person changed moves that entry by the difference (made when missing, dropped when
+// it comes to nothing), so the day's sums are what was typed and its foods stay. True when the
+// diary changed.
+bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after);
 
 // Fields 5-13 of the record from the sums: exercise stored negative, one value per field.
 void put_sums(DailyRecord& r, const DaySums& s);

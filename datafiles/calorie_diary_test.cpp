@@ -84,6 +84,35 @@ TEST(CalorieDiary, LinesThatAreNoEntryStayAfterTheEntryTheyFollowed) {
   }
 }
 
+// Values without a food: empty values are 0, values may be negative, the note runs to the line's end.
+TEST(CalorieDiary, QuickEntriesReadWriteAndCount) {
+  struct Case {
+    std::string line;
+    bool read;
+    std::string written;
+  } cases[] = {
+      {"Q,95/03/14,250,,,,,,,,Coffee, and cake", true, "Q,95/03/14,250,0,0,0,0,0,0,0,Coffee, and cake"},
+      {"Q,95/03/14,-67.5,1,2,3,4,5,6,7,", true, "Q,95/03/14,-67.5,1,2,3,4,5,6,7,"},
+      {"Q,95/03/14,-0,-.0001,0,0,0,0,0,0,  a note  ", true, "Q,95/03/14,0,0,0,0,0,0,0,0,a note"},
+      {"Q,95/03/14,99999,0,0,0,0,0,0,-99999,x", true, "Q,95/03/14,99999,0,0,0,0,0,0,-99999,x"},
+      {"Q,95/03/14,100000,0,0,0,0,0,0,0,too much", false, ""},
+      {"Q,95/03/14,--1,0,0,0,0,0,0,0,", false, ""},
+      {"Q,95/03/14,250,0,0,0,0,0,0,0", false, ""},  // no place for the note: cut off
+  };
+  for (const Case& c : cases) {
+    Diary d;
+    EXPECT_EQ(take_diary_line(c.line, d), c.read) << c.line;
+    if (!c.read) continue;
+    ASSERT_EQ(d.foods.size(), 1u);
+    EXPECT_EQ(entry_line(d.foods[0]), c.written) << c.line;
+  }
+  Diary d;
+  ASSERT_TRUE(take_diary_line("Q,95/03/14,-67.5,1,2,3,4,5,6,7,", d));
+  d.foods.push_back({"95/03/14", 2, kApple});
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kCalories], 190 - 67.5);
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kFibre], 7 + 8.8);
+}
+
 TEST(CalorieDiary, SumsOfAHandCountedDayGoIntoFieldsFiveToThirteen) {
   Diary d;
   d.foods.push_back({"95/03/14", 1.5, kMilk});

@@ -126,6 +126,51 @@ TEST(DayList, EditsAndDeletesTheHighlightedDay) {
   EXPECT_EQ(read_lines_of("temp.dat").size(), 6u);  // the version before this save
 }
 
+// The counter's diary stays true to what R saves: typed sums become an entry, a changed sum of a
+// counted day moves that entry by the difference, a deleted day's entries go.
+TEST(DayList, SavedDaysKeepTheCountersDiaryTrueToTheirSums) {
+  const std::string apple = "Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string counted = record("95/03/02", "181", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"});
+  const std::string typed = record("95/03/01", "182", {"-100", "2000"});
+  const auto start = [&](RecsRig& t) {
+    t.handoff(2);
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", typed, counted});
+    testing_rig::write_lines("ANNE.CAL", {"F,95/03/02,1," + apple});
+  };
+  RecsRig look;
+  start(look);
+  look.keys().type("e");
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("Counted foods stay; a sum you change goes"));
+
+  struct Case {
+    const char* name;
+    std::vector<int> keys;  // from the list, newest day (03/02) first
+    std::vector<std::string> file, diary;
+  } cases[] = {
+      {"calories of a counted day typed as 200",
+       {'e', X + keys::kDown, 13, X + keys::kCtrlEnd, '2', '0', '0', 13, 'x'},
+       {typed, record("95/03/02", "181", {"0", "200", ".5", "25", ".3", "0", "2", "195", "4.4"})},
+       {"F,95/03/02,1," + apple, "Q,95/03/02,105,0,0,0,0,0,0,0,Typed in the daily log"}},
+      {"a typed day's weight changed",
+       {X + keys::kDown, 'e', 13, X + keys::kCtrlEnd, '1', '8', '0', 13, 'x'},
+       {record("95/03/01", "180", {"-100", "2000"}), counted},
+       {"X,95/03/01,100", "Q,95/03/01,2000,0,0,0,0,0,0,0,Typed in the daily log", "F,95/03/02,1," + apple}},
+      {"a counted day deleted", {'d', 'y'}, {typed}, {}},
+  };
+  for (const Case& c : cases) {
+    RecsRig t;
+    start(t);
+    t.keys().keys(c.keys).type("x");
+    EXPECT_EQ(t.run(), "started zelmaro") << c.name;
+    std::vector<std::string> file{"Z3.0,,,,,,,,"};
+    file.insert(file.end(), c.file.begin(), c.file.end());
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), file) << c.name;
+    if (c.diary.empty()) EXPECT_FALSE(testing_rig::exists("ANNE.CAL")) << c.name;
+    else EXPECT_EQ(read_lines_of("ANNE.CAL"), c.diary) << c.name;
+  }
+}
+
 TEST(DayList, EscOnTheDayScreenKeepsTheDayAsItWas) {
   RecsRig t;
   t.handoff(2);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "datafiles/calorie_diary.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -77,7 +78,7 @@ void edit_value(Recs& r, DailyRecord& day, int line) {
 
 }  // namespace
 
-bool DAYSCREEN(Recs& r, DailyRecord& day) {
+bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   Context& tk = r.tk;
   DailyRecord work = day;
   WOPEN(tk, 3, 16, 19, 50, ATTR(tk.fcolor[1], tk.bcolor[8]), 2, 2, 0);
@@ -90,7 +91,12 @@ bool DAYSCREEN(Recs& r, DailyRecord& day) {
   }
   WPRINT(tk, 14, 3, "Exercise: type the calories burned; they are");
   WPRINT(tk, 15, 3, "stored negative, so net = eaten - burned.");
-  WPRINT(tk, 16, 3, "Leave a value empty for a day without it.");
+  if (counted) {
+    WPRINT(tk, 16, 3, "Counted foods stay; a sum you change goes");
+    WPRINT(tk, 17, 3, "to the entry \"" + std::string(kTypedNote) + "\".");
+  } else {
+    WPRINT(tk, 16, 3, "Leave a value empty for a day without it.");
+  }
   WTITLE(tk, 5, "[ <ENTER> edit   X keep day   <ESC> cancel ]");
 
   // The bar covers the labels; the values keep their own colour beside it.

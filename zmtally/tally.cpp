@@ -56,7 +56,7 @@ struct DayScreen {
   std::string ymd;
   bool had_entries = false;
   bool changed = false;
-  bool diary_changed = false;
+  bool diary_changed = false;  // also when sums typed in the daily log became the day's entry
   std::string weight;  // pounds, as the record holds it
   int sel = 0;
   int top = 0;
@@ -92,7 +92,7 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
+        line = right(d.quick ? "" : datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
@@ -102,21 +102,11 @@ struct DayScreen {
     // Entries past the window are said, or the first ones of a long day would look lost.
     WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 36));
 
-    const int idx = datafiles::find_day(t.data.records, ymd);
-    const bool typed = !datafiles::day_has_entries(t.diary, ymd) && idx >= 0 &&
-                       datafiles::has_sums(t.data.records[static_cast<size_t>(idx)]);
+    // A day's sums are the sums of its entries, those typed in the daily log among them.
     std::array<std::string, datafiles::kFoodValues> shown;
-    std::string exercise;
-    if (typed) {
-      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = CLEANSTR(r.field[datafiles::kSumCals + v], 2);
-      exercise = decimal_figure(std::fabs(val(r.field[datafiles::kSumExCals])), 1);
-    } else {
-      const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
-      exercise = decimal_figure(s.exercise, 1);
-    }
-    WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
+    const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
+    for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
+    const std::string exercise = decimal_figure(s.exercise, 1);
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -173,6 +163,7 @@ struct DayScreen {
     if (e.empty()) return;
     Context& k = tk();
     datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(sel)]];
+    if (d.quick) return;  // values without a food have no servings
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
@@ -265,9 +256,15 @@ void TALLY(zmfoods::Companion& c) {
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
-    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     const int idx = datafiles::find_day(t.data.records, d.ymd);
-    if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
+    if (idx >= 0) {
+      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
+      d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
+      // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
+      if (!datafiles::day_has_entries(t.diary, d.ymd))
+        d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
+    }
+    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     datafiles::read_limits_file(tk, c.username, d.lmt);
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);

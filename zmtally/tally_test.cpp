@@ -107,34 +107,48 @@ TEST(Tally, TheDayShowsTheWeekdayOfTheCalendarItNames) {
   }
 }
 
-TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
+// Sums typed in the daily log are the day's entry "Typed in the daily log": shown, added to, and
+// saved with the day, never dropped.
+TEST(Tally, SumsTypedInTheDailyLogBecomeAnEntryThatNewEntriesAddTo) {
+  const std::string typed = "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log";
   TallyRig r;
   const std::string old_file = read_bytes("BOB.ZMR");
   r.keys().type("-");
   EXPECT_EQ(r.run(TALLY), "waiting");
   EXPECT_TRUE(r.shows("Date: 03/13/95"));
-  EXPECT_TRUE(r.shows("Typed sums from the daily records"));
+  EXPECT_TRUE(r.shows("Typed in the daily log"));
   EXPECT_TRUE(r.shows("            1800"));
   EXPECT_TRUE(r.shows("Calories burned: 100"));
 
-  // Looking, and changing only the weight, keeps the typed sums.
+  // Looking changes nothing: neither file is written.
   TallyRig s;
   s.keys().type("-+-").type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
-  EXPECT_FALSE(testing_rig::exists("temp.dat"));
-  TallyRig t;
-  t.keys().type("-w").type("180").key(13).type("x");
-  EXPECT_EQ(t.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""}));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
 
-  // Adding an entry counts the day anew.
-  TallyRig u;
-  u.keys().type("-");
-  u.add("a", "1");
-  u.keys().type("x");
-  EXPECT_EQ(u.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "182", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"}));
+  struct Case {
+    const char* name;
+    std::function<void(TallyRig&)> keys;
+    std::string record;
+    Lines diary;
+  } cases[] = {
+      {"the weight changed", [](TallyRig& t) { t.keys().type("-w").type("180").key(13); },
+       rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,100", typed}},
+      {"an apple added", [](TallyRig& t) { t.keys().type("-"); t.add("a", "1"); },
+       rec("95/03/13", "182", {"-100", "1895", ".5", "25", ".3", "0", "2", "195", "4.4"}),
+       {"X,95/03/13,100", typed, "F,95/03/13,1," + kTable[0]}},
+      {"more exercise", [](TallyRig& t) { t.keys().type("-e").type("250").key(13); },
+       rec("95/03/13", "182", {"-250", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,250", typed}},
+  };
+  for (const Case& c : cases) {
+    TallyRig t;
+    c.keys(t);
+    t.keys().type("x");
+    EXPECT_EQ(t.run(TALLY), "started zelmaro") << c.name;
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.name;
+    EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.name;
+  }
 }
 
 TEST(Tally, WeightInKilogramsIsStoredInPounds) {
@@ -293,7 +307,8 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
        {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
       {"the weight of the day before, then the signal in the food list", SIGHUP,
        [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
-       {kHeader, rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""})}, {}},
+       {kHeader, rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"})},
+       {"X,95/03/13,100", "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log"}},
       {"nothing changed", SIGTERM, [](TallyRig& r) { r.keys().type("-+").signal(SIGTERM); }, {kHeader, kTyped}, {}},
   };
   for (const Case& c : cases) {
