@@ -112,6 +112,7 @@ bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
     if (take_diary_line(line, d)) kept.readable(line, day_of(comma_fields(line)[1]));
     else kept.unreadable(line);
   }
+  kept.finish();
   return true;
 }
 

@@ -63,6 +63,8 @@ TEST(CalorieDiary, LinesThatAreNoEntryStayAfterTheEntryTheyFollowed) {
       {"a day sorted away takes them along", {apple, no_servings, ran, cut_off}, none,
        {ran, cut_off, apple, no_servings}, 1},
       {"a second exercise line of a day", {ran, again, apple}, none, {ran, again, apple}, 1},
+      {"between two equal entries", {apple, cut_off, apple}, none, {apple, cut_off, apple}, 2},
+      {"after the second of two equal entries", {apple, apple, cut_off}, none, {apple, apple, cut_off}, 2},
       {"an entry added after them", {apple, cut_off},
        [&](Diary& d) { d.foods.push_back({"95/03/14", 2, kMilk}); },
        {apple, cut_off, "F,95/03/14,2,Milk 2%,1 cup,122,8,12,5,20,115,342,0"}, 2},

@@ -139,6 +139,7 @@ DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
     kept.readable(lines[i], day);
     take_record_line(lines[i], f);
   }
+  kept.finish();
   sort_by_date(f.records);
   return f;
 }
@@ -190,6 +191,7 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
     lines.push_back(line);
     day.push_back(n);
   });
+  kept.finish();
   std::vector<std::size_t> order;
   if (!std::is_sorted(day.begin(), day.end())) {
     order.resize(lines.size());

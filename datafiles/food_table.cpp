@@ -131,6 +131,7 @@ bool read_food_table(toolkit::Context& tk, const std::string& username, std::vec
       reader.unreadable(line);
     }
   }
+  reader.finish();
   sort_foods(foods);
   return true;
 }
