@@ -108,9 +108,16 @@ TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {
   RecsRig replace;
   start(replace);
   testing_rig::write_lines("BOB.ZMR", bob);
+  const std::string apple = "F,95/03/02,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  testing_rig::write_lines("BOB.CAL", {apple});
   replace.keys().type("o").type("bob").key(13).key(13).type("--").key(13).type("y ").type("x");
   EXPECT_EQ(replace.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"), (Lines{bob[0], anne[1], anne[2], anne[3], bob[2]}));
+  // Bob's counter shows the copied sums: typed entries, his apple kept and the difference beside it.
+  EXPECT_EQ(read_lines_of("BOB.CAL"),
+            (Lines{"X,95/03/01,100", "Q,95/03/01,2000,80,0,0,0,0,0,0,Typed in the daily log", "X,95/03/02,200", apple,
+                   "Q,95/03/02,2005,89.5,0,0,0,0,0,0,Typed in the daily log",
+                   "Q,95/03/03,1900,70,0,0,0,0,0,0,Typed in the daily log"}));
 }
 
 TEST(FileMenu, CopyRefusesAUserWithoutAFileAndTheUserThemself) {
