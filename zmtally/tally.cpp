@@ -107,6 +107,11 @@ struct DayScreen {
     const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
     for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
     const std::string exercise = decimal_figure(s.exercise, 1);
+    // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
+    const size_t unread = t.diary.kept.size();
+    WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
+                                                  datafiles::diary_name(t.c.username) +
+                                                  " could not be read; kept as it stands.", 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);

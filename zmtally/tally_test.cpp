@@ -217,6 +217,20 @@ TEST(Tally, ALongDaySaysWhatIsAboveAndBelowTheEntriesShown) {
   look({kX + 79}, true, false);
 }
 
+TEST(Tally, ACutOffDiaryLineIsSaidAndKeptAfterTheEntryItFollowed) {
+  const std::string apple = "F,95/03/14,1," + kTable[0], cut_off = "F,95/03/14,1,Milk 2%,1 cup,12";
+  TallyRig r;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("1 line of BOB.CAL could not be read; kept as it stands."));
+  TallyRig s;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  s.add("m", "2");
+  s.keys().type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,2," + kTable[1]}));
+}
+
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
   TallyRig r;
   testing_rig::write_lines("BOB.NDX", {});
