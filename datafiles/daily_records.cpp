@@ -37,16 +37,28 @@ std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
   return order;
 }
 
+// Whether yy/mm/dd names a calendar day of 19yy, as the system reads every two-digit year
+// (95/02/30 would be read as a day in March). Worked from the digits: it runs for every record.
+bool calendar_day(const std::string& d) {
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+  const auto two = [&](std::size_t at) {
+    const bool digits = d[at] >= '0' && d[at] <= '9' && d[at + 1] >= '0' && d[at + 1] <= '9';
+    return digits ? (d[at] - '0') * 10 + (d[at + 1] - '0') : -1;
+  };
+  const int year = two(0), month = two(3), day = two(6);
+  if (year < 0 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int y = 1900 + year;
+  const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 // The day of a line's date with its blanks removed; -1 when the line is no record: its date names
-// no calendar day (95/02/30 would be read as a day in March).
+// no calendar day.
 int32_t line_day(std::string_view line, DailyRecord& date_only) {
   split_record_into(line, date_only, kDate);
   std::erase_if(date_only.field[kDate], is_blank);
-  const int32_t n = record_day(date_only);
-  if (n < 0) return -1;
-  const std::string& d = date_only.field[kDate];
-  const std::string yymmdd{d[0], d[1], d[3], d[4], d[6], d[7]};
-  return toolkit::DATETEXT(n, 6) == yymmdd ? n : -1;
+  return calendar_day(date_only.field[kDate]) ? record_day(date_only) : -1;
 }
 
 // A record's line as one record with its blanks removed.

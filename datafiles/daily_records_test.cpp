@@ -109,6 +109,8 @@ TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
       {"before every record: stays first", {note, d3, d1}, none, {note, d1, d3}},
       {"a record sorted away takes it along", {d5, note, d1, d3}, none, {d1, d3, d5, note}},
       {"a record with an impossible date is such a line", {d1, bad_date, d3}, none, {d1, bad_date, d3}},
+      {"so is one of a day its year lacks", {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))},
+       none, {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))}},
       {"its record changed", {d1, note, d3},
        [](DailyFile& f) { put_day(f.records, day("95/03/01", "181")); },
        {record_line(day("95/03/01", "181")), note, d3}},
