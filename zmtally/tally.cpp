@@ -110,8 +110,8 @@ struct DayScreen {
     // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
     const size_t unread = t.diary.kept.size();
     WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
-                                                  datafiles::diary_name(t.c.username) +
-                                                  " could not be read; kept as it stands.", 72));
+                                                  datafiles::diary_name(t.c.username) + " could not be read; kept as " +
+                                                  (unread == 1 ? "it stands." : "they stand."), 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
