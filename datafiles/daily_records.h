@@ -14,7 +14,7 @@ namespace datafiles {
 struct DailyFile {
   std::string header = kEmptyHeader;  // line 1 exactly as it stands; a missing file gets the empty one
   std::vector<DailyRecord> records;   // sorted by date once read (see sort_by_date)
-  // Lines that are no record (no date that reads as a day), each kept after the record it followed.
+  // Lines that are no record (no date naming a calendar day), each kept after the record it followed.
   KeptLines<int32_t> kept;
 };
 
@@ -39,7 +39,7 @@ DailyFile daily_file_from_lines(const std::vector<std::string>& lines);
 std::vector<std::string> daily_file_lines(const DailyFile& f);
 
 // False when the data file is missing (f then holds the empty header and no records). Lines holding
-// only blanks are passed over; a line whose date reads as a day is one record, split as far as it
+// only blanks are passed over; a line whose date names a calendar day is one record, split as far as it
 // can be, and any other line is kept as it stands, so a file written by hand loses nothing: records
 // out of order are sorted, a doubled date keeps both.
 bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f);
