@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/date_library.h"
 #include "core/fatal_error.h"
+#include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 
 namespace datafiles {
@@ -68,26 +71,71 @@ TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate)
   EXPECT_EQ(testing_rig::read_bytes("temp.dat"), before);  // the previous version, whole
 }
 
-// Records far out of order, a date with blanks in it, an unreadable date: the file reader and the
-// reader of lines give the same table, unreadable first, one date's records in their file order.
+// Records far out of order and a date with blanks in it: the file reader and the reader of lines
+// give the same table, one date's records in their file order.
 TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
   testing_rig::ScratchDir dir;
   const std::vector<std::string> lines = {
       "Z3.0,,,,,,,,",
       record_line(day("95/03/09", "1")), record_line(day("95/03/ 03", "2")), record_line(day("95/03/01", "3")),
-      record_line(day("not a date", "4")), record_line(day("95/03/09", "5")), record_line(day("94/12/31", "6")),
-      record_line(day("95/03/03", "7"))};
-  const std::vector<std::string> sorted = {"=4", "94/12/31=6", "95/03/01=3", "95/03/03=2",
+      record_line(day("95/03/09", "5")), record_line(day("94/12/31", "6")), record_line(day("95/03/03", "7"))};
+  const std::vector<std::string> sorted = {"94/12/31=6", "95/03/01=3", "95/03/03=2",
                                            "95/03/03=7", "95/03/09=1", "95/03/09=5"};
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
   testing_rig::write_bytes("ANNE.ZMR", bytes);
   DailyFile f;
   ASSERT_TRUE(read_daily_file("ANNE", f));
-  std::vector<std::string> got = dates(f.records);
-  got[0] = got[0].substr(got[0].find('='));  // the unreadable date, its blanks removed
-  EXPECT_EQ(got, sorted);
+  EXPECT_EQ(dates(f.records), sorted);
   EXPECT_EQ(dates(daily_file_from_lines(lines).records), dates(f.records));
+}
+
+// A line that is no record (no date that reads as a day) is written back byte for byte after the
+// record it followed, whatever happens to the records around it.
+TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
+  const std::string d1 = record_line(day("95/03/01", "180")), d3 = record_line(day("95/03/03", "179")),
+                    d5 = record_line(day("95/03/05", "178"));
+  const std::string note = "weighed at the gym, not at home", bad_date = record_line(day("95/13/45", " 177 "));
+  using Edit = std::function<void(DailyFile&)>;
+  const Edit none = [](DailyFile&) {};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // after the header
+    Edit edit;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"before every record: stays first", {note, d3, d1}, none, {note, d1, d3}},
+      {"a record sorted away takes it along", {d5, note, d1, d3}, none, {d1, d3, d5, note}},
+      {"a record with an impossible date is such a line", {d1, bad_date, d3}, none, {d1, bad_date, d3}},
+      {"so is one of a day its year lacks", {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))},
+       none, {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))}},
+      {"its record changed", {d1, note, d3},
+       [](DailyFile& f) { put_day(f.records, day("95/03/01", "181")); },
+       {record_line(day("95/03/01", "181")), note, d3}},
+      {"its record deleted: where it stood", {d1, d3, note, note + "!", d5},
+       [](DailyFile& f) { remove_days(f.records, record_day(day("95/03/03")), record_day(day("95/03/03"))); },
+       {d1, note, note + "!", d5}},
+      {"a day added after its record", {d1, note, d5},
+       [](DailyFile& f) { put_day(f.records, day("95/03/03", "179")); }, {d1, note, d3, d5}},
+  };
+  for (const Case& c : cases) {
+    testing_rig::ScratchDir dir;
+    testing_rig::Rig rig;
+    std::vector<std::string> lines{"Z3.0,,,,,,,,"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    std::vector<std::string> want{"Z3.0,,,,,,,,"};
+    want.insert(want.end(), c.want.begin(), c.want.end());
+    // The reader of the file and the reader of lines, each through a save.
+    testing_rig::write_lines("ANNE.ZMR", lines);
+    DailyFile f;
+    ASSERT_TRUE(read_daily_file("ANNE", f));
+    c.edit(f);
+    write_daily_file("ANNE", f);
+    EXPECT_EQ(testing_rig::read_lines_of("ANNE.ZMR"), want) << c.name;
+    DailyFile g = daily_file_from_lines(lines);
+    c.edit(g);
+    EXPECT_EQ(daily_file_lines(g), want) << c.name;
+  }
 }
 
 TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {

@@ -96,9 +96,11 @@ bool parse_food_line(const std::string& line, Food& f) {
   return true;
 }
 
+std::string food_key(const Food& f) { return upper(f.name); }
+
 void sort_foods(std::vector<Food>& foods) {
   std::stable_sort(foods.begin(), foods.end(),
-                   [](const Food& a, const Food& b) { return upper(a.name) < upper(b.name); });
+                   [](const Food& a, const Food& b) { return food_key(a) < food_key(b); });
 }
 
 int find_food(const std::vector<Food>& foods, const std::string& name) {
@@ -116,32 +118,37 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
 }
 
 bool read_food_table(const std::string& username, std::vector<Food>& foods,
-                     int* skipped, std::vector<std::string>* unread) {
+                     int* skipped, KeptLines<std::string>* kept) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
-  if (unread != nullptr) unread->clear();
+  KeptLines<std::string> unread;
+  KeptLineReader<std::string> reader(kept != nullptr ? *kept : unread);
+  if (kept != nullptr) kept->clear();
   if (!read_optional_lines(food_table_name(username), lines, loc::kReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {
       foods.push_back(f);
+      reader.readable(line, food_key(f));
     } else if (!trim(line).empty()) {
       if (skipped != nullptr) ++*skipped;
-      if (unread != nullptr) unread->push_back(line);
+      reader.unreadable(line);
     }
   }
+  reader.finish();
   sort_foods(foods);
   return true;
 }
 
 void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults,
-                      const std::vector<std::string>& unread) {
+                      const KeptLines<std::string>& kept) {
   sort_foods(foods);
-  std::vector<std::string> lines = unread;
-  for (const Food& f : foods) lines.push_back(food_line(f));
-  platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
-                              loc::kWriteFoods, faults);
+  std::vector<std::string> lines, keys;
+  for (const Food& f : foods) lines.push_back(food_line(f)), keys.push_back(food_key(f));
+  platform::write_file_safely(platform::name_on_disk(food_table_name(username)),
+                              platform::crlf_lines(with_kept_lines(std::move(lines), keys, kept)), loc::kWriteFoods,
+                              faults);
 }
 
 }  // namespace datafiles

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/kept_lines.h"
 #include "platform/files.h"
 
 namespace datafiles {
@@ -60,13 +61,16 @@ int find_food(const std::vector<Food>& foods, const std::string& name);
 // Index of the first food whose name begins with prefix (case ignored), -1 when none.
 int find_prefix(const std::vector<Food>& foods, const std::string& prefix);
 
+// Where a food sorts in the table: its name without regard to case.
+std::string food_key(const Food& f);
+
 // False when the file is missing; lines that are not foods are passed over, counted in skipped and
-// kept as they stand in unread (blank ones are dropped).
+// kept as they stand in kept, each with the food it followed (blank ones are dropped).
 bool read_food_table(const std::string& username, std::vector<Food>& foods,
-                     int* skipped = nullptr, std::vector<std::string>* unread = nullptr);
-// The unread lines first, as they stand (a save must not lose a food a person can still mend by
-// hand), then the foods sorted, one line each, through the safe writer.
+                     int* skipped = nullptr, KeptLines<std::string>* kept = nullptr);
+// The foods sorted, one line each, through the safe writer, each kept line as it stands after the
+// food it followed (a save must not lose a food a person can still mend by hand).
 void write_food_table(const std::string& username, std::vector<Food> foods,
-                      platform::WriteFaults* faults = nullptr, const std::vector<std::string>& unread = {});
+                      platform::WriteFaults* faults = nullptr, const KeptLines<std::string>& kept = {});
 
 }  // namespace datafiles

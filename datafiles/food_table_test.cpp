@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 
 namespace datafiles {
@@ -57,6 +60,42 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
   EXPECT_EQ(foods[1].name, "Plum");
   EXPECT_EQ(foods[1].serving, "1 fruit");
   EXPECT_EQ(skipped, 5);
+}
+
+// A line that is no food is written back byte for byte after the food it followed.
+TEST(FoodTable, LinesThatAreNoFoodStayAfterTheFoodTheyFollowed) {
+  const std::string pear = "Pear,1 medium,100,.6,27,.2,0,2,206,5.5", apple = "apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string word = "Plum,1 fruit,thirty,.5,7.5,.2,0,0,104,.9", cut_off = "Fig,1,47";
+  using Edit = std::function<void(std::vector<Food>&)>;
+  const Edit none = [](std::vector<Food>&) {};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Edit edit;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"before every food", {word, pear}, none, {word, pear}},
+      {"its food sorted away takes it along", {pear, word, apple}, none, {apple, pear, word}},
+      {"its food changed", {apple, cut_off, pear},
+       [](std::vector<Food>& f) { f[0].value[kCalories] = 90; },
+       {"apple,1 medium,90,.5,25,.3,0,2,195,4.4", cut_off, pear}},
+      {"its food deleted: where it stood", {apple, pear, word},
+       [](std::vector<Food>& f) { f.erase(f.begin() + 1); }, {apple, word}},
+      {"a food added after it", {apple, cut_off},
+       [](std::vector<Food>& f) { f.push_back({"Banana", "1", {105, 0, 0, 0, 0, 0, 0, 0}}); },
+       {apple, cut_off, "Banana,1,105,0,0,0,0,0,0,0"}},
+  };
+  for (const Case& c : cases) {
+    testing_rig::ScratchDir dir;
+    testing_rig::Rig rig;
+    testing_rig::write_lines("ANN.NDX", c.lines);
+    std::vector<Food> foods;
+    KeptLines<std::string> kept;
+    ASSERT_TRUE(read_food_table("ANN", foods, nullptr, &kept));
+    c.edit(foods);
+    write_food_table("ANN", foods, nullptr, kept);
+    EXPECT_EQ(testing_rig::read_lines_of("ANN.NDX"), c.want) << c.name;
+  }
 }
 
 TEST(FoodTable, MissingTableAndNameLookups) {

@@ -10,13 +10,12 @@
 #include <sstream>
 
 #include "core/date_library.h"
+#include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
 namespace {
 
-// A weight above this in either unit is no person's weight.
-constexpr double kHeaviest = 1500;
 // Years of daily weights fit in a few hundred kilobytes; a larger file is not one, and is not read
 // into memory whole.
 constexpr off_t kLargestFile = 64 * 1024 * 1024;
@@ -212,7 +211,8 @@ WeightCsv parse_weight_csv(std::string_view text) {
       out.skipped.push_back({line_no, "unreadable weight \"" + trim(f[weight_col]).substr(0, 20) + "\""});
       continue;
     }
-    if (!(w > 0 && w <= kHeaviest)) {
+    // Checked in the file's own unit: a weight above the pounds limit is no person's in either.
+    if (!usable_weight(w)) {
       out.skipped.push_back({line_no, "weight out of range"});
       continue;
     }

@@ -5,6 +5,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kWindowDays = 28;
 constexpr int kFewestDays = 7;
-// Above this no weight is a person's: a slip in a file written by hand, which must not drag the trend
-// (nor overflow the figures shown from it).
-constexpr double kHeaviestPounds = 1500;
 
 }  // namespace
 
@@ -24,7 +22,8 @@ std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights) {
   std::vector<TrendDay> out;
   out.reserve(weights.size());
   for (const DayWeight& w : weights) {
-    if (!(w.pounds > 0 && w.pounds <= kHeaviestPounds)) continue;
+    // An impossible weight (a slip in a file written by hand) must not drag the trend.
+    if (!usable_weight(w.pounds)) continue;
     if (!out.empty() && out.back().day == w.day) continue;
     if (out.empty()) {
       out.push_back({w.day, w.pounds, w.pounds});

@@ -7,6 +7,8 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/settings_files.h"
+#include "core/date_library.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -56,8 +58,11 @@ void SHOWDATA(Main& m) {
   toolkit::WPRINT(tk, 6, 5, "Gender   = " + d.gender);
   toolkit::WPRINT(tk, 7, 5,
                   kg ? "Height   = " + centimetres_text(d.heighttext) + " cm" : "Height   = " + d.heighttext + " inches");
-  toolkit::WPRINT(tk, 11, 5,
-                  kg ? "Latest Weight = " + kilograms(d.lastwt) + " kg" : "Latest Weight = " + d.lastwt + " lbs");
+  // An impossible latest weight is no figure to convert: it is listed as it stands, marked.
+  const std::string latest_weight = datafiles::impossible_weight_field(d.lastwt) ? core::CLEANSTR(d.lastwt, 2) + "!"
+                                    : kg                                          ? kilograms(d.lastwt)
+                                                                                  : d.lastwt;
+  toolkit::WPRINT(tk, 11, 5, "Latest Weight = " + latest_weight + (kg ? " kg" : " lbs"));
   toolkit::WPRINT(tk, 12, 5, "Latest Date   = " + latest);
   toolkit::WPRINT(tk, 2, 32, "Your Weight Goal");
   toolkit::WPRINT(tk, 3, 32, kg ? "is " + kilograms(d.goalwt) + " kg" : "is " + d.goalwt + " lbs");

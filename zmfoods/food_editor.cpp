@@ -195,7 +195,7 @@ struct Editor {
 void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
   Editor ed(c);
-  std::vector<std::string> unread;
+  datafiles::KeptLines<std::string> unread;
   datafiles::read_food_table(c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");

@@ -90,13 +90,14 @@ TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
 TEST(FoodEditor, FindsByTypingAndDeletesAfterTheQuestion) {
   foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
-  // A damaged line (a word for a number) is not in the list, but the save keeps it as it stands.
+  // A damaged line (a word for a number) is not in the list, but the save keeps it as it stands,
+  // where Apricot, the food it followed, stood.
   const std::string damaged = "Banana,1 medium,one hundred,1.3,27,.4,0,1,422,3.1";
   testing_rig::write_lines("ANN.NDX", {kTable[0], "Apricot,3 fruits,50,1.5,12,.4,0,1,270,2.1", damaged, kTable[1]});
   // D opens the list; "apr" jumps to Apricot; the first question is refused, the second accepted.
   r.keys().type("d").type("apr").key(13).type("n").key(13).type("y").key(27).type("x");
   EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
-  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{damaged, kTable[0], kTable[1]}));
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], damaged, kTable[1]}));
 }
 
 TEST(FoodEditor, EditsFromTheListAndLeavesAnUnchangedTableAlone) {

@@ -7,6 +7,10 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "datafiles/weight_rule.h"
 
 namespace zmrecs {
 
@@ -25,9 +29,8 @@ std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) {
   weights.reserve(records.size());
   for (const auto& d : records) {
     const int32_t day = record_day(d);
-    if (day < 0 || d.field[kWeight].empty()) continue;
-    const double pounds = core::val(d.field[kWeight]);
-    if (pounds > 0) weights.push_back({day, pounds});
+    if (day < 0) continue;
+    if (const auto pounds = weight_of_field(d.field[kWeight])) weights.push_back({day, *pounds});
   }
   return weight_trend(std::move(weights));
 }

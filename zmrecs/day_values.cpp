@@ -19,10 +19,16 @@ std::string one_decimal(double value) {
 
 std::string shown_weight(const std::string& pounds, int16_t kgflag) {
   if (pounds.empty()) return "";
-  if (kgflag != 1) return pounds;
+  // An impossible weight is no figure to convert: it is shown as it stands, to be mended.
+  if (kgflag != 1 || datafiles::impossible_weight_field(pounds)) return pounds;
   std::string kg = core::number_text(core::val(pounds) / 2.2);
   core::ROUND1(kg);
   return core::CLEANSTR(kg, 2);
+}
+
+std::string listed_weight(const std::string& pounds, int16_t kgflag) {
+  if (!datafiles::impossible_weight_field(pounds)) return shown_weight(pounds, kgflag);
+  return core::CLEANSTR(pounds, 2).substr(0, 9) + "!";
 }
 
 std::string shown_burned(const std::string& stored) {
@@ -51,7 +57,7 @@ Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::str
   if (field == kWeight) {
     if (kgflag == 1) v *= 2.2;
     v = std::round(v * 10) / 10;
-    if (v <= 0 || v > kMostPounds) return Entry::kOutOfRange;
+    if (!datafiles::usable_weight(v)) return Entry::kOutOfRange;
     stored = one_decimal(v);
     return Entry::kTaken;
   }

@@ -101,15 +101,24 @@ void copy_days(Recs& r) {
   if (!choose_range(r, "Copy", from, to)) return;
   const auto days = days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to));
   if (days.empty()) return message(tk, {"There are no daily data from " + from + " to " + to + "."});
+  // Their counter's diary is kept true to the sums their days now have, as every save of a day does.
+  Diary their_diary;
+  read_diary(other, their_diary);
+  bool diary_changed = false;
   std::size_t copied = 0;
   for (const auto& d : days) {
-    if (find_day(theirs.records, d.field[kDate]) >= 0 &&
-        !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
+    const int at = find_day(theirs.records, d.field[kDate]);
+    if (at >= 0 && !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
       continue;
+    DailyRecord before;
+    before.field[kDate] = d.field[kDate];
+    if (at >= 0) before = theirs.records[static_cast<std::size_t>(at)];
     put_day(theirs.records, d);
+    if (keep_typed_sums(their_diary, before, d)) diary_changed = true;
     ++copied;
   }
   if (copied > 0) write_daily_file(other, theirs);
+  if (diary_changed) write_diary(other, their_diary);
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
 

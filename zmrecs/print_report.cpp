@@ -30,13 +30,13 @@ std::string right(const std::string& text, std::size_t width) {
 std::vector<std::string> report_lines(const std::string& username, const std::string& from, const std::string& to,
                                       const std::vector<DailyRecord>& days, int16_t kgflag) {
   std::vector<std::string> out{"ZELMARO daily data of " + username + ", " + from + " to " + to, ""};
-  out.push_back("  Date   Weight   Cals  ExCal    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
+  out.push_back("  Date   Weight   Cals Burned    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
   out.push_back(std::string(kgflag == 1 ? "           (kg)" : "           (lb)") +
                 "                      (g)   (g)   (g)  (mg)   (mg)   (mg)   (g)");
   for (const auto& d : days) {
     std::string line = (screen_date(d.field[kDate]) + "        ").substr(0, 8);
-    line += " " + right(shown_weight(d.field[kWeight], kgflag), 6);
-    line += " " + right(d.field[kSumCals], 6) + " " + right(d.field[kSumExCals], 6) + " " + right(net_calories(d), 6);
+    line += " " + right(listed_weight(d.field[kWeight], kgflag), 6);
+    line += " " + right(d.field[kSumCals], 6) + " " + right(shown_burned(d.field[kSumExCals]), 6) + " " + right(net_calories(d), 6);
     const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
     for (int f : rest) line += " " + right(d.field[f], 5);
     line += " " + right(d.field[kSumNa], 6) + " " + right(d.field[kSumPot], 6) + " " + right(d.field[kSumFib], 5);

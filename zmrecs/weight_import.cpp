@@ -9,6 +9,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -84,7 +85,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       continue;
     }
     const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
-    if (!(pounds > 0 && pounds <= kMostPounds)) {
+    if (!usable_weight(pounds)) {
       out.skipped.push_back({w.line, "weight out of range"});
       continue;
     }
@@ -105,7 +106,8 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       continue;
     }
     std::string& weight = records[found->second].field[kWeight];
-    if (weight.empty()) {
+    // An impossible weight counts as none: the file's weight takes its place without a question.
+    if (!weight_of_field(weight)) {
       weight = stored;
       ++out.added;
     } else if (val(weight) == val(stored)) {

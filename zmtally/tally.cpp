@@ -9,6 +9,8 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "datafiles/weight_rule.h"
+#include "datafiles/weight_trend.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
@@ -34,7 +36,7 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
-constexpr double kMaxPounds = 999;
+constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -61,7 +63,7 @@ struct DayScreen {
   std::string ymd;
   bool had_entries = false;
   bool changed = false;
-  bool diary_changed = false;
+  bool diary_changed = false;  // also when sums typed in the daily log became the day's entry
   std::string weight;  // pounds, as the record holds it
   int sel = 0;
   int top = 0;
@@ -70,9 +72,12 @@ struct DayScreen {
   Context& tk() { return t.c.tk; }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
 
+  // An impossible weight counts as none; it is shown as it stands, marked, until it is typed over.
+  bool weight_impossible() const { return datafiles::impossible_weight_field(weight); }
   std::string weight_shown() const {
+    if (weight_impossible()) return weight.substr(0, 9) + "!";
     if (weight.empty() || t.c.kgflag != 1) return weight;
-    return decimal_figure(val(weight) / 2.2, 1);
+    return decimal_figure(val(weight) / datafiles::kPoundsPerKilo, 1);
   }
 
   void draw() {
@@ -94,7 +99,7 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
+        line = right(d.quick ? "" : datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
                foodlib::shown(d.food.serving, 20) + " " +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
@@ -102,22 +107,19 @@ struct DayScreen {
       }
       WPRINT(k, kFirstEntry + i, 2, pad(line, 72));
     }
+    // Entries past the window are said, or the first ones of a long day would look lost.
+    WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 36));
 
-    const int idx = datafiles::find_day(t.data.records, ymd);
-    const bool typed = !datafiles::day_has_entries(t.diary, ymd) && idx >= 0 &&
-                       datafiles::has_sums(t.data.records[static_cast<size_t>(idx)]);
+    // A day's sums are the sums of its entries, those typed in the daily log among them.
     std::array<std::string, datafiles::kFoodValues> shown;
-    std::string exercise;
-    if (typed) {
-      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = CLEANSTR(r.field[datafiles::kSumCals + v], 2);
-      exercise = CLEANSTR(r.field[datafiles::kSumExCals], 2);
-    } else {
-      const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
-      exercise = decimal_figure(-s.exercise, 1);
-    }
-    WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
+    const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
+    for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
+    const std::string exercise = decimal_figure(s.exercise, 1);
+    // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
+    const size_t unread = t.diary.kept.size();
+    WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
+                                                  datafiles::diary_name(t.c.username) + " could not be read; kept as " +
+                                                  (unread == 1 ? "it stands." : "they stand."), 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -128,9 +130,9 @@ struct DayScreen {
     WPRINT(k, 14, 2, pad(labels, 72));
     WPRINT(k, 15, 2, pad(values, 72));
     WPRINT(k, 16, 2, pad(limits, 72));
-    const double net = val(shown[datafiles::kCalories]) + val(exercise);
+    const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
-    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
+    WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
     WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
   }
@@ -183,7 +185,7 @@ struct DayScreen {
     f.name = datafiles::clean_food_text(typed, datafiles::kFoodNameLength);
     if (!foodlib::edit_food(k, f, "ADD A FOOD")) return;
     std::vector<datafiles::Food> table;
-    std::vector<std::string> unread;
+    datafiles::KeptLines<std::string> unread;
     datafiles::read_food_table(t.c.username, table, nullptr, &unread);
     const int same = datafiles::find_food(table, f.name);
     if (same >= 0 && !foodlib::ask_yes_no(k, "Replace " + foodlib::shown(table[static_cast<size_t>(same)].name) + "? (Y/N)"))
@@ -243,6 +245,7 @@ struct DayScreen {
     if (e.empty()) return;
     Context& k = tk();
     datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(sel)]];
+    if (d.quick) return;  // values without a food have no servings
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
@@ -259,26 +262,35 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // A number typed over a value on the screen's row.
-  bool ask_number(int row, int col, int width, double max, std::string& text) {
+  // A value asked in a window of its own, after its prompt; the first digit typed replaces the value shown.
+  bool ask_number(const std::string& title, const std::string& prompt, double max, std::string& text) {
     Context& k = tk();
+    WOPEN(k, 10, 18, 5, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, title);
+    WPRINT(k, 2, 3, prompt);
+    WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    return foodlib::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 2,
+                                          k.win.col[k.win.level] + 4 + static_cast<int>(prompt.size()), 7, max, text);
+    WCLOSE(k);
+    return ok;
   }
 
   void enter_weight() {
-    std::string w = weight_shown();
+    std::string w = weight_impossible() ? "" : weight_shown();
     const bool kg = t.c.kgflag == 1;
-    if (!ask_number(1, 54, 6, kg ? kMaxPounds / 2.2 : kMaxPounds, w)) return;
+    if (!ask_number("[ WEIGHT ]", kg ? "Weight (kg):" : "Weight (lb):",
+                    kg ? datafiles::kMostPounds / datafiles::kPoundsPerKilo : datafiles::kMostPounds, w))
+      return;
     const double v = val(w);
     // The data file holds pounds whatever the screen shows.
-    weight = v <= 0 ? "" : kg ? decimal_figure(v * 2.2, 1) : datafiles::value_text(v);
+    weight = v <= 0 ? "" : kg ? decimal_figure(v * datafiles::kPoundsPerKilo, 1) : datafiles::value_text(v);
     changed = true;
   }
 
   void enter_exercise() {
     std::string x = datafiles::value_text(datafiles::day_exercise(t.diary, ymd));
-    if (!ask_number(17, 21, 6, datafiles::kMaxExercise, x)) return;
+    if (!ask_number("[ EXERCISE ]", "Exercise: calories burned", datafiles::kMaxExercise, x)) return;
     datafiles::set_exercise(t.diary, ymd, val(x));
     changed = diary_changed = true;
   }
@@ -329,9 +341,15 @@ void TALLY(foodlib::Companion& c) {
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
-    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     const int idx = datafiles::find_day(t.data.records, d.ymd);
-    if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
+    if (idx >= 0) {
+      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
+      d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
+      // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
+      if (!datafiles::day_has_entries(t.diary, d.ymd))
+        d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
+    }
+    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     datafiles::read_limits_file(c.username, d.lmt);
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);

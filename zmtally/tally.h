@@ -29,7 +29,8 @@ struct Tally {
 };
 
 // The day's record as it stands after the day was worked on: sums from the diary when the day has
-// entries or had them when it was opened; sums typed elsewhere are kept for a day without entries.
+// entries (sums typed in the daily log among them) or had them when it was opened; a day without
+// entries keeps the sums it has.
 // False when there is nothing to keep (no record before and no weight and no entries now).
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight,
                 datafiles::DailyRecord& r);

@@ -51,7 +51,6 @@ struct TallyRig : foodlib_testing::CompanionRig {
 
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
-  const std::string old_file = read_bytes("BOB.ZMR");
   r.add("m", "1.5");
   r.add("a", ".5");
   r.add("m", "1");
@@ -61,17 +60,19 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_TRUE(r.shows("Milk 2%"));
   // The running totals on screen: 1.5 milk + .5 apple, as counted by hand.
   EXPECT_TRUE(r.shows("           230.5    12.2    30.5     7.7      30   173.5   610.5     2.2"));
-  EXPECT_TRUE(r.shows("Exercise calories: -250"));
+  EXPECT_TRUE(r.shows("Calories burned: 250"));
   EXPECT_TRUE(r.shows("Net calories: -19.5"));
 
   TallyRig s;
+  testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, "a line that is no record"});
+  const std::string old_file = read_bytes("BOB.ZMR");
   s.add("m", "1.5");
   s.add("a", ".5");
   s.add("m", "1");
   s.keys().type("d").type("e").type("250").key(13).type("w").type("181").key(13).type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
-            (Lines{kHeader, kTyped,
+            (Lines{kHeader, kTyped, "a line that is no record",
                    rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
@@ -109,34 +110,48 @@ TEST(Tally, TheDayShowsTheWeekdayOfTheCalendarItNames) {
   }
 }
 
-TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
+// Sums typed in the daily log are the day's entry "Typed in the daily log": shown, added to, and
+// saved with the day, never dropped.
+TEST(Tally, SumsTypedInTheDailyLogBecomeAnEntryThatNewEntriesAddTo) {
+  const std::string typed = "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log";
   TallyRig r;
   const std::string old_file = read_bytes("BOB.ZMR");
   r.keys().type("-");
   EXPECT_EQ(r.run(TALLY), "waiting");
   EXPECT_TRUE(r.shows("Date: 03/13/95"));
-  EXPECT_TRUE(r.shows("Typed sums from the daily records"));
+  EXPECT_TRUE(r.shows("Typed in the daily log"));
   EXPECT_TRUE(r.shows("            1800"));
-  EXPECT_TRUE(r.shows("Exercise calories: -100"));
+  EXPECT_TRUE(r.shows("Calories burned: 100"));
 
-  // Looking, and changing only the weight, keeps the typed sums.
+  // Looking changes nothing: neither file is written.
   TallyRig s;
   s.keys().type("-+-").type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
-  EXPECT_FALSE(testing_rig::exists("temp.dat"));
-  TallyRig t;
-  t.keys().type("-w").type("180").key(13).type("x");
-  EXPECT_EQ(t.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""}));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
 
-  // Adding an entry counts the day anew.
-  TallyRig u;
-  u.keys().type("-");
-  u.add("a", "1");
-  u.keys().type("x");
-  EXPECT_EQ(u.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "182", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"}));
+  struct Case {
+    const char* name;
+    std::function<void(TallyRig&)> keys;
+    std::string record;
+    Lines diary;
+  } cases[] = {
+      {"the weight changed", [](TallyRig& t) { t.keys().type("-w").type("180").key(13); },
+       rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,100", typed}},
+      {"an apple added", [](TallyRig& t) { t.keys().type("-"); t.add("a", "1"); },
+       rec("95/03/13", "182", {"-100", "1895", ".5", "25", ".3", "0", "2", "195", "4.4"}),
+       {"X,95/03/13,100", typed, "F,95/03/13,1," + kTable[0]}},
+      {"more exercise", [](TallyRig& t) { t.keys().type("-e").type("250").key(13); },
+       rec("95/03/13", "182", {"-250", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,250", typed}},
+  };
+  for (const Case& c : cases) {
+    TallyRig t;
+    c.keys(t);
+    t.keys().type("x");
+    EXPECT_EQ(t.run(TALLY), "started zelmaro") << c.name;
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.name;
+    EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.name;
+  }
 }
 
 TEST(Tally, WeightInKilogramsIsStoredInPounds) {
@@ -145,6 +160,78 @@ TEST(Tally, WeightInKilogramsIsStoredInPounds) {
   r.keys().type("w").type("82.5").key(13).type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "181.5"));
+}
+
+TEST(Tally, AnImpossibleWeightIsShownMarkedAndTheFirstDigitReplacesIt) {
+  for (const std::string units : {"lb", "kg"}) {
+    const auto files = [&] {
+      if (units == "kg") testing_rig::write_lines("cgs.dat", {"x"});
+      testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "1e308")});
+    };
+    TallyRig r;
+    files();
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows("Weight: 1e308!")) << units;
+    TallyRig s;
+    files();
+    s.keys().type("w").type("80").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", units == "kg" ? "176" : "80")) << units;
+  }
+}
+
+TEST(Tally, WeightAndExerciseAskAfterTheirPromptAndTheFirstDigitReplacesTheValue) {
+  struct Case {
+    const char* key;
+    const char* prompt;
+    std::string record;  // the day after the value, typed after a stray letter
+  } cases[] = {
+      {"w", "Weight (lb):", rec("95/03/14", "150", {"-200", "0", "0", "0", "0", "0", "0", "0", "0"})},
+      {"e", "Exercise: calories burned", rec("95/03/14", "182", {"-150", "0", "0", "0", "0", "0", "0", "0", "0"})},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    r.keys().type(c.key);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows(c.prompt)) << c.key;
+    TallyRig s;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    testing_rig::write_lines("BOB.CAL", {"X,95/03/14,200"});
+    s.keys().type(c.key).type("q150").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.key;
+  }
+}
+
+TEST(Tally, ALongDaySaysWhatIsAboveAndBelowTheEntriesShown) {
+  Lines diary;
+  for (int i = 0; i < 11; ++i) diary.push_back("F,95/03/14," + std::to_string(i + 1) + "," + kTable[0]);
+  const auto look = [&](const std::vector<int>& keys, bool above, bool below) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", diary);
+    r.keys().keys(keys);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_EQ(r.shows("more above"), above) << keys.size();
+    EXPECT_EQ(r.shows("more below"), below) << keys.size();
+  };
+  look({}, false, true);
+  look({kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80}, true, true);
+  look({kX + 79}, true, false);
+}
+
+TEST(Tally, ACutOffDiaryLineIsSaidAndKeptAfterTheEntryItFollowed) {
+  const std::string apple = "F,95/03/14,1," + kTable[0], cut_off = "F,95/03/14,1,Milk 2%,1 cup,12";
+  TallyRig r;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("1 line of BOB.CAL could not be read; kept as it stands."));
+  TallyRig s;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  s.add("m", "2");
+  s.keys().type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,2," + kTable[1]}));
 }
 
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
@@ -324,7 +411,8 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
        {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
       {"the weight of the day before, then the signal in the food list", SIGHUP,
        [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
-       {kHeader, rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""})}, {}},
+       {kHeader, rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"})},
+       {"X,95/03/13,100", "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log"}},
       {"nothing changed", SIGTERM, [](TallyRig& r) { r.keys().type("-+").signal(SIGTERM); }, {kHeader, kTyped}, {}},
   };
   for (const Case& c : cases) {
