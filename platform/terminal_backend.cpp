@@ -274,7 +274,8 @@ void TerminalBackend::place_cursor() {
 }
 
 void TerminalBackend::present(const Screen& screen) {
-  if (!active_) return;
+  // A terminal that has gone shows nothing; the save path on the way out still presents its windows.
+  if (!live()) return;
   shown_ = screen;
   // A resize that came while the program was busy is taken first, so nothing is drawn at the old size.
   while (take_input(0)) {
@@ -320,6 +321,7 @@ void TerminalBackend::on_resize() {
 }
 
 bool TerminalBackend::take_input(int timeout_ms) {
+  if (gone_) end_as_hang_up();
   // An unfinished sequence is decided when its escape delay runs out, so the wait never outlasts that.
   const int pending = decoder_.wait_ms(now_ms());
   int wait = timeout_ms;
@@ -342,10 +344,9 @@ bool TerminalBackend::take_input(int timeout_ms) {
     char bytes[512];
     const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got > 0) decoder_.feed(std::string_view(bytes, static_cast<size_t>(got)), now_ms());
-    else if (got == 0 || (errno != EINTR && errno != EAGAIN)) throw std::runtime_error("the terminal has gone");
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN)) terminal_gone();
   } else if (ready > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    // A wait that ends with no input and no time limit means the terminal itself is gone.
-    throw std::runtime_error("the terminal has gone");
+    terminal_gone();
   }
   for (const InputEvent& e : decoder_.take(now_ms())) {
     happened = true;
@@ -355,6 +356,12 @@ bool TerminalBackend::take_input(int timeout_ms) {
     else if (e.kind == InputEvent::kKey && place_.fits) keys_.push_back(e.key);
   }
   return happened;
+}
+
+// The window was closed: the hang-up may come as a signal, as end of input or as a read error, in either order.
+void TerminalBackend::terminal_gone() {
+  gone_ = true;
+  end_as_hang_up();
 }
 
 void TerminalBackend::on_mouse(const SgrMouse& m) {
@@ -376,7 +383,7 @@ void TerminalBackend::on_mouse(const SgrMouse& m) {
 }
 
 bool TerminalBackend::key_waiting() {
-  if (!active_) return false;
+  if (!live()) return false;
   while (keys_.empty() && take_input(0)) {
   }
   return !keys_.empty();
@@ -404,13 +411,13 @@ void TerminalBackend::wait_input(double seconds) {
 
 void TerminalBackend::mouse_pos(int row, int col) {
   // Events already sent count as motion before the reference was set.
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   tracker_.set_reference(row, col);
 }
 
 MouseState TerminalBackend::mouse_status() {
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   return tracker_.status();
 }
@@ -418,7 +425,7 @@ MouseState TerminalBackend::mouse_status() {
 // ---------------------------------------------------------------- graphics modes
 
 void TerminalBackend::present_graphics(const Framebuffer& fb) {
-  if (!active_) return;
+  if (!live()) return;
   while (take_input(0)) {
   }
   while (!place_.fits) take_input(-1);
@@ -443,7 +450,7 @@ void TerminalBackend::end_graphics() {
 }
 
 PointerReport TerminalBackend::pointer_report() {
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   return tracker_.report();
 }

@@ -52,6 +52,8 @@ class TerminalBackend : public Backend {
  private:
   // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
+  [[noreturn]] void terminal_gone();
+  bool live() const { return active_ && !gone_; }
   void on_mouse(const SgrMouse& m);
   void on_resize();
   void draw_full();
@@ -61,6 +63,7 @@ class TerminalBackend : public Backend {
   short pair_for(int fg, int bg);
 
   bool active_ = false;
+  bool gone_ = false;  // the terminal hung up: nothing more is read from it or drawn on it
   bool mouse_ = false;
   bool color_ = false;
   int colors_ = 0;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -240,6 +241,30 @@ std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) {
     return status.has_value();
   });
   return status;
+}
+
+int TmuxSession::pane_pid() {
+  return std::atoi(tmux({"display-message", "-p", "-t", target_, "#{pane_pid}"}).c_str());
+}
+
+namespace {
+
+// Gone, or ended and waiting for its parent: /proc shows no such process or shows it as a zombie.
+bool process_ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t paren = line.rfind(')');
+  return paren == std::string::npos || line.compare(paren + 1, 3, " Z ") == 0;
+}
+
+}  // namespace
+
+bool TmuxSession::close_window(std::chrono::milliseconds timeout) {
+  const int pid = pane_pid();
+  if (pid <= 0) return false;
+  tmux({"kill-window", "-t", target_});
+  return poll_until(timeout, [&] { return process_ended(pid); });
 }
 
 void TmuxSession::resize(int width, int height) {
