@@ -29,13 +29,18 @@ namespace platform {
 
 namespace {
 
-// What a signal handler needs to give the terminal back; a handler can reach nothing else.
+// What a signal handler needs to give the terminal back, and to take it again after a stop; a handler
+// can reach nothing else.
 struct SignalRestore {
   bool armed = false;
   bool have_termios = false;
-  struct termios termios {};
+  struct termios termios {};  // the shell's
   char text[512] = {};
   size_t length = 0;
+  bool have_program_termios = false;
+  struct termios program_termios {};
+  char enter[256] = {};  // what takes the terminal again: the alternate screen, keypad, mouse, paste
+  size_t enter_length = 0;
 };
 SignalRestore g_restore;
 
@@ -48,12 +53,56 @@ constexpr const char* kPasteOff = "\033[?2004l";
 // A window resize wakes the input wait through this pipe; the handler can do nothing else safely.
 int g_resize_pipe[2] = {-1, -1};
 
-void on_winch(int) {
-  const int saved = errno;
+void poke_resize_pipe() {
   char b = 1;
   ssize_t ignored = write(g_resize_pipe[1], &b, 1);
   (void)ignored;
+}
+
+// A resize, or a continue after a stop, during which the terminal may have changed size and been
+// drawn over by the shell: either way the size is read again and everything drawn afresh.
+void on_winch(int) {
+  const int saved = errno;
+  poke_resize_pipe();
   errno = saved;
+}
+
+void install_stop_handler();
+
+// Ctrl+Z: the terminal goes back to the shell while stopped and is taken again on continue. ncurses' own
+// handler would redraw from inside the handler at the old size, over a chart it knows nothing of.
+void on_stop(int) {
+  const int saved = errno;
+  if (g_restore.armed) {
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.text, g_restore.length);
+    (void)ignored;
+    if (g_restore.have_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.termios);
+  }
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  install_stop_handler();
+  if (g_restore.armed) {
+    if (g_restore.have_program_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.program_termios);
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.enter, g_restore.enter_length);
+    (void)ignored;
+  }
+  poke_resize_pipe();
+  errno = saved;
+}
+
+void install_stop_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &sa, nullptr);
 }
 
 int64_t now_ms() {
@@ -104,13 +153,14 @@ struct TerminalBackend::SavedTerminal {
   SCREEN* screen = nullptr;
   bool have_termios = false;
   struct termios termios {};
-  struct sigaction old_int {}, old_term {}, old_winch {};
+  struct sigaction old_int {}, old_term {}, old_winch {}, old_tstp {}, old_cont {};
   bool default_pair_is_white_on_black = false;
 };
 
 TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("ZELMARO needs a terminal");
   saved_->have_termios = tcgetattr(STDIN_FILENO, &saved_->termios) == 0;
+  sigaction(SIGTSTP, nullptr, &saved_->old_tstp);  // before ncurses puts in its own
   ensure_utf8_ctype();
   saved_->screen = newterm(nullptr, stdout, stdin);
   if (saved_->screen == nullptr) throw std::runtime_error("this terminal type is not known");
@@ -150,6 +200,11 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   g_restore.length = restore.size();
   g_restore.have_termios = saved_->have_termios;
   g_restore.termios = saved_->termios;
+  std::string enter = plain_capability("smcup") + plain_capability("smkx") + (mouse_ ? kMouseOn : "") + kPasteOn;
+  enter.resize(std::min(enter.size(), sizeof g_restore.enter));
+  std::memcpy(g_restore.enter, enter.data(), enter.size());
+  g_restore.enter_length = enter.size();
+  g_restore.have_program_termios = tcgetattr(STDIN_FILENO, &g_restore.program_termios) == 0;
   g_restore.armed = true;
   struct sigaction sa {};
   sa.sa_handler = restore_on_signal;
@@ -165,6 +220,8 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &saved_->old_winch);
+  sigaction(SIGCONT, &winch, &saved_->old_cont);
+  install_stop_handler();
 
   on_resize();
 }
@@ -191,6 +248,8 @@ void TerminalBackend::shutdown() {
   sigaction(SIGINT, &saved_->old_int, nullptr);
   sigaction(SIGTERM, &saved_->old_term, nullptr);
   sigaction(SIGWINCH, &saved_->old_winch, nullptr);
+  sigaction(SIGCONT, &saved_->old_cont, nullptr);
+  sigaction(SIGTSTP, &saved_->old_tstp, nullptr);
 }
 
 // The next program takes over the same alternate screen, so the shell's screen never shows between them.
@@ -295,9 +354,11 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::on_resize() {
   place_ = place_screen(LINES, COLS);
   erase();
+  // What the terminal shows now is not known (the old size's cells, the shell's screen after a stop):
+  // every cell is cleared and drawn again, those outside the area included.
+  clearok(curscr, TRUE);
   if (graphics_.showing()) {
-    // The chart went to the terminal behind ncurses: clear it all, then draw the chart for the new size.
-    clearok(curscr, TRUE);
+    // The chart went to the terminal behind ncurses: draw the chart again for the new size.
     if (place_.fits) {
       draw_surroundings();
       refresh();
