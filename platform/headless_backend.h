@@ -1,6 +1,7 @@
 #pragma once
 // A back end for tests: scripted keys and mouse events, the presented screens kept for inspection.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@ struct ScriptEvent {
                     // kSignal: the signal
   int row = 0;      // kPoint: the 0-based cell the pointer goes to
   int col = 0;
+  bool typed_ahead = false;  // kKey: typed while the program was busy, before the screen that follows
 };
 
 class HeadlessBackend : public Backend {
@@ -39,6 +41,8 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& wheel(int notches);
   // The signal arrives while the program waits here, as Ctrl+C, kill or a closed window would.
   HeadlessBackend& signal(int sig);
+  // Keys typed while the program is busy with work, before it shows the next screen.
+  HeadlessBackend& typed_ahead(const std::string& text);
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -47,6 +51,8 @@ class HeadlessBackend : public Backend {
   bool key_waiting() override;
   Key read_key() override;
   void wait_input(double seconds) override;
+  // Drops the typed-ahead keys at the front of the script.
+  void drop_typed_keys() override;
   bool mouse_present() override { return mouse; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
@@ -65,6 +71,8 @@ class HeadlessBackend : public Backend {
   int beeps = 0;
   int presents = 0;
   Screen last_presented;
+  // Called at each present, so a test can look at what was shown while work ran.
+  std::function<void(const Screen&)> on_present;
   std::optional<Framebuffer> graphics_shown;  // empty while the text screen shows
   // The last graphics picture shown, kept after the mode ends so tests can read its pixels.
   Framebuffer last_graphics;

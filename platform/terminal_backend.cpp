@@ -470,6 +470,15 @@ void TerminalBackend::wait_input(double seconds) {
   mouse_event_ = false;
 }
 
+void TerminalBackend::drop_typed_keys() {
+  while (live() && take_input(0)) {
+  }
+  keys_.clear();
+  tracker_.status();
+  tracker_.report();
+  mouse_event_ = false;
+}
+
 void TerminalBackend::mouse_pos(int row, int col) {
   // Events already sent count as motion before the reference was set.
   while (live() && take_input(0)) {

@@ -33,6 +33,7 @@ class TerminalBackend : public Backend {
   bool key_waiting() override;
   Key read_key() override;
   void wait_input(double seconds) override;
+  void drop_typed_keys() override;
   bool mouse_present() override { return mouse_; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;

@@ -170,6 +170,7 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     toolkit::WCENTER(tk, 2, "Saving Data File...");
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
     datafiles::save_user_data(tk, m.username, m.data);
+    toolkit::drop_typed_keys(tk);
   }
 }
 

@@ -31,6 +31,7 @@ void wait_window(Context& tk) {
   toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
   toolkit::WCENTER(tk, 3, "Please Wait ..... Checking Files");
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 // A window with two lines, left at any key.
@@ -119,6 +120,7 @@ void edit_user_name(UtilityState& us) {
       }
       wait_window(tk);
       build_file_lists(tk, username);
+      toolkit::drop_typed_keys(tk);
       toolkit::WCLOSE(tk);
     }
   }
@@ -135,6 +137,7 @@ void choose_user_name(UtilityState& us) {
   std::vector<std::string> lines;
   datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
   const int namecount = static_cast<int>(lines.size());
+  toolkit::drop_typed_keys(tk);
   toolkit::WCLOSE(tk);
   std::string chosen = names_list(tk, namecount);
   std::string name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);

@@ -57,6 +57,7 @@ void wait_window(Context& tk) {
   toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
   toolkit::WCENTER(tk, 3, "Please Wait ..... Checking Files");
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 void status_line(UtilityState& us) {
@@ -102,6 +103,7 @@ void utilities_menu(UtilityState& us) {
         us.lastutil = 1;
         wait_window(tk);
         build_file_lists(tk, us.ps.username);
+        toolkit::drop_typed_keys(tk);
         toolkit::WCLOSE(tk);
         modify_user_name_screen(us);
         datafiles::write_new_user(us.ps.username);
