@@ -68,8 +68,8 @@ class TmuxSession {
 
   // The pane's process id: the program, through every hand-over from one program of the system to the next.
   int pane_pid();
-  // Closes the window as a person closes a terminal window, and waits until its program has ended;
-  // false on timeout. The session is gone afterwards.
+  // Closes the window as a person closes a terminal window, and waits until its program has ended (and
+  // every program started in it); false on timeout. The session is gone afterwards.
   bool close_window(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
   void resize(int width, int height);
