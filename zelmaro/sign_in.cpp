@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/error_locations.h"
@@ -51,6 +52,12 @@ void ENTERNAME(Main& m) {
     // The name becomes a file name: only what a PC file name could hold is taken.
     if (!datafiles::user_name_acceptable(text)) {
       name_message(m, "Invalid name - Please try again...");
+      WCLOSE(tk);
+      continue;
+    }
+    // A 19th user would push earlier names off the names list, out of reach.
+    if (datafiles::user_limit_refuses(text)) {
+      name_message(m, "Maximum names = 18");
       WCLOSE(tk);
       continue;
     }

@@ -4,6 +4,7 @@
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/fatal_error.h"
@@ -165,6 +166,15 @@ void add_user_name(UtilityState& us) {
     toolkit::hide_cursor_home(tk);
     entry_message(tk, message);
     toolkit::WCLEAR(tk);
+  }
+  // A 19th name would push earlier ones off the names list, out of reach: nothing is created.
+  if (datafiles::user_limit_refuses(name)) {
+    toolkit::hide_cursor_home(tk);
+    entry_message(tk, "Maximum names = 18");
+    status_field(tk, 1, 8, us.ps.username, status_attr(tk));
+    toolkit::hide_cursor_home(tk);
+    toolkit::WCLOSE(tk);
+    return;
   }
   us.ps.username = name;
   status_field(tk, 1, 8, name, status_attr(tk));
