@@ -33,9 +33,8 @@ void check_ending_signal() {
   if (g_noted != 0) throw EndingSignal(g_noted);
 }
 
-void end_as_hang_up() {
+void note_hang_up() {
   if (g_noted == 0) g_noted = SIGHUP;
-  throw EndingSignal(g_noted);
 }
 
 void end_by_noted_signal() {

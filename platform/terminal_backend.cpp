@@ -339,8 +339,10 @@ void TerminalBackend::present(const Screen& screen) {
   // A resize that came while the program was busy is taken first, so nothing is drawn at the old size.
   while (take_input(0)) {
   }
-  // A cut-off screen is never shown: wait here until the terminal is large enough.
-  while (!place_.fits) take_input(-1);
+  // A cut-off screen is never shown: wait here until the terminal is large enough. A signal ends the
+  // wait unseen, so a save on the way out goes on; the next wait for input ends the run.
+  while (!place_.fits && !gone_ && ending_signal() == 0) take_input(-1);
+  if (!place_.fits || gone_) return;
   if (need_full_) {
     draw_full();
   } else {
@@ -381,16 +383,17 @@ void TerminalBackend::on_resize() {
   refresh();
 }
 
+// Never throws: a signal or a hang-up is only noted here, and the waits end by it (end_wait_if_ending),
+// so a save on the way out may still present its windows.
 bool TerminalBackend::take_input(int timeout_ms) {
-  if (gone_) end_as_hang_up();
+  if (gone_) return false;
   // An unfinished sequence is decided when its escape delay runs out, so the wait never outlasts that.
   const int pending = decoder_.wait_ms(now_ms());
   int wait = timeout_ms;
   if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
   struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resize_pipe[0], POLLIN, 0}};
   const int ready = poll(p, g_resize_pipe[0] >= 0 ? 2 : 1, wait);
-  // A signal that interrupted the wait ends the run while the terminal is still ours.
-  if (ready < 0) check_ending_signal();
+  if (ready < 0) return false;  // interrupted by a signal
   bool happened = false;
   if (ready > 0 && (p[1].revents & POLLIN) != 0) {
     char drain[64];
@@ -422,7 +425,13 @@ bool TerminalBackend::take_input(int timeout_ms) {
 // The window was closed: the hang-up may come as a signal, as end of input or as a read error, in either order.
 void TerminalBackend::terminal_gone() {
   gone_ = true;
-  end_as_hang_up();
+  note_hang_up();
+}
+
+// A signal that interrupted the wait ends the run while the terminal is still ours.
+void TerminalBackend::end_wait_if_ending() {
+  if (gone_) note_hang_up();
+  check_ending_signal();
 }
 
 void TerminalBackend::on_mouse(const SgrMouse& m) {
@@ -452,7 +461,10 @@ bool TerminalBackend::key_waiting() {
 
 Key TerminalBackend::read_key() {
   if (!active_) return Key{27, 0};
-  while (keys_.empty()) take_input(-1);
+  while (keys_.empty()) {
+    end_wait_if_ending();
+    take_input(-1);
+  }
   Key k = keys_.front();
   keys_.pop_front();
   return k;
@@ -465,6 +477,7 @@ void TerminalBackend::wait_input(double seconds) {
   while (keys_.empty() && !mouse_event_) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
+    end_wait_if_ending();
     if (!take_input(static_cast<int>(left))) break;
   }
   mouse_event_ = false;
@@ -498,7 +511,8 @@ void TerminalBackend::present_graphics(const Framebuffer& fb) {
   if (!live()) return;
   while (take_input(0)) {
   }
-  while (!place_.fits) take_input(-1);
+  while (!place_.fits && !gone_ && ending_signal() == 0) take_input(-1);
+  if (!place_.fits || gone_) return;
   curs_set(0);
   refresh();
   fflush(stdout);

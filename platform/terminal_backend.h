@@ -53,7 +53,9 @@ class TerminalBackend : public Backend {
  private:
   // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
-  [[noreturn]] void terminal_gone();
+  void terminal_gone();
+  // Ends a wait for input by EndingSignal when a signal was noted or the terminal has gone.
+  void end_wait_if_ending();
   bool live() const { return active_ && !gone_; }
   void on_mouse(const SgrMouse& m);
   void on_resize();
