@@ -80,8 +80,10 @@ bool convert(Main& m, int revision) {
   } else {
     open_screen(tk, screens::kTranslatingRev2);
   }
+  show_now(tk);
   bool failed = false;
   std::vector<std::string> lines = convert_items(m, source_items(m), revision, failed);
+  drop_typed_keys(tk);
   // A wrong guess never reaches the disk, so a stop during its messages leaves no misread file.
   if (failed) restore_from_backup(m);
   else platform::write_file_safely(m.username + ".ZMR", platform::crlf_lines(lines), loc::kConvertWrite);

@@ -168,6 +168,7 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     toolkit::open_screen(tk, screens::kSavingData);
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
     datafiles::save_user_data(m.username, m.data);
+    toolkit::drop_typed_keys(tk);
   }
 }
 

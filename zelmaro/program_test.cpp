@@ -146,6 +146,28 @@ TEST(SignIn, RefusesCharactersAFileNameCannotHold) {
   EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
 }
 
+TEST(SignIn, ANineteenthUserIsRefusedWhileAKnownOneStillSignsIn) {
+  MainRig r;
+  for (int i = 1; i <= 18; ++i) write_lines((i < 10 ? "U0" : "U") + std::to_string(i) + ".ZMR", {"Z3.0,,,,,,,,"});
+  bool told = false;
+  r.rig.backend.on_present = [&](const platform::Screen& s) {
+    if (s.row_text(13).find("Maximum names = 18") != std::string::npos) told = true;
+  };
+  r.keys().type("x").type("new").key(13);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(r.m.username, "");
+  EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
+  EXPECT_FALSE(exists("NEW.ZMR"));
+  EXPECT_FALSE(exists("NEW.CFG"));
+
+  MainRig known;
+  for (int i = 1; i <= 18; ++i) write_lines((i < 10 ? "U0" : "U") + std::to_string(i) + ".ZMR", {"Z3.0,,,,,,,,"});
+  known.keys().type("x").type("u05").key(13);
+  EXPECT_EQ(known.run(), "waiting");
+  EXPECT_TRUE(known.shows("Welcome back"));
+}
+
 TEST(SignIn, WelcomeBackKnownUserAndNewUserForAnEmptyFile) {
   MainRig known;
   write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});

@@ -4,6 +4,7 @@
 
 #include "core/error_locations.h"
 #include "core/text_services.h"
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/field_entry.h"
@@ -50,6 +51,12 @@ void ENTERNAME(Main& m) {
     // The name becomes a file name: only what a PC file name could hold is taken.
     if (!datafiles::user_name_acceptable(text)) {
       name_message(m, "Invalid name - Please try again...");
+      WCLOSE(tk);
+      continue;
+    }
+    // A 19th user would push earlier names off the names list, out of reach.
+    if (datafiles::user_limit_refuses(text)) {
+      name_message(m, "Maximum names = 18");
       WCLOSE(tk);
       continue;
     }

@@ -60,6 +60,7 @@ void name_refused(Context& tk) {
 void note_line(Context& tk, const char* text) {
   toolkit::WCENTER(tk, 2, std::string(28, ' '));
   toolkit::WCENTER(tk, 2, text);
+  toolkit::show_now(tk);
 }
 
 // The day the week grid ends on when there are no daily records: the hand-off's today, or the
@@ -103,6 +104,7 @@ Way start_up_and_menu(PlotState& ps) {
     toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   else
     toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[1]);
+  toolkit::show_now(tk);
 
   toolkit::MOUSECHECK(tk);
   datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
@@ -134,6 +136,7 @@ Way start_up_and_menu(PlotState& ps) {
   build_weekly_series(tk, ps.username, s, anchor_day(ps));
   build_plot_window(s, ps.kgflag);
   build_weekly_range(s, ps.kgflag);
+  toolkit::drop_typed_keys(tk);
 
   toolkit::WCLOSE(tk);
   toolkit::SHOWMEMORY(tk);

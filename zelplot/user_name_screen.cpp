@@ -6,6 +6,7 @@
 #include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/field_entry.h"
@@ -31,6 +32,7 @@ constexpr const char* kNewUserRecord = "Z3.0,,,,,,,,";
 void wait_window(Context& tk) {
   toolkit::open_screen(tk, screens::kCheckingFiles);
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 // A window with two lines, left at any key.
@@ -86,8 +88,8 @@ void edit_user_name(UtilityState& us) {
   toolkit::hide_cursor_home(tk);
 
   const std::string old_file = old + ".ZMR", new_file = username + ".ZMR";
-  const bool old_exists = toolkit::file_found(tk, old_file);
-  const bool new_exists = toolkit::file_found(tk, new_file);
+  const bool old_exists = core::file_found(old_file);
+  const bool new_exists = core::file_found(new_file);
   if (same_name(username, old)) {
     // The same name (in any case, as file names go): no file changes.
   } else if (new_exists) {
@@ -118,6 +120,7 @@ void edit_user_name(UtilityState& us) {
       }
       wait_window(tk);
       build_file_lists(tk, username);
+      toolkit::drop_typed_keys(tk);
       toolkit::WCLOSE(tk);
     }
   }
@@ -134,6 +137,7 @@ void choose_user_name(UtilityState& us) {
   std::vector<std::string> lines;
   datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   const int namecount = static_cast<int>(lines.size());
+  toolkit::drop_typed_keys(tk);
   toolkit::WCLOSE(tk);
   std::string chosen = names_list(tk, namecount);
   std::string name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);
@@ -162,10 +166,19 @@ void add_user_name(UtilityState& us) {
     entry_message(tk, message);
     toolkit::WCLEAR(tk);
   }
+  // A 19th name would push earlier ones off the names list, out of reach: nothing is created.
+  if (datafiles::user_limit_refuses(name)) {
+    toolkit::hide_cursor_home(tk);
+    entry_message(tk, "Maximum names = 18");
+    status_field(tk, 1, 8, us.ps.username, status_attr(tk));
+    toolkit::hide_cursor_home(tk);
+    toolkit::WCLOSE(tk);
+    return;
+  }
   us.ps.username = name;
   status_field(tk, 1, 8, name, status_attr(tk));
   toolkit::hide_cursor_home(tk);
-  if (!toolkit::file_found(tk, name + ".zmr"))
+  if (!core::file_found(name + ".zmr"))
     platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
   datafiles::write_new_user(name);
   build_file_lists(tk, name);
