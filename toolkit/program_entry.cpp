@@ -1,12 +1,16 @@
 #include "toolkit/program_entry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/session_lock.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
 #include "toolkit/key_input.h"
@@ -33,13 +37,45 @@ int parse_common_options(const Program& p, int argc, const char* const* argv) {
   return -1;
 }
 
+namespace {
+
+std::string directory_here() {
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
+void refuse_session(Context& tk, const std::string& program, const platform::SessionLock& lock) {
+  switch (lock.state()) {
+    case platform::SessionLock::State::kInUse:
+      in_use_refusal(tk, program, platform::in_use_message(lock.holder(), std::time(nullptr)));
+      break;
+    case platform::SessionLock::State::kFailed:
+      in_use_refusal(tk, program, "ZELMARO cannot lock this folder (" + lock.failure() + ")");
+      break;
+    default:
+      called_by_refusal(tk, program);
+      // With a hand-off file there, it was the session's lock that was missing.
+      if (!platform::find_existing("temp1.dat").empty())
+        tk.exit_note = program + ": started without the lock of a zelmaro session in " + directory_here() + " (" +
+                       program + " is started by zelmaro)";
+      break;
+  }
+}
+
+}  // namespace
+
 int program_main(const Program& p, int argc, char** argv) {
   if (const int end = parse_common_options(p, argc, argv); end >= 0) return end;
   if (const std::string refusal = platform::terminal_refusal(std::getenv("TERM")); !refusal.empty()) {
     std::fprintf(stderr, "%s: %s\n", p.name.c_str(), refusal.c_str());
     return 1;
   }
-  platform::remove_orphan_temporaries();
+  platform::SessionLock lock;
+  const platform::SessionLock::State taken = p.starts_session ? lock.take() : lock.take_handed_on();
+  const bool held = taken == platform::SessionLock::State::kHeld;
+  const bool runs = held || taken == platform::SessionLock::State::kUnlockable;
+  // A refused start touches no file, not even the temporary files another session's writers left.
+  if (held) platform::remove_orphan_temporaries();
   int status = 1;
   try {
     platform::TerminalBackend backend;
@@ -48,7 +84,9 @@ int program_main(const Program& p, int argc, char** argv) {
     Context tk(backend, clock);
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
-    status = p.body(tk, starter);
+    starter.lock = &lock;
+    if (runs) status = p.body(tk, starter);
+    else refuse_session(tk, p.name, lock);
     backend.shutdown();
     if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
     else if (status != 0 && platform::ending_signal() == 0 && !p.failure_note.empty())
@@ -78,9 +116,34 @@ void called_by_refusal(Context& tk, const std::string& program) {
   tk.screen.border = 0;
   COLOR(tk, 7, 0);
   CLS(tk);
-  std::error_code ec;
-  tk.exit_note = program + ": started without the hand-off file temp1.dat in " +
-                 std::filesystem::current_path(ec).string() + " (" + program + " is started by zelmaro)";
+  tk.exit_note = program + ": started without the hand-off file temp1.dat in " + directory_here() + " (" + program +
+                 " is started by zelmaro)";
+}
+
+void in_use_refusal(Context& tk, const std::string& program, const std::string& message) {
+  load_color_set(tk);
+  // One line when it fits the screen, else two, broken at a space.
+  std::vector<std::string> lines{message};
+  constexpr size_t kLine = 72;
+  if (message.size() > kLine) {
+    size_t cut = message.rfind(' ', kLine);
+    if (cut == std::string::npos || cut == 0) cut = kLine;
+    lines = {message.substr(0, cut), message.substr(message[cut] == ' ' ? cut + 1 : cut)};
+  }
+  size_t longest = 25;  // the title's width
+  for (const std::string& l : lines) longest = std::max(longest, l.size());
+  const int width = static_cast<int>(longest) + 6;
+  const int height = static_cast<int>(lines.size()) + 4;
+  WOPEN(tk, 9, (80 - width) / 2 + 1, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  for (size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
+  WTITLE(tk, 5, "[ Press any key to exit ]");
+  hide_cursor_home(tk);
+  wait_any_key(tk);
+  WCLOSE(tk);
+  tk.screen.border = 0;
+  COLOR(tk, 7, 0);
+  CLS(tk);
+  tk.exit_note = program + ": " + directory_here() + ": " + message;
 }
 
 }  // namespace toolkit

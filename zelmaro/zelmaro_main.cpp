@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   std::string command_line;
   toolkit::Program p;
   p.name = "zelmaro";
+  p.starts_session = true;
   p.usage = kUsage;
   p.argument = [&command_line](const std::string& arg) {
     if (arg == "--version") {
