@@ -104,11 +104,37 @@ TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(empty_dir()) << program << " " << option;
   }
-  for (const std::string program : {"zelmaro", "zmrecs"}) {
-    Ran help = run(program, {"--help"}, {});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: " + program), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("current directory"), std::string::npos) << help.out;
+  {
+    testing_rig::ScratchDir dir;
+    Ran r = run("zelmaro", {"-d"}, {{"TERM", "xterm"}});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("zelmaro: option -d needs a folder"), std::string::npos) << r.err;
+  }
+}
+
+// --help names the folder the files would be kept in, and makes nothing.
+TEST(CommandLine, HelpNamesTheDataFolder) {
+  testing_rig::ScratchDir dir;
+  const std::string here = dir.path().string();
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"zelmaro", {"--help"}, {{"HOME", "/nonexistent"}, {"ZELMARO_DIR", ""}}, here},
+      {"zmrecs", {"--help"}, {{"HOME", "/nonexistent"}, {"ZELMARO_DIR", ""}}, here},
+      {"zelmaro", {"--help", "-d", "mine"}, {{"ZELMARO_DIR", "/elsewhere"}}, here + "/mine"},
+      {"zelplot", {"--help"}, {{"ZELMARO_DIR", "/elsewhere"}}, "/elsewhere"},
+      {"zelmaro", {"-h"}, {{"HOME", here}, {"XDG_DATA_HOME", here + "/xdg"}, {"ZELMARO_DIR", ""}}, here + "/xdg/zelmaro"},
+  };
+  for (const Case& c : cases) {
+    Ran r = run(c.program, c.args, c.env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: " + c.program), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Files are kept in " + c.folder + "\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(empty_dir());
   }
 }
 

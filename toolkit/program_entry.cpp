@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/session_lock.h"
 #include "platform/signals.h"
@@ -19,12 +20,25 @@
 
 namespace toolkit {
 
-int parse_common_options(const Program& p, int argc, const char* const* argv) {
+int parse_common_options(const Program& p, int argc, const char* const* argv, std::string* data_dir) {
+  std::string dir;
+  // The folder is known before --help, which names it.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "-d") dir = argv[++i];
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(p.usage.c_str(), stdout);
+      std::printf("Files are kept in %s\n", platform::choose_data_folder(platform::data_folder_sources(dir)).path.c_str());
       return 0;
+    }
+    if (arg == "-d") {
+      if (i + 1 == argc) {
+        std::fprintf(stderr, "%s: option -d needs a folder\n%s", p.name.c_str(), p.usage.c_str());
+        return 2;
+      }
+      ++i;
+      continue;
     }
     const Argument a = p.argument ? p.argument(arg) : Argument::kNotMine;
     if (a == Argument::kEndNow) return 0;
@@ -34,6 +48,7 @@ int parse_common_options(const Program& p, int argc, const char* const* argv) {
       return 2;
     }
   }
+  if (data_dir != nullptr) *data_dir = dir;
   return -1;
 }
 
@@ -65,9 +80,17 @@ void refuse_session(Context& tk, const std::string& program, const platform::Ses
 }  // namespace
 
 int program_main(const Program& p, int argc, char** argv) {
-  if (const int end = parse_common_options(p, argc, argv); end >= 0) return end;
+  std::string data_dir;
+  if (const int end = parse_common_options(p, argc, argv, &data_dir); end >= 0) return end;
   if (const std::string refusal = platform::terminal_refusal(std::getenv("TERM")); !refusal.empty()) {
     std::fprintf(stderr, "%s: %s\n", p.name.c_str(), refusal.c_str());
+    return 1;
+  }
+  // Only the first program of a session makes a folder; one started in a folder it cannot enter finds
+  // no session's lock there and refuses.
+  const platform::DataFolder folder = platform::choose_data_folder(platform::data_folder_sources(data_dir));
+  if (const std::string why = platform::enter_data_folder(folder, p.starts_session); !why.empty() && p.starts_session) {
+    std::fprintf(stderr, "%s: the data folder %s cannot be used: %s\n", p.name.c_str(), folder.path.c_str(), why.c_str());
     return 1;
   }
   platform::SessionLock lock;

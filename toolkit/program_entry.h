@@ -38,13 +38,14 @@ void called_by_refusal(Context& tk, const std::string& program);
 // message in one window until any key, then a plain screen; the stderr note names the directory.
 void in_use_refusal(Context& tk, const std::string& program, const std::string& message);
 
-// The common options of argv. Returns -1 when the program goes on, else the exit status it ends with
-// (0 for --help and kEndNow, 2 for an unknown option, with the usage on stderr).
-int parse_common_options(const Program& p, int argc, const char* const* argv);
+// The common options of argv (--help, which also names the data folder, and -d DIR, whose folder goes
+// to data_dir). Returns -1 when the program goes on, else the exit status it ends with (0 for --help
+// and kEndNow, 2 for an unknown option or a -d without its folder, with the usage on stderr).
+int parse_common_options(const Program& p, int argc, const char* const* argv, std::string* data_dir = nullptr);
 
-// The whole process: parses the options, refuses a terminal that cannot show the screen, takes the
-// session's lock before any file is touched (or refuses), runs the body, gives the terminal back,
-// prints the exit note, and ends by a noted signal.
+// The whole process: parses the options, refuses a terminal that cannot show the screen, works in the
+// data folder, takes the session's lock before any file is touched (or refuses), runs the body, gives
+// the terminal back, prints the exit note, and ends by a noted signal.
 int program_main(const Program& p, int argc, char** argv);
 
 }  // namespace toolkit
