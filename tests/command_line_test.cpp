@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ bool empty_dir() { return std::filesystem::is_empty(std::filesystem::current_pat
 
 TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
   for (const auto& [program, option] : std::vector<std::pair<std::string, std::string>>{
-           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}, {"zmrecs", "--version"},
+           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}, {"zmrecs", "--versions"},
            {"zmfoods", "-h2"}, {"zmtally", "--help=all"}}) {
     testing_rig::ScratchDir dir;
     Ran r = run(program, {option}, {{"TERM", "xterm"}});
@@ -109,6 +110,19 @@ TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
     Ran r = run("zelmaro", {"-d"}, {{"TERM", "xterm"}});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("zelmaro: option -d needs a folder"), std::string::npos) << r.err;
+  }
+}
+
+// Every program names its revision and the commit it was built from, and starts nothing.
+TEST(CommandLine, VersionOfEveryProgram) {
+  testing_rig::ScratchDir dir;
+  for (const std::string program : {"zelmaro", "zelplot", "zmrecs", "zmtally", "zmfoods"}) {
+    Ran r = run(program, {"--version"}, {{"TERM", ""}});
+    EXPECT_EQ(r.status, 0) << program;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(program + " 3\\.03c \\(commit ([0-9a-f]{12}|unknown)\\)\n")))
+        << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_TRUE(empty_dir());
   }
 }
 

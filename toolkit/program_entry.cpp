@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "build_commit.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
@@ -20,6 +21,10 @@
 
 namespace toolkit {
 
+namespace {
+constexpr const char* kRevision = "3.03c";
+}
+
 int parse_common_options(const Program& p, int argc, const char* const* argv, std::string* data_dir) {
   std::string dir;
   // The folder is known before --help, which names it.
@@ -30,6 +35,10 @@ int parse_common_options(const Program& p, int argc, const char* const* argv, st
     if (arg == "--help" || arg == "-h") {
       std::fputs(p.usage.c_str(), stdout);
       std::printf("Files are kept in %s\n", platform::choose_data_folder(platform::data_folder_sources(dir)).path.c_str());
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("%s %s (commit %s)\n", p.name.c_str(), kRevision, ZEL_BUILD_COMMIT);
       return 0;
     }
     if (arg == "-d") {

@@ -12,7 +12,7 @@ namespace toolkit {
 // What a program's own hook made of one command-line argument.
 enum class Argument {
   kTaken,    // the program keeps it
-  kEndNow,   // it was answered on stdout (--version): end with status 0
+  kEndNow,   // it was answered on stdout: end with status 0
   kNotMine,  // an option here is an unknown option; any other word is ignored
 };
 
@@ -38,8 +38,8 @@ void called_by_refusal(Context& tk, const std::string& program);
 // message in one window until any key, then a plain screen; the stderr note names the directory.
 void in_use_refusal(Context& tk, const std::string& program, const std::string& message);
 
-// The common options of argv (--help, which also names the data folder, and -d DIR, whose folder goes
-// to data_dir). Returns -1 when the program goes on, else the exit status it ends with (0 for --help
+// The common options of argv (--help, which also names the data folder, --version with the build's
+// commit, and -d DIR, whose folder goes to data_dir). Returns -1 when the program goes on, else the exit status it ends with (0 for --help
 // and kEndNow, 2 for an unknown option or a -d without its folder, with the usage on stderr).
 int parse_common_options(const Program& p, int argc, const char* const* argv, std::string* data_dir = nullptr);
 

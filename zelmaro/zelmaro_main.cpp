@@ -1,5 +1,4 @@
 // zelmaro: the main program of the weight-reduction system.
-#include <cstdio>
 #include <string>
 
 #include "toolkit/program_entry.h"
@@ -7,8 +6,6 @@
 #include "zelmaro/program.h"
 
 namespace {
-
-constexpr const char* kVersion = "3.03c";
 
 constexpr const char* kUsage =
     "Usage: zelmaro [-d DIR] [NAME | BW | BW NAME]\n"
@@ -18,7 +15,7 @@ constexpr const char* kUsage =
     "  BW        monochrome presentation\n"
     "  BW NAME   monochrome presentation for this user\n"
     "  -d DIR    keep every file in the folder DIR (as ZELMARO_DIR=DIR does)\n"
-    "  --help    this text;  --version  the program's revision\n"
+    "  --help    this text;  --version  the program's revision and the commit it was built from\n"
     "\n"
     "Every file lives in the data folder: DIR, else the current directory, except when that is the\n"
     "home folder or cannot be written: then $XDG_DATA_HOME/zelmaro (~/.local/share/zelmaro).\n"
@@ -35,10 +32,6 @@ int main(int argc, char** argv) {
   p.starts_session = true;
   p.usage = kUsage;
   p.argument = [&command_line](const std::string& arg) {
-    if (arg == "--version") {
-      std::printf("zelmaro %s\n", kVersion);
-      return toolkit::Argument::kEndNow;
-    }
     if (arg[0] == '-') return toolkit::Argument::kNotMine;
     if (!command_line.empty()) command_line += ' ';
     command_line += arg;
