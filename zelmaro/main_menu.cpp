@@ -140,6 +140,8 @@ void MENUSCREEN(Main& m) {
   open_screen(tk, screens::kMainMenu);
   WTITLE(tk, 2, "[** ZELMARO REV " + m.version + " ** MAIN MENU ]");
   m.username = CLEANSTR(m.username, 2);
+  // A user picked in the utilities is the session's user from here on.
+  m.starter.note_session_user(m.username);
   WTITLE(tk, 5, "[ ***** " + m.username + " ***** ]");
   for (int row = 1; row <= kItems; ++row) tk.item[row] = kMenu[row].text;
   tk.itemcount = kItems;

@@ -122,6 +122,7 @@ TEST(SignIn, NamesAsTyped) {
     EXPECT_EQ(r.run(), "waiting") << c.typed;
     EXPECT_EQ(r.m.username, c.username) << c.typed;
     EXPECT_TRUE(r.shows(std::string("[ ***** ") + c.username + " ***** ]")) << c.typed;
+    EXPECT_EQ(r.starter.session_user, c.username) << "the folder's lock names who is signed in";
   }
 }
 
@@ -330,6 +331,7 @@ TEST(MainMenu, NewUserFileSignsInThatUser) {
   write_lines("BOB.CFG", {" 2 ", "CGA Color", "DOT"});
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_TRUE(r.shows("[ ***** BOB ***** ]"));
+  EXPECT_EQ(r.starter.session_user, "BOB");
   EXPECT_EQ(r.m.printer, "DOT");
   EXPECT_FALSE(exists("nuname.dat"));
 }

@@ -90,6 +90,7 @@ void WELCOME(Main& m) {
 
 void SIGNIN(Main& m) {
   ENTERNAME(m);
+  m.starter.note_session_user(m.username);
   user_display_settings(m);
   WELCOME(m);
 }

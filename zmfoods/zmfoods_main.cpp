@@ -7,10 +7,11 @@ int main(int argc, char** argv) {
   toolkit::Program p;
   p.name = "zmfoods";
   p.usage =
-      "Usage: zmfoods\n"
+      "Usage: zmfoods [-d DIR]\n"
       "\n"
       "The food-table editor of ZELMARO. zelmaro starts it (choice T) with the hand-off file temp1.dat;\n"
-      "started by hand it refuses. Every file lives in the current directory.\n"
+      "started by hand it refuses. Every file lives in the data folder of\n"
+      "zelmaro, which it hands on (-d DIR names it by hand).\n"
       "See zelmaro(1).\n";
   p.body = [](toolkit::Context& tk, platform::ProgramStarter& starter) {
     foodlib::Companion c(tk, starter);
