@@ -111,6 +111,13 @@ char meal_of_key(int key) {
   return kNoMeal;
 }
 
+char meal_at_minute(int minute) {
+  if (minute >= 4 * 60 && minute < 10 * 60 + 30) return 'B';
+  if (minute >= 10 * 60 + 30 && minute < 17 * 60) return 'L';
+  if (minute >= 17 * 60 && minute < 21 * 60 + 30) return 'D';
+  return 'S';
+}
+
 int meal_rank(char meal) {
   for (int i = 0; i < 4; ++i)
     if (kMeals[i] == meal) return i + 1;

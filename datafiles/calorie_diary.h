@@ -30,6 +30,9 @@ constexpr char kMeals[] = {'B', 'L', 'D', 'S'};
 std::string meal_name(char meal);
 // B, L, D or S, upper or lower case, as its meal; kNoMeal for anything else.
 char meal_of_key(int key);
+// The meal of an hour of the day (minutes since midnight): breakfast from 4:00, lunch from 10:30,
+// dinner from 17:00, snacks from 21:30 through the night.
+char meal_at_minute(int minute);
 // The place of a meal in the day: earlier entries first, then breakfast .. snacks.
 int meal_rank(char meal);
 

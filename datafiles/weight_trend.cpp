@@ -148,4 +148,11 @@ std::string trend_line(const TrendSummary& s, bool kilograms, int32_t today) {
   return line + ", " + s.no_goal_date;
 }
 
+std::string trend_and_rate(const std::vector<TrendDay>& trend, bool kilograms, int32_t today) {
+  if (trend.empty()) return "Trend: no weights yet";
+  const double shown = kilograms ? trend.back().trend / kPoundsPerKilo : trend.back().trend;
+  return "Trend " + core::one_decimal(shown) + (kilograms ? " kg, " : " lb, ") +
+         rate_text(current_rate(trend, today, kilograms), kilograms, today);
+}
+
 }  // namespace datafiles

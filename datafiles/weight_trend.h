@@ -78,4 +78,8 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
 // "Trend 171.4 lb, losing 1.2 lb a week over the last 28 days, goal on 03/14/27".
 std::string trend_line(const TrendSummary& summary, bool kilograms, int32_t today);
 
+// The latest trend and the rate now on one line: "Trend 181.3 lb, losing 1.2 lb a week over the
+// last 28 days"; "Trend: no weights yet" without a weight.
+std::string trend_and_rate(const std::vector<TrendDay>& trend, bool kilograms, int32_t today);
+
 }  // namespace datafiles

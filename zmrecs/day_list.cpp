@@ -51,6 +51,8 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
     WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
   }
   WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
+  // The summary under the days: the trend and the rate now; what follows it on the line is free.
+  WPRINT(tk, kFirstRow + kListRows + 1, 1, left("  " + summary_line(trend, r.kgflag, clock_day(tk.clock)), kWidth));
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string&
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
   auto& records = r.file.records;
-  WOPEN(tk, 3, 7, kListRows + 5, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WOPEN(tk, 3, 7, kListRows + 6, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
   WPRINT(tk, 1, 1,

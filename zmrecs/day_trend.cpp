@@ -80,14 +80,13 @@ std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, i
 }
 
 std::string summary_line(const std::vector<TrendDay>& trend, int16_t kgflag, int32_t today) {
-  if (trend.empty()) return "Trend: no weights yet";
-  const bool kg = kgflag == 1;
-  return "Trend " + shown(trend.back().trend, kgflag) + ", " + rate_text(current_rate(trend, today, kg), kg, today);
+  return trend_and_rate(trend, kgflag == 1, today);
 }
 
 int32_t clock_day(platform::Clock& clock) {
+  // Two-digit years, as the records' dates are read.
   const platform::Date d = clock.today();
-  return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" + core::PADNUM(d.year, 4));
+  return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" + core::PADNUM(d.year % 100, 2));
 }
 
 }  // namespace zmrecs

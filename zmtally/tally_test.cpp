@@ -75,7 +75,7 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
             (Lines{kHeader, kTyped, "a line that is no record",
                    rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,B,1.5," + kTable[1], "F,95/03/14,B,.5," + kTable[0]}));
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "4");  // zelmaro opens its menu on C
 }
 
@@ -140,7 +140,7 @@ TEST(Tally, SumsTypedInTheDailyLogBecomeAnEntryThatNewEntriesAddTo) {
        rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,100", typed}},
       {"an apple added", [](TallyRig& t) { t.keys().type("-"); t.add("a", "1"); },
        rec("95/03/13", "182", {"-100", "1895", ".5", "25", ".3", "0", "2", "195", "4.4"}),
-       {"X,95/03/13,100", typed, "F,95/03/13,1," + kTable[0]}},
+       {"X,95/03/13,100", typed, "F,95/03/13,B,1," + kTable[0]}},
       {"more exercise", [](TallyRig& t) { t.keys().type("-e").type("250").key(13); },
        rec("95/03/13", "182", {"-250", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,250", typed}},
   };
@@ -231,7 +231,7 @@ TEST(Tally, ACutOffDiaryLineIsSaidAndKeptAfterTheEntryItFollowed) {
   s.add("m", "2");
   s.keys().type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,2," + kTable[1]}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,B,2," + kTable[1]}));
 }
 
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
@@ -268,7 +268,7 @@ TEST(Tally, ADatabaseFoodIsCountedInItsMeasureAndTheDiaryKeepsWhatWasCounted) {
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
             (Lines{kHeader, kTyped, rec("95/03/14", "", {"0", "94.6", ".5", "25.1", ".3", "0", "1.8", "194.7", "4.4"})}));
   EXPECT_EQ(read_lines_of("BOB.CAL"),
-            (Lines{"F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
+            (Lines{"F,95/03/14,B,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
 
   // The next time the measure last used comes first, with its amount.
   TallyRig u;
@@ -329,7 +329,7 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
   r.keys().type("y").key(13).type("x");  // one serving
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
 }
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
@@ -356,7 +356,7 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_TRUE(s.shows("Fat g                40"));
 }
 
-// The entries' bar follows the pointer: entry line i is on 0-based screen row 3 + i.
+// The entries' bar follows the pointer: entry line i is on 0-based screen row 2 + i.
 TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
   const std::string apple = "F,95/03/14,1," + kTable[0], milk = "F,95/03/14,2," + kTable[1];
   struct Case {
@@ -365,12 +365,12 @@ TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
     Lines diary;
   };
   const Case cases[] = {
-      {"a click on an entry changes its servings", [](auto& b) { b.point(3 + 2, 20).click(1).type("3").key(13); },
+      {"a click on an entry changes its servings", [](auto& b) { b.point(2 + 2, 20).click(1).type("3").key(13); },
        {apple, "F,95/03/14,3," + kTable[1]}},
-      {"pointing moves the bar for the letters", [](auto& b) { b.point(3 + 2, 70).type("s").type("4").key(13); },
+      {"pointing moves the bar for the letters", [](auto& b) { b.point(2 + 2, 70).type("s").type("4").key(13); },
        {apple, "F,95/03/14,4," + kTable[1]}},
       {"a click off the entries is Enter on the bar",
-       [](auto& b) { b.point(3 + 2, 20).point(1, 20).click(1).type("5").key(13); },
+       [](auto& b) { b.point(2 + 2, 20).point(1, 20).click(1).type("5").key(13); },
        {apple, "F,95/03/14,5," + kTable[1]}},
       {"the wheel steps the bar", [](auto& b) { b.wheel(1).move(0).keys({kX + 83}); }, {apple}},
   };
@@ -386,7 +386,7 @@ TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
   TallyRig r;
   r.keys().mouse = true;
   testing_rig::write_lines("BOB.CAL", {apple, milk});
-  r.keys().point(3 + 1, 20).click(2);
+  r.keys().point(2 + 1, 20).click(2);
   EXPECT_EQ(r.run(TALLY), "started zelmaro") << "the right button leaves";
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, milk}));
 }
@@ -408,7 +408,7 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
          r.add("a", "1");
          r.keys().signal(SIGINT);
        },
-       {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
+       {kHeader, kTyped, counted}, {"F,95/03/14,B,1," + kTable[0]}},
       {"the weight of the day before, then the signal in the food list", SIGHUP,
        [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
        {kHeader, rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"})},
