@@ -397,7 +397,7 @@ struct DayScreen {
       f.value[static_cast<size_t>(kValue[i])] = val(v);
     }
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    std::string note = "Quick add";
+    std::string note;
     foodlib::enter_text(k, r0 + 5, c0 + 15, 28, note);
     WCLOSE(k);
     if (f.value[datafiles::kCalories] <= 0 && f.value[datafiles::kProtein] <= 0 && f.value[datafiles::kCarbohydrate] <= 0 &&

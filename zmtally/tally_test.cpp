@@ -488,5 +488,118 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
   }
 }
 
+
+// The meal: the one the food was last eaten in, else the meal of the hour; B, L, D or S where the
+// servings are typed changes it, with no key more than before.
+TEST(TallyMeals, EachEntryGoesToTheMealOfTheHourOrOfTheFoodAndBLDSChangeIt) {
+  const std::string apple = kTable[0];
+  struct Case {
+    const char* what;
+    int minute;
+    Lines diary_before;
+    std::string typed_after_servings;
+    std::string added;
+  } cases[] = {
+      {"at 8:00", 8 * 60, {}, "", "F,95/03/14,B,1," + apple},
+      {"at noon", 12 * 60, {}, "", "F,95/03/14,L,1," + apple},
+      {"at 19:00", 19 * 60, {}, "", "F,95/03/14,D,1," + apple},
+      {"at 23:30", 23 * 60 + 30, {}, "", "F,95/03/14,S,1," + apple},
+      {"changed with S, then d", 8 * 60, {}, "Sd", "F,95/03/14,D,1," + apple},
+      {"last eaten at lunch", 8 * 60, {"F,95/03/12,L,2," + apple}, "", "F,95/03/14,L,2," + apple},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    r.rig.clock.minute = c.minute;
+    if (!c.diary_before.empty()) testing_rig::write_lines("BOB.CAL", c.diary_before);
+    // The servings start at the amount last eaten.
+    r.keys().type("a").type("a").key(13).type(c.typed_after_servings).key(13).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.what;
+    EXPECT_EQ(read_lines_of("BOB.CAL").back(), c.added) << c.what;
+  }
+}
+
+// A line from before meals stands in "Earlier entries", written back as it stood until changed.
+TEST(TallyMeals, EarlierEntriesKeepTheirLinesUntilMovedToAMeal) {
+  const std::string old_apple = "F,95/03/14,1.0," + kTable[0];  // "1.0" as no save of ours would write it
+  TallyRig look;
+  testing_rig::write_lines("BOB.CAL", {old_apple, "F,95/03/14,B,1," + kTable[1]});
+  EXPECT_EQ(look.run(TALLY), "waiting");
+  EXPECT_TRUE(look.shows("Earlier entries " + std::string(7, ' ') + "1  Apple"));
+  EXPECT_TRUE(look.shows("Breakfast" + std::string(14, ' ') + "1  Milk 2%"));
+  EXPECT_TRUE(look.shows("Earlier entries 95  Breakfast 122  Lunch 0  Dinner 0  Snacks 0"));
+
+  TallyRig kept;  // a new entry writes the diary; the earlier line goes back byte for byte
+  testing_rig::write_lines("BOB.CAL", {old_apple});
+  kept.add("m", "1");
+  kept.keys().type("x");
+  EXPECT_EQ(kept.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{old_apple, "F,95/03/14,B,1," + kTable[1]}));
+
+  TallyRig moved;  // M on the earlier entry (the first line), into lunch
+  testing_rig::write_lines("BOB.CAL", {old_apple, "F,95/03/14,B,1," + kTable[1]});
+  moved.keys().type("m").type("l").type("x");
+  EXPECT_EQ(moved.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,L,1," + kTable[0], "F,95/03/14,B,1," + kTable[1]}));
+}
+
+// C: the date screen opens on the day before; A copies the whole day, a meal's letter that meal.
+TEST(TallyMeals, CopiesYesterdayOrOneOfItsMeals) {
+  const Lines yesterday = {"X,95/03/13,300", "F,95/03/13,B,1," + kTable[0], "F,95/03/13,L,2," + kTable[1],
+                           "F,95/03/13,B,.5," + kTable[1]};
+  struct Case {
+    const char* what;
+    std::string keys;
+    Lines added;
+    std::string calories;
+  } cases[] = {
+      {"breakfast", "b", {"F,95/03/14,B,1," + kTable[0], "F,95/03/14,B,.5," + kTable[1]}, "156"},
+      {"the whole day",
+       "a",
+       {"F,95/03/14,B,1," + kTable[0], "F,95/03/14,B,.5," + kTable[1], "F,95/03/14,L,2," + kTable[1]},
+       "400"},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.ZMR", {kHeader});
+    testing_rig::write_lines("BOB.CAL", yesterday);
+    r.keys().type("c").key(13).type(c.keys).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.what;
+    Lines diary = yesterday;
+    diary.insert(diary.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(read_lines_of("BOB.CAL"), diary) << c.what;
+    EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "", {"0", c.calories, c.what[0] == 'b' ? "4.5" : "20.5",
+                                                                  c.what[0] == 'b' ? "31" : "55", c.what[0] == 'b' ? "2.8" : "12.8",
+                                                                  c.what[0] == 'b' ? "10" : "50", c.what[0] == 'b' ? "59.5" : "289.5",
+                                                                  c.what[0] == 'b' ? "366" : "1050", "4.4"}))
+        << c.what;
+  }
+  TallyRig none;  // a day with nothing to copy says so (for its pause) and changes nothing
+  none.keys().type("c").type("-").key(13).type("a").type("x");
+  EXPECT_EQ(none.run(TALLY), "started zelmaro");
+  EXPECT_EQ(none.rig.clock.pauses, (std::vector<double>{2}));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
+}
+
+TEST(TallyMeals, QuickAddCountsValuesWithoutAFoodInTheMealOfTheHour) {
+  TallyRig r;
+  r.rig.clock.minute = 15 * 60;
+  // Calories 300, protein left at 0, carbohydrate 20, fat 0, the note; then one without a note.
+  r.keys().type("q").type("300").key(13).key(13).type("20").key(13).key(13).type("Cake, at work").key(13);
+  r.keys().type("q").type("50").key(13).type("d").key(13).key(13).key(13).key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"Q,95/03/14,L,300,0,20,0,0,0,0,0,Cake, at work",
+                                             "Q,95/03/14,D,50,0,0,0,0,0,0,0,Quick add"}));
+  EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "", {"0", "350", "0", "20", "0", "0", "0", "0", "0"}));
+}
+
+TEST(TallyMeals, TheDayShowsTheTrendAndTheRateNow) {
+  TallyRig r;
+  r.rig.clock.date = {1995, 3, 14};
+  // 182 on 03/13 and 181 typed for 03/14: the trend moves a tenth of the way, 0.1 lb in a day.
+  r.keys().type("w").type("181").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Trend 181.9 lb, losing 0.7 lb a week over the last 28 days"));
+}
+
 }  // namespace
 }  // namespace zmtally
