@@ -341,7 +341,8 @@ struct DayScreen {
     }
     t.search.set_own(&t.foods);
     t.search.set_recent(foodlib::recent_counts(t.diary, ymd));
-    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search}, "PICK A FOOD", false, t.last_pick);
+    const auto eaten = foodlib::last_eaten(t.diary);
+    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search, &eaten}, "PICK A FOOD", false, t.last_pick);
     if (r.action == foodlib::ListAction::kAdd) {
       add_new_food(r.typed);
       return;

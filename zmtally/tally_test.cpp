@@ -601,5 +601,31 @@ TEST(TallyMeals, TheDayShowsTheTrendAndTheRateNow) {
   EXPECT_TRUE(r.shows("Trend 181.9 lb, losing 0.7 lb a week over the last 28 days"));
 }
 
+// The food list opens on the foods eaten lately, most often eaten first, each with the amount and
+// measure last eaten; the servings start there, and the entry goes to the meal it was eaten in.
+TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
+                                       "F,95/03/13,L,1.5," + kTable[1]});
+  r.keys().type("a");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  const auto row_of = [&](const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+      if (r.rig.backend.last_presented.row_text(row).find(text) != std::string::npos) return row;
+    return 0;
+  };
+  // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
+  const int milk = row_of("Milk 2%                        1.5 x 1 cup               183");
+  EXPECT_GT(milk, 0);
+  EXPECT_EQ(row_of("Apple                          1 x 1 medium               95"), milk + 1);
+
+  TallyRig add;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
+                                       "F,95/03/13,L,1.5," + kTable[1]});
+  add.keys().type("a").key(13).key(13).type("x");
+  EXPECT_EQ(add.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL").back(), "F,95/03/14,L,1.5," + kTable[1]);
+}
+
 }  // namespace
 }  // namespace zmtally
