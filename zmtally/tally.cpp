@@ -57,7 +57,7 @@ std::string computer_today(Context& tk) {
 // A chooser of the four meals (and the whole day, as A, when asked): the meal, kNoMeal for the
 // whole day, nothing on Esc.
 std::optional<char> choose_meal(Context& tk, const std::string& title, bool whole_day) {
-  WOPEN(tk, 9, 26, whole_day ? 8 : 7, 30, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  WOPEN(tk, 9, 26, whole_day ? 7 : 6, 30, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
   WTITLE(tk, 2, title);
   int row = 1;
   if (whole_day) WPRINT(tk, row++, 4, "A  All of the day");
