@@ -58,6 +58,22 @@ class Tokenizer {
         mark_.clear();
         continue;
       }
+      if (state_ == State::kTag) {
+        // Inside a tag only a quote, or outside quotes its end, matters: take the rest in one piece.
+        const char* q = p;
+        if (quote_ != '\0') {
+          while (q < end && *q != quote_ && *q != '\n') ++q;
+        } else {
+          while (q < end && *q != '"' && *q != '\'' && *q != '>' && *q != '\n') ++q;
+        }
+        if (q > p) {
+          const size_t n = static_cast<size_t>(q - p);
+          if (tag_.size() + n <= kLongestTag) tag_.append(p, n);
+          else too_long_ = true;
+          p = q;
+          continue;
+        }
+      }
       const char c = *p++;
       if (c == '\n') ++line_;
       step(c);
