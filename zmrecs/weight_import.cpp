@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
@@ -18,6 +19,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/food_sums_import.h"
 #include "zmrecs/screens.h"
 
 namespace zmrecs {
@@ -75,7 +77,8 @@ WeightUnit chosen_unit(Recs& r) {
   return chosen == 1 ? WeightUnit::kPounds : WeightUnit::kKilos;
 }
 
-// Lines in a window with a question under them; true for Y, false for N or Esc.
+}  // namespace
+
 bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
   int longest = static_cast<int>(question.size());
   for (const std::string& l : lines) longest = std::max(longest, static_cast<int>(l.size()));
@@ -96,8 +99,6 @@ bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std:
   WCLOSE(tk);
   return answer;
 }
-
-}  // namespace
 
 ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& csv, WeightUnit unit, bool replace) {
   ImportResult out;
@@ -180,6 +181,7 @@ void import_weights(Recs& r) {
   Context& tk = r.tk;
   const std::string name = typed_file_name(tk);
   if (name.empty()) return;
+  if (std::optional<NutritionCsv> food = read_nutrition(expanded(name))) return import_food_sums(r, name, *food);
   const WeightCsv csv = read_weights(expanded(name));
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
 

@@ -29,9 +29,12 @@ ImportResult merge_weights(std::vector<datafiles::DailyRecord>& records, const d
 // The lines of the report window.
 std::vector<std::string> import_report(const ImportResult& result);
 
+// Lines in a window with a question under them; true for Y, false for N or Esc.
+bool yes_no_lines(toolkit::Context& tk, const std::vector<std::string>& lines, const std::string& question);
+
 // The whole choice: file name, unit when the file does not say, the replace question with the first
 // days it would change, the report with its numbers, and only on Y the safe write with the
-// previous version in temp.dat.
+// previous version in temp.dat. A food diary's daily totals go to import_food_sums instead.
 void import_weights(Recs& r);
 
 }  // namespace zmrecs
