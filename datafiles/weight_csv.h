@@ -1,5 +1,5 @@
 #pragma once
-// Weights kept by other programs, read from a CSV file: comma- or semicolon-separated, quoted fields,
+// Weights kept by other programs, read from any CSV file: comma- or semicolon-separated, quoted fields,
 // a header naming the date and weight columns (or two bare columns date,weight), ISO or US dates.
 #include <cstddef>
 #include <cstdint>

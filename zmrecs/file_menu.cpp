@@ -28,7 +28,7 @@ namespace {
 const std::vector<MenuLine> kMenu = {
     {'C', "C  Change Calorie Counter Date"},
     {'D', "D  Delete daily data          "},
-    {'I', "I  Import weights from a CSV file"},
+    {'I', "I  Import from other programs "},
     {'O', "O  cOpy daily data            "},
     {'P', "P  Print daily data           "},
     {'S', "S  Sum your daily values      "},

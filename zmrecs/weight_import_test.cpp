@@ -165,7 +165,7 @@ TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
     put("w.csv", "03/04/95,80\n");
     t.keys().type("i").type(before_esc).key(keys::kEsc);
     EXPECT_EQ(t.run(), "waiting");
-    EXPECT_TRUE(t.shows("I  Import weights from a CSV file"));
+    EXPECT_TRUE(t.shows("I  Import from other programs"));
     EXPECT_FALSE(t.shows("Weights from"));
     EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
   }
