@@ -19,6 +19,7 @@
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/diary_csv_io.h"
 #include "zmrecs/food_sums_import.h"
 #include "zmrecs/screens.h"
 
@@ -181,6 +182,7 @@ void import_weights(Recs& r) {
   Context& tk = r.tk;
   const std::string name = typed_file_name(tk);
   if (name.empty()) return;
+  if (std::optional<DiaryCsv> diary = read_diary_csv_file(expanded(name))) return import_diary_csv(r, name, *diary);
   if (std::optional<NutritionCsv> food = read_nutrition(expanded(name))) return import_food_sums(r, name, *food);
   const WeightCsv csv = read_weights(expanded(name));
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
