@@ -62,14 +62,16 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
       if (day_has_entries(diary, date) || has_sums(day)) {
         ++out.kept;
       } else {
-        for (std::size_t i : day_entries(csv.diary, date)) diary.foods.push_back(csv.diary.foods[i]);
         const double burned = day_exercise(csv.diary, date);
-        if (burned > 0) set_exercise(diary, date, burned);
-        if (given != nullptr && has_sums(*given) && day_entries(csv.diary, date).empty()) {
-          for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = given->field[f];
-          day.field[kSumExCals] = burned > 0 ? toolkit::CLEANSTR(toolkit::decimal_text(-burned, 1), 2) : "";
-        } else {
+        if (!day_entries(csv.diary, date).empty()) {
+          for (std::size_t i : day_entries(csv.diary, date)) diary.foods.push_back(csv.diary.foods[i]);
+          if (burned > 0) set_exercise(diary, date, burned);
           put_sums(day, day_sums(diary, date));
+        } else {
+          // A day without food entries comes back as its typed sums, as the day screen keeps them.
+          if (given != nullptr)
+            for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = given->field[f];
+          day.field[kSumExCals] = burned > 0 ? toolkit::CLEANSTR(toolkit::decimal_text(-burned, 1), 2) : "";
         }
         ++out.days;
         changed = true;
