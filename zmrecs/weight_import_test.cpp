@@ -100,6 +100,34 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
   }
 }
 
+TEST(WeightImport, OtherProgramsExportsAskTheUnitOnlyWhenTheyDoNotSayIt) {
+  const struct {
+    const char* file;
+    const char* bytes;
+    const char* answers;  // the unit where asked, then Y to write
+    const char* found;
+    std::string day;
+  } cases[] = {
+      {"weight-1995-03-01.json", "[{\"logId\":1,\"weight\":80,\"date\":\"03/04/95\",\"time\":\"07:00:00\"}]", "ky",
+       "Found: Fitbit weight JSON", record("95/03/04", "176")},
+      {"export.xml",
+       "<HealthData><Record type=\"HKQuantityTypeIdentifierBodyMass\" unit=\"lb\" value=\"179.5\" "
+       "startDate=\"1995-03-04 23:30:00 -0800\"/></HealthData>",
+       "y", "Found: Apple Health export", record("95/03/04", "179.5")},
+  };
+  for (const auto& c : cases) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put(c.file, c.bytes);
+    t.keys().type("i").type(c.file).key(keys::kEnter).type(c.answers);
+    EXPECT_EQ(t.run(), "waiting") << c.file;
+    EXPECT_TRUE(t.shows(c.found)) << c.file;
+    EXPECT_TRUE(t.shows("Written to your file.")) << c.file;
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), with(anne_days(), 4, c.day)) << c.file;
+  }
+}
+
 TEST(WeightImport, TheReplaceQuestionShowsTheFirstDaysWithBothWeights) {
   RecsRig t;
   t.handoff(6);
