@@ -120,11 +120,10 @@ class Tokenizer {
         else too_long_ = true;
         return;
       case State::kSkipTo:
-        if (c == until_[matched_]) {
-          if (++matched_ == until_.size()) state_ = State::kText;
-        } else {
-          matched_ = c == until_[0] ? 1 : 0;
-        }
+        // The last few characters against the end mark, so "]]]>" ends a character section too.
+        if (recent_.size() == until_.size()) recent_.erase(0, 1);
+        recent_ += c;
+        if (recent_ == until_) state_ = State::kText;
         return;
       case State::kDeclaration:
         return step_declaration(c);
@@ -158,7 +157,7 @@ class Tokenizer {
 
   void skip_to(const char* until) {
     until_ = until;
-    matched_ = 0;
+    recent_.clear();
     state_ = State::kSkipTo;
   }
 
@@ -197,7 +196,6 @@ class Tokenizer {
   State state_ = State::kText;
   std::string mark_, tag_, until_, recent_;
   bool in_comment_ = false;
-  size_t matched_ = 0;
   char quote_ = '\0';
   int depth_ = 0;
   bool too_long_ = false;

@@ -82,11 +82,7 @@ void Weighings::add(const CsvWeight& w) {
   ++merged_;
   CsvWeight& kept = at->second;
   // The morning weight: a later line of the file that was weighed earlier in the day takes the place.
-  if (w.minute >= 0 && kept.minute >= 0 && w.minute < kept.minute) {
-    const int line = std::min(kept.line, w.line);
-    kept = w;
-    kept.line = line;
-  }
+  if (w.minute >= 0 && kept.minute >= 0 && w.minute < kept.minute) kept = w;
 }
 
 void Weighings::skip(int line, std::string reason) {
