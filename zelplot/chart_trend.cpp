@@ -1,5 +1,6 @@
 #include "zelplot/chart_trend.h"
 
+#include "datafiles/weight_rule.h"
 #include "toolkit/number_text.h"
 
 namespace zelplot {
@@ -22,9 +23,8 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   weights.reserve(s.days.size());
   for (std::size_t k = 1; k < s.days.size(); ++k) {
     const PlotDay& r = s.days[k];
-    if (r.rday < 0 || r.wt.empty()) continue;
-    const double pounds = toolkit::val(r.wt);
-    if (pounds > 0) weights.push_back({r.rday, pounds});
+    if (r.rday < 0) continue;
+    if (const auto pounds = datafiles::weight_of_field(r.wt)) weights.push_back({r.rday, *pounds});
   }
   ChartTrend t;
   t.kilograms = kgflag == 1;

@@ -6,6 +6,7 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "toolkit/text_services.h"
@@ -27,6 +28,10 @@ void update_held_range(Range& r, int k, std::string& sum) {
 
 }  // namespace
 
+std::string plot_weight(const std::string& field) {
+  return datafiles::weight_of_field(field) ? field : std::string();
+}
+
 std::string kilogram_value(const std::string& pounds) {
   std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
   toolkit::ROUND1(kg);
@@ -38,6 +43,12 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   for (std::size_t n = 1; n <= 8 && n <= items.size(); ++n) s.lmt[n] = items[n - 1];
   // The exercise limit is drawn below the axis, where exercise calories are plotted.
   if (items.size() >= 1 && toolkit::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
+  // A limit beyond the charts' scale is held just inside it, as the daily sums are.
+  for (int n = 1; n <= 8; ++n) {
+    const double v = toolkit::val(s.lmt[n]);
+    if (v > 32767) s.lmt[n] = "32000";
+    if (v < -32768) s.lmt[n] = "-32000";
+  }
 }
 
 void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
@@ -66,6 +77,7 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
 }
 
 void add_record(PlotSeries& s, PlotRecord r) {
+  r.wt = plot_weight(r.wt);
   s.days.push_back({r.rday, r.wt});
   if (s.rec.size() > static_cast<std::size_t>(kPlotSlots)) s.rec.erase(s.rec.begin() + 1);
   s.rec.push_back(std::move(r));
@@ -91,7 +103,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
       if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
     toolkit::DATEFORM(tk, rdate, "mdy");
     if (!toolkit::is_calendar_date(rdate)) return;
-    days.push_back({toolkit::DATESERIAL(rdate), r.field[datafiles::kWeight]});
+    days.push_back({toolkit::DATESERIAL(rdate), plot_weight(r.field[datafiles::kWeight])});
     last_lines[taken++ % kPlotSlots].assign(line);
   };
   if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
@@ -106,8 +118,10 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(kept + 1);
-  for (std::size_t k = taken - kept; k < taken; ++k)
+  for (std::size_t k = taken - kept; k < taken; ++k) {
     s.rec.push_back(plot_record(tk, datafiles::split_record(last_lines[k % kPlotSlots])));
+    s.rec.back().wt = plot_weight(s.rec.back().wt);
+  }
   return true;
 }
 

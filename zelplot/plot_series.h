@@ -62,11 +62,16 @@ struct PlotSeries {
   Range wt, SumCals, SumExCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib, wk;
 };
 
+// A weight field as the charts take it: as stored, or empty when it holds no usable weight (0 or
+// below, above the most a person weighs, or not a finite number), so no range or line is broken by it.
+std::string plot_weight(const std::string& field);
+
 // The kilogram text of a pound text: val(w) / 2.2 as number text, through ROUND1
 // ("150" -> "68.2"; a whole number of kilograms keeps its leading blank).
 std::string kilogram_value(const std::string& pounds);
 
-// Items 1 .. 8 of the limits file's lines into lmt; a positive exercise limit is made negative.
+// Items 1 .. 8 of the limits file's lines into lmt; a positive exercise limit is made negative, and
+// one beyond 16 bits is held at 32000 (-32000 below), as a daily sum is.
 void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s);
 
 // Limits from username + ".lmt" (every slot "0" without it; a positive exercise limit made negative).
@@ -75,7 +80,7 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 // One split daily record as the charts take it: the date as mm/dd/yy with its day number.
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);
 
-// Appends the record after the last: its day and weight to days, the record itself to the last
+// Appends the record after the last (a weight that is no usable weight made empty): its day and weight to days, the record itself to the last
 // kPlotSlots in rec (the oldest of them dropped); nrecs counts it.
 void add_record(PlotSeries& s, PlotRecord r);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datafiles/optional_file.h"
+#include "datafiles/weight_rule.h"
 #include "platform/files.h"
 #include "toolkit/date_library.h"
 #include "toolkit/fatal_error.h"
@@ -26,6 +27,8 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
     if (line.size() > 9) {
       value = toolkit::CLEANSTR(line.substr(9), 2);
       toolkit::ROUND1(value);
+      // A weight no one has counts as a week without one.
+      if (!datafiles::weight_of_field(value)) value.clear();
     }
     for (int j = start; j <= kWeeks; ++j) {
       if (s.wkdate[j] == date) {
