@@ -168,6 +168,7 @@ struct Drawing {
   ChartFamily family;
   FamilyTraits traits;
   std::array<float, kPlotSlots + 1> num{};
+  std::array<bool, kPlotSlots + 1> has{};  // whether the slot holds a value: an empty one is no point
   int base = 0;
   float ystep = 1;
 
@@ -336,20 +337,36 @@ struct Drawing {
     }
     const std::string fatgoal = toolkit::number_text(0.3 * val(s.goalcal) / 9);
     if (plotno == 2) {
+      // A day with neither sum has no net value.
       for (int k = 1; k <= s.nplot; ++k)
-        s.pnet[k] = toolkit::number_text(
-            static_cast<long long>(std::floor(val(s.pSumExCals[k]) + val(s.pSumCals[k]))));
+        s.pnet[k] = !holds_value(s.pSumExCals[k]) && !holds_value(s.pSumCals[k])
+                        ? std::string()
+                        : toolkit::number_text(
+                              static_cast<long long>(std::floor(val(s.pSumExCals[k]) + val(s.pSumCals[k]))));
     }
+    bool any = false;
     if (plotno == 11) {
       const auto& wk = ps.kgflag == 1 ? s.wkwtkg : s.wkwt;
-      for (int k = 1; k <= s.nweeks && k <= kWeeks; ++k) num[k] = static_cast<float>(val(wk[k]));
+      for (int k = 1; k <= s.nweeks && k <= kWeeks; ++k) {
+        num[k] = static_cast<float>(val(wk[k]));
+        has[k] = num[k] > 0;
+        any = any || has[k];
+      }
     } else {
       const SlotTexts& series = daily_series(s, plotno, ps.kgflag);
-      for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) num[k] = static_cast<float>(val(series[k]));
+      for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) {
+        num[k] = static_cast<float>(val(series[k]));
+        has[k] = holds_value(series[k]);
+        any = any || has[k];
+      }
     }
     if (s.goalwt.empty() || s.goalwt == "ERROR") {
       ideal_weight_box(t);
       toolkit::hide_cursor_home(t);
+      return;
+    }
+    if (!any) {  // days, but none with this value: a chart of no points
+      no_daily_data_box(t);
       return;
     }
 
@@ -390,19 +407,15 @@ struct Drawing {
     if (s.nrecs > kPlotSlots) s.nrecs = kPlotSlots;
     const int n = s.nrecs;
     const bool kg = ps.kgflag == 1;
-    if (n != 0) {
-      for (SlotTexts* series : {kg ? &s.pwtkg : &s.pwt, &s.pnet, &s.pSumExCals, &s.pSumCals, &s.pSumPro,
-                                &s.pSumCrb, &s.pSumFat, &s.pSumChl, &s.pSumNa, &s.pSumPot, &s.pSumFib})
-        if ((*series)[n].empty()) (*series)[n] = "0";
-    }
     if (plotno <= 10) {
-      if (n != 0)
+      int last = n;  // the last day that has a value
+      while (last > 0 && !has[last]) --last;
+      if (last != 0)
         mode_text(t, 2, 41,
-                  "Last value was " + daily_series(s, plotno, ps.kgflag)[n] +
-                      (kg ? kKinds[plotno].units_kg : kKinds[plotno].units) + s.pdate[n]);
+                  "Last value was " + daily_series(s, plotno, ps.kgflag)[last] +
+                      (kg ? kKinds[plotno].units_kg : kKinds[plotno].units) + s.pdate[last]);
     } else {
       auto& wk = kg ? s.wkwtkg : s.wkwt;
-      if (wk[s.nweeks].empty()) wk[s.nweeks] = "0";
       mode_text(t, 2, 21,
                 "Last value was " + wk[s.nweeks] + (kg ? kKinds[11].units_kg : kKinds[11].units) +
                     s.lastweek);
@@ -417,33 +430,28 @@ struct Drawing {
     else goalval = val(s.lmt[plotno - 2]);
     if (goalval != 0 || family == ChartFamily::kCga) dev.line(0, y_of(goalval), 599, y_of(goalval), kGoalLineStyle);
 
-    // The points.
-    dev.pset(0, y_of(num[1]));
-    MARKER(t);
-    double prev_x = 0, prev_y = y_of(num[1]);
+    // The points: only the slots that hold a value, the line joining each to the one before.
     const int c = plotno == 11 ? s.nweeks : n;
-    if (c >= 2) {
-      const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
-      std::string prev_mm;
-      for (int i = 2; i <= c && i <= kPlotSlots; ++i) {
-        const double x = dx * (i - 1);
-        double y = y_of(num[i]);
-        if (family != ChartFamily::kCga && plotno != 3 && plotno != 11 && num[i] == 0) y = 0;
-        if (plotno <= 10) {
+    const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
+    bool drawn = false;
+    double prev_x = 0, prev_y = 0;
+    std::string prev_mm;
+    for (int i = 1; i <= c && i <= kPlotSlots; ++i) {
+      const double x = dx * (i - 1);
+      double y = y_of(num[i]);
+      // A 0 the file holds is drawn on the x axis, except where the axis has a level of 0.
+      if (i >= 2 && family != ChartFamily::kCga && plotno != 3 && plotno != 11 && num[i] == 0) y = 0;
+      if (has[i]) {
+        if (drawn) {
+          dev.pset(prev_x, prev_y);
           dev.line_to(x, y);
-          dev.pset(x, y);
-          MARKER(t);
-          continue;
         }
-        if (num[i] > 0) {
-          if (prev_y >= 0) {
-            dev.pset(prev_x, prev_y);
-            dev.line_to(x, y);
-          }
-          dev.pset(x, y);
-          MARKER(t);
-          prev_x = x, prev_y = y;
-        }
+        dev.pset(x, y);
+        MARKER(t);
+        prev_x = x, prev_y = y;
+        drawn = true;
+      }
+      if (plotno == 11 && i >= 2) {
         // Month and year marks under the weekly line.
         const std::string& date = s.wkdate[i];
         const std::string mm = date.size() >= 5 ? date.substr(3, 2) : "";

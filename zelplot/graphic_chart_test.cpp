@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -257,19 +258,65 @@ TEST_F(Chart, OneRecordIsASingleMarkerAndNoLine) {
   expect_menu_intact();
 }
 
-TEST_F(Chart, ZeroValuesAreDrawnAtTheAxisExceptInTheExerciseChartAndOnCga) {
-  // Exercise -300, none, -200: base -300, 320 units of range, so 0 lies at 262.5 -> 262 (EGA).
-  days({{"150", "-300"}, {"150", ""}, {"150", "-200"}});
+TEST_F(Chart, AZeroIsDrawnAtTheAxisExceptInTheExerciseChartAndOnCgaAndAnEmptyDayIsNoPoint) {
+  // Exercise -300, 0, -200: base -300, 320 units of range, so 0 lies at 262.5 -> 262 (EGA).
+  days({{"150", "-300"}, {"150", "0"}, {"150", "-200"}});
   draw(3);
   EXPECT_TRUE(marker_at(60, 262));
-  // Sodium -100, none, 500: base -100, the empty day is drawn on the axis, not at the level of 0.
-  days({{"150", "", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", ""},
+  // Sodium -100, 0, 500: base -100, the 0 is drawn on the axis, not at the level of 0.
+  days({{"150", "", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", "0"},
         {"150", "", "", "", "", "", "", "500"}});
   draw(8);
   EXPECT_TRUE(marker_at(60, 0));
   // The CGA chart draws it at the level of 0: 100 of 850 at 160 units per 20 divisions of 42.
   draw(8, ChartFamily::kCga);
   EXPECT_TRUE(marker_at(60, 19));
+  expect_menu_intact();
+
+  // A day without the value has no point, anywhere: the line joins the days on either side.
+  struct Case {
+    int plotno;
+    ChartFamily family;
+    double y1, y3;  // the points of days 1 and 3
+  } cases[] = {{3, ChartFamily::kEga, 0, 88}, {8, ChartFamily::kEga, 0, 198}, {8, ChartFamily::kCga, 0, 114}};
+  days({{"150", "-300", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", ""},
+        {"150", "-200", "", "", "", "", "", "500"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plotno);
+    draw(c.plotno, c.family);
+    EXPECT_TRUE(marker_at(0, c.y1));
+    EXPECT_TRUE(marker_at(120, c.y3));
+    for (int y = 0; y <= (c.family == ChartFamily::kCga ? 158 : 277); ++y) ASSERT_FALSE(marker_at(60, y)) << y;
+    EXPECT_TRUE(lit(60, (c.y1 + c.y3) / 2));  // the line from day 1 to day 3 passes halfway
+  }
+}
+
+TEST_F(Chart, AnUnweighedDayIsNoPartOfTheWeightRangeOrLineAndTheLastValueIsTheLastWeighed) {
+  // Without the empty day pulling the lowest weight to 0, the axis keeps 145 .. 164.
+  for (int16_t kgflag : {0, 1}) {
+    SCOPED_TRACE(kgflag);
+    ps.kgflag = kgflag;
+    s().wt = Range{};
+    weights({"150", "", "152", ""});
+    draw(1);
+    EXPECT_EQ(mode_text(fb(), 22, 1, 5, 8), kgflag == 1 ? "+  63" : "+ 145");
+    EXPECT_EQ(mode_text(fb(), 2, 41, kgflag == 1 ? 37 : 34),
+              kgflag == 1 ? "Last value was 69.1 kilos on 01/03/24" : "Last value was 152 lbs on 01/03/24");
+    const double y1 = kgflag == 1 ? 73 : 70, y3 = kgflag == 1 ? 85 : 98;  // 68.2 and 69.1 over 63 at 14 a kilo
+    EXPECT_TRUE(marker_at(0, y1));
+    EXPECT_TRUE(marker_at(120, y3));
+    EXPECT_FALSE(marker_at(60, 0));
+    EXPECT_FALSE(marker_at(180, 0));
+    EXPECT_TRUE(lit(60, (y1 + y3) / 2));
+    expect_menu_intact();
+  }
+  // A chart of days none of which holds its value is the no-data box.
+  weights({"", ""});
+  ps.kgflag = 0;
+  const int presents = rig.backend.graphics_presents;
+  draw(1, ChartFamily::kEga, {platform::HeadlessBackend::kExt + toolkit::keys::kUp, 13});
+  EXPECT_NE(rig.backend.last_presented.row_text(19).find("There is no daily data"), std::string::npos);
+  EXPECT_EQ(rig.backend.graphics_presents, presents);
   expect_menu_intact();
 }
 

@@ -18,15 +18,18 @@ namespace zelplot {
 namespace {
 
 // A daily sum beyond the charts' 16-bit scale is held just inside it, so one odd day cannot
-// block every chart.
-void update_held_range(Range& r, int k, std::string& sum) {
+// block every chart. An empty sum is no value and is left out of the range.
+void update_held_range(Range& r, int& met, std::string& sum) {
+  if (!holds_value(sum)) return;
   const double v = toolkit::val(sum);
   if (v > 32767) sum = "32000";
   if (v < -32768) sum = "-32000";
-  update_range(r, k, toolkit::val(sum));
+  update_range(r, ++met, toolkit::val(sum));
 }
 
 }  // namespace
+
+bool holds_value(const std::string& field) { return field.find_first_not_of(" \t") != std::string::npos; }
 
 std::string plot_weight(const std::string& field) {
   return datafiles::weight_of_field(field) ? field : std::string();
@@ -147,22 +150,21 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
     s.goalwtkg = kilogram_value(s.goalwt);
     s.initwtkg = kilogram_value(s.initwt);
   }
+  // How many values each range has met: the first sets its lowest value.
+  std::array<int, 10> met{};
   for (int k = 1; k <= s.nplot; ++k) {
-    if (kgflag == 1) {
-      s.pwtkg[k] = kilogram_value(s.pwt[k]);
-      update_range(s.wt, k, toolkit::val(s.pwtkg[k]));
-    } else {
-      update_range(s.wt, k, toolkit::val(s.pwt[k]));
-    }
-    update_held_range(s.SumCals, k, s.pSumCals[k]);
-    update_held_range(s.SumExCals, k, s.pSumExCals[k]);
-    update_held_range(s.SumPro, k, s.pSumPro[k]);
-    update_held_range(s.SumCrb, k, s.pSumCrb[k]);
-    update_held_range(s.SumFat, k, s.pSumFat[k]);
-    update_held_range(s.SumChl, k, s.pSumChl[k]);
-    update_held_range(s.SumNa, k, s.pSumNa[k]);
-    update_held_range(s.SumPot, k, s.pSumPot[k]);
-    update_held_range(s.SumFib, k, s.pSumFib[k]);
+    if (kgflag == 1 && holds_value(s.pwt[k])) s.pwtkg[k] = kilogram_value(s.pwt[k]);
+    const std::string& wt = kgflag == 1 ? s.pwtkg[k] : s.pwt[k];
+    if (holds_value(wt)) update_range(s.wt, ++met[0], toolkit::val(wt));
+    update_held_range(s.SumCals, met[1], s.pSumCals[k]);
+    update_held_range(s.SumExCals, met[2], s.pSumExCals[k]);
+    update_held_range(s.SumPro, met[3], s.pSumPro[k]);
+    update_held_range(s.SumCrb, met[4], s.pSumCrb[k]);
+    update_held_range(s.SumFat, met[5], s.pSumFat[k]);
+    update_held_range(s.SumChl, met[6], s.pSumChl[k]);
+    update_held_range(s.SumNa, met[7], s.pSumNa[k]);
+    update_held_range(s.SumPot, met[8], s.pSumPot[k]);
+    update_held_range(s.SumFib, met[9], s.pSumFib[k]);
   }
 }
 

@@ -62,6 +62,9 @@ struct PlotSeries {
   Range wt, SumCals, SumExCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib, wk;
 };
 
+// Whether a stored field holds anything: an empty one is no value, no point and no part of a range.
+bool holds_value(const std::string& field);
+
 // A weight field as the charts take it: as stored, or empty when it holds no usable weight (0 or
 // below, above the most a person weighs, or not a finite number), so no range or line is broken by it.
 std::string plot_weight(const std::string& field);
@@ -88,7 +91,8 @@ void add_record(PlotSeries& s, PlotRecord r);
 // (no file, or a first line under 5 characters).
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s);
 
-// The last 100 records into the plot window, the kilogram values and the daily ranges.
+// The last 100 records into the plot window, the kilogram values and the daily ranges, which only
+// the slots holding a value count.
 void build_plot_window(PlotSeries& s, int16_t kgflag);
 
 }  // namespace zelplot

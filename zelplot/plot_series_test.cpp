@@ -130,7 +130,7 @@ TEST(PlotWindow, FewerThan100RecordsFillTheFirstSlots) {
   EXPECT_EQ(s.wt, (Range{177, 179}));
 }
 
-TEST(PlotWindow, RangesRoundHalvesToEvenAndCountEmptyAsZero) {
+TEST(PlotWindow, RangesRoundHalvesToEvenAndLeaveEmptySlotsOut) {
   PlotSeries s;
   //        wt        ExCals   Cals    Pro    Crb    Fat   Chl    Na       Pot      Fib
   add(s, "180.5", {"-200", "1800", "2.5", "",    "10", "300", "40000", "32767", "3.5"});
@@ -140,8 +140,8 @@ TEST(PlotWindow, RangesRoundHalvesToEvenAndCountEmptyAsZero) {
   EXPECT_EQ(s.SumExCals, (Range{-300, 0}));  // hi never drops below 0
   EXPECT_EQ(s.SumCals, (Range{1800, 2000}));
   EXPECT_EQ(s.SumPro, (Range{2, 4}));
-  EXPECT_EQ(s.SumCrb, (Range{0, 220}));
-  EXPECT_EQ(s.SumFat, (Range{0, 10}));
+  EXPECT_EQ(s.SumCrb, (Range{220, 220}));  // the first value met sets the lowest
+  EXPECT_EQ(s.SumFat, (Range{10, 10}));
   EXPECT_EQ(s.SumChl, (Range{250, 300}));
   EXPECT_EQ(s.pSumNa[1], "32000");
   EXPECT_EQ(s.pSumNa[2], "2400");
@@ -162,11 +162,11 @@ TEST(PlotWindow, KilogramsForTheWeightsTheGoalsAndTheWeightRange) {
   build_plot_window(s, 1);
   EXPECT_EQ(s.pwtkg[1], "68.2");
   EXPECT_EQ(s.pwtkg[2], "100.0");
-  EXPECT_EQ(s.pwtkg[3], " 0");
+  EXPECT_EQ(s.pwtkg[3], "");
   EXPECT_EQ(s.pwt[1], "150");  // the pound texts stay
   EXPECT_EQ(s.goalwtkg, "68.2");
   EXPECT_EQ(s.initwtkg, "100.0");
-  EXPECT_EQ(s.wt, (Range{0, 100}));  // the day without a weight counts as 0
+  EXPECT_EQ(s.wt, (Range{68, 100}));  // the day without a weight is no part of it
 }
 
 TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsNoWeight) {
@@ -211,7 +211,7 @@ TEST_F(SeriesFiles, AnImpossibleWeightIsAnEmptyFieldInTheSeriesTheWeeksAndTheWee
   };
   for (int16_t kgflag : {0, 1}) {
     const auto [empty, empty_file] = run("", kgflag);
-    ASSERT_EQ(empty.wt, kgflag == 1 ? (Range{0, 83}) : (Range{0, 182}));
+    ASSERT_EQ(empty.wt, kgflag == 1 ? (Range{81, 83}) : (Range{179, 182}));
     ASSERT_EQ(empty.wkwt[3], "177");
     for (const char* weight : kImpossibleWeights) {
       SCOPED_TRACE(std::string(weight) + (kgflag == 1 ? " kg" : " lb"));

@@ -71,6 +71,7 @@ struct Drawing {
   Context& tk;
   const PlotSeries& s;
   std::array<float, kColumns + 1> num{};  // slot 0 unused
+  std::array<bool, kColumns + 1> has{};   // whether the column's day holds a value
   std::string fatgoal, goaltext;
   int16_t top = 0, bottom = 0;
 
@@ -149,21 +150,29 @@ void Drawing::fill_num() {
   const int plotno = ps.plotno;
   const int c = count() < kColumns ? count() : kColumns;
   for (int k = 1; k <= c; ++k) {
-    double v = 0;
+    const std::string* text = nullptr;
     switch (plotno) {
-      case 1: v = toolkit::val(kilograms() ? s.pwtkg[k] : s.pwt[k]); break;
-      // The net value of a day: calories eaten plus the (negative) exercise calories, rounded down.
-      case 2: v = std::floor(toolkit::val(s.pSumExCals[k]) + toolkit::val(s.pSumCals[k])); break;
-      case 3: v = toolkit::val(s.pSumExCals[k]); break;
-      case 4: v = toolkit::val(s.pSumPro[k]); break;
-      case 5: v = toolkit::val(s.pSumCrb[k]); break;
-      case 6: v = toolkit::val(s.pSumFat[k]); break;
-      case 7: v = toolkit::val(s.pSumChl[k]); break;
-      case 8: v = toolkit::val(s.pSumNa[k]); break;
-      case 9: v = toolkit::val(s.pSumPot[k]); break;
-      case 10: v = toolkit::val(s.pSumFib[k]); break;
-      case 11: v = toolkit::val(kilograms() ? s.wkwtkg[k] : s.wkwt[k]); break;
+      case 1: text = kilograms() ? &s.pwtkg[k] : &s.pwt[k]; break;
+      case 2: text = &s.pSumCals[k]; break;
+      case 3: text = &s.pSumExCals[k]; break;
+      case 4: text = &s.pSumPro[k]; break;
+      case 5: text = &s.pSumCrb[k]; break;
+      case 6: text = &s.pSumFat[k]; break;
+      case 7: text = &s.pSumChl[k]; break;
+      case 8: text = &s.pSumNa[k]; break;
+      case 9: text = &s.pSumPot[k]; break;
+      case 10: text = &s.pSumFib[k]; break;
+      case 11: text = kilograms() ? &s.wkwtkg[k] : &s.wkwt[k]; break;
       default: break;
+    }
+    if (text == nullptr) continue;
+    double v = toolkit::val(*text);
+    has[k] = holds_value(*text);
+    // The net value of a day: calories eaten plus the (negative) exercise calories, rounded down;
+    // a day with neither has none.
+    if (plotno == 2) {
+      v = std::floor(toolkit::val(s.pSumExCals[k]) + v);
+      has[k] = has[k] || holds_value(s.pSumExCals[k]);
     }
     num[k] = static_cast<float>(v);
   }
@@ -210,6 +219,7 @@ void Drawing::set_range() {
     }
     const float fm = static_cast<float>(m);
     for (int c = 1; c <= kColumns; ++c) {
+      if (!has[c]) continue;  // an empty value is no part of the range
       const float v = num[c];
       if (v > top) top = whole(v + fm);
       if (plotno == 1) {
@@ -254,18 +264,13 @@ void Drawing::draw_columns() {
       if (on_chart(last) && !(goal_hides_value && v == g)) put_char(last, col, last.block);
     }
     if (on_chart(goal)) {
-      if (goal_offset == last_offset) {
-        if (has_goal) {
-          put(goal.row, col, "  GOAL", chart_attr());
-          put_char(goal, col, kFace);
-        } else {
-          put_char(goal, col, goal.block);
-        }
-      } else if (has_goal) {
+      if (has_goal) {
+        // A face marks a day on the goal; a column without a value has none.
+        const bool on_goal = has[c] && v != 0 && goal_offset == last_offset;
         put(goal.row, col, "  GOAL", chart_attr());
-        put_char(goal, col, goal.block);
-      } else if (v == 0) {
-        put_char(goal, col, goal.block);  // with no goal this is the zero line
+        put_char(goal, col, on_goal ? kFace : goal.block);
+      } else if (has[c] && v == 0) {
+        put_char(goal, col, goal.block);  // with no goal this is the zero line, where a 0 stands
       }
     }
     if (c == n || (n > kColumns && c == kColumns)) {

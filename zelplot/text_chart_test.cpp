@@ -128,7 +128,7 @@ TEST_F(TextChart, EightyRecordsShowTheFirstSixtyAndTheNewestDate) {
   EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS " + date_of(80));
 }
 
-TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
+TEST_F(TextChart, OnlyA0TheFileHoldsIsOnTheZeroLineAndADayWithoutAValueHasNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> sums;
@@ -137,7 +137,7 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
     int zero_block;
   } cases[] = {
       {"twenty days", std::vector<std::string>(20, "60"), 0, 22, kLower},
-      {"a negative sum lowers the bottom", {"60", "-6", "60"}, -6, 21, kUpper},  // 6/66 of 18 rows
+      {"a negative sum lowers the bottom", {"60", "-6", "60", "0", ""}, -6, 21, kUpper},  // 6/66 of 18 rows
   };
   for (const Case& c : cases) {
     s = PlotSeries{};
@@ -150,7 +150,11 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
     EXPECT_EQ(toolkit::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
     const int n = static_cast<int>(c.sums.size());
     EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
-    for (int col = 8 + n; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+    for (int col = 8; col <= 67; ++col) {
+      const std::string v = col - 8 < n ? c.sums[static_cast<std::size_t>(col - 8)] : "";
+      if (v == "0") EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+      if (v.empty()) EXPECT_EQ(column(sc, col), Col{}) << c.what << col;
+    }
     EXPECT_EQ(sc.row_text(23).find_first_not_of(std::string("\xBA ", 2)), std::string::npos) << c.what;
     EXPECT_EQ(text(sc, 4, 69, 3), " 60") << c.what;
     EXPECT_EQ(sc.row_text(22).find("GOAL"), std::string::npos) << c.what;
@@ -159,6 +163,21 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
   const platform::Screen& sc = rig.backend.last_presented;
   EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
   EXPECT_EQ(column(sc, 10), (Col{{4, kLower}}));
+}
+
+TEST_F(TextChart, ADayWithoutAValueIsNoPartOfTheRange) {
+  // Net calories of 1450 and 1700 around a day with neither sum: the bottom stays at 1440, where a
+  // day counted as 0 would pull it to -10; and the weight chart's column of an unweighed day holds
+  // only the goal row.
+  days({"152", "", "153"}, {"1450", "", "1700"});
+  s.pSumExCals[2] = "";
+  const platform::Screen& net = draw(2);
+  EXPECT_EQ(toolkit::val(text(net, 22, 2, 6)), 1440);
+  EXPECT_EQ(toolkit::val(text(net, 4, 2, 6)), 1710);
+  const platform::Screen& sc = draw(1);
+  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
+  EXPECT_EQ(text(sc, 12, 69, 4), " 153");  // 10.8 half-row pairs up
 }
 
 TEST_F(TextChart, ADayOnTheGoalIsAFaceOnTheGoalRowInPoundsAndKilograms) {
@@ -192,12 +211,13 @@ TEST_F(TextChart, ADayOnTheGoalIsAFaceOnTheGoalRowInPoundsAndKilograms) {
   }
 }
 
-TEST_F(TextChart, AfterALastDayOnTheGoalTheEmptyDaysKeepTheFace) {
-  days({"152", "150"});
+TEST_F(TextChart, AfterALastDayOnTheGoalTheColumnsWithoutADayCarryTheGoalRow) {
+  days({"152", "150", ""});
   const platform::Screen& sc = draw(1);
-  // The last value met stays on the goal, so every later column counts as a day on it.
+  // Only the day on the goal has the face; the columns after it hold no day on it.
   EXPECT_EQ(sc.at(22, 8).ch, kLower);
-  for (int col = 9; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{22, kFace}})) << col;
+  EXPECT_EQ(column(sc, 9), (Col{{22, kFace}}));
+  for (int col = 10; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{22, kLower}})) << col;
   EXPECT_EQ(text(sc, 22, 68, 5), " GOAL");
   EXPECT_EQ(text(sc, 22, 69, 4), "GOAL");  // the last value's label sits on the goal row too
 }
