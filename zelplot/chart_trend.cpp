@@ -34,10 +34,10 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   return t;
 }
 
-int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int k) {
+int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, bool weekly, int k) {
   if (t.days.empty() || k < 1) return -1;
   int32_t day = -1;
-  if (plotno == 11) {
+  if (weekly) {
     if (k > s.nweeks || k > kWeeks) return -1;
     day = s.wkend[static_cast<std::size_t>(k)];
     if (day - (kDaysAWeek - 1) > t.last_day()) return -1;  // a week that began after the last weight

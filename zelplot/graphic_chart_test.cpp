@@ -111,7 +111,7 @@ class Chart : public ::testing::Test {
       s().wkdate[j] = zelplot_testing::ymd(first + std::chrono::days{7 * (j - 1)});
       s().wkwt[j] = j <= static_cast<int>(w.size()) ? w[j - 1] : "";
       if (!s().wkwt[j].empty()) s().nweeks = j;
-      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, toolkit::val(s().wkwt[j]));
+      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, s().wkwt[j].value_or_zero());
     }
     const std::string last = s().wkdate[s().nweeks];
     s().lastweek = last.substr(3, 2) + "/" + last.substr(6, 2) + "/" + last.substr(0, 2);

@@ -1,6 +1,8 @@
 #include "zelplot/plot_series.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "datafiles/comma_items.h"
@@ -19,15 +21,18 @@ namespace {
 
 // A daily sum beyond the charts' 16-bit scale is held just inside it, so one odd day cannot
 // block every chart. An empty sum is no value and is left out of the range.
-void update_held_range(Range& r, int& met, std::string& sum) {
-  if (!holds_value(sum)) return;
-  const double v = toolkit::val(sum);
-  if (v > 32767) sum = "32000";
-  if (v < -32768) sum = "-32000";
-  update_range(r, ++met, toolkit::val(sum));
+void update_held_range(Range& r, int& met, PlotValue& sum) {
+  if (sum.empty()) return;
+  if (*sum.number > 32767) sum = "32000";
+  if (*sum.number < -32768) sum = "-32000";
+  update_range(r, ++met, *sum.number);
 }
 
 }  // namespace
+
+PlotValue::PlotValue(std::string stored) : text(std::move(stored)) {
+  if (holds_value(text)) number = toolkit::val(text);
+}
 
 bool holds_value(const std::string& field) { return field.find_first_not_of(" \t") != std::string::npos; }
 
@@ -48,7 +53,7 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   if (items.size() >= 1 && toolkit::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
   // A limit beyond the charts' scale is held just inside it, as the daily sums are.
   for (int n = 1; n <= 8; ++n) {
-    const double v = toolkit::val(s.lmt[n]);
+    const double v = s.lmt[n].value_or_zero();
     if (v > 32767) s.lmt[n] = "32000";
     if (v < -32768) s.lmt[n] = "-32000";
   }
@@ -153,9 +158,9 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
   // How many values each range has met: the first sets its lowest value.
   std::array<int, 10> met{};
   for (int k = 1; k <= s.nplot; ++k) {
-    if (kgflag == 1 && holds_value(s.pwt[k])) s.pwtkg[k] = kilogram_value(s.pwt[k]);
-    const std::string& wt = kgflag == 1 ? s.pwtkg[k] : s.pwt[k];
-    if (holds_value(wt)) update_range(s.wt, ++met[0], toolkit::val(wt));
+    if (kgflag == 1 && !s.pwt[k].empty()) s.pwtkg[k] = kilogram_value(s.pwt[k].text);
+    const PlotValue& wt = kgflag == 1 ? s.pwtkg[k] : s.pwt[k];
+    if (!wt.empty()) update_range(s.wt, ++met[0], *wt.number);
     update_held_range(s.SumCals, met[1], s.pSumCals[k]);
     update_held_range(s.SumExCals, met[2], s.pSumExCals[k]);
     update_held_range(s.SumPro, met[3], s.pSumPro[k]);
@@ -165,6 +170,16 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
     update_held_range(s.SumNa, met[7], s.pSumNa[k]);
     update_held_range(s.SumPot, met[8], s.pSumPot[k]);
     update_held_range(s.SumFib, met[9], s.pSumFib[k]);
+  }
+}
+
+void fill_net(PlotSeries& s) {
+  for (int k = 1; k <= s.nplot; ++k) {
+    const PlotValue &ex = s.pSumExCals[k], &eaten = s.pSumCals[k];
+    s.pnet[k] = ex.empty() && eaten.empty()
+                    ? PlotValue()
+                    : PlotValue(toolkit::number_text(
+                          static_cast<long long>(std::floor(ex.value_or_zero() + eaten.value_or_zero()))));
   }
 }
 

@@ -3,6 +3,7 @@
 // 100-week grid and the lowest and highest value of every series. Built once per run.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,31 @@ struct Range {
   bool operator==(const Range&) const = default;
 };
 
-using SlotTexts = std::array<std::string, kPlotSlots + 1>;  // slot 0 unused
+// A value of a chart's series: the number the charts draw (none for an empty field) and, beside
+// it, the text as the file stores it, for the screens that show it so ("Last value was").
+struct PlotValue {
+  PlotValue() = default;
+  PlotValue(std::string stored);  // NOLINT: a stored text is read into its number once, here
+  PlotValue& operator=(const std::string& stored) { return *this = PlotValue(stored); }
+  PlotValue& operator=(const char* stored) { return *this = PlotValue(std::string(stored)); }
+
+  std::optional<double> number;
+  std::string text;
+
+  bool empty() const { return !number.has_value(); }
+  double value_or_zero() const { return number.value_or(0); }
+  bool operator==(const std::string& stored) const { return text == stored; }
+  bool operator==(const PlotValue&) const = default;
+};
+
+static_assert(kWeeks == kPlotSlots, "the daily and the weekly series share one type");
+using PlotValues = std::array<PlotValue, kPlotSlots + 1>;  // slot 0 unused
+using SlotTexts = std::array<std::string, kPlotSlots + 1>;
 
 struct PlotSeries {
   std::string initwt, goalwt, goalcal;
   std::string initwtkg, goalwtkg;  // only when kgflag is 1
-  std::array<std::string, 9> lmt{};  // slots 1 .. 8: exercise (negative), protein, carbohydrate,
+  std::array<PlotValue, 9> lmt{};  // slots 1 .. 8: exercise (negative), protein, carbohydrate,
                                      // fat, cholesterol, sodium, potassium, fibre
 
   // Every record as two values, and in full only the last kPlotSlots, the ones a chart plots: the
@@ -50,12 +70,13 @@ struct PlotSeries {
   int32_t nrecs = 0;                          // records read
 
   int nplot = 0;
-  SlotTexts pdate, pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa,
-      pSumPot, pSumFib;
-  SlotTexts pnet;  // net calories, filled each time their chart is drawn
+  SlotTexts pdate;
+  PlotValues pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa, pSumPot, pSumFib;
+  PlotValues pnet;  // net calories, filled each time their chart is drawn
 
   std::array<int32_t, kWeeks + 1> wkend{};  // each week's Sunday as a serial day number
-  std::array<std::string, kWeeks + 1> wkdate{}, wkwt{}, wkwtkg{};
+  std::array<std::string, kWeeks + 1> wkdate{};
+  PlotValues wkwt, wkwtkg;  // the weekly weights; the pound texts are the weekly file's
   int nweeks = 0;
   std::string lastweek;  // mm/dd/yy
 
@@ -90,6 +111,10 @@ void add_record(PlotSeries& s, PlotRecord r);
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data
 // (no file, or a first line under 5 characters).
 bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+
+// The net calories of every slot: the calories eaten plus the (negative) exercise calories, rounded
+// down; none for a day with neither sum.
+void fill_net(PlotSeries& s);
 
 // The last 100 records into the plot window, the kilogram values and the daily ranges, which only
 // the slots holding a value count.

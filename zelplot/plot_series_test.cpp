@@ -34,6 +34,13 @@ TEST(KilogramValue, OneDecimalOrAWholeNumberWithItsBlank) {
   for (const Case& c : cases) EXPECT_EQ(kilogram_value(c.pounds), c.kg) << c.pounds;
 }
 
+// The eight limits as their texts.
+std::vector<std::string> limit_texts(const PlotSeries& s) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= 8; ++n) out.push_back(s.lmt[n].text);
+  return out;
+}
+
 class SeriesFiles : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
@@ -56,7 +63,7 @@ TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
   for (const Case& c : cases) {
     if (c.file) put("ANNE.LMT", c.file);
     read_limits(rig.tk, "ANNE", s);
-    EXPECT_EQ(V(s.lmt.begin() + 1, s.lmt.end()), c.lmt) << (c.file ? c.file : "no file");
+    EXPECT_EQ(limit_texts(s), c.lmt) << (c.file ? c.file : "no file");
     std::remove("ANNE.LMT");
   }
 }
@@ -246,7 +253,7 @@ TEST(PlotWindow, FoodValuesBeyondAnyScaleAreHeldAndTheLimitsToo) {
   EXPECT_EQ(s.SumFib, (Range{32000, 32000}));
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   limits_from_lines({"1e308,99999999,-1e308,1e999,40,-40000"}, s);
-  EXPECT_EQ(std::vector<std::string>(s.lmt.begin() + 1, s.lmt.end()),
+  EXPECT_EQ(limit_texts(s),
             (std::vector<std::string>{"-32000", "32000", "-32000", "32000", "40", "-32000", "0", "0"}));
 }
 

@@ -152,8 +152,11 @@ TEST_F(TextChart, OnlyA0TheFileHoldsIsOnTheZeroLineAndADayWithoutAValueHasNothin
     EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
     for (int col = 8; col <= 67; ++col) {
       const std::string v = col - 8 < n ? c.sums[static_cast<std::size_t>(col - 8)] : "";
-      if (v == "0") EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
-      if (v.empty()) EXPECT_EQ(column(sc, col), Col{}) << c.what << col;
+      if (v == "0") {
+        EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+      } else if (v.empty()) {
+        EXPECT_EQ(column(sc, col), Col{}) << c.what << col;
+      }
     }
     EXPECT_EQ(sc.row_text(23).find_first_not_of(std::string("\xBA ", 2)), std::string::npos) << c.what;
     EXPECT_EQ(text(sc, 4, 69, 3), " 60") << c.what;
@@ -248,7 +251,7 @@ TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
     else days(std::vector<std::string>(60, "150"), values);
     if (c.plotno == 2) {
       // Net is eaten plus exercise: the first day eats 300 more and exercises them away.
-      s.pSumCals[1] = toolkit::number_text(toolkit::val(s.pSumCals[1]) + 300);
+      s.pSumCals[1] = toolkit::number_text(toolkit::val(s.pSumCals[1].text) + 300);
       s.pSumExCals[1] = "-300";
     }
     const platform::Screen& sc = draw(c.plotno);

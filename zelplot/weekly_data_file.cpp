@@ -58,9 +58,9 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
   s.nweeks = 0;
   s.lastweek.clear();
   for (int j = 1; j <= kWeeks; ++j) {
-    s.wkwt[j] = toolkit::CLEANSTR(s.wkwt[j], 8);
-    lines.push_back(s.wkdate[j] + "," + s.wkwt[j]);
-    if (!s.wkwt[j].empty()) {
+    s.wkwt[j] = toolkit::CLEANSTR(s.wkwt[j].text, 8);
+    lines.push_back(s.wkdate[j] + "," + s.wkwt[j].text);
+    if (!s.wkwt[j].text.empty()) {
       s.lastweek = s.wkdate[j];
       s.nweeks = j;
     }
