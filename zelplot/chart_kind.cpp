@@ -52,6 +52,11 @@ const PlotValues& kind_series(const ChartKind& kind, const PlotSeries& s, int16_
   return s.*(kgflag == 1 ? kind.series_kg : kind.series);
 }
 
+std::string chart_file_name(const std::string& username, int plotno, const std::string& extension) {
+  const ChartKind* kind = chart_kind(plotno);
+  return username + "_" + (kind != nullptr ? kind->short_name : "CHART") + extension;
+}
+
 std::string fat_goal(const std::string& goalcal) { return toolkit::number_text(0.3 * toolkit::val(goalcal) / 9); }
 
 std::string goal_text(const ChartKind& kind, const PlotSeries& s, int16_t kgflag) {

@@ -51,6 +51,9 @@ std::string fat_goal(const std::string& goalcal);
 // The goal of a kind as text, in the unit in use; empty for a kind without one.
 std::string goal_text(const ChartKind& kind, const PlotSeries& s, int16_t kgflag);
 
+// The file a chart is saved in: username + "_" + the kind's short name + extension (".PNG", ".TXT").
+std::string chart_file_name(const std::string& username, int plotno, const std::string& extension);
+
 // The horizontal distance between points, so 10, 20, 50 and 100 of them fill the 600 units.
 inline int x_step(int count) { return count <= 10 ? 60 : count <= 20 ? 30 : count <= 50 ? 12 : 6; }
 

@@ -424,9 +424,7 @@ std::string axis_label(long long value) {
 }
 
 std::string chart_png_name(const std::string& username, int plotno) {
-  const ChartKind* kind = chart_kind(plotno);
-  const char* name = kind != nullptr ? kind->short_name : "CHART";
-  return username + "_" + name + ".PNG";
+  return chart_file_name(username, plotno, ".PNG");
 }
 
 void draw_graphic_chart(PlotState& ps, ChartFamily family) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.h"
+#include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/number_text.h"
@@ -89,6 +91,7 @@ struct Drawing {
   void cover(int row, int col, const std::string& text, int attr);
   void show_trend();
   void hide_trend();
+  bool save_text(std::string& keychar, std::string& extchar);
 
   void open_window();
   void fill_num();
@@ -253,6 +256,33 @@ void Drawing::hide_trend() {
   trend_shown = false;
 }
 
+// F2: the chart window's rows as text, in username + "_" + the kind's name + ".TXT", its name on
+// the last screen row until the next key, which is given back to act on. False when that key is
+// not one the chart acts on.
+bool Drawing::save_text(std::string& keychar, std::string& extchar) {
+  std::vector<std::string> lines;
+  for (int row = 2; row <= 24; ++row) {
+    std::string line;
+    for (int col = 2; col <= 79; ++col) platform::append_utf8(line, platform::cp437_to_unicode(tk.screen.at(row, col).ch));
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  const std::string name = chart_file_name(ps.username, ps.plotno, ".TXT");
+  std::string note = name;
+  try {
+    platform::write_file_safely(name, platform::crlf_lines(lines), loc::kWriteChartText);
+  } catch (const platform::FileError&) {
+    note = name + " could not be written";  // a full disk must not end the chart
+  }
+  std::vector<platform::Cell> row(platform::kCols + 1);
+  for (int col = 1; col <= platform::kCols; ++col) row[static_cast<std::size_t>(col)] = tk.screen.at(kTrendTextRow, col);
+  toolkit::QPRINT(tk, kTrendTextRow, 1, (" " + note + " ").substr(0, platform::kCols), chart_attr());
+  toolkit::hide_cursor_home(tk);
+  toolkit::GETKEY(tk, keychar, extchar);
+  for (int col = 1; col <= platform::kCols; ++col) tk.screen.at(kTrendTextRow, col) = row[static_cast<std::size_t>(col)];
+  return keychar[0] != 0 || extchar[0] == toolkit::keys::kF3;
+}
+
 }  // namespace
 
 void text_mode_chart(PlotState& ps) {
@@ -271,11 +301,18 @@ void text_mode_chart(PlotState& ps) {
       drawn = true;
     }
   }
-  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend.
+  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend; F2 saves the
+  // chart's text.
+  std::string k, e;
+  bool pending = false;  // a key read while the F2 note showed, still to be acted on
   for (;;) {
-    std::string k, e;
-    toolkit::GETKEY(d.tk, k, e);
+    if (!pending) toolkit::GETKEY(d.tk, k, e);
+    pending = false;
     if (k[0] != 0) break;
+    if (drawn && e[0] == toolkit::keys::kF2) {
+      pending = d.save_text(k, e);
+      continue;
+    }
     if (drawn && kind->weight() && e[0] == toolkit::keys::kF3) {
       if (d.trend_shown) d.hide_trend();
       else d.show_trend();

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/headless_backend.h"
+#include "platform/files.h"
 #include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/number_text.h"
@@ -415,6 +419,55 @@ TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
 
   s.goalwt = "";  // the ideal-weight box instead of a chart: F3 leaves it alone
   EXPECT_EQ(after(1, {F3}).cells(), after(1, {}).cells());
+}
+
+TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {
+  testing_rig::ScratchDir dir;
+  days({"152", "153"});
+  ps.plotno = 1;
+  const int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
+  const int Up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
+  // At the wait after F2 the name shows on the last row; the key after it takes it away.
+  rig.backend.keys({F2});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_EQ(rig.backend.last_presented.row_text(25).substr(0, 13), " MARY_WT.TXT ");
+  rig.tk.win.level = 0;
+  rig.tk.screen = platform::Screen{};
+  rig.backend.script.clear();
+  rig.backend.keys({F2, Up});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_EQ(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT"), std::string::npos);
+
+  // The file holds the window's 23 rows as the screen shows them, in UTF-8, lines ended CR LF.
+  std::string bytes;
+  ASSERT_TRUE(platform::read_all("MARY_WT.TXT", bytes));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[0].rfind("\u2554\u2550", 0), 0u);  // the double frame's corner
+  EXPECT_NE(lines[0].find("[ WEIGHT GRAPH ]"), std::string::npos);
+  EXPECT_NE(lines[1].find("INITIAL WEIGHT FOR MARY IS 160 LBS."), std::string::npos);
+  EXPECT_NE(lines[1].find("LAST DATE IS 01/02/95"), std::string::npos);
+  EXPECT_EQ(lines[2].substr(0, 5), " 155 ");  // the top of the axis, over the frame
+  EXPECT_NE(lines[20].find("\u2584"), std::string::npos);  // the goal row's lower half blocks
+  EXPECT_EQ(lines[22].rfind("\u255a", 0), 0u);
+
+  // A save that fails is named so, and the chart stays until its key.
+  std::remove("MARY_WT.TXT");
+  std::filesystem::create_directory("MARY_WT.TXT");
+  rig.tk.win.level = 0;
+  rig.tk.screen = platform::Screen{};
+  rig.backend.script.clear();
+  rig.backend.keys({F2});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_NE(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT could not be written"), std::string::npos);
+  rig.tk.win.level = 0;
+  rig.backend.script.clear();
+  rig.backend.keys({F2, 'a'});
+  text_mode_chart(ps);
+  EXPECT_TRUE(rig.backend.script.empty());
+  EXPECT_EQ(rig.tk.win.level, 0);
 }
 
 TEST_F(TextChart, TheMonochromeDisplayDrawsThroughThePlotMenu) {
