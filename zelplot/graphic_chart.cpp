@@ -65,6 +65,14 @@ void clear_cells(platform::Framebuffer& fb, int row, int col, int n) {
   ++fb.generation;
 }
 
+// Whether n character cells of mode text from (row, col) show nothing but the background.
+bool cells_blank(const platform::Framebuffer& fb, int row, int col, int n) {
+  for (int y = (row - 1) * fb.cell_height; y < row * fb.cell_height; ++y)
+    for (int x = (col - 1) * fb.cell_width; x < (col - 1 + n) * fb.cell_width && x < fb.width; ++x)
+      if (fb.pixels[static_cast<std::size_t>(y) * fb.width + x] != 0) return false;
+  return true;
+}
+
 // The attribute the trend is drawn in: shown in a colour that is neither the background nor the
 // data's and goal line's, and not the one the set-up turned black. The foreground when none is.
 int trend_attribute(const platform::Framebuffer& fb, int foreground, int blacked) {
@@ -213,9 +221,17 @@ struct Drawing {
       }
     }
     const platform::Framebuffer& fb = g.framebuffer();
-    const int row = fb.text_rows;
     const int n = std::min(static_cast<int>(trend.line.size()), fb.text_cols);
     const int col = 1 + (fb.text_cols - n) / 2;
+    // The lowest text row where the line covers nothing of the chart (under a CGA weekly chart the
+    // month and year marks fill the last rows); the last row when every row holds something there.
+    int row = fb.text_rows;
+    for (int r = fb.text_rows; r >= 1; --r) {
+      if (cells_blank(fb, r, col, n)) {
+        row = r;
+        break;
+      }
+    }
     clear_cells(g.framebuffer(), row, col, n);
     mode_text(tk, row, col, trend.line.substr(0, static_cast<std::size_t>(n)));
     g.set_foreground(foreground);
@@ -367,23 +383,10 @@ struct Drawing {
         // Month and year marks under the weekly line.
         const std::string& date = s.wkdate[i];
         const std::string mm = date.size() >= 5 ? date.substr(3, 2) : "";
-        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2) {
-          if (mm[0] == '0') {
-            dev.pset(x, -10);
-            DRAWDIGIT(t, mm.substr(1, 1));
-          } else {
-            dev.pset(x, -10);
-            DRAWDIGIT(t, mm.substr(0, 1));
-            dev.pset(x + 8, -10);
-            DRAWDIGIT(t, mm.substr(1, 1));
-          }
-        }
-        if (mm == "01" || mm == "12") {
-          dev.pset(x, -20);
-          DRAWDIGIT(t, date.substr(0, 1));
-          dev.pset(x + 8, -20);
-          DRAWDIGIT(t, date.substr(1, 1));
-        }
+        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2)
+          draw_mark(t, x, -10, mm[0] == '0' ? mm.substr(1, 1) : mm, true);
+        // The year under every week of December and January; as text once, at the change of year.
+        if (mm == "01" || mm == "12") draw_mark(t, x, -20, date.substr(0, 2), mm == "01" && prev_mm != "01");
         prev_mm = mm;
         dev.pset(x, y_of(num[i]));
       }

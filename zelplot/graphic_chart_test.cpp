@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -430,6 +431,21 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   for (int row = py(-5); row < fb().height; ++row)
     for (int x = px(1); x < 640; ++x)
       ASSERT_EQ(fb().at(x, row) != 0, ref.framebuffer().at(x, row) != 0) << x << "," << row;
+  // As text for a presenter of text cells: each month whole, and the year once, where it changes.
+  auto words = [&](int y) {
+    const int row = py(y) / fb().cell_height;
+    std::string line;
+    for (int c = 0; c < fb().text_cols; ++c) {
+      const std::size_t cell = static_cast<std::size_t>(row) * fb().text_cols + c;
+      line += fb().text_cells[cell] ? static_cast<char>(fb().text_chars[cell]) : ' ';
+    }
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+  };
+  EXPECT_EQ(words(-10), (std::vector<std::string>{"11", "12", "1"}));
+  EXPECT_EQ(words(-20), (std::vector<std::string>{"24"}));
 }
 
 TEST_F(Chart, MessageBoxesInsteadOfAChart) {
@@ -681,6 +697,25 @@ TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
   EXPECT_GT(count_of(draw(11, ChartFamily::kEga, {F3, 13}), 14), 0);
   EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, 13}).pixels, draw(2).pixels);
   expect_menu_intact();
+}
+
+TEST_F(ChartTrendLine, UnderACgaWeeklyChartTheTrendTextCoversNoMark) {
+  // Weeks across New Year fill the last text rows with month and year marks.
+  weeks(zelplot_testing::day_of(2023, 10, 22), std::vector<std::string>(13, "150"));
+  for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = toolkit::DATESERIAL("10/22/23") + 7 * (k - 1);
+  ps.display = "CGA Color";
+  const Framebuffer plain = draw(11, ChartFamily::kCga);
+  const Framebuffer shown = draw(11, ChartFamily::kCga, {F3, 13});
+  int marks_on_last_row = 0;  // where the line was written before: cells 13 .. 68 of row 25
+  for (int y = 192; y < 200; ++y)
+    for (int x = 96; x < 552; ++x) marks_on_last_row += plain.at(x, y) != 0;
+  ASSERT_GT(marks_on_last_row, 0);
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_TRUE(plain.pixels[i] == 0 || shown.pixels[i] != 0) << i;
+  int found = 0;
+  for (int row = 1; row <= 25; ++row) found += mode_text(shown, row, 13, 56) == kLine ? row : 0;
+  EXPECT_GT(found, 0);
+  // On the daily chart, with nothing under its axis, the line keeps the last row.
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 13, 56), kLine);
 }
 
 TEST(ChartScale, YStepTables) {
