@@ -104,8 +104,9 @@ void read_limits(toolkit::Context& tk, const std::string& username, PlotSeries& 
 // One split daily record as the charts take it: the date as mm/dd/yy with its day number.
 PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);
 
-// Appends the record after the last (a weight that is no usable weight made empty): its day and weight to days, the record itself to the last
-// kPlotSlots in rec (the oldest of them dropped); nrecs counts it.
+// Appends the record after the last, a weight that is no usable weight made empty: its day and
+// weight to days, the record itself to the last kPlotSlots in rec (the oldest of them dropped);
+// nrecs counts it.
 void add_record(PlotSeries& s, PlotRecord r);
 
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data

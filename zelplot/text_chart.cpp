@@ -263,7 +263,8 @@ bool Drawing::save_text(std::string& keychar, std::string& extchar) {
   std::vector<std::string> lines;
   for (int row = 2; row <= 24; ++row) {
     std::string line;
-    for (int col = 2; col <= 79; ++col) platform::append_utf8(line, platform::cp437_to_unicode(tk.screen.at(row, col).ch));
+    for (int col = 2; col <= 79; ++col)
+      platform::append_utf8(line, platform::cp437_to_unicode(tk.screen.at(row, col).ch));
     line.erase(line.find_last_not_of(' ') + 1);
     lines.push_back(line);
   }
@@ -274,12 +275,12 @@ bool Drawing::save_text(std::string& keychar, std::string& extchar) {
   } catch (const platform::FileError&) {
     note = name + " could not be written";  // a full disk must not end the chart
   }
-  std::vector<platform::Cell> row(platform::kCols + 1);
-  for (int col = 1; col <= platform::kCols; ++col) row[static_cast<std::size_t>(col)] = tk.screen.at(kTrendTextRow, col);
+  std::array<platform::Cell, platform::kCols + 1> row{};  // the last row as it was, slot 0 unused
+  for (int col = 1; col <= platform::kCols; ++col) row[col] = tk.screen.at(kTrendTextRow, col);
   toolkit::QPRINT(tk, kTrendTextRow, 1, (" " + note + " ").substr(0, platform::kCols), chart_attr());
   toolkit::hide_cursor_home(tk);
   toolkit::GETKEY(tk, keychar, extchar);
-  for (int col = 1; col <= platform::kCols; ++col) tk.screen.at(kTrendTextRow, col) = row[static_cast<std::size_t>(col)];
+  for (int col = 1; col <= platform::kCols; ++col) tk.screen.at(kTrendTextRow, col) = row[col];
   return keychar[0] != 0 || extchar[0] == toolkit::keys::kF3;
 }
 
