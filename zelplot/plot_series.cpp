@@ -111,7 +111,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
       if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
     toolkit::DATEFORM(tk, rdate, "mdy");
     if (!toolkit::is_calendar_date(rdate)) return;
-    days.push_back({toolkit::DATESERIAL(rdate), plot_weight(r.field[datafiles::kWeight])});
+    days.push_back({toolkit::DATESERIAL(rdate), r.field[datafiles::kWeight]});
     last_lines[taken++ % kPlotSlots].assign(line);
   };
   if (!datafiles::for_each_record_line(tk, username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))

@@ -26,7 +26,7 @@ struct PlotRecord {
 // What the week grid, the weekly weights and the trend read of every record.
 struct PlotDay {
   int32_t rday = -1;
-  std::string wt;  // as stored
+  std::string wt;  // as stored: the weekly weights and the trend take it only when it is a usable weight
 };
 
 // Lowest and highest whole value of one series; both 0 at program start.

@@ -1,5 +1,6 @@
 #include "zelplot/weekly_series.h"
 
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_library.h"
 #include "toolkit/number_text.h"
 #include "zelplot/series_range.h"
@@ -64,7 +65,7 @@ void weeks_from_records(PlotSeries& s) {
       const PlotDay& r = s.days[static_cast<std::size_t>(i)];
       if (r.rday > s.wkend[j]) break;
       if (r.rday >= first_day) {
-        if (!r.wt.empty()) weighed = &r;
+        if (datafiles::weight_of_field(r.wt)) weighed = &r;
         p = i + 1;
       }
     }
