@@ -40,7 +40,7 @@ struct Range {
 // it, the text as the file stores it, for the screens that show it so ("Last value was").
 struct PlotValue {
   PlotValue() = default;
-  PlotValue(std::string stored);  // NOLINT: a stored text is read into its number once, here
+  PlotValue(std::string stored);  // implicit: a stored text is read into its number once, here
   PlotValue& operator=(const std::string& stored) { return *this = PlotValue(stored); }
   PlotValue& operator=(const char* stored) { return *this = PlotValue(std::string(stored)); }
 
@@ -61,7 +61,7 @@ struct PlotSeries {
   std::string initwt, goalwt, goalcal;
   std::string initwtkg, goalwtkg;  // only when kgflag is 1
   std::array<PlotValue, 9> lmt{};  // slots 1 .. 8: exercise (negative), protein, carbohydrate,
-                                     // fat, cholesterol, sodium, potassium, fibre
+                                   // fat, cholesterol, sodium, potassium, fibre
 
   // Every record as two values, and in full only the last kPlotSlots, the ones a chart plots: the
   // series stays small however many years the file holds.
