@@ -39,6 +39,15 @@ void DRAWDIGIT(toolkit::Context& tk, const std::string& digit) {
   tk.graphics.draw(stroke_glyph(digit[0]));
 }
 
+void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits, bool as_text) {
+  platform::GraphicsDevice& g = tk.graphics;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    g.pset(x + 8.0 * static_cast<double>(i), y);
+    if (digits[i] >= '0' && digits[i] <= '9') g.draw(stroke_glyph(digits[i]));
+  }
+  if (as_text && !digits.empty()) g.note_text(g.cur_px(), g.cur_py(), digits);
+}
+
 void DRAWLABEL(toolkit::Context& tk, int k, long long value) {
   const std::string t = core::number_text(value);
   const int n = static_cast<int>(t.size());
