@@ -52,6 +52,14 @@ struct PointMark {
   uint8_t attribute = 15;
 };
 
+// A dashed or dotted line as drawn (in pixels, the part on the picture), for presenters that draw its
+// pattern at their own scale.
+struct StyledLine {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  PixelRole role = PixelRole::kDashAcross;
+  uint8_t attribute = 15;
+};
+
 struct Framebuffer {
   GraphicsMode mode = GraphicsMode::kText;
   int width = 0;   // pixels
@@ -72,6 +80,7 @@ struct Framebuffer {
   std::vector<uint8_t> roles;
   std::vector<StrokeText> stroke_texts;
   std::vector<PointMark> markers;
+  std::vector<StyledLine> styled_lines;
   // Bumped on every change, so a presenter can tell that nothing needs redrawing.
   uint64_t generation = 0;
 

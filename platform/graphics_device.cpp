@@ -200,6 +200,7 @@ void GraphicsDevice::line(double x1, double y1, double x2, double y2, uint16_t s
   const int stepx = x < ex ? 1 : -1, stepy = y < ey ? 1 : -1;
   int err = dx + dy;
   const PixelRole styled = role_ == PixelRole::kPlain ? role_of_style(style, dx >= -dy) : role_;
+  if (styled != role_) fb_.styled_lines.push_back({x, y, ex, ey, styled, static_cast<uint8_t>(foreground_)});
   for (;;) {
     if (style & (0x8000u >> phase)) {
       if (styled == role_) plot(x, y, foreground_);

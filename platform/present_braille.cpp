@@ -208,7 +208,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
               const uint8_t c = shown[line[x] & 15];
               if (c == background || in_glyph(x, y)) continue;
               const PixelRole role = has_roles ? fb.role_at(x, y) : PixelRole::kPlain;
-              if (role == PixelRole::kText || !pattern_on(role, dc, dr)) continue;
+              if (role != PixelRole::kPlain) continue;  // text, or a styled line drawn below
               lit = true;
               ++counts[cell][c];
             }
@@ -216,6 +216,28 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
           if (lit) bits[cell] |= kDotBit[dy][dx];
         }
       }
+    }
+  }
+
+  // Dashed and dotted lines with their pattern laid over the dots, whatever pixels of it fall in a dot.
+  for (const StyledLine& l : fb.styled_lines) {
+    const uint8_t c = shown[l.attribute & 15];
+    if (c == background) continue;
+    int dc = dots.dot_col(std::clamp(l.x0, 0, fb.width - 1)), dr = dots.dot_row(std::clamp(l.y0, 0, fb.height - 1));
+    const int ec = dots.dot_col(std::clamp(l.x1, 0, fb.width - 1)), er = dots.dot_row(std::clamp(l.y1, 0, fb.height - 1));
+    const int sx = dc < ec ? 1 : -1, sy = dr < er ? 1 : -1;
+    const int ddx = std::abs(ec - dc), ddy = -std::abs(er - dr);
+    int err = ddx + ddy;
+    for (;;) {
+      if (pattern_on(l.role, dc, dr)) {
+        const size_t cell = static_cast<size_t>(dr / 4) * kCols + dc / 2;
+        bits[cell] |= kDotBit[dr % 4][dc % 2];
+        ++counts[cell][c];
+      }
+      if (dc == ec && dr == er) break;
+      const int e2 = 2 * err;
+      if (e2 >= ddy) err += ddy, dc += sx;
+      if (e2 <= ddx) err += ddx, dr += sy;
     }
   }
 

@@ -185,16 +185,170 @@ TEST_F(ChartBraille, EveryYLabelIsWholeOnTheRowOfItsTickBeforeThePlotArea) {
       EXPECT_EQ(first_dots(g, row), plot_from) << label;
       EXPECT_EQ(trimmed(text_of(g, row, 0, plot_from)), label) << "tick " << k + 1 << ", row " << row;
       EXPECT_EQ(at(g, row, plot_from - 1).ch, static_cast<char32_t>(label.back())) << "right-aligned";
-      if (c.sign != 0) EXPECT_EQ(label[0], c.sign) << label;
+      if (c.sign != 0) {
+        EXPECT_EQ(label[0], c.sign) << label;
+      }
     }
     EXPECT_GE(static_cast<std::size_t>(plot_from), longest);
     // The axis starts at the lowest value when the chart has no goal; the top of the sodium axis is past 10,000.
-    if (c.plotno == 3) EXPECT_EQ(labels.back(), c.family == ChartFamily::kVga ? "-1500" : "%-1500");
-    if (c.plotno == 8) EXPECT_EQ(labels.front().size(), 5u);
+    if (c.plotno == 3) {
+      EXPECT_EQ(labels.back(), "-1500");
+    }
+    if (c.plotno == 8) {
+      EXPECT_EQ(labels.front().size(), 5u);
+    }
     // No other row of the label column holds a label: the ones between the ticks are blank.
     int rows_with_text = 0;
     for (int row = 2; row < 23; ++row) rows_with_text += !trimmed(text_of(g, row, 0, plot_from)).empty();
     EXPECT_EQ(rows_with_text, 20);
+  }
+}
+
+// Dot bits of a braille cell's right column.
+constexpr char32_t kRightColumn = 0x08 | 0x10 | 0x20 | 0x80;
+
+// The terminal row of the picture's dashed line: the pixel row most of whose pixels are dashes.
+int dashed_row(const Framebuffer& fb) {
+  int best = 0, best_row = -1;
+  for (int y = 0; y < fb.height; ++y) {
+    int n = 0;
+    for (int x = 0; x < fb.width; ++x) n += fb.role_at(x, y) == platform::PixelRole::kDashAcross;
+    if (n > best) best = n, best_row = y;
+  }
+  return best_row < 0 ? -1 : terminal_row(fb, best_row);
+}
+
+// The longest run of cells with dots, and the number of blank cells, from column from to the end.
+std::pair<int, int> runs_and_gaps(const BrailleGrid& g, int row, int from) {
+  int longest = 0, run = 0, gaps = 0;
+  for (int c = from; c < platform::kCols; ++c) {
+    if (is_dots(at(g, row, c).ch)) longest = std::max(longest, ++run);
+    else run = 0, ++gaps;
+  }
+  return {longest, gaps};
+}
+
+TEST_F(ChartBraille, GoalAndLimitLinesStayDashedBesideTheSolidAxis) {
+  std::vector<std::vector<std::string>> protein;
+  // 80 g on the first day, then 100 .. 119: the data cross the limit only beside the axis.
+  for (int i = 0; i < 30; ++i) protein.push_back({"170", "0", "2000", toolkit::number_text(i == 0 ? 80 : 100 + i % 20)});
+  struct Case {
+    const char* what;
+    ChartFamily family;
+    int plotno;
+    std::vector<std::vector<std::string>> rows;
+  } cases[] = {
+      {"weight goal, VGA", ChartFamily::kVga, 1, weights(falling())},
+      {"weight goal, EGA", ChartFamily::kEga, 1, weights(falling())},
+      {"weight goal, CGA", ChartFamily::kCga, 1, weights(falling())},
+      {"protein limit, EGA", ChartFamily::kEga, 4, protein},
+  };
+  ps.series.lmt[2] = "90";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    days(c.rows);
+    const BrailleGrid g = draw(c.plotno, c.family);
+    const int goal = dashed_row(fb());
+    ASSERT_GE(goal, 2);
+    const int axis = terminal_row(fb(), tick_rows(fb()).back());
+    const int from = first_dots(g, axis) + 2;
+    // A gap every other cell or so on the goal row; the x axis solid.
+    const auto [dash, gaps] = runs_and_gaps(g, goal, from);
+    EXPECT_LE(dash, 2);
+    EXPECT_GE(gaps, 25);
+    EXPECT_EQ(runs_and_gaps(g, axis, from).second, 0);
+  }
+}
+
+// Whether a braille cell has two lit dots side by side or one above the other.
+bool neighbours(char32_t ch) {
+  const unsigned b = static_cast<unsigned>(ch - 0x2800);
+  const unsigned left[4] = {0x01, 0x02, 0x04, 0x40}, right[4] = {0x08, 0x10, 0x20, 0x80};
+  for (int r = 0; r < 4; ++r) {
+    if ((b & left[r]) && (b & right[r])) return true;
+    if (r < 3 && (((b & left[r]) && (b & left[r + 1])) || ((b & right[r]) && (b & right[r + 1])))) return true;
+  }
+  return false;
+}
+
+TEST_F(ChartBraille, TheTrendHasItsOwnColourOrItsOwnDots) {
+  // Ten days at 180, then thirty at 160: the trend comes down slowly, apart from the data's line.
+  std::vector<int> drop(10, 180);
+  drop.resize(40, 160);
+  struct Case {
+    const char* display;
+    ChartFamily family;
+    bool colours;
+  } cases[] = {
+      {"VGA Color", ChartFamily::kVga, true},
+      {"EGA Color", ChartFamily::kEga, true},
+      {"VGA Monochrome", ChartFamily::kVga, false},
+      {"CGA Color", ChartFamily::kCga, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    ps.display = c.display;
+    days(weights(drop));
+    const BrailleGrid plain = draw(1, c.family);
+    const BrailleGrid trend = draw(1, c.family, {kF3, 13});
+    const platform::BrailleCell& axis = at(plain, 5, first_dots(plain, 5));
+    // The cells only the trend reaches (the text rows aside).
+    int added = 0;
+    for (int row = 2; row < 23; ++row)
+      for (int col = 0; col < platform::kCols; ++col) {
+        const platform::BrailleCell& t = at(trend, row, col);
+        if (is_dots(at(plain, row, col).ch) || !is_dots(t.ch)) continue;
+        ++added;
+        if (c.colours) EXPECT_NE(t.fg, axis.fg) << row << "," << col;
+        // Dots with gaps between them, where a solid line has its dots side by side.
+        else EXPECT_FALSE(neighbours(t.ch)) << row << "," << col;
+      }
+    EXPECT_GE(added, 20);
+  }
+}
+
+TEST_F(ChartBraille, ASingleMarkerOnTheAxisStandsOutOfIt) {
+  for (ChartFamily f : {ChartFamily::kVga, ChartFamily::kEga, ChartFamily::kCga}) {
+    days(weights({170}));
+    const BrailleGrid g = draw(1, f);
+    ASSERT_EQ(fb().markers.size(), 1u);
+    const int marker = terminal_row(fb(), fb().markers[0].y);
+    // The axis alone is one column of dots, nothing to its right; the marker's knot sticks out of it.
+    int axis = 0;
+    while (axis < platform::kCols && at(g, 3, axis).ch != U'\u2847') ++axis;
+    ASSERT_LT(axis, platform::kCols);
+    auto knot = [&](int row) {
+      return ((at(g, row, axis).ch - 0x2800) & kRightColumn) != 0 || is_dots(at(g, row, axis + 1).ch);
+    };
+    EXPECT_FALSE(knot(3));
+    EXPECT_TRUE(knot(marker)) << "row " << marker;
+  }
+}
+
+TEST_F(ChartBraille, MonthAndYearMarksAreWholeUnderTheAxisAndLeaveNoDots) {
+  // Weeks from Sunday 22 October 2023 into January 2024.
+  PlotSeries& s = ps.series;
+  s.nweeks = 0;
+  const auto first = zelplot_testing::day_of(2023, 10, 22);
+  for (int j = 1; j <= 13; ++j) {
+    s.wkdate[j] = zelplot_testing::ymd(first + std::chrono::days{7 * (j - 1)});
+    s.wkwt[j] = toolkit::number_text(170 - j);
+    s.nweeks = j;
+    update_weekly_range(s.wk, toolkit::val(s.wkwt[j]));
+  }
+  s.lastweek = "01/14/24";
+  days(weights({170}));
+  for (ChartFamily f : {ChartFamily::kVga, ChartFamily::kEga, ChartFamily::kCga}) {
+    const BrailleGrid g = draw(11, f);
+    const int axis = terminal_row(fb(), tick_rows(fb()).back());
+    const std::string months = text_of(g, axis + 1);
+    for (const char* m : {" 11 ", " 12 "}) EXPECT_NE(months.find(m), std::string::npos) << months;
+    std::string below;
+    for (int row = axis + 1; row < platform::kRows; ++row) {
+      below += text_of(g, row) + "\n";
+      for (int col = 0; col < platform::kCols; ++col) EXPECT_FALSE(is_dots(at(g, row, col).ch)) << row << "," << col;
+    }
+    EXPECT_NE(below.find(" 24 "), std::string::npos) << below;
   }
 }
 
