@@ -142,6 +142,26 @@ struct TextPlacer {
   }
 };
 
+// "+ 150", "-  40", "%+12345": a sign (after "%" for a long number), blanks, digits.
+bool axis_label_form(const std::string& t) {
+  size_t i = t.size() > 0 && t[0] == '%' ? 1 : 0;
+  if (i >= t.size() || (t[i] != '+' && t[i] != '-')) return false;
+  ++i;
+  while (i < t.size() && t[i] == ' ') ++i;
+  if (i >= t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+// The attribute the first n characters of mode row tr were drawn in: that of their lit pixels.
+uint8_t glyph_attribute(const Framebuffer& fb, int tr, int n) {
+  for (int y = tr * fb.cell_height; y < std::min(fb.height, (tr + 1) * fb.cell_height); ++y)
+    for (int x = 0; x < std::min(fb.width, n * fb.cell_width); ++x)
+      if (fb.at(x, y) != 0 && (fb.roles.empty() || fb.role_at(x, y) == PixelRole::kText)) return fb.at(x, y);
+  return 15;
+}
+
 uint8_t text_colour(uint8_t shown, uint8_t background) {
   if (shown != background) return shown;
   return background == 15 ? 0 : 15;
@@ -159,28 +179,51 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
   for (int i = 0; i < 16; ++i) shown[i] = fb.palette[i] & 15;
   const bool has_roles = fb.roles.size() == fb.pixels.size();
 
+  const size_t mode_cells = static_cast<size_t>(std::max(0, fb.text_rows)) * std::max(0, fb.text_cols);
+  const bool has_mode_text = mode_cells > 0 && fb.cell_width > 0 && fb.cell_height > 0 &&
+                             fb.text_cells.size() >= mode_cells && fb.text_chars.size() >= mode_cells;
+
   // The y labels: right-aligned in a column as wide as the longest, ending where the picture ends them
-  // or, for longer ones, further right.
+  // or, for longer ones, further right. The stroke-drawn ones, and mode text that starts a row in the
+  // form of an axis label ("+ 150", "%+12345").
   std::vector<const StrokeText*> labels, marks;
   for (const StrokeText& t : fb.stroke_texts) {
     if (t.text.empty() || !still_drawn(fb, t)) continue;
     (t.label ? labels : marks).push_back(&t);
   }
-  int natural_end = -1, label_end = -1;
+  std::vector<StrokeText> mode_labels;
+  std::vector<uint8_t> label_cells(has_mode_text ? mode_cells : 0);
+  for (int tr = 0; has_mode_text && tr < fb.text_rows; ++tr) {
+    const size_t first = static_cast<size_t>(tr) * fb.text_cols;
+    int n = 0;
+    while (n < fb.text_cols && fb.text_cells[first + n]) ++n;
+    const std::string run(fb.text_chars.begin() + static_cast<std::ptrdiff_t>(first),
+                          fb.text_chars.begin() + static_cast<std::ptrdiff_t>(first + n));
+    if (!axis_label_form(run)) continue;
+    StrokeText t;
+    t.x = (n - 1) * fb.cell_width + fb.cell_width / 2;
+    t.y = std::min(fb.height - 1, tr * fb.cell_height + fb.cell_height / 2);
+    t.text = run;
+    t.attribute = glyph_attribute(fb, tr, n);
+    mode_labels.push_back(t);
+    std::fill(label_cells.begin() + static_cast<std::ptrdiff_t>(first),
+              label_cells.begin() + static_cast<std::ptrdiff_t>(first + n), 1);
+  }
+  for (const StrokeText& t : mode_labels) labels.push_back(&t);
+  int natural_end = kCols, label_end = -1;
   for (const StrokeText* t : labels) {
-    const int end = std::clamp(t->x * kCols / fb.width, 0, kCols - 1);
-    natural_end = std::max(natural_end, end);
+    // The shortest label ends where the picture's plot area begins.
+    natural_end = std::min(natural_end, std::clamp(t->x * kCols / fb.width, 0, kCols - 1));
     label_end = std::max(label_end, static_cast<int>(t->text.size()) - 1);
   }
+  if (labels.empty()) natural_end = -1;
   label_end = std::min(std::max(label_end, natural_end), kCols / 2);
   const DotLayout dots(fb.width, fb.height, label_end, natural_end);
 
   // Pixels of a mode character are shown as that character: drawn as dots too, the top of a glyph would
-  // speckle the terminal row above its own.
+  // speckle the terminal row above its own. Where the picture marks which pixels are text, only those;
+  // otherwise every pixel of a character's cell.
   std::vector<uint8_t> glyph;
-  const size_t mode_cells = static_cast<size_t>(std::max(0, fb.text_rows)) * std::max(0, fb.text_cols);
-  const bool has_mode_text = mode_cells > 0 && fb.cell_width > 0 && fb.cell_height > 0 &&
-                             fb.text_cells.size() >= mode_cells && fb.text_chars.size() >= mode_cells;
   if (has_mode_text) {
     glyph.resize(mode_cells);
     for (size_t i = 0; i < mode_cells; ++i)
@@ -206,7 +249,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
             const uint8_t* line = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
             for (int x = dots.xs[dc]; x < dots.x_end(dc); ++x) {
               const uint8_t c = shown[line[x] & 15];
-              if (c == background || in_glyph(x, y)) continue;
+              if (c == background || (!has_roles && in_glyph(x, y))) continue;
               const PixelRole role = has_roles ? fb.role_at(x, y) : PixelRole::kPlain;
               if (role != PixelRole::kPlain) continue;  // text, or a styled line drawn below
               lit = true;
@@ -287,7 +330,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
     for (int tr = 0; tr < fb.text_rows; ++tr) {
       for (int tc = 0; tc < fb.text_cols;) {
         const size_t first = static_cast<size_t>(tr) * fb.text_cols + tc;
-        if (!fb.text_cells[first]) {
+        if (!fb.text_cells[first] || label_cells[first]) {
           ++tc;
           continue;
         }

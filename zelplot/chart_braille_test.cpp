@@ -52,14 +52,18 @@ std::string trimmed(const std::string& s) {
 // The terminal row (of 25) a pixel row of the picture lies in.
 int terminal_row(const Framebuffer& fb, int y) { return y * platform::kRows / fb.height; }
 
-// The pixel rows of the y axis ticks (lit left of the axis, between the labels and the axis).
+// The pixel rows of the 20 y axis ticks, top first: up from the x axis (the longest line of the
+// picture) by the divisions of the mode (8, 14 or 20 pixels).
 std::vector<int> tick_rows(const Framebuffer& fb) {
-  std::vector<int> ys;
+  int axis = 0, longest = 0;
   for (int y = 0; y < fb.height; ++y) {
-    bool tick = false;
-    for (int x = 32; x < 36; ++x) tick = tick || (fb.at(x, y) != 0 && fb.role_at(x, y) != platform::PixelRole::kText);
-    if (tick) ys.push_back(y);
+    int n = 0;
+    for (int x = 41; x < fb.width; ++x) n += fb.at(x, y) != 0 && fb.role_at(x, y) == platform::PixelRole::kPlain;
+    if (n > longest) longest = n, axis = y;
   }
+  const int division = fb.height == 200 ? 8 : fb.height == 350 ? 14 : 20;
+  std::vector<int> ys;
+  for (int k = 20; k >= 1; --k) ys.push_back(axis - division * (k - 1));
   return ys;
 }
 
@@ -163,13 +167,18 @@ TEST_F(ChartBraille, EveryYLabelIsWholeOnTheRowOfItsTickBeforeThePlotArea) {
       {"sodium over 30,000 mg, VGA", ChartFamily::kVga, 8, {}, 0},
       {"weight, EGA", ChartFamily::kEga, 1, weights(falling()), '+'},
       {"weight, CGA", ChartFamily::kCga, 1, weights(falling()), '+'},
+      {"sodium over 30,000 mg, EGA", ChartFamily::kEga, 8, {}, 0},
+      {"exercise over 1,000 calories, CGA", ChartFamily::kCga, 3, {}, 0},
   };
   for (int i = 0; i < 30; ++i) {
     cases[1].rows.push_back({"170", toolkit::number_text(heavy[i])});
     cases[2].rows.push_back({"170", "0", "2000", "80", "200", "60", "300", toolkit::number_text(sodium[i])});
+    cases[5].rows = cases[2].rows;
+    cases[6].rows = cases[1].rows;
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.rows.empty());
     days(c.rows);
     const BrailleGrid g = draw(c.plotno, c.family);
     const std::vector<int> ticks = tick_rows(fb());
@@ -195,7 +204,7 @@ TEST_F(ChartBraille, EveryYLabelIsWholeOnTheRowOfItsTickBeforeThePlotArea) {
       EXPECT_EQ(labels.back(), "-1500");
     }
     if (c.plotno == 8) {
-      EXPECT_EQ(labels.front().size(), 5u);
+      EXPECT_EQ(labels.front().size(), c.family == ChartFamily::kVga ? 5u : 7u);
     }
     // No other row of the label column holds a label: the ones between the ticks are blank.
     int rows_with_text = 0;
