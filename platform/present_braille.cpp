@@ -224,7 +224,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
   // speckle the terminal row above its own. Where the picture marks which pixels are text, only those;
   // otherwise every pixel of a character's cell.
   std::vector<uint8_t> glyph;
-  if (has_mode_text) {
+  if (has_mode_text && !has_roles) {
     glyph.resize(mode_cells);
     for (size_t i = 0; i < mode_cells; ++i)
       glyph[i] = fb.text_cells[i] && fb.text_chars[i] != 0 && fb.text_chars[i] != ' ';
@@ -249,7 +249,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
             const uint8_t* line = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
             for (int x = dots.xs[dc]; x < dots.x_end(dc); ++x) {
               const uint8_t c = shown[line[x] & 15];
-              if (c == background || (!has_roles && in_glyph(x, y))) continue;
+              if (c == background || in_glyph(x, y)) continue;
               const PixelRole role = has_roles ? fb.role_at(x, y) : PixelRole::kPlain;
               if (role != PixelRole::kPlain) continue;  // text, or a styled line drawn below
               lit = true;
