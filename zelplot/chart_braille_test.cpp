@@ -350,14 +350,15 @@ TEST_F(ChartBraille, MonthAndYearMarksAreWholeUnderTheAxisAndLeaveNoDots) {
   for (ChartFamily f : {ChartFamily::kVga, ChartFamily::kEga, ChartFamily::kCga}) {
     const BrailleGrid g = draw(11, f);
     const int axis = terminal_row(fb(), tick_rows(fb()).back());
-    const std::string months = text_of(g, axis + 1);
-    for (const char* m : {" 11 ", " 12 "}) EXPECT_NE(months.find(m), std::string::npos) << months;
     std::string below;
     for (int row = axis + 1; row < platform::kRows; ++row) {
       below += text_of(g, row) + "\n";
       for (int col = 0; col < platform::kCols; ++col) EXPECT_FALSE(is_dots(at(g, row, col).ch)) << row << "," << col;
     }
-    EXPECT_NE(below.find(" 24 "), std::string::npos) << below;
+    // The months as whole numbers, the new year as a whole "24", all under the axis.
+    for (const char* mark : {" 11 ", " 12 ", " 24 "}) EXPECT_NE(below.find(mark), std::string::npos) << below;
+    const int plot_from = first_dots(g, axis);
+    EXPECT_EQ(text_of(g, axis, plot_from, platform::kCols - plot_from).find_first_of("0123456789"), std::string::npos);
   }
 }
 
