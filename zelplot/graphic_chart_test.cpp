@@ -381,11 +381,13 @@ TEST_F(Chart, TheCgaChartDrawsItsLimitLineAtZeroAndVgaLabelsWithStrokes) {
   EXPECT_TRUE(lit(-12, 3));   // the top of the 0
   EXPECT_FALSE(lit(-12, 2));  // inside the 0
   EXPECT_TRUE(lit(-18, -3));  // the foot of the 1
-  // Drawn with strokes, and kept as text for a presenter of text cells: " 10" ends in the cell of
-  // pixel (28, 432), row 28, column 4.
-  EXPECT_EQ(fb().text_chars[27 * 80 + 2], '1');
-  EXPECT_EQ(fb().text_chars[27 * 80 + 3], '0');
-  EXPECT_EQ(fb().text_cells[27 * 80 + 1], 0);
+  // Drawn with strokes, and kept as text for a presenter of text cells: "10", its last character
+  // centred on pixel (28, 432).
+  ASSERT_EQ(fb().stroke_texts.size(), 20u);
+  EXPECT_EQ(fb().stroke_texts[0].text, "10");
+  EXPECT_EQ(fb().stroke_texts[0].x, 28);
+  EXPECT_EQ(fb().stroke_texts[0].y, 432);
+  EXPECT_TRUE(fb().stroke_texts[0].label);
 }
 
 TEST_F(Chart, TheWeeklyLineJoinsTheWeeksAcrossAGap) {
