@@ -26,7 +26,7 @@ test: build
 
 run: programs
 	mkdir -p demo
-	cd demo && ../$(BUILD)/zelmaro_demo && ../$(BUILD)/zelmaro
+	cd demo && ../$(BUILD)/zelmaro_demo && ../$(BUILD)/zelmaro -d .
 
 install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)

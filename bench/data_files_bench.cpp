@@ -23,7 +23,7 @@ void BM_ReadAllRecords(benchmark::State& state) {
   for (auto _ : state) {
     datafiles::UserData d;
     std::vector<datafiles::DailyRecord> records;
-    datafiles::read_all_records(rig.tk, "BENCH", d, records);
+    datafiles::read_all_records("BENCH", d, records);
     benchmark::DoNotOptimize(records.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -38,7 +38,7 @@ void BM_ReadRecordsOneAtATime(benchmark::State& state) {
   for (auto _ : state) {
     datafiles::UserData d;
     std::size_t weighed = 0;
-    datafiles::for_each_record(rig.tk, "BENCH", d, [&](const datafiles::DailyRecord& r) {
+    datafiles::for_each_record("BENCH", d, [&](const datafiles::DailyRecord& r) {
       weighed += !r.field[datafiles::kWeight].empty();
     });
     benchmark::DoNotOptimize(weighed);
@@ -72,7 +72,7 @@ void BM_DailyListFromHistory(benchmark::State& state) {
   testing_rig::Rig rig;
   for (auto _ : state) {
     datafiles::DailyFile f;
-    datafiles::read_daily_file(rig.tk, "BENCH", f);
+    datafiles::read_daily_file("BENCH", f);
     const auto trend = zmrecs::records_trend(f.records);
     benchmark::DoNotOptimize(trend.data());
   }

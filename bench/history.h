@@ -2,9 +2,9 @@
 // A user's data file of a chosen number of days, as the outside programs would have written it.
 #include <string>
 
+#include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
 
 namespace bench {
 
@@ -13,10 +13,10 @@ namespace bench {
 inline std::string history_bytes(int days) {
   std::string out = "Z3.0,M,C,182,95/01/02,M,70,165, 2200\r\n";
   out.reserve(static_cast<std::size_t>(days) * 64 + 64);
-  const int32_t first = toolkit::DATESERIAL("01/02/90");
+  const int32_t first = core::DATESERIAL("01/02/90");
   std::string ymd;
   for (int d = 0; d < days; ++d) {
-    ymd = toolkit::DATETEXT(first + d % 36500, 6);
+    ymd = core::DATETEXT(first + d % 36500, 6);
     datafiles::DailyRecord r;
     r.field[datafiles::kDate] = ymd.substr(0, 2) + "/" + ymd.substr(2, 2) + "/" + ymd.substr(4, 2);
     r.field[datafiles::kWeight] = std::to_string(160 + d % 25) + "." + std::to_string(d % 10);

@@ -289,7 +289,7 @@ class Bench:
         out = subprocess.run([os.path.join(self.build, "zel_bench"), "--benchmark_format=json",
                               f"--benchmark_repetitions={reps}", "--benchmark_report_aggregates_only=false"],
                              check=True, capture_output=True, text=True, cwd=self.tmp).stdout
-        runs, self.counters = {}, {}
+        runs, self.counters, self.labels = {}, {}, {}
         for b in json.loads(out)["benchmarks"]:
             if b.get("run_type") == "iteration":
                 scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
@@ -299,6 +299,8 @@ class Bench:
                 if "peak_growth_kB" in b:
                     self.counters[b["run_name"] + ":peak"] = max(self.counters.get(b["run_name"] + ":peak", 0),
                                                                 b["peak_growth_kB"])
+                if b.get("label"):
+                    self.labels[b["run_name"]] = b["label"]
         return {k: median(v) for k, v in runs.items()}
 
     # ---- the table
@@ -385,6 +387,18 @@ class Bench:
         else:
             self.rows.append(("charts drawn and presented; sixel and kitty bytes", None, "s", None, None, None, None,
                               None, "no chart or presenter benchmarks in this build"))
+        keys = {k: v for k, v in g.items() if k.startswith("BM_FoodSearchKeystroke/")}
+        if keys:
+            worst = max(keys, key=keys.get)
+            self.row(f"slowest of {len(keys)} keystrokes of the food search ({self.labels.get(worst, worst)}; "
+                     "8,789 database foods + 1,000 own, in-process)", keys[worst], "s", None, limit=0.001)
+            used |= set(keys)
+        first = next((k for k in g if k.startswith("BM_FoodDatabaseFirstSearch")), None)
+        if first:
+            held = self.counters.get(first)
+            self.row("food database read and indexed at the first search (in-process)", g[first], "s", None,
+                     note=(f"{held / 1e6:.1f} MB held" if held else "") + "; for reference")
+            used.add(first)
         for name in sorted(set(g) - used):
             self.row(f"{name} (in-process)", g[name], "s", None, note="for reference")
         shutil.rmtree(self.tmp, ignore_errors=True)

@@ -1,9 +1,9 @@
 // Drawing windows, writing numbers as text and finding the changed cells to send to the terminal.
 #include <benchmark/benchmark.h>
 
+#include "core/number_text.h"
 #include "platform/terminal_backend.h"
 #include "tests/headless_rig.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -22,9 +22,9 @@ BENCHMARK(BM_ExplodeAndCloseFullWindow);
 void BM_NumberText(benchmark::State& state) {
   double v = 0.3 * 2000 / 9;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(toolkit::number_text(v));
-    benchmark::DoNotOptimize(toolkit::number_text(0.11f));
-    benchmark::DoNotOptimize(toolkit::print_form(1950));
+    benchmark::DoNotOptimize(core::number_text(v));
+    benchmark::DoNotOptimize(core::number_text(0.11f));
+    benchmark::DoNotOptimize(core::print_form(1950));
   }
 }
 BENCHMARK(BM_NumberText);

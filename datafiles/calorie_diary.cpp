@@ -3,37 +3,81 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
 
-constexpr int kLocReadDiary = 2411;
-constexpr int kLocWriteDiary = 2412;
-
 // A real calendar day as yy/mm/dd: the day number must give the same date back.
 bool is_date(const std::string& t) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return false;
-  const int32_t n = toolkit::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
-  return n >= 0 && toolkit::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
+  const int32_t n = core::DATESERIAL(t.substr(3, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 2));
+  return n >= 0 && core::DATETEXT(n, 6) == t.substr(0, 2) + t.substr(3, 2) + t.substr(6, 2);
 }
 
 int32_t day_of(const std::string& ymd) {
-  return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
+  return core::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
+
+constexpr size_t kQuickNoteLength = 40;
+
+// A note as a line can end with it: no control characters, outer blanks trimmed, cut to its length.
+std::string note_text(const std::string& text) {
+  std::string t;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) t += c;
+  const size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  t = t.substr(b, t.find_last_not_of(' ') - b + 1).substr(0, kQuickNoteLength);
+  return t.substr(0, t.find_last_not_of(' ') + 1);
+}
+
+// A value of a Q entry: a plain decimal, a minus before it allowed, within kMostQuickValue.
+bool quick_value(const std::string& text, double& v) {
+  const size_t at = text.find_first_not_of(' ');
+  const bool minus = at != std::string::npos && text[at] == '-';
+  if (!parse_value(minus ? text.substr(at + 1) : text, v) || v > kMostQuickValue) return false;
+  if (minus) v = -v;
+  return true;
+}
+
+bool take_quick_line(const std::string& line, const std::vector<std::string>& items, Diary& d) {
+  if (items.size() < 3 + kFoodValues) return false;
+  DiaryEntry e;
+  e.date = items[1];
+  e.quick = true;
+  for (int k = 0; k < kFoodValues; ++k)
+    if (!quick_value(items[2 + static_cast<size_t>(k)], e.food.value[static_cast<size_t>(k)])) return false;
+  // The note is the rest of the line, commas and all.
+  size_t at = 0;
+  for (int commas = 0; commas < 2 + kFoodValues; ++commas) at = line.find(',', at) + 1;
+  e.food.name = note_text(line.substr(at));
+  d.foods.push_back(e);
+  return true;
+}
+
+bool same_value(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 }  // namespace
 
 std::string diary_name(const std::string& username) { return username + ".CAL"; }
 
 std::string entry_line(const DiaryEntry& e) {
-  return "F," + e.date + "," + value_text(e.servings) + "," + food_line(e.food);
+  if (!e.quick) return "F," + e.date + "," + value_text(e.servings) + "," + food_line(e.food);
+  std::string line = "Q," + e.date;
+  // A value that rounds to nothing is 0, never "-0".
+  for (double v : e.food.value) line += "," + value_text(std::fabs(v) < 0.0005 ? 0.0 : v);
+  return line + "," + note_text(e.food.name);
 }
 
 std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + "," + value_text(x.calories); }
@@ -41,10 +85,11 @@ std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + ","
 bool take_diary_line(const std::string& line, Diary& d) {
   const std::vector<std::string> items = comma_fields(line);
   if (items.size() < 3 || !is_date(items[1])) return false;
+  if (items[0] == "Q") return take_quick_line(line, items, d);
   double v = 0;
   if (!parse_value(items[2], v)) return false;
   if (items[0] == "X") {
-    if (v <= 0 || v > kMaxExercise) return false;
+    if (v <= 0 || v > kMaxExercise || day_exercise(d, items[1]) > 0) return false;
     set_exercise(d, items[1], v);
     return true;
   }
@@ -59,18 +104,23 @@ bool take_diary_line(const std::string& line, Diary& d) {
   return true;
 }
 
-bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d) {
+bool read_diary(const std::string& username, Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, diary_name(username), lines, kLocReadDiary)) return false;
-  for (const std::string& line : lines)
-    if (!take_diary_line(line, d) && line.find_first_not_of(" \t") != std::string::npos) d.unread.push_back(line);
+  if (!read_optional_lines(diary_name(username), lines, loc::kReadDiary)) return false;
+  KeptLineReader<int32_t> kept(d.kept);
+  for (const std::string& line : lines) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (take_diary_line(line, d)) kept.readable(line, day_of(comma_fields(line)[1]));
+    else kept.unreadable(line);
+  }
+  kept.finish();
   return true;
 }
 
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
   // A read-only diary is neither rewritten nor removed.
-  platform::check_writable(diary_name(username), kLocWriteDiary);
+  platform::check_writable(diary_name(username), loc::kWriteDiary);
   // Days in date order; within a day the exercise line first, then the foods as entered.
   std::vector<std::string> dates;
   for (const auto& e : d.foods) dates.push_back(e.date);
@@ -78,20 +128,23 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
   std::stable_sort(dates.begin(), dates.end(),
                    [](const std::string& a, const std::string& b) { return day_of(a) < day_of(b); });
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-  std::vector<std::string> lines = d.unread;
+  std::vector<std::string> entries;
+  std::vector<int32_t> days;
   for (const std::string& date : dates) {
+    const int32_t day = day_of(date);
     for (const auto& x : d.exercise)
-      if (x.date == date && x.calories > 0) lines.push_back(exercise_line(x));
+      if (x.date == date && x.calories > 0) entries.push_back(exercise_line(x)), days.push_back(day);
     for (const auto& e : d.foods)
-      if (e.date == date) lines.push_back(entry_line(e));
+      if (e.date == date) entries.push_back(entry_line(e)), days.push_back(day);
   }
+  const std::vector<std::string> lines = with_kept_lines(std::move(entries), days, d.kept);
   // No entries left: no file, as the existence test would count an empty one.
   if (lines.empty()) {
     platform::remove_file(diary_name(username));
     return;
   }
   platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
-                              kLocWriteDiary, faults);
+                              loc::kWriteDiary, faults);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {
@@ -142,9 +195,51 @@ DaySums day_sums(const Diary& d, const std::string& date) {
   return s;
 }
 
+bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after) {
+  const std::string& date = after.field[kDate];
+  const bool entries = day_has_entries(d, date);
+  bool changed = false;
+  const auto typed = [](const DailyRecord& r, int field) { return core::CLEANSTR(r.field[field], 2); };
+  // Exercise is the day's X line, positive.
+  if (!entries ? has_sums(after) : typed(before, kSumExCals) != typed(after, kSumExCals)) {
+    const double burned = std::fabs(core::val(after.field[kSumExCals]));
+    if (!same_value(burned, day_exercise(d, date))) {
+      set_exercise(d, date, burned);
+      changed = true;
+    }
+  }
+  const DaySums now = day_sums(d, date);
+  std::array<double, kFoodValues> move{};
+  bool any = false;
+  for (int k = 0; k < kFoodValues; ++k) {
+    if (entries && typed(before, kSumCals + k) == typed(after, kSumCals + k)) continue;
+    move[static_cast<size_t>(k)] = core::val(after.field[kSumCals + k]) - now.food[static_cast<size_t>(k)];
+    any = any || !same_value(move[static_cast<size_t>(k)], 0);
+  }
+  if (!any) return changed;
+  auto it = std::find_if(d.foods.begin(), d.foods.end(),
+                         [&](const DiaryEntry& e) { return e.date == date && e.quick && e.food.name == kTypedNote; });
+  if (it == d.foods.end()) {
+    DiaryEntry e;
+    e.date = date;
+    e.quick = true;
+    e.food.name = kTypedNote;
+    d.foods.push_back(e);
+    it = d.foods.end() - 1;
+  }
+  bool nothing = true;
+  for (int k = 0; k < kFoodValues; ++k) {
+    double& v = it->food.value[static_cast<size_t>(k)];
+    v = std::clamp(v + move[static_cast<size_t>(k)], -kMostQuickValue, kMostQuickValue);
+    nothing = nothing && same_value(v, 0);
+  }
+  if (nothing) d.foods.erase(it);
+  return true;
+}
+
 void put_sums(DailyRecord& r, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
-  auto one_decimal = [](double v) { return toolkit::CLEANSTR(toolkit::decimal_text(v, 1), 2); };
+  auto one_decimal = [](double v) { return core::CLEANSTR(core::decimal_text(v, 1), 2); };
   r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
   for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
 }
@@ -155,7 +250,7 @@ void clear_sums(DailyRecord& r) {
 
 bool has_sums(const DailyRecord& r) {
   for (int k = kSumExCals; k <= kSumFib; ++k)
-    if (!toolkit::CLEANSTR(r.field[k], 2).empty()) return true;
+    if (!core::CLEANSTR(r.field[k], 2).empty()) return true;
   return false;
 }
 

@@ -4,24 +4,27 @@
 //
 // One entry a line, CR LF:
 //   F,yy/mm/dd,servings,name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+//   Q,yy/mm/dd,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre,note
 //   X,yy/mm/dd,exercise calories burned (a positive number)
 // A food entry carries the food's values as they were when it was eaten, so a later change to the
-// food table does not rewrite past days.
+// food table does not rewrite past days. A Q entry is values without a food (sums typed in the
+// daily log, a quick add): each may be empty (0) or negative, and the note runs to the line's end.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
+#include "datafiles/kept_lines.h"
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
 struct DiaryEntry {
   std::string date;  // yy/mm/dd
   double servings = 1;
-  Food food;
+  Food food;           // of a Q entry: the note as its name, no serving, its values
+  bool quick = false;  // a Q entry, always one serving
 };
 
 struct Diary {
@@ -31,13 +34,16 @@ struct Diary {
     double calories = 0;  // burned, positive
   };
   std::vector<Exercise> exercise;  // at most one per date
-  // Lines that are not entries (a damaged date or number), written back first as they stand: a
-  // save must not throw away what a person could still mend by hand.
-  std::vector<std::string> unread;
+  // Lines that are not entries (a damaged date or number, a cut-off line), each written back as it
+  // stands after the entry it followed: a save must not lose what a person could still mend by hand.
+  KeptLines<int32_t> kept;
 };
 
 constexpr double kMaxServings = 99;
-constexpr double kMaxExercise = 9999;
+constexpr double kMaxExercise = 99999;  // burned in a day: the most a daily sum may hold
+constexpr double kMostQuickValue = 99999;  // either way, as a daily sum may be typed
+// The note of the entry that holds a day's sums as typed in the daily log.
+constexpr const char* kTypedNote = "Typed in the daily log";
 
 // The sums of one day: exercise burned (positive) and the eight food values.
 struct DaySums {
@@ -49,11 +55,13 @@ std::string diary_name(const std::string& username);  // username + ".CAL"
 
 std::string entry_line(const DiaryEntry& e);
 std::string exercise_line(const Diary::Exercise& x);
-// Adds the entry of one line; false (d unchanged) for a line that is not an entry.
+// Adds the entry of one line; false (d unchanged) for a line that is not an entry, a second
+// exercise line of a day among them.
 bool take_diary_line(const std::string& line, Diary& d);
-// False when the file is missing; lines that are not entries go to d.unread, blank ones are dropped.
-bool read_diary(toolkit::Context& tk, const std::string& username, Diary& d);
-// The unread lines, then every entry, oldest day first; entries of one day keep their order.
+// False when the file is missing; lines that are not entries go to d.kept, blank ones are dropped.
+bool read_diary(const std::string& username, Diary& d);
+// Every entry, oldest day first, entries of one day in their order (the exercise first), and each
+// kept line after the entry it followed.
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults = nullptr);
 
 // Whether the day has any food entry or a non-zero exercise entry.
@@ -66,6 +74,14 @@ bool remove_diary_days(Diary& d, int32_t first, int32_t last);
 // 0 removes the day's exercise entry.
 void set_exercise(Diary& d, const std::string& date, double calories);
 DaySums day_sums(const Diary& d, const std::string& date);
+
+// The one rule for a day's sums: a day with entries has their sums. Keeps a record revised in the
+// daily log (before, as it was; after, as typed) true to it: a day without entries whose sums were
+// typed gets one Q entry of kTypedNote with them (exercise as its X line); on a day with entries
+// each sum the person changed moves that entry by the difference (made when missing, dropped when
+// it comes to nothing), so the day's sums are what was typed and its foods stay. True when the
+// diary changed.
+bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after);
 
 // Fields 5-13 of the record from the sums: exercise stored negative, one value per field.
 void put_sums(DailyRecord& r, const DaySums& s);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
+#include "toolkit/date_library.h"
 
 namespace datafiles {
 namespace {
@@ -13,7 +16,6 @@ const Food kApple{"Apple", "1 medium", {95, .5, 25, .3, 0, 2, 195, 4.4}};
 
 TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   Diary d;
   d.foods.push_back({"95/03/14", 1.5, kMilk});
   d.foods.push_back({"95/03/13", 2, kApple});
@@ -29,7 +31,7 @@ TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
   EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
 
   Diary back;
-  ASSERT_TRUE(read_diary(rig.tk, "ANN", back));
+  ASSERT_TRUE(read_diary("ANN", back));
   ASSERT_EQ(back.foods.size(), 3u);
   EXPECT_DOUBLE_EQ(day_exercise(back, "95/03/14"), 300);
   EXPECT_EQ(day_entries(back, "95/03/14").size(), 2u);
@@ -37,24 +39,78 @@ TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
   EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
 }
 
-TEST(CalorieDiary, DamagedLinesArePassedOver) {
-  testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
-  testing_rig::write_lines("ANN.CAL", {"F,95/03/14,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
-                                       "F,95/13/40,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",  // no such date
-                                       "F,95/03/14,0,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",  // no servings
-                                       "F,95/03/14,1,Apple,1 medium,95", "X,95/03/14,abc", "Q,95/03/14,1", ""});
+// Lines that are no entry are passed over and written back byte for byte after the entry they
+// followed; the file's last line has no line end, as a cut-off file has none.
+TEST(CalorieDiary, LinesThatAreNoEntryStayAfterTheEntryTheyFollowed) {
+  const std::string apple = "F,95/03/14,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4", ran = "X,95/03/13,200";
+  const std::string no_date = "F,95/13/40,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string no_servings = "F,95/03/14,0,Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string cut_off = "F,95/03/14,1,Apple,1 medium,95,.5,2", again = "X,95/03/13,300";
+  using Edit = std::function<void(Diary&)>;
+  const Edit none = [](Diary&) {};
+  const int32_t d13 = core::DATESERIAL("03/13/95");
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Edit edit;
+    std::vector<std::string> want;
+    size_t foods;
+  } cases[] = {
+      {"before every entry, and after one", {no_date, apple, "Q,95/03/14,1", cut_off}, none,
+       {no_date, apple, "Q,95/03/14,1", cut_off}, 1},
+      {"a day sorted away takes them along", {apple, no_servings, ran, cut_off}, none,
+       {ran, cut_off, apple, no_servings}, 1},
+      {"a second exercise line of a day", {ran, again, apple}, none, {ran, again, apple}, 1},
+      {"between two equal entries", {apple, cut_off, apple}, none, {apple, cut_off, apple}, 2},
+      {"after the second of two equal entries", {apple, apple, cut_off}, none, {apple, apple, cut_off}, 2},
+      {"an entry added after them", {apple, cut_off},
+       [&](Diary& d) { d.foods.push_back({"95/03/14", 2, kMilk}); },
+       {apple, cut_off, "F,95/03/14,2,Milk 2%,1 cup,122,8,12,5,20,115,342,0"}, 2},
+      {"their entry's day removed: where it stood", {ran, again, "X,95/03/13,abc", apple},
+       [&](Diary& d) { remove_diary_days(d, d13, d13); }, {again, "X,95/03/13,abc", apple}, 1},
+  };
+  for (const Case& c : cases) {
+    testing_rig::ScratchDir dir;
+    testing_rig::Rig rig;
+    std::string bytes;
+    for (const std::string& l : c.lines) bytes += (bytes.empty() ? "" : "\r\n") + l;
+    testing_rig::write_bytes("ANN.CAL", bytes);
+    Diary d;
+    ASSERT_TRUE(read_diary("ANN", d));
+    c.edit(d);
+    EXPECT_EQ(d.foods.size(), c.foods) << c.name;
+    write_diary("ANN", d);
+    EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), c.want) << c.name;
+  }
+}
+
+// Values without a food: empty values are 0, values may be negative, the note runs to the line's end.
+TEST(CalorieDiary, QuickEntriesReadWriteAndCount) {
+  struct Case {
+    std::string line;
+    bool read;
+    std::string written;
+  } cases[] = {
+      {"Q,95/03/14,250,,,,,,,,Coffee, and cake", true, "Q,95/03/14,250,0,0,0,0,0,0,0,Coffee, and cake"},
+      {"Q,95/03/14,-67.5,1,2,3,4,5,6,7,", true, "Q,95/03/14,-67.5,1,2,3,4,5,6,7,"},
+      {"Q,95/03/14,-0,-.0001,0,0,0,0,0,0,  a note  ", true, "Q,95/03/14,0,0,0,0,0,0,0,0,a note"},
+      {"Q,95/03/14,99999,0,0,0,0,0,0,-99999,x", true, "Q,95/03/14,99999,0,0,0,0,0,0,-99999,x"},
+      {"Q,95/03/14,100000,0,0,0,0,0,0,0,too much", false, ""},
+      {"Q,95/03/14,--1,0,0,0,0,0,0,0,", false, ""},
+      {"Q,95/03/14,250,0,0,0,0,0,0,0", false, ""},  // no place for the note: cut off
+  };
+  for (const Case& c : cases) {
+    Diary d;
+    EXPECT_EQ(take_diary_line(c.line, d), c.read) << c.line;
+    if (!c.read) continue;
+    ASSERT_EQ(d.foods.size(), 1u);
+    EXPECT_EQ(entry_line(d.foods[0]), c.written) << c.line;
+  }
   Diary d;
-  ASSERT_TRUE(read_diary(rig.tk, "ANN", d));
-  EXPECT_EQ(d.foods.size(), 1u);
-  EXPECT_TRUE(d.exercise.empty());
-  // A save keeps the damaged lines as they stand, so none of them is lost unseen.
-  write_diary("ANN", d);
-  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"),
-            (std::vector<std::string>{"F,95/13/40,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
-                                      "F,95/03/14,0,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
-                                      "F,95/03/14,1,Apple,1 medium,95", "X,95/03/14,abc", "Q,95/03/14,1",
-                                      "F,95/03/14,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4"}));
+  ASSERT_TRUE(take_diary_line("Q,95/03/14,-67.5,1,2,3,4,5,6,7,", d));
+  d.foods.push_back({"95/03/14", 2, kApple});
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kCalories], 190 - 67.5);
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kFibre], 7 + 8.8);
 }
 
 TEST(CalorieDiary, SumsOfAHandCountedDayGoIntoFieldsFiveToThirteen) {

@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
+#include "core/date_library.h"
+#include "core/file_existence.h"
+#include "core/text_services.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
-#include "toolkit/date_library.h"
-#include "toolkit/file_services.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadDaily = 2108;
-constexpr int kLocWriteDailyOld = 2109;
-constexpr int kLocWriteDaily = 2110;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -38,9 +35,32 @@ std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
   return order;
 }
 
-// Every line after the header that is not blank, as one record with its blanks removed.
+// Whether yy/mm/dd names a calendar day of 19yy, as the system reads every two-digit year
+// (95/02/30 would be read as a day in March). Worked from the digits: it runs for every record.
+bool calendar_day(const std::string& d) {
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+  const auto two = [&](std::size_t at) {
+    const bool digits = d[at] >= '0' && d[at] <= '9' && d[at + 1] >= '0' && d[at + 1] <= '9';
+    return digits ? (d[at] - '0') * 10 + (d[at + 1] - '0') : -1;
+  };
+  const int year = two(0), month = two(3), day = two(6);
+  if (year < 0 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int y = 1900 + year;
+  const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// The day of a line's date with its blanks removed; -1 when the line is no record: its date names
+// no calendar day.
+int32_t line_day(std::string_view line, DailyRecord& date_only) {
+  split_record_into(line, date_only, kDate);
+  std::erase_if(date_only.field[kDate], is_blank);
+  return calendar_day(date_only.field[kDate]) ? record_day(date_only) : -1;
+}
+
+// A record's line as one record with its blanks removed.
 void take_record_line(std::string_view line, DailyFile& f) {
-  if (blank_line(line)) return;
   DailyRecord& r = f.records.emplace_back();
   split_record_into(line, r);
   if (line.find_first_of(" \t") != std::string_view::npos) drop_blanks(r);
@@ -63,7 +83,7 @@ int32_t record_day(const DailyRecord& r) {
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return -1;
   // yy/mm/dd to mm/dd/yy by position, in one short string (it is worked out for every record).
   const std::string mdy{d[3], d[4], '/', d[6], d[7], '/', d[0], d[1]};
-  return toolkit::DATESERIAL(mdy);
+  return core::DATESERIAL(mdy);
 }
 
 void sort_by_date(std::vector<DailyRecord>& records) {
@@ -117,7 +137,19 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last) 
 DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
   DailyFile f;
   if (!lines.empty()) f.header = lines.front();
-  for (std::size_t i = 1; i < lines.size(); ++i) take_record_line(lines[i], f);
+  KeptLineReader<int32_t> kept(f.kept);
+  DailyRecord date_only;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (blank_line(lines[i])) continue;
+    const int32_t day = line_day(lines[i], date_only);
+    if (day < 0) {
+      kept.unreadable(lines[i]);
+      continue;
+    }
+    kept.readable(lines[i], day);
+    take_record_line(lines[i], f);
+  }
+  kept.finish();
   sort_by_date(f.records);
   return f;
 }
@@ -125,21 +157,27 @@ DailyFile daily_file_from_lines(const std::vector<std::string>& lines) {
 std::vector<std::string> daily_file_lines(const DailyFile& f) {
   // Sorted through an order of indices: the records themselves are not copied.
   const std::vector<std::size_t> order = date_order(f.records);
-  std::vector<std::string> lines{f.header};
-  lines.reserve(f.records.size() + 1);
+  std::vector<std::string> records;
+  std::vector<int32_t> days;
+  records.reserve(f.records.size());
+  if (!f.kept.empty()) days.reserve(f.records.size());
   DailyRecord r;
   for (std::size_t i = 0; i < f.records.size(); ++i) {
     r = f.records[order.empty() ? i : order[i]];
     drop_blanks(r);
-    lines.push_back(record_line(r));
+    records.push_back(record_line(r));
+    if (!f.kept.empty()) days.push_back(record_day(r));
   }
+  std::vector<std::string> lines{f.header};
+  lines.reserve(f.records.size() + f.kept.size() + 1);
+  for (std::string& line : with_kept_lines(std::move(records), days, f.kept)) lines.push_back(std::move(line));
   return lines;
 }
 
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f) {
+bool read_daily_file(const std::string& username, DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadDaily)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadDaily)) return false;
   // First each record's line and day, then the records split straight into date order: no copy
   // of the lines, and no record moved to sort them.
   const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -148,6 +186,7 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   lines.reserve(most);
   day.reserve(most);
   DailyRecord date_only;
+  KeptLineReader<int32_t> kept(f.kept);
   bool header = true;
   platform::for_each_line(bytes, [&](std::string_view line) {
     if (header) {
@@ -156,11 +195,13 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
       return;
     }
     if (blank_line(line)) return;
-    split_record_into(line, date_only, kDate);
-    std::erase_if(date_only.field[kDate], is_blank);
+    const int32_t n = line_day(line, date_only);
+    if (n < 0) return kept.unreadable(line);
+    kept.readable(line, n);
     lines.push_back(line);
-    day.push_back(record_day(date_only));
+    day.push_back(n);
   });
+  kept.finish();
   std::vector<std::size_t> order;
   if (!std::is_sorted(day.begin(), day.end())) {
     order.resize(lines.size());
@@ -172,13 +213,13 @@ bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFil
   return true;
 }
 
-void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
+void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
   const std::string name = data_file_name(username);
   // A data file that may not be written is refused before temp.dat changes.
-  platform::check_writable(name, kLocWriteDaily);
-  if (toolkit::file_found(tk, name)) platform::keep_previous_version(name, kPreviousVersion, kLocWriteDailyOld, faults);
-  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), kLocWriteDaily, faults);
+  platform::check_writable(name, loc::kWriteDaily);
+  if (core::file_found(name)) platform::keep_previous_version(name, kPreviousVersion, loc::kWriteDailyOld, faults);
+  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), loc::kWriteDaily, faults);
 }
 
 }  // namespace datafiles

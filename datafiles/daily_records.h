@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
 struct DailyFile {
   std::string header = kEmptyHeader;  // line 1 exactly as it stands; a missing file gets the empty one
   std::vector<DailyRecord> records;   // sorted by date once read (see sort_by_date)
+  // Lines that are no record (no date naming a calendar day), each kept after the record it followed.
+  KeptLines<int32_t> kept;
 };
 
 // The record's date (yy/mm/dd) as a day number, -1 when it is not a readable date.
@@ -36,13 +38,14 @@ DailyFile daily_file_from_lines(const std::vector<std::string>& lines);
 std::vector<std::string> daily_file_lines(const DailyFile& f);
 
 // False when the data file is missing (f then holds the empty header and no records). Lines holding
-// only blanks are passed over; every other line is one record, split as far as it can be, so a file
-// written by hand loses nothing: records out of order are sorted, a doubled date keeps both.
-bool read_daily_file(toolkit::Context& tk, const std::string& username, DailyFile& f);
+// only blanks are passed over; a line whose date names a calendar day is one record, split as far as it
+// can be, and any other line is kept as it stands, so a file written by hand loses nothing: records
+// out of order are sorted, a doubled date keeps both.
+bool read_daily_file(const std::string& username, DailyFile& f);
 // The header as it stands, then every record sorted by date with all fourteen delimiters and no
-// blanks. The previous version is first kept whole in temp.dat, and the file is replaced
+// blanks, each kept line after the record it followed. The previous version is first kept whole in temp.dat, and the file is replaced
 // atomically (the safe writer), so it is always either the old or the new one.
-void write_daily_file(toolkit::Context& tk, const std::string& username, const DailyFile& f,
+void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults = nullptr);
 
 }  // namespace datafiles

@@ -4,17 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "platform/utf8_text.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadFoods = 2401;
-constexpr int kLocWriteFoods = 2402;
 
 std::string trim(const std::string& t) {
   const size_t b = t.find_first_not_of(" \t");
@@ -23,7 +24,7 @@ std::string trim(const std::string& t) {
   return t.substr(b, e - b + 1);
 }
 
-std::string upper(const std::string& t) { return toolkit::UCASE(t); }
+std::string upper(const std::string& t) { return core::UCASE(t); }
 
 }  // namespace
 
@@ -36,7 +37,7 @@ double food_value_limit(int value) {
 
 std::string value_text(double v) {
   // Three decimals say more than any label does, and keep the binary noise of sums out of the files.
-  return toolkit::CLEANSTR(toolkit::decimal_text(v, 3), 2);
+  return core::CLEANSTR(core::decimal_text(v, 3), 2);
 }
 
 std::string clean_food_text(const std::string& text, size_t length) {
@@ -47,13 +48,15 @@ std::string clean_food_text(const std::string& text, size_t length) {
     else if (u >= 32 && u != 127) t += c;
   }
   t = trim(t);
-  if (t.size() > length) t = trim(t.substr(0, length));
+  // Names are UTF-8: the length counts characters, and a cut never splits one.
+  if (platform::utf8_length(t) > length) t = trim(platform::utf8_prefix(t, length));
   return t;
 }
 
 std::string food_line(const Food& f) {
   std::string line = clean_food_text(f.name, kFoodNameLength) + "," + clean_food_text(f.serving, kServingLength);
-  for (double v : f.value) line += "," + value_text(v);
+  for (int k = 0; k < kFoodValues; ++k)
+    line += "," + (f.unknown >> k & 1 ? std::string() : value_text(f.value[static_cast<size_t>(k)]));
   return line;
 }
 
@@ -84,16 +87,20 @@ bool parse_food_line(const std::string& line, Food& f) {
   if (g.name.empty()) return false;
   for (int k = 0; k < kFoodValues; ++k) {
     double v = 0;
-    if (!parse_value(items[2 + static_cast<size_t>(k)], v) || v > food_value_limit(k)) return false;
+    const std::string& field = items[2 + static_cast<size_t>(k)];
+    if (!parse_value(field, v) || v > food_value_limit(k)) return false;
     g.value[static_cast<size_t>(k)] = v;
+    if (trim(field).empty()) g.unknown |= 1u << k;
   }
   f = g;
   return true;
 }
 
+std::string food_key(const Food& f) { return upper(f.name); }
+
 void sort_foods(std::vector<Food>& foods) {
   std::stable_sort(foods.begin(), foods.end(),
-                   [](const Food& a, const Food& b) { return upper(a.name) < upper(b.name); });
+                   [](const Food& a, const Food& b) { return food_key(a) < food_key(b); });
 }
 
 int find_food(const std::vector<Food>& foods, const std::string& name) {
@@ -110,33 +117,38 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
   return -1;
 }
 
-bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
-                     int* skipped, std::vector<std::string>* unread) {
+bool read_food_table(const std::string& username, std::vector<Food>& foods,
+                     int* skipped, KeptLines<std::string>* kept) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
-  if (unread != nullptr) unread->clear();
-  if (!read_optional_lines(tk, food_table_name(username), lines, kLocReadFoods)) return false;
+  KeptLines<std::string> unread;
+  KeptLineReader<std::string> reader(kept != nullptr ? *kept : unread);
+  if (kept != nullptr) kept->clear();
+  if (!read_optional_lines(food_table_name(username), lines, loc::kReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {
       foods.push_back(f);
+      reader.readable(line, food_key(f));
     } else if (!trim(line).empty()) {
       if (skipped != nullptr) ++*skipped;
-      if (unread != nullptr) unread->push_back(line);
+      reader.unreadable(line);
     }
   }
+  reader.finish();
   sort_foods(foods);
   return true;
 }
 
 void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults,
-                      const std::vector<std::string>& unread) {
+                      const KeptLines<std::string>& kept) {
   sort_foods(foods);
-  std::vector<std::string> lines = unread;
-  for (const Food& f : foods) lines.push_back(food_line(f));
-  platform::write_file_safely(platform::name_on_disk(food_table_name(username)), platform::crlf_lines(lines),
-                              kLocWriteFoods, faults);
+  std::vector<std::string> lines, keys;
+  for (const Food& f : foods) lines.push_back(food_line(f)), keys.push_back(food_key(f));
+  platform::write_file_safely(platform::name_on_disk(food_table_name(username)),
+                              platform::crlf_lines(with_kept_lines(std::move(lines), keys, kept)), loc::kWriteFoods,
+                              faults);
 }
 
 }  // namespace datafiles

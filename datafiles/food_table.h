@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/kept_lines.h"
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -22,13 +22,15 @@ enum FoodValue : int {
 };
 constexpr int kFoodValues = 8;
 
-constexpr int kFoodNameLength = 30;
+constexpr int kFoodNameLength = 100;  // characters of UTF-8
 constexpr int kServingLength = 20;
 
 struct Food {
   std::string name;
   std::string serving;
   std::array<double, kFoodValues> value{};
+  // Bit k: value k is not known (an empty field of the line). It counts as 0 and shows blank.
+  unsigned unknown = 0;
   bool operator==(const Food&) const = default;
 };
 
@@ -39,13 +41,14 @@ double food_value_limit(int value);
 // A number as the files hold it: the number-to-text form without blanks (".5", "120").
 std::string value_text(double v);
 // A name or serving text as a line can hold it: commas become ";", control characters are dropped,
-// outer blanks trimmed, cut to `length`.
+// outer blanks trimmed, cut to `length` characters.
 std::string clean_food_text(const std::string& text, size_t length);
 
 // A plain decimal as a person types it: digits with at most one point, blanks around; empty is 0.
 bool parse_value(const std::string& text, double& v);
 
-// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+// name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre; an unknown
+// value as an empty field.
 std::string food_line(const Food& f);
 // False for a line that is not a food: fewer than ten fields, an empty name, or a value that is not
 // a number in its range.
@@ -58,13 +61,16 @@ int find_food(const std::vector<Food>& foods, const std::string& name);
 // Index of the first food whose name begins with prefix (case ignored), -1 when none.
 int find_prefix(const std::vector<Food>& foods, const std::string& prefix);
 
+// Where a food sorts in the table: its name without regard to case.
+std::string food_key(const Food& f);
+
 // False when the file is missing; lines that are not foods are passed over, counted in skipped and
-// kept as they stand in unread (blank ones are dropped).
-bool read_food_table(toolkit::Context& tk, const std::string& username, std::vector<Food>& foods,
-                     int* skipped = nullptr, std::vector<std::string>* unread = nullptr);
-// The unread lines first, as they stand (a save must not lose a food a person can still mend by
-// hand), then the foods sorted, one line each, through the safe writer.
+// kept as they stand in kept, each with the food it followed (blank ones are dropped).
+bool read_food_table(const std::string& username, std::vector<Food>& foods,
+                     int* skipped = nullptr, KeptLines<std::string>* kept = nullptr);
+// The foods sorted, one line each, through the safe writer, each kept line as it stands after the
+// food it followed (a save must not lose a food a person can still mend by hand).
 void write_food_table(const std::string& username, std::vector<Food> foods,
-                      platform::WriteFaults* faults = nullptr, const std::vector<std::string>& unread = {});
+                      platform::WriteFaults* faults = nullptr, const KeptLines<std::string>& kept = {});
 
 }  // namespace datafiles

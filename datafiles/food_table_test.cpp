@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
 
@@ -10,33 +12,36 @@ namespace {
 
 TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   std::vector<Food> foods = {
       {"milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}},
       {"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}},
       {"Bread; rye", "1 slice", {83, 2.7, 15.5, 1.1, 0, 193, 53, 1.9}},
+      // Cholesterol and fibre not known: empty fields, not zeros.
+      {"Crème fraîche", "1 tbsp", {52, 0.3, 0.4, 5.6, 0, 4, 12, 0}, 1u << kCholesterol | 1u << kFibre},
   };
   write_food_table("ANN", foods);
   const std::string bytes =
       "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
       "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n"
+      "Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,\r\n"
       "milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n";
   EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
   EXPECT_TRUE(testing_rig::exists("ANN.NDX"));
 
   std::vector<Food> back;
-  ASSERT_TRUE(read_food_table(rig.tk, "ann", back));
-  ASSERT_EQ(back.size(), 3u);
+  ASSERT_TRUE(read_food_table("ann", back));
+  ASSERT_EQ(back.size(), 4u);
   EXPECT_EQ(back[0].name, "Apple");
   EXPECT_DOUBLE_EQ(back[0].value[kProtein], 0.5);
-  EXPECT_DOUBLE_EQ(back[2].value[kPotassium], 342);
+  EXPECT_DOUBLE_EQ(back[3].value[kPotassium], 342);
+  EXPECT_EQ(back[2], foods[3]);
+  EXPECT_EQ(back[0].unknown, 0u);
   write_food_table("ANN", back);
   EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
 }
 
 TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   testing_rig::write_lines("ANN.NDX", {
                                           "Pear,1 medium,100,.6,27,.2,0,2,206,5.5",
                                           "",                                       // blank: not counted
@@ -49,7 +54,7 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
                                       });
   std::vector<Food> foods;
   int skipped = 0;
-  ASSERT_TRUE(read_food_table(rig.tk, "ANN", foods, &skipped));
+  ASSERT_TRUE(read_food_table("ANN", foods, &skipped));
   ASSERT_EQ(foods.size(), 2u);
   EXPECT_EQ(foods[0].name, "Pear");
   EXPECT_EQ(foods[1].name, "Plum");
@@ -57,11 +62,46 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
   EXPECT_EQ(skipped, 5);
 }
 
+// A line that is no food is written back byte for byte after the food it followed.
+TEST(FoodTable, LinesThatAreNoFoodStayAfterTheFoodTheyFollowed) {
+  const std::string pear = "Pear,1 medium,100,.6,27,.2,0,2,206,5.5", apple = "apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string word = "Plum,1 fruit,thirty,.5,7.5,.2,0,0,104,.9", cut_off = "Fig,1,47";
+  using Edit = std::function<void(std::vector<Food>&)>;
+  const Edit none = [](std::vector<Food>&) {};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Edit edit;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"before every food", {word, pear}, none, {word, pear}},
+      {"its food sorted away takes it along", {pear, word, apple}, none, {apple, pear, word}},
+      {"its food changed", {apple, cut_off, pear},
+       [](std::vector<Food>& f) { f[0].value[kCalories] = 90; },
+       {"apple,1 medium,90,.5,25,.3,0,2,195,4.4", cut_off, pear}},
+      {"its food deleted: where it stood", {apple, pear, word},
+       [](std::vector<Food>& f) { f.erase(f.begin() + 1); }, {apple, word}},
+      {"a food added after it", {apple, cut_off},
+       [](std::vector<Food>& f) { f.push_back({"Banana", "1", {105, 0, 0, 0, 0, 0, 0, 0}}); },
+       {apple, cut_off, "Banana,1,105,0,0,0,0,0,0,0"}},
+  };
+  for (const Case& c : cases) {
+    testing_rig::ScratchDir dir;
+    testing_rig::Rig rig;
+    testing_rig::write_lines("ANN.NDX", c.lines);
+    std::vector<Food> foods;
+    KeptLines<std::string> kept;
+    ASSERT_TRUE(read_food_table("ANN", foods, nullptr, &kept));
+    c.edit(foods);
+    write_food_table("ANN", foods, nullptr, kept);
+    EXPECT_EQ(testing_rig::read_lines_of("ANN.NDX"), c.want) << c.name;
+  }
+}
+
 TEST(FoodTable, MissingTableAndNameLookups) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   std::vector<Food> foods{{"x", "", {}}};
-  EXPECT_FALSE(read_food_table(rig.tk, "NOBODY", foods));
+  EXPECT_FALSE(read_food_table("NOBODY", foods));
   EXPECT_TRUE(foods.empty());
 
   foods = {{"Apple", "", {}}, {"Apricot", "", {}}, {"banana", "", {}}};
@@ -76,6 +116,7 @@ TEST(FoodTable, TextsAreMadeSafeForTheLine) {
   EXPECT_EQ(clean_food_text("  Bread, rye\t", 30), "Bread; rye");
   EXPECT_EQ(clean_food_text(std::string("a\x01") + "b\x7f", 30), "ab");
   EXPECT_EQ(clean_food_text("abcdef  ghi", 7), "abcdef");
+  EXPECT_EQ(clean_food_text("Crème fraîche, 30%", 13), "Crème fraîche");  // characters, not bytes
   // A comma that reaches the writer cannot shift the values along the line.
   Food f;
   ASSERT_TRUE(parse_food_line(food_line({"Bread, rye", "1,5 slices", {1, 2, 3, 4, 5, 6, 7, 8}}), f));

@@ -5,26 +5,20 @@
 #include <system_error>
 #include <vector>
 
+#include "core/file_existence.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "datafiles/settings_files.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/file_services.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocWriteHandoff = 2301;
-constexpr int kLocAppendChoice = 2302;
-constexpr int kLocReadHandoff = 2303;
-constexpr int kLocWriteNewUser = 2304;
-constexpr int kLocReadNewUser = 2305;
-constexpr int kLocReadScratchList = 2306;
 
 // Slots 1 .. 8 of the hand-off, as lines or items; the graphs side leaves out 5 .. 7.
 NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs_side) {
@@ -33,7 +27,7 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
   if (has(1)) {
     std::string name = v[0];
     if (graphs_side)
-      name = toolkit::UCASE(name);
+      name = core::UCASE(name);
     if (user_name_acceptable(name))
       h.username = name;
     else
@@ -50,87 +44,87 @@ NameRead take_handoff(const std::vector<std::string>& v, Handoff& h, bool graphs
   return result;
 }
 
-void remove_if_plain(toolkit::Context& tk, const std::string& name) {
+void remove_if_plain(const std::string& name) {
   // The existence test cleans blanks from the name, so the check looks at the cleaned name.
-  const std::string cleaned = toolkit::CLEANSTR(name, 2);
+  const std::string cleaned = core::CLEANSTR(name, 2);
   if (!plain_file_name(cleaned)) return;
   // Only a regular file is scratch: a directory or pipe of that name is left, not fatal.
   const std::string found = platform::find_existing(cleaned);
   std::error_code ec;
   if (found.empty() || !std::filesystem::is_regular_file(found, ec)) return;
-  toolkit::KILLFILE(tk, name);
+  core::KILLFILE(name);
 }
 
 }  // namespace
 
 void write_handoff(const Handoff& h) {
   platform::write_scratch_file(kHandoffFile,
-                               platform::crlf_lines({h.username, toolkit::print_form(h.backdrop),
+                               platform::crlf_lines({h.username, core::print_form(h.backdrop),
                                                      h.display, h.today, h.printer, "", h.version}),
-                               kLocWriteHandoff);
+                               loc::kWriteHandoff);
 }
 
 void append_handoff_choice(int choice) {
   platform::append_scratch_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
-                                kLocAppendChoice);
+                                loc::kAppendChoice);
 }
 
-NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h) {
+NameRead read_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   NameRead result = take_handoff(lines, h, false);
-  remove_handoff(tk);
+  remove_handoff();
   return result;
 }
 
-NameRead peek_handoff_lines(toolkit::Context& tk, Handoff& h) {
+NameRead peek_handoff_lines(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   return take_handoff(lines, h, false);
 }
 
-NameRead read_handoff_items(toolkit::Context& tk, Handoff& h) {
+NameRead read_handoff_items(Handoff& h) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kHandoffFile, lines, kLocReadHandoff)) return NameRead::kMissing;
+  if (!read_optional_lines(kHandoffFile, lines, loc::kReadHandoff)) return NameRead::kMissing;
   return take_handoff(file_items(lines), h, true);
 }
 
-void remove_handoff(toolkit::Context& tk) { toolkit::KILLFILE(tk, kHandoffFile); }
+void remove_handoff() { core::KILLFILE(kHandoffFile); }
 
 void write_new_user(const std::string& username) {
-  platform::write_scratch_file(kNewUserFile, platform::crlf_lines({username}), kLocWriteNewUser);
+  platform::write_scratch_file(kNewUserFile, platform::crlf_lines({username}), loc::kWriteNewUser);
 }
 
-NameRead read_new_user(toolkit::Context& tk, std::string& username) {
+NameRead read_new_user(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, loc::kReadNewUser)) return NameRead::kMissing;
   NameRead result = NameRead::kNameRefused;
   if (!lines.empty() && user_name_acceptable(lines.front())) {
     username = lines.front();
     result = NameRead::kRead;
   }
-  toolkit::KILLFILE(tk, kNewUserFile);
+  core::KILLFILE(kNewUserFile);
   return result;
 }
 
-NameRead read_new_user_items(toolkit::Context& tk, std::string& username) {
+NameRead read_new_user_items(std::string& username) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kNewUserFile, lines, kLocReadNewUser)) return NameRead::kMissing;
+  if (!read_optional_lines(kNewUserFile, lines, loc::kReadNewUser)) return NameRead::kMissing;
   const std::vector<std::string> items = file_items(lines);
   if (items.empty() || !user_name_acceptable(items.front())) return NameRead::kNameRefused;
   username = items.front();
   return NameRead::kRead;
 }
 
-void remove_scratch_files(toolkit::Context& tk, const std::string& username) {
+void remove_scratch_files(const std::string& username) {
   const std::string fixed[] = {"datelist.dat", "temp.dat",   username + ".T01", "temp1.dat",
                                "modate1.dat",  "dtltest.dat", "dtlst3.dat",     "zmraddl.dat",
                                "zmrdir.dat",   "datedat.dat"};
-  for (const auto& name : fixed) remove_if_plain(tk, name);
+  for (const auto& name : fixed) remove_if_plain(name);
   std::vector<std::string> listed;
-  if (read_optional_lines(tk, kScratchListFile, listed, kLocReadScratchList)) {
-    for (const auto& name : listed) remove_if_plain(tk, name);
-    toolkit::KILLFILE(tk, kScratchListFile);
+  if (read_optional_lines(kScratchListFile, listed, loc::kReadScratchList)) {
+    for (const auto& name : listed) remove_if_plain(name);
+    core::KILLFILE(kScratchListFile);
   }
 }
 

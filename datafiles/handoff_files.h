@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace datafiles {
 
 constexpr const char* kHandoffFile = "temp1.dat";
@@ -35,23 +33,23 @@ void write_handoff(const Handoff& h);
 void append_handoff_choice(int choice);
 
 // Main program: lines 1-8 (6 ignored); missing lines keep their values; then the file is deleted.
-NameRead read_handoff_lines(toolkit::Context& tk, Handoff& h);
+NameRead read_handoff_lines(Handoff& h);
 // The programs that hand back to the main program: lines 1-8 as above, but the file stays.
-NameRead peek_handoff_lines(toolkit::Context& tk, Handoff& h);
+NameRead peek_handoff_lines(Handoff& h);
 // Graphs program: items 1, 2, 3, 4 and 8 (the name upper-cased); the file stays.
-NameRead read_handoff_items(toolkit::Context& tk, Handoff& h);
+NameRead read_handoff_items(Handoff& h);
 // Deletes temp1.dat if present.
-void remove_handoff(toolkit::Context& tk);
+void remove_handoff();
 
 // nuname.dat: one line, the user to sign in next.
 void write_new_user(const std::string& username);
 // The first line becomes username; the file is then deleted.
-NameRead read_new_user(toolkit::Context& tk, std::string& username);
+NameRead read_new_user(std::string& username);
 // Utilities cycle: the first comma-delimited field becomes username; the file stays.
-NameRead read_new_user_items(toolkit::Context& tk, std::string& username);
+NameRead read_new_user_items(std::string& username);
 
 // Leaving the main program: the fixed scratch files, every plain file name listed in tempdat.dat,
 // then tempdat.dat itself. Lines naming a path, "." or ".." are skipped.
-void remove_scratch_files(toolkit::Context& tk, const std::string& username);
+void remove_scratch_files(const std::string& username);
 
 }  // namespace datafiles

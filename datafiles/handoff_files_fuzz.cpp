@@ -6,26 +6,20 @@
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/user_name.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/headless_backend.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/context.h"
 #include "tests/fuzz_setup.h"
 
 namespace {
 
 // The readers run in work/ inside the scratch directory LLVMFuzzerInitialize entered; a file beside
 // it stands for everything outside the current directory.
-struct Rig {
-  Rig() {
+struct WorkDir {
+  WorkDir() {
     testing_rig::write_bytes("outside.dat", "x\r\n");
     std::filesystem::create_directory("work");
     std::filesystem::current_path("work");
   }
-  platform::HeadlessBackend backend;
-  platform::FakeClock clock;
-  toolkit::Context tk{backend, clock};
 };
 
 void check_name(datafiles::NameRead got, const std::string& name, const std::string& before) {
@@ -41,26 +35,25 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Rig rig;
-  toolkit::Context& tk = rig.tk;
+  static WorkDir work;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
   testing_rig::write_bytes(datafiles::kHandoffFile, bytes);
   datafiles::Handoff h{"ANNE", 0, "", "", "NONE", "3.03c", "0"};
-  check_name(datafiles::read_handoff_items(tk, h), h.username, "ANNE");
+  check_name(datafiles::read_handoff_items(h), h.username, "ANNE");
   h.username = "ANNE";
-  check_name(datafiles::read_handoff_lines(tk, h), h.username, "ANNE");
+  check_name(datafiles::read_handoff_lines(h), h.username, "ANNE");
   if (platform::file_exists(datafiles::kHandoffFile)) __builtin_trap();  // read, then gone
 
   testing_rig::write_bytes(datafiles::kNewUserFile, bytes);
   std::string username = "ANNE";
-  check_name(datafiles::read_new_user_items(tk, username), username, "ANNE");
+  check_name(datafiles::read_new_user_items(username), username, "ANNE");
   username = "ANNE";
-  check_name(datafiles::read_new_user(tk, username), username, "ANNE");
+  check_name(datafiles::read_new_user(username), username, "ANNE");
   if (platform::file_exists(datafiles::kNewUserFile)) __builtin_trap();
 
   testing_rig::write_bytes(datafiles::kScratchListFile, bytes);
-  datafiles::remove_scratch_files(tk, "ANNE");
+  datafiles::remove_scratch_files("ANNE");
   if (platform::file_exists(datafiles::kScratchListFile) || !platform::file_exists("../outside.dat"))
     __builtin_trap();
   return 0;

@@ -8,7 +8,6 @@
 
 #include "tests/scratch_dir.h"
 #include "platform/files.h"
-#include "tests/headless_rig.h"
 
 namespace datafiles {
 namespace {
@@ -20,8 +19,6 @@ const auto on_disk = testing_rig::exists;
 class HandoffTest : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
-  toolkit::Context& tk = rig.tk;
   Handoff anne{"ANNE", 11, "CGA Color", "03/14/95", "NONE", "3.03c", ""};
 };
 
@@ -40,7 +37,7 @@ TEST_F(HandoffTest, MainProgramReadsLinesAndDeletesTheFile) {
   append_handoff_choice(3);
   Handoff h;
   h.returncode = "0";
-  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kRead);
+  EXPECT_EQ(read_handoff_lines(h), NameRead::kRead);
   EXPECT_EQ(h.username, "ANNE");
   EXPECT_EQ(h.backdrop, 11);
   EXPECT_EQ(h.display, "CGA Color");
@@ -49,13 +46,13 @@ TEST_F(HandoffTest, MainProgramReadsLinesAndDeletesTheFile) {
   EXPECT_EQ(h.version, "3.03c");
   EXPECT_EQ(h.returncode, "3");
   EXPECT_FALSE(on_disk("temp1.dat"));
-  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kMissing);
+  EXPECT_EQ(read_handoff_lines(h), NameRead::kMissing);
 }
 
 TEST_F(HandoffTest, MissingLinesKeepStartUpValues) {
   put("TEMP1.DAT", "BOB\r\n 2.5 \r\n");
   Handoff h{"", 0, "", "", "NONE", "3.03c", "0"};
-  EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kRead);
+  EXPECT_EQ(read_handoff_lines(h), NameRead::kRead);
   EXPECT_EQ(h.username, "BOB");
   EXPECT_EQ(h.backdrop, 2);
   EXPECT_EQ(h.printer, "NONE");
@@ -66,7 +63,7 @@ TEST_F(HandoffTest, GraphsProgramReadsItemsAndKeepsTheFile) {
   put("temp1.dat", "anne\r\n 9 \r\nEGA Color\r\n03/14/95\r\nHP\r\n\r\n3.03c\r\n5\r\nmore\r\n");
   Handoff h;
   h.printer = "kept";
-  EXPECT_EQ(read_handoff_items(tk, h), NameRead::kRead);
+  EXPECT_EQ(read_handoff_items(h), NameRead::kRead);
   EXPECT_EQ(h.username, "ANNE");
   EXPECT_EQ(h.backdrop, 9);
   EXPECT_EQ(h.display, "EGA Color");
@@ -75,7 +72,7 @@ TEST_F(HandoffTest, GraphsProgramReadsItemsAndKeepsTheFile) {
   EXPECT_TRUE(on_disk("temp1.dat"));
   // A comma splits an item, as the item reader does.
   put("temp1.dat", "anne,9\r\nEGA Color\r\n");
-  EXPECT_EQ(read_handoff_items(tk, h), NameRead::kRead);
+  EXPECT_EQ(read_handoff_items(h), NameRead::kRead);
   EXPECT_EQ(h.backdrop, 9);
   EXPECT_EQ(h.display, "EGA Color");
 }
@@ -84,7 +81,7 @@ TEST_F(HandoffTest, NamesThatCannotBeFileNamesAreRefused) {
   for (const std::string& name : std::initializer_list<std::string>{"../ETC", "A B", "", "X/Y"}) {
     put("temp1.dat", name + "\r\n 3 \r\n");
     Handoff h{"ANNE", 0, "", "", "", "", ""};
-    EXPECT_EQ(read_handoff_lines(tk, h), NameRead::kNameRefused) << name;
+    EXPECT_EQ(read_handoff_lines(h), NameRead::kNameRefused) << name;
     EXPECT_EQ(h.username, "ANNE") << name;
     EXPECT_EQ(h.backdrop, 3) << name;
   }
@@ -92,17 +89,17 @@ TEST_F(HandoffTest, NamesThatCannotBeFileNamesAreRefused) {
 
 TEST_F(HandoffTest, NewUserFile) {
   std::string username = "ANNE";
-  EXPECT_EQ(read_new_user(tk, username), NameRead::kMissing);
+  EXPECT_EQ(read_new_user(username), NameRead::kMissing);
   put("nuname.dat", "");
-  EXPECT_EQ(read_new_user(tk, username), NameRead::kMissing);
+  EXPECT_EQ(read_new_user(username), NameRead::kMissing);
   EXPECT_FALSE(on_disk("nuname.dat"));
   write_new_user("BOB");
   EXPECT_EQ(slurp("NUNAME.DAT"), "BOB\r\n");
-  EXPECT_EQ(read_new_user(tk, username), NameRead::kRead);
+  EXPECT_EQ(read_new_user(username), NameRead::kRead);
   EXPECT_EQ(username, "BOB");
   EXPECT_FALSE(on_disk("nuname.dat"));
   put("NUNAME.DAT", "..\r\n");
-  EXPECT_EQ(read_new_user(tk, username), NameRead::kNameRefused);
+  EXPECT_EQ(read_new_user(username), NameRead::kNameRefused);
   EXPECT_EQ(username, "BOB");
   EXPECT_FALSE(on_disk("nuname.dat"));
 }
@@ -120,7 +117,7 @@ TEST_F(HandoffTest, UtilitiesTakeTheNewUserAsAFieldAndKeepTheFile) {
   for (const auto& c : cases) {
     put("nuname.dat", c.file);
     std::string username = "ANNE";
-    EXPECT_EQ(read_new_user_items(tk, username), c.got) << c.file;
+    EXPECT_EQ(read_new_user_items(username), c.got) << c.file;
     EXPECT_EQ(username, c.username) << c.file;
     EXPECT_EQ(on_disk("nuname.dat"), !c.file.empty()) << c.file;
   }
@@ -140,7 +137,7 @@ TEST_F(HandoffTest, ScratchFilesAndTheFilesTempdatNames) {
   // "sub" is a directory, not a scratch file: it is passed over like a missing name.
   put("tempdat.dat",
       "one.tmp\r\n two.tmp\r\nmissing.tmp\r\nsub/inner.tmp\r\n../keep.txt\r\n.\r\n..\r\nsub\r\n");
-  remove_scratch_files(tk, "ANNE");
+  remove_scratch_files("ANNE");
   for (const char* name : fixed) EXPECT_FALSE(on_disk(name)) << name;
   EXPECT_FALSE(on_disk("one.tmp"));
   EXPECT_FALSE(on_disk("two.tmp"));
@@ -149,7 +146,7 @@ TEST_F(HandoffTest, ScratchFilesAndTheFilesTempdatNames) {
   EXPECT_TRUE(on_disk("ANNE.ZMR"));
   EXPECT_TRUE(on_disk("sub/inner.tmp"));
   EXPECT_TRUE(std::filesystem::is_directory("sub"));
-  remove_scratch_files(tk, "ANNE");  // nothing left to remove is no error
+  remove_scratch_files("ANNE");  // nothing left to remove is no error
 }
 
 }  // namespace

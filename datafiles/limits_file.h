@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -18,7 +17,7 @@ std::string limits_file_name(const std::string& username);  // username + ".LMT"
 double limit_ceiling(int n);
 // Items taken as the charts take them (commas or line ends); a negative exercise item counts as
 // its size. Missing file or items leave 0.
-bool read_limits_file(toolkit::Context& tk, const std::string& username, Limits& lmt);
+bool read_limits_file(const std::string& username, Limits& lmt);
 void write_limits_file(const std::string& username, const Limits& lmt, platform::WriteFaults* faults = nullptr);
 
 }  // namespace datafiles

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
+#include "core/fatal_error.h"
+#include "core/file_existence.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
-#include "toolkit/file_services.h"
 
 namespace datafiles {
 
@@ -12,15 +12,15 @@ namespace {
 
 [[noreturn]] void read_failed(int location, const std::string& name) {
   int number = errno != 0 ? platform::error_number_for_errno(errno) : 75;
-  throw toolkit::FatalError(number, location, "reading", name);
+  throw core::FatalError(number, location, "reading", name);
 }
 
 }  // namespace
 
-bool read_optional_lines(toolkit::Context& tk, std::string name, std::vector<std::string>& lines,
+bool read_optional_lines(std::string name, std::vector<std::string>& lines,
                          int location) {
   int found = 0;
-  toolkit::FILEEXISTS(tk, name, found);
+  core::FILEEXISTS(name, found);
   if (found == 0) return false;
   lines.clear();
   errno = 0;
@@ -28,9 +28,9 @@ bool read_optional_lines(toolkit::Context& tk, std::string name, std::vector<std
   return true;
 }
 
-bool read_optional_bytes(toolkit::Context& tk, std::string name, std::string& bytes, int location) {
+bool read_optional_bytes(std::string name, std::string& bytes, int location) {
   int found = 0;
-  toolkit::FILEEXISTS(tk, name, found);
+  core::FILEEXISTS(name, found);
   if (found == 0) return false;
   bytes.clear();
   errno = 0;

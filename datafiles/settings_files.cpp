@@ -4,23 +4,17 @@
 #include <limits>
 #include <vector>
 
+#include "core/file_existence.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
-#include "toolkit/file_services.h"
-#include "toolkit/number_text.h"
-#include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadSettings = 2201;
-constexpr int kLocWriteSettings = 2202;
-constexpr int kLocWriteUnits = 2203;
-constexpr int kLocReadMousePause = 2204;
-constexpr int kLocWriteMousePause = 2205;
 
 void take_fields(const std::vector<std::string>& values, Settings& s, int count) {
   int n = static_cast<int>(values.size());
@@ -35,35 +29,35 @@ void take_fields(const std::vector<std::string>& values, Settings& s, int count)
 std::string settings_file_name(const std::string& username) { return username + ".CFG"; }
 
 int16_t backdrop_value(const std::string& text) {
-  double v = toolkit::val(text);
+  double v = core::val(text);
   if (std::isnan(v)) return 0;
   // A hand-edited number beyond 16 bits still paints as a value outside the tables.
   constexpr double lo = std::numeric_limits<int16_t>::min();
   constexpr double hi = std::numeric_limits<int16_t>::max();
   if (v < lo) v = lo;
   if (v > hi) v = hi;
-  return static_cast<int16_t>(toolkit::round_even(v));
+  return static_cast<int16_t>(core::round_even(v));
 }
 
-bool read_settings_lines(toolkit::Context& tk, const std::string& username, Settings& s,
+bool read_settings_lines(const std::string& username, Settings& s,
                          int lines) {
   std::vector<std::string> text;
-  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
   take_fields(text, s, lines);
   return true;
 }
 
-bool read_settings_fields(toolkit::Context& tk, const std::string& username, Settings& s) {
+bool read_settings_fields(const std::string& username, Settings& s) {
   std::vector<std::string> text;
-  if (!read_optional_lines(tk, settings_file_name(username), text, kLocReadSettings)) return false;
+  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
   take_fields(file_items(text), s, 3);
   return true;
 }
 
 void write_settings(const std::string& username, const Settings& s) {
   platform::write_file_safely(settings_file_name(username),
-                              platform::crlf_lines({toolkit::print_form(s.backdrop), s.display, s.printer}),
-                              kLocWriteSettings);
+                              platform::crlf_lines({core::print_form(s.backdrop), s.display, s.printer}),
+                              loc::kWriteSettings);
 }
 
 bool is_monochrome_display(const std::string& display) {
@@ -71,43 +65,36 @@ bool is_monochrome_display(const std::string& display) {
          display == "VGA Monochrome";
 }
 
-void choose_colour_set(toolkit::Context& tk, const std::string& display) {
-  if (is_monochrome_display(display))
-    toolkit::load_mono_set(tk);
-  else
-    toolkit::load_color_set(tk);
-}
+int16_t read_kgflag() { return core::file_found(kUnitsFile) ? 1 : 0; }
 
-int16_t read_kgflag(toolkit::Context& tk) { return toolkit::file_found(tk, kUnitsFile) ? 1 : 0; }
-
-void choose_kilograms(toolkit::Context& tk, const std::string& username) {
-  if (read_kgflag(tk)) return;
+void choose_kilograms(const std::string& username) {
+  if (read_kgflag()) return;
   platform::write_file_safely(kUnitsFile,
                               platform::crlf_lines({"CGS - weight in kg - selected by " + username}),
-                              kLocWriteUnits);
+                              loc::kWriteUnits);
 }
 
-void choose_pounds(toolkit::Context& tk) {
+void choose_pounds() {
   // A read-only units file is the person's choice kept: it is not removed either.
-  platform::check_writable(kUnitsFile, kLocWriteUnits);
-  toolkit::KILLFILE(tk, kUnitsFile);
+  platform::check_writable(kUnitsFile, loc::kWriteUnits);
+  core::KILLFILE(kUnitsFile);
 }
 
-void read_mouse_pause_at_start(toolkit::Context& tk) {
-  if (tk.mouseon == 0) return;
+void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {
+  if (mouseon == 0) return;
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause)) return;
+  if (!read_optional_lines(kMousePauseFile, lines, loc::kReadMousePause)) return;
   for (const auto& line : lines) {
-    double v = toolkit::val(toolkit::CLEANSTR(line, 8));
-    if (v > 0 && v <= 0.5) tk.mousedelay = static_cast<float>(v);
+    double v = core::val(core::CLEANSTR(line, 8));
+    if (v > 0 && v <= 0.5) mousedelay = static_cast<float>(v);
   }
 }
 
-float read_mouse_pause_first_line(toolkit::Context& tk) {
+float read_mouse_pause_first_line() {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, kMousePauseFile, lines, kLocReadMousePause) || lines.empty())
+  if (!read_optional_lines(kMousePauseFile, lines, loc::kReadMousePause) || lines.empty())
     return 0;
-  return static_cast<float>(toolkit::val(lines.front()));
+  return static_cast<float>(core::val(lines.front()));
 }
 
 std::string mouse_pause_text(float mousedelay) {
@@ -121,9 +108,9 @@ std::string mouse_pause_text(float mousedelay) {
 
 void write_mouse_pause(float mousedelay) {
   platform::write_file_safely(kMousePauseFile, platform::crlf_lines({mouse_pause_text(mousedelay)}),
-                              kLocWriteMousePause);
+                              loc::kWriteMousePause);
 }
 
-bool memory_display_on(toolkit::Context& tk) { return toolkit::file_found(tk, kMemoryFile); }
+bool memory_display_on() { return core::file_found(kMemoryFile); }
 
 }  // namespace datafiles

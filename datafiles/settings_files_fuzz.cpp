@@ -5,20 +5,10 @@
 
 #include "datafiles/background_schemes.h"
 #include "datafiles/settings_files.h"
-#include "platform/clock.h"
-#include "platform/headless_backend.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/context.h"
 #include "tests/fuzz_setup.h"
 
 namespace {
-
-// The readers work in the current directory: the scratch directory LLVMFuzzerInitialize entered.
-struct Rig {
-  platform::HeadlessBackend backend;
-  platform::FakeClock clock;
-  toolkit::Context tk{backend, clock};
-};
 
 void check_fill(int backdrop, bool monochrome, datafiles::StripeColours& last) {
   datafiles::SchemeFill f = datafiles::backdrop_fill(backdrop, monochrome, last);
@@ -34,16 +24,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Rig rig;
-  toolkit::Context& tk = rig.tk;
+  // The readers work in the current directory: the scratch directory LLVMFuzzerInitialize entered.
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
   for (int form = 0; form < 3; ++form) {
     testing_rig::write_bytes("FUZZ.CFG", bytes);
     datafiles::Settings s{7, "kept", "kept"};
-    if (form == 0) datafiles::read_settings_lines(tk, "FUZZ", s);
-    if (form == 1) datafiles::read_settings_lines(tk, "FUZZ", s, 2);
-    if (form == 2) datafiles::read_settings_fields(tk, "FUZZ", s);
+    if (form == 0) datafiles::read_settings_lines("FUZZ", s);
+    if (form == 1) datafiles::read_settings_lines("FUZZ", s, 2);
+    if (form == 2) datafiles::read_settings_fields("FUZZ", s);
     datafiles::StripeColours last;
     check_fill(s.backdrop, true, last);
     check_fill(s.backdrop, false, last);
@@ -52,19 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s.printer.find_first_of("\r\n") == std::string::npos) {
       datafiles::write_settings("FUZZ", s);
       datafiles::Settings again;
-      datafiles::read_settings_lines(tk, "FUZZ", again);
+      datafiles::read_settings_lines("FUZZ", again);
       if (again.backdrop != s.backdrop || again.display != s.display || again.printer != s.printer)
         __builtin_trap();
     }
   }
 
   testing_rig::write_bytes("slomouse.dat", bytes);
-  tk.mouseon = -1;
-  tk.mousedelay = 0;
-  datafiles::read_mouse_pause_at_start(tk);
-  if (!(tk.mousedelay >= 0 && tk.mousedelay <= 0.5f)) __builtin_trap();
+  float mousedelay = 0;
+  datafiles::read_mouse_pause_at_start(-1, mousedelay);
+  if (!(mousedelay >= 0 && mousedelay <= 0.5f)) __builtin_trap();
   testing_rig::write_bytes("slomouse.dat", bytes);
-  const std::string text = datafiles::mouse_pause_text(datafiles::read_mouse_pause_first_line(tk));
+  const std::string text = datafiles::mouse_pause_text(datafiles::read_mouse_pause_first_line());
   if (text.size() != 4 || text[0] != '.') __builtin_trap();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "tests/scratch_dir.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
+#include "toolkit/screen_text.h"
 
 namespace datafiles {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SettingsTest, BothReadersTakeTheThreeValues) {
     for (bool fields : {false, true}) {
       put("ANNE.CFG", c.file);
       Settings s{7, "kept", "kept"};
-      ASSERT_TRUE(fields ? read_settings_fields(tk, "anne", s) : read_settings_lines(tk, "anne", s))
+      ASSERT_TRUE(fields ? read_settings_fields("anne", s) : read_settings_lines("anne", s))
           << c.file;
       EXPECT_EQ(s.backdrop, c.backdrop) << c.file;
       EXPECT_EQ(s.display, c.display) << c.file;
@@ -52,11 +53,11 @@ TEST_F(SettingsTest, BothReadersTakeTheThreeValues) {
 
 TEST_F(SettingsTest, ColourScreenTakesTwoLinesAndMissingFileChangesNothing) {
   Settings s{3, "Monochrome", "PS"};
-  EXPECT_FALSE(read_settings_lines(tk, "ANNE", s));
-  EXPECT_FALSE(read_settings_fields(tk, "ANNE", s));
+  EXPECT_FALSE(read_settings_lines("ANNE", s));
+  EXPECT_FALSE(read_settings_fields("ANNE", s));
   EXPECT_EQ(s.backdrop, 3);
   put("anne.cfg", "11\r\nCGA Color\r\nDOT\r\n");
-  ASSERT_TRUE(read_settings_lines(tk, "ANNE", s, 2));
+  ASSERT_TRUE(read_settings_lines("ANNE", s, 2));
   EXPECT_EQ(s.backdrop, 11);
   EXPECT_EQ(s.display, "CGA Color");
   EXPECT_EQ(s.printer, "PS");
@@ -68,7 +69,7 @@ TEST_F(SettingsTest, WritesThreeLinesWithBackdropInPrintForm) {
   write_settings("anne", Settings{11, "CGA Color", ""});
   EXPECT_EQ(slurp("ANNE.CFG"), " 11 \r\nCGA Color\r\n\r\n");
   Settings s;
-  ASSERT_TRUE(read_settings_lines(tk, "ANNE", s));
+  ASSERT_TRUE(read_settings_lines("ANNE", s));
   EXPECT_EQ(s.backdrop, 11);
 }
 
@@ -81,7 +82,7 @@ TEST_F(SettingsTest, DisplayChoosesTheColourSet) {
                {"monochrome", 0}};
   for (const auto& c : cases) {
     tk.bw = static_cast<int16_t>(1 - c.bw);
-    choose_colour_set(tk, c.display);
+    toolkit::load_display_set(tk, is_monochrome_display(c.display));
     EXPECT_EQ(tk.bw, c.bw) << c.display;
     EXPECT_EQ(tk.fcolor[1], c.bw ? 15 : 0) << c.display;
   }
@@ -91,8 +92,8 @@ TEST_F(SettingsTest, SettingsFileDrivesBackgroundAndColours) {
   StripeColours last;
   put("ANNE.CFG", "9\r\nEGA Color\r\nHP\r\n");
   Settings s;
-  read_settings_lines(tk, "ANNE", s);
-  choose_colour_set(tk, s.display);
+  read_settings_lines("ANNE", s);
+  toolkit::load_display_set(tk, is_monochrome_display(s.display));
   SchemeFill f = backdrop_fill(s.backdrop, tk.bw == 1, last);
   EXPECT_EQ(tk.bw, 0);
   EXPECT_EQ(s.printer, "HP");
@@ -101,8 +102,8 @@ TEST_F(SettingsTest, SettingsFileDrivesBackgroundAndColours) {
   EXPECT_EQ(f.bg, 1);
 
   put("ANNE.CFG", "9\r\nEGA Monochrome\r\nHP\r\n");
-  read_settings_lines(tk, "ANNE", s);
-  choose_colour_set(tk, s.display);
+  read_settings_lines("ANNE", s);
+  toolkit::load_display_set(tk, is_monochrome_display(s.display));
   f = backdrop_fill(s.backdrop, tk.bw == 1, last);
   EXPECT_EQ(tk.bw, 1);
   EXPECT_EQ(f.ch, 178);
@@ -111,18 +112,18 @@ TEST_F(SettingsTest, SettingsFileDrivesBackgroundAndColours) {
 }
 
 TEST_F(SettingsTest, KilogramMarker) {
-  EXPECT_EQ(read_kgflag(tk), 0);
+  EXPECT_EQ(read_kgflag(), 0);
   put("cgs.dat", "");
-  EXPECT_EQ(read_kgflag(tk), 0);  // empty counts as missing and is deleted
+  EXPECT_EQ(read_kgflag(), 0);  // empty counts as missing and is deleted
   EXPECT_TRUE(platform::find_existing("cgs.dat").empty());
-  choose_kilograms(tk, "MARY");
+  choose_kilograms("MARY");
   EXPECT_EQ(slurp("cgs.dat"), "CGS - weight in kg - selected by MARY\r\n");
-  choose_kilograms(tk, "BOB");  // the first chooser's name stays
+  choose_kilograms("BOB");  // the first chooser's name stays
   EXPECT_EQ(slurp("cgs.dat"), "CGS - weight in kg - selected by MARY\r\n");
-  EXPECT_EQ(read_kgflag(tk), 1);
-  choose_pounds(tk);
-  EXPECT_EQ(read_kgflag(tk), 0);
-  choose_pounds(tk);
+  EXPECT_EQ(read_kgflag(), 1);
+  choose_pounds();
+  EXPECT_EQ(read_kgflag(), 0);
+  choose_pounds();
 }
 
 TEST_F(SettingsTest, MousePauseAtStartUp) {
@@ -141,13 +142,13 @@ TEST_F(SettingsTest, MousePauseAtStartUp) {
     put("slomouse.dat", c.file);
     tk.mouseon = -1;
     tk.mousedelay = 0;
-    read_mouse_pause_at_start(tk);
+    read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
     EXPECT_FLOAT_EQ(tk.mousedelay, c.delay) << c.file;
   }
   put("slomouse.dat", ".200\r\n");
   tk.mouseon = 0;
   tk.mousedelay = 0;
-  read_mouse_pause_at_start(tk);
+  read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   EXPECT_EQ(tk.mousedelay, 0);  // without a mouse the file is not read
 }
 
@@ -160,15 +161,15 @@ TEST_F(SettingsTest, MousePauseWrittenAsPointAndThreeDecimals) {
   for (const auto& c : cases) EXPECT_EQ(mouse_pause_text(c.delay), c.text) << c.delay;
   write_mouse_pause(0.11f);
   EXPECT_EQ(slurp("slomouse.dat"), ".110\r\n");
-  EXPECT_FLOAT_EQ(read_mouse_pause_first_line(tk), 0.11f);
+  EXPECT_FLOAT_EQ(read_mouse_pause_first_line(), 0.11f);
   put("slomouse.dat", ".700\r\n.100\r\n");
-  EXPECT_FLOAT_EQ(read_mouse_pause_first_line(tk), 0.7f);  // unchecked here
+  EXPECT_FLOAT_EQ(read_mouse_pause_first_line(), 0.7f);  // unchecked here
 }
 
 TEST_F(SettingsTest, MemoryMarker) {
-  EXPECT_FALSE(memory_display_on(tk));
+  EXPECT_FALSE(memory_display_on());
   put("MEMORY.DAT", "\r\n");
-  EXPECT_TRUE(memory_display_on(tk));
+  EXPECT_TRUE(memory_display_on());
 }
 
 }  // namespace

@@ -4,24 +4,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/fatal_error.h"
+#include "core/file_existence.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
-#include "toolkit/file_services.h"
-#include "toolkit/text_services.h"
 
 namespace datafiles {
 
 namespace {
-
-constexpr int kLocReadHeader = 2101;
-constexpr int kLocCountRecords = 2102;
-constexpr int kLocReadAll = 2103;
-constexpr int kLocCreateEmpty = 2104;
-constexpr int kLocSaveOld = 2105;
-constexpr int kLocSaveCopy = 2106;
-constexpr int kLocSaveNew = 2107;
 
 constexpr std::size_t kNone = std::string::npos;
 
@@ -129,16 +123,16 @@ void take_latest(const std::vector<std::string>& lines, UserData& d) {
   take_latest_of(lines.size(), lines.empty() ? std::string_view() : std::string_view(lines.back()), d);
 }
 
-bool read_header(toolkit::Context& tk, const std::string& username, UserData& d) {
+bool read_header(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocReadHeader)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, loc::kReadHeader)) return false;
   apply_header_line(lines.empty() ? std::string() : lines.front(), d);
   return true;
 }
 
-bool count_records(toolkit::Context& tk, const std::string& username, UserData& d) {
+bool count_records(const std::string& username, UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(tk, data_file_name(username), lines, kLocCountRecords)) return false;
+  if (!read_optional_lines(data_file_name(username), lines, loc::kCountRecords)) return false;
   take_latest(lines, d);
   return true;
 }
@@ -169,11 +163,11 @@ std::size_t records_at_most(const std::string& bytes) {
 
 }  // namespace
 
-bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record(const std::string& username, UserData& d,
                      const std::function<void(const DailyRecord&)>& take,
                      const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   DailyRecord r;
   each_record_line(bytes, d, [&](std::string_view line) {
@@ -183,20 +177,20 @@ bool for_each_record(toolkit::Context& tk, const std::string& username, UserData
   return true;
 }
 
-bool for_each_record_line(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   if (expect) expect(records_at_most(bytes));
   each_record_line(bytes, d, take);
   return true;
 }
 
-bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
+bool read_all_records(const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records) {
   std::string bytes;
-  if (!read_optional_bytes(tk, data_file_name(username), bytes, kLocReadAll)) return false;
+  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
   records.clear();
   records.reserve(records_at_most(bytes));
   each_record_line(bytes, d, [&](std::string_view line) { split_record_into(line, records.emplace_back()); });
@@ -208,27 +202,27 @@ void create_empty_user_data(const std::string& username) {
   const platform::Presence found = platform::presence(data_file_name(username));
   if (found != platform::Presence::kMissing && found != platform::Presence::kEmpty) return;
   platform::write_file_safely(data_file_name(username), platform::crlf_lines({kEmptyHeader}),
-                              kLocCreateEmpty);
+                              loc::kCreateEmpty);
 }
 
-void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
+void save_user_data(const std::string& username, const UserData& d,
                     platform::WriteFaults* faults) {
   std::string name = data_file_name(username);
   // A data file that may not be written is refused before temp.dat changes.
-  platform::check_writable(name, kLocSaveNew);
+  platform::check_writable(name, loc::kSaveNew);
   std::vector<std::string> lines{header_line(d)};
-  if (toolkit::file_found(tk, name)) {
+  if (core::file_found(name)) {
     // The previous version is complete in temp.dat before the data file is touched.
-    platform::keep_previous_version(name, kPreviousVersion, kLocSaveOld, faults);
+    platform::keep_previous_version(name, kPreviousVersion, loc::kSaveOld, faults);
     std::vector<std::string> old_lines;
-    if (!read_optional_lines(tk, kPreviousVersion, old_lines, kLocSaveCopy))
-      throw toolkit::FatalError(53, kLocSaveCopy);
+    if (!read_optional_lines(kPreviousVersion, old_lines, loc::kSaveCopy))
+      throw core::FatalError(53, loc::kSaveCopy);
     for (std::size_t i = 1; i < old_lines.size(); ++i)
-      lines.push_back(toolkit::CLEANSTR(old_lines[i], 2));
+      lines.push_back(core::CLEANSTR(old_lines[i], 2));
   } else {
-    toolkit::KILLFILE(tk, kPreviousVersion);
+    core::KILLFILE(kPreviousVersion);
   }
-  platform::write_file_safely(name, platform::crlf_lines(lines), kLocSaveNew, faults);
+  platform::write_file_safely(name, platform::crlf_lines(lines), loc::kSaveNew, faults);
 }
 
 }  // namespace datafiles

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "toolkit/context.h"
 
 namespace datafiles {
 
@@ -81,21 +80,21 @@ std::string record_line(const DailyRecord& r);
 void take_latest(const std::vector<std::string>& lines, UserData& d);
 
 // Each reader returns false when the file is missing (or empty), leaving d as it was.
-bool read_header(toolkit::Context& tk, const std::string& username, UserData& d);
-bool count_records(toolkit::Context& tk, const std::string& username, UserData& d);
+bool read_header(const std::string& username, UserData& d);
+bool count_records(const std::string& username, UserData& d);
 // Header and every record, in one pass over the file's bytes, each record handed to take as it is
 // split and then reused: no copy of the file's lines or records is kept. Also sets nrecs, lastdate
 // and lastwt. expect, when given, hears first how many records there are at most, to make room.
-bool for_each_record(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record(const std::string& username, UserData& d,
                      const std::function<void(const DailyRecord&)>& take,
                      const std::function<void(std::size_t)>& expect = nullptr);
 // The same pass, each record handed to take as its line, unsplit: a view into the file's bytes,
 // good only during the call.
-bool for_each_record_line(toolkit::Context& tk, const std::string& username, UserData& d,
+bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect = nullptr);
 // The same, every record kept in records.
-bool read_all_records(toolkit::Context& tk, const std::string& username, UserData& d,
+bool read_all_records(const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records);
 
 // A new user's file: the single line "Z3.0,,,,,,,,". A file already holding data is left as it is.
@@ -104,7 +103,7 @@ void create_empty_user_data(const std::string& username);
 // previous version is first copied whole to temp.dat; each file is replaced atomically, so at
 // every moment the data file is either the old or the new one, complete. `faults` is the writers'
 // test hook.
-void save_user_data(toolkit::Context& tk, const std::string& username, const UserData& d,
+void save_user_data(const std::string& username, const UserData& d,
                     platform::WriteFaults* faults = nullptr);
 
 }  // namespace datafiles

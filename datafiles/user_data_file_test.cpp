@@ -7,11 +7,10 @@
 #include <random>
 #include <sstream>
 
-#include "tests/scratch_dir.h"
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "platform/files.h"
-#include "tests/headless_rig.h"
-#include "toolkit/fatal_error.h"
-#include "toolkit/text_services.h"
+#include "tests/scratch_dir.h"
 
 namespace datafiles {
 namespace {
@@ -162,17 +161,15 @@ TEST(DailyRecord, LatestRecordAndCount) {
 class UserDataFileTest : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
-  toolkit::Context& tk = rig.tk;
 };
 
 TEST_F(UserDataFileTest, MissingAndEmptyFilesLeaveFieldsAlone) {
   UserData d = all_old();
   std::vector<DailyRecord> records;
-  EXPECT_FALSE(read_header(tk, "MARY", d));
-  EXPECT_FALSE(count_records(tk, "MARY", d));
+  EXPECT_FALSE(read_header("MARY", d));
+  EXPECT_FALSE(count_records("MARY", d));
   put("MARY.ZMR", "");
-  EXPECT_FALSE(read_all_records(tk, "MARY", d, records));
+  EXPECT_FALSE(read_all_records("MARY", d, records));
   EXPECT_FALSE(on_disk("MARY.ZMR"));
   EXPECT_EQ(header_fields(d), header_fields(all_old()));
 }
@@ -181,9 +178,9 @@ TEST_F(UserDataFileTest, CreatedEmptyFileReadsAsNineItems) {
   create_empty_user_data("MARY");
   EXPECT_EQ(slurp("MARY.ZMR"), "Z3.0,,,,,,,,\r\n");
   UserData d = all_old();
-  ASSERT_TRUE(read_header(tk, "mary", d));
+  ASSERT_TRUE(read_header("mary", d));
   EXPECT_EQ(header_fields(d), (std::vector<std::string>{"Z3.0", "", "", "", "", "", "", "", ""}));
-  ASSERT_TRUE(count_records(tk, "Mary", d));
+  ASSERT_TRUE(count_records("Mary", d));
   EXPECT_EQ(d.nrecs, 0);
   // Adding a name that already has data leaves its file untouched.
   const std::string kept = "Z3.0,M,,,,,,,\r\n" + rec({"95/01/15", "150"}) + "\r\n";
@@ -195,7 +192,7 @@ TEST_F(UserDataFileTest, CreatedEmptyFileReadsAsNineItems) {
 TEST_F(UserDataFileTest, ShortHeaderKeepsLaterFieldsWithRecordsBelowIt) {
   put("MARY.ZMR", "Z3.0,M\r\n" + rec({"95/01/15", "150"}) + "\r\n");
   UserData d = all_old();
-  ASSERT_TRUE(read_header(tk, "MARY", d));
+  ASSERT_TRUE(read_header("MARY", d));
   EXPECT_EQ(header_fields(d),
             (std::vector<std::string>{"Z3.0", "M", "old", "old", "old", "old", "old", "old", "old"}));
 }
@@ -206,7 +203,7 @@ TEST_F(UserDataFileTest, ReadsAnyCaseAndLfOnlyLines) {
                       "\n");
   UserData d;
   std::vector<DailyRecord> records;
-  ASSERT_TRUE(read_all_records(tk, "ANNE", d, records));
+  ASSERT_TRUE(read_all_records("ANNE", d, records));
   EXPECT_EQ(d.goalcal, "1950");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].field[kSumCals], "1200");
@@ -221,10 +218,10 @@ TEST_F(UserDataFileTest, SaveStripsBlanksFromRecordsAndKeepsPreviousVersion) {
   const std::string before = old_header + "\r\n" + r1 + "\r\n\r\n" + r2 + "\r\n";
   put("MARY.ZMR", before);
   UserData d;
-  ASSERT_TRUE(read_header(tk, "MARY", d));
+  ASSERT_TRUE(read_header("MARY", d));
   d.goalwt = " 130";
   d.goalcal = " 1950";
-  save_user_data(tk, "MARY", d);
+  save_user_data("MARY", d);
   EXPECT_EQ(slurp("TEMP.DAT"), before);
   std::string r1_clean = "\x01" "95/01/15\x03" "150" + rec({}).substr(2);
   EXPECT_EQ(slurp("MARY.ZMR"), "Z3.0,M,C,150,95/01/15,F,70, 130, 1950\r\n" + r1_clean + "\r\n\r\n" +
@@ -235,10 +232,10 @@ TEST_F(UserDataFileTest, SavingTwiceLeavesTheFirstSaveInTempDat) {
   create_empty_user_data("MARY");
   UserData d;
   d.gender = "F";
-  save_user_data(tk, "MARY", d);
+  save_user_data("MARY", d);
   const std::string first = slurp("MARY.ZMR");
   d.gender = "M";
-  save_user_data(tk, "MARY", d);
+  save_user_data("MARY", d);
   EXPECT_EQ(slurp("TEMP.DAT"), first);
   EXPECT_EQ(slurp("MARY.ZMR"), "Z3.0,,,,,M,,,\r\n");
 }
@@ -247,7 +244,7 @@ TEST_F(UserDataFileTest, SavingWithoutAFileWritesOnlyTheHeaderAndNoTempDat) {
   put("TEMP.DAT", "another user's previous version\r\n");
   UserData d;
   d.framesize = "L";
-  save_user_data(tk, "BOB", d);
+  save_user_data("BOB", d);
   EXPECT_EQ(slurp("BOB.ZMR"), "Z3.0,L,,,,,,,\r\n");
   EXPECT_FALSE(on_disk("TEMP.DAT"));
 }
@@ -269,14 +266,14 @@ TEST_F(UserDataFileTest, RandomRecordsSurviveASaveWithBlanksRemoved) {
       bytes += record_line(r) + "\r\n";
     }
     put("MARY.ZMR", bytes);
-    save_user_data(tk, "MARY", UserData{});
+    save_user_data("MARY", UserData{});
     UserData d;
     std::vector<DailyRecord> read;
-    ASSERT_TRUE(read_all_records(tk, "MARY", d, read));
+    ASSERT_TRUE(read_all_records("MARY", d, read));
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t i = 0; i < read.size(); ++i)
       for (int k = 1; k <= kRecordFields; ++k)
-        ASSERT_EQ(read[i].field[k], toolkit::CLEANSTR(written[i].field[k], 2))
+        ASSERT_EQ(read[i].field[k], core::CLEANSTR(written[i].field[k], 2))
             << "round " << round << " record " << i << " field " << k;
     EXPECT_EQ(d.nrecs, static_cast<int>(written.size()));
   }
@@ -302,7 +299,7 @@ TEST_F(UserDataFileTest, SaveInterruptedAtAnyWriteLeavesWholeFiles) {
       faults.fail_stage = stage;
       bool failed = false;
       try {
-        save_user_data(tk, "MARY", d, &faults);
+        save_user_data("MARY", d, &faults);
       } catch (const platform::FileError& e) {
         failed = true;
         EXPECT_EQ(e.number, 61);  // disk full
@@ -326,7 +323,7 @@ TEST_F(UserDataFileTest, TenYearsOfRecordsReadInOnePass) {
   put("LONG.ZMR", bytes);
   UserData d;
   std::vector<DailyRecord> records;
-  ASSERT_TRUE(read_all_records(tk, "LONG", d, records));
+  ASSERT_TRUE(read_all_records("LONG", d, records));
   ASSERT_EQ(records.size(), 3650u);
   EXPECT_EQ(records.front().field[kDate], "d0");
   EXPECT_EQ(records.back().field[kDate], "d3649");

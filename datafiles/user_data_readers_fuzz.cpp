@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "datafiles/user_data_file.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/headless_backend.h"
 #include "tests/fuzz_setup.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/context.h"
 
 namespace {
-
-struct Rig {
-  platform::HeadlessBackend backend;
-  platform::FakeClock clock;
-  toolkit::Context tk{backend, clock};
-};
 
 void check(bool ok) {
   if (!ok) __builtin_trap();
@@ -33,15 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Rig rig;
-  toolkit::Context& tk = rig.tk;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> lines;
 
   testing_rig::write_bytes("FUZZ.ZMR", bytes);
   check(platform::read_lines("FUZZ.ZMR", lines));
   datafiles::UserData header, counted, all;
-  const bool found = datafiles::read_header(tk, "FUZZ", header);
+  const bool found = datafiles::read_header("FUZZ", header);
   check(found == !bytes.empty());  // an empty file is missing, and deleted by the look at it
   if (!found) {
     check(!platform::file_exists("FUZZ.ZMR"));
@@ -49,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   check(header.header == lines.front());
   testing_rig::write_bytes("FUZZ.ZMR", bytes);
-  check(datafiles::count_records(tk, "FUZZ", counted));
+  check(datafiles::count_records("FUZZ", counted));
   std::vector<datafiles::DailyRecord> records;
-  check(datafiles::read_all_records(tk, "FUZZ", all, records));
+  check(datafiles::read_all_records("FUZZ", all, records));
   // One pass or three, the same file gives the same figures.
   check(counted.nrecs == static_cast<int32_t>(lines.size()) - 1);
   check(all.nrecs == counted.nrecs && records.size() == static_cast<size_t>(all.nrecs));

@@ -9,14 +9,13 @@
 #include <set>
 #include <sstream>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
 namespace {
 
-// A weight above this in either unit is no person's weight.
-constexpr double kHeaviest = 1500;
 // Years of daily weights fit in a few hundred kilobytes; a larger file is not one, and is not read
 // into memory whole.
 constexpr off_t kLargestFile = 64 * 1024 * 1024;
@@ -42,10 +41,10 @@ bool digits(std::string_view s, size_t from, size_t n, int& out) {
 
 int32_t serial_of(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1800 || year > 2999) return -1;
-  const std::string text = toolkit::PADNUM(month, 2) + "/" + toolkit::PADNUM(day, 2) + "/" + toolkit::PADNUM(year, 4);
-  const int32_t n = toolkit::DATESERIAL(text);
+  const std::string text = core::PADNUM(month, 2) + "/" + core::PADNUM(day, 2) + "/" + core::PADNUM(year, 4);
+  const int32_t n = core::DATESERIAL(text);
   // A day that does not exist (02/30) comes back as another date: refuse it.
-  if (n < 0 || toolkit::DATETEXT(n, 1) != text) return -1;
+  if (n < 0 || core::DATETEXT(n, 1) != text) return -1;
   return n;
 }
 
@@ -164,7 +163,8 @@ WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const
       continue;
     }
     if (w == 0 && c.zero_is_absent) continue;
-    if (!(w > 0 && w <= kHeaviest)) {
+    // Checked in the file's own unit: a weight above the pounds limit is no person's in either.
+    if (!usable_weight(w)) {
       found.skip(line_no, "weight out of range");
       continue;
     }

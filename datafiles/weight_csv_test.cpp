@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/date_library.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
 
 namespace datafiles {
 namespace {
 
-int32_t day(const char* mmddyyyy) { return toolkit::DATESERIAL(mmddyyyy); }
+int32_t day(const char* mmddyyyy) { return core::DATESERIAL(mmddyyyy); }
 
 struct Expected {
   int32_t day;

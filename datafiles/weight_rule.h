@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace datafiles {
 
@@ -19,7 +19,7 @@ inline bool usable_weight(double pounds) {
 
 // A weight field as the data file holds it: its pounds, or none when the field is empty or impossible.
 inline std::optional<double> weight_of_field(const std::string& field) {
-  double pounds = toolkit::val(field);
+  double pounds = core::val(field);
   if (!usable_weight(pounds)) return std::nullopt;
   return pounds;
 }
@@ -27,7 +27,7 @@ inline std::optional<double> weight_of_field(const std::string& field) {
 // A field that holds something but is no usable weight: a daily list marks such a record.
 inline bool impossible_weight_field(const std::string& field) {
   if (field.find_first_not_of(' ') == std::string::npos) return false;
-  double pounds = toolkit::val(field);
+  double pounds = core::val(field);
   return pounds > 0 ? !usable_weight(pounds) : !std::isfinite(pounds);
 }
 

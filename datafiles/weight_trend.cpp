@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kWindowDays = 28;
 constexpr int kFewestDays = 7;
-// Above this no weight is a person's: a slip in a file written by hand, which must not drag the trend
-// (nor overflow the figures shown from it).
-constexpr double kHeaviestPounds = 1500;
 
 }  // namespace
 
@@ -24,7 +22,8 @@ std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights) {
   std::vector<TrendDay> out;
   out.reserve(weights.size());
   for (const DayWeight& w : weights) {
-    if (!(w.pounds > 0 && w.pounds <= kHeaviestPounds)) continue;
+    // An impossible weight (a slip in a file written by hand) must not drag the trend.
+    if (!usable_weight(w.pounds)) continue;
     if (!out.empty() && out.back().day == w.day) continue;
     if (out.empty()) {
       out.push_back({w.day, w.pounds, w.pounds});
@@ -110,16 +109,16 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
 std::string trend_line(const TrendSummary& s, bool kilograms) {
   if (!s.has_trend) return "No trend: there are no weights yet";
   const std::string unit = kilograms ? " kilos" : " lbs";
-  std::string line = "Trend " + toolkit::one_decimal(s.trend) + unit;
+  std::string line = "Trend " + core::one_decimal(s.trend) + unit;
   if (!s.has_rate) return line + ", " + s.no_goal_date;
   const double rate = std::fabs(s.weekly_rate);
-  const std::string amount = toolkit::one_decimal(rate);
+  const std::string amount = core::one_decimal(rate);
   if (amount == "0.0") {
     line += ", steady";
   } else {
     line += (s.weekly_rate < 0 ? ", losing " : ", gaining ") + amount + unit + " a week";
   }
-  if (s.has_goal_date) return line + ", goal on " + toolkit::DATETEXT(s.goal_day, 0);
+  if (s.has_goal_date) return line + ", goal on " + core::DATETEXT(s.goal_day, 0);
   return line + ", " + s.no_goal_date;
 }
 

@@ -25,7 +25,7 @@ struct TrendDay {
 };
 
 // The trend of every weighed day, in date order (the input may be in any order; a day given twice
-// keeps its first weight; a weight not above 0 or above 1,500 lb is no one's and is passed over).
+// keeps its first weight; a weight that is empty or impossible by the weight rule is passed over).
 // Each weight moves the trend by 1 - 0.9^d of the way, d the days since the weight before, so a
 // skipped day counts as the time it spans.
 std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights);

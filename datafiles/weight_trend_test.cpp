@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
 
 namespace datafiles {
 namespace {
@@ -108,7 +108,7 @@ TEST(WeightTrend, KilogramsShowTheSameTrendInKilos) {
 }
 
 TEST(WeightTrend, TheChartLine) {
-  const int32_t start = toolkit::DATESERIAL("12/01/26");
+  const int32_t start = core::DATESERIAL("12/01/26");
   const auto trend = weight_trend(worked_example(start));
   EXPECT_EQ(trend_line(summarize_trend(trend, 180, false), false),
             "Trend 195.3 lbs, losing 5.4 lbs a week, goal on 12/27/26");
@@ -119,11 +119,11 @@ TEST(WeightTrend, TheChartLine) {
 }
 
 TEST(NumberText, OneDecimal) {
-  EXPECT_EQ(toolkit::one_decimal(171.44), "171.4");
-  EXPECT_EQ(toolkit::one_decimal(0.25), "0.2");  // halves to even
-  EXPECT_EQ(toolkit::one_decimal(-1.25), "-1.2");
-  EXPECT_EQ(toolkit::one_decimal(69.59999999999999), "69.6");
-  EXPECT_EQ(toolkit::one_decimal(-0.04), "0.0");
+  EXPECT_EQ(core::one_decimal(171.44), "171.4");
+  EXPECT_EQ(core::one_decimal(0.25), "0.2");  // halves to even
+  EXPECT_EQ(core::one_decimal(-1.25), "-1.2");
+  EXPECT_EQ(core::one_decimal(69.59999999999999), "69.6");
+  EXPECT_EQ(core::one_decimal(-0.04), "0.0");
 }
 
 }  // namespace

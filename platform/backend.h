@@ -42,6 +42,8 @@ class Backend {
   virtual Key read_key() = 0;
   // Blocks until input arrives or the time runs out; screens poll through this.
   virtual void wait_input(double seconds) = 0;
+  // Forgets the keys and mouse presses that came while the program was busy, so none acts on the next screen.
+  virtual void drop_typed_keys() {}
 
   virtual bool mouse_present() = 0;
   // Makes (row, col) the pointer's reference cell; motion is counted from there.

@@ -79,6 +79,18 @@ void HeadlessBackend::take_snapshots() {
   }
 }
 
+HeadlessBackend& HeadlessBackend::typed_ahead(const std::string& text) {
+  for (char c : text) {
+    key(static_cast<uint8_t>(c));
+    script.back().typed_ahead = true;
+  }
+  return *this;
+}
+
+void HeadlessBackend::drop_typed_keys() {
+  while (!script.empty() && script.front().kind == ScriptEvent::kKey && script.front().typed_ahead) script.pop_front();
+}
+
 void HeadlessBackend::take_signal() {
   take_snapshots();
   if (script.empty() || script.front().kind != ScriptEvent::kSignal) return;
@@ -90,6 +102,7 @@ void HeadlessBackend::take_signal() {
 void HeadlessBackend::present(const Screen& screen) {
   last_presented = screen;
   ++presents;
+  if (on_present) on_present(screen);
 }
 
 void HeadlessBackend::present_graphics(const Framebuffer& fb) {

@@ -24,6 +24,7 @@ struct ScriptEvent {
                     // kSignal: the signal
   int row = 0;      // kPoint: the 0-based cell the pointer goes to
   int col = 0;
+  bool typed_ahead = false;  // kKey: typed while the program was busy, before the screen that follows
 };
 
 class HeadlessBackend : public Backend {
@@ -43,6 +44,8 @@ class HeadlessBackend : public Backend {
   // Keeps the screen as it is presented at the next wait in `snapshots` and then calls look, so a test
   // can look at a screen while it waits and still script the keys that finish it.
   HeadlessBackend& snapshot(std::function<void()> look = {});
+  // Keys typed while the program is busy with work, before it shows the next screen.
+  HeadlessBackend& typed_ahead(const std::string& text);
   // A list of keys in one: ordinary codes as they are, extended ones as kExt + code.
   static constexpr int kExt = 1000;
   HeadlessBackend& keys(const std::vector<int>& codes);
@@ -51,6 +54,8 @@ class HeadlessBackend : public Backend {
   bool key_waiting() override;
   Key read_key() override;
   void wait_input(double seconds) override;
+  // Drops the typed-ahead keys at the front of the script.
+  void drop_typed_keys() override;
   bool mouse_present() override { return mouse; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
@@ -70,6 +75,8 @@ class HeadlessBackend : public Backend {
   int presents = 0;
   Screen last_presented;
   std::vector<Screen> snapshots;
+  // Called at each present, so a test can look at what was shown while work ran.
+  std::function<void(const Screen&)> on_present;
   std::optional<Framebuffer> graphics_shown;  // empty while the text screen shows
   // The last graphics picture shown, kept after the mode ends so tests can read its pixels.
   Framebuffer last_graphics;

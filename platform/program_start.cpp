@@ -101,11 +101,17 @@ void ExecStarter::start(const std::string& name) {
   if (path.empty()) return;
   backend_.hand_over();
   setenv(kScreenVariable, encode_screen(screen_).c_str(), 1);
+  if (lock != nullptr) lock->hand_on();
   char* argv[] = {path.data(), nullptr};
   execv(path.c_str(), argv);
+  if (lock != nullptr) lock->keep();
   unsetenv(kScreenVariable);
   // Still here: the program could not be started; the caller carries on with the screen it had.
   backend_.resume();
+}
+
+void ExecStarter::note_session_user(const std::string& user) {
+  if (lock != nullptr) lock->note_user(user);
 }
 
 bool RecordingStarter::exists(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/session_lock.h"
 
 namespace platform {
 
@@ -14,6 +15,8 @@ class ProgramStarter {
   virtual bool exists(const std::string& name) = 0;
   // Ends this program and runs `name` in its place; returns only when it could not be started.
   virtual void start(const std::string& name) = 0;
+  // The user signed in to this session, for the folder's lock note that a second start shows.
+  virtual void note_session_user(const std::string& /*user*/) {}
 };
 
 // The executable's file name for a screen's program name: "ZELPLOT.EXE" -> "zelplot".
@@ -33,8 +36,11 @@ class ExecStarter : public ProgramStarter {
   ExecStarter(Backend& backend, const Screen& screen) : backend_(backend), screen_(screen) {}
   bool exists(const std::string& name) override;
   void start(const std::string& name) override;
+  void note_session_user(const std::string& user) override;
   // The directory the sibling programs are looked up in; defaults to this executable's own.
   std::string directory;
+  // The session's lock, handed on to the program started; none: nothing is handed on.
+  SessionLock* lock = nullptr;
 
  private:
   std::string path_of(const std::string& name);
@@ -51,8 +57,10 @@ class RecordingStarter : public ProgramStarter {
   };
   bool exists(const std::string& name) override;
   void start(const std::string& name) override;
+  void note_session_user(const std::string& user) override { session_user = user; }
   std::vector<std::string> installed;  // executable names, e.g. "zelplot"
   std::vector<std::string> started;
+  std::string session_user;
 };
 
 }  // namespace platform

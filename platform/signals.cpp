@@ -33,6 +33,10 @@ void check_ending_signal() {
   if (g_noted != 0) throw EndingSignal(g_noted);
 }
 
+void note_hang_up() {
+  if (g_noted == 0) g_noted = SIGHUP;
+}
+
 void end_by_noted_signal() {
   const int sig = g_noted;
   if (sig == 0) return;

@@ -21,6 +21,9 @@ int ending_signal();
 void forget_ending_signal();
 // Throws EndingSignal when a signal was noted. Every wait for input calls it first.
 void check_ending_signal();
+// The terminal has gone (end of input, a read error): the run ends as SIGHUP ends it, whichever of the
+// two was noticed first. Notes SIGHUP unless a signal is already noted.
+void note_hang_up();
 // Ends the process by the noted signal with its default action, so the parent sees how it ended.
 // Returns only when no signal was noted.
 void end_by_noted_signal();

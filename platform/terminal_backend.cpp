@@ -29,13 +29,18 @@ namespace platform {
 
 namespace {
 
-// What a signal handler needs to give the terminal back; a handler can reach nothing else.
+// What a signal handler needs to give the terminal back, and to take it again after a stop; a handler
+// can reach nothing else.
 struct SignalRestore {
   bool armed = false;
   bool have_termios = false;
-  struct termios termios {};
+  struct termios termios {};  // the shell's
   char text[512] = {};
   size_t length = 0;
+  bool have_program_termios = false;
+  struct termios program_termios {};
+  char enter[256] = {};  // what takes the terminal again: the alternate screen, keypad, mouse, paste
+  size_t enter_length = 0;
 };
 SignalRestore g_restore;
 
@@ -48,12 +53,56 @@ constexpr const char* kPasteOff = "\033[?2004l";
 // A window resize wakes the input wait through this pipe; the handler can do nothing else safely.
 int g_resize_pipe[2] = {-1, -1};
 
-void on_winch(int) {
-  const int saved = errno;
+void poke_resize_pipe() {
   char b = 1;
   ssize_t ignored = write(g_resize_pipe[1], &b, 1);
   (void)ignored;
+}
+
+// A resize, or a continue after a stop, during which the terminal may have changed size and been
+// drawn over by the shell: either way the size is read again and everything drawn afresh.
+void on_winch(int) {
+  const int saved = errno;
+  poke_resize_pipe();
   errno = saved;
+}
+
+void install_stop_handler();
+
+// Ctrl+Z: the terminal goes back to the shell while stopped and is taken again on continue. ncurses' own
+// handler would redraw from inside the handler at the old size, over a chart it knows nothing of.
+void on_stop(int) {
+  const int saved = errno;
+  if (g_restore.armed) {
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.text, g_restore.length);
+    (void)ignored;
+    if (g_restore.have_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.termios);
+  }
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  install_stop_handler();
+  if (g_restore.armed) {
+    if (g_restore.have_program_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.program_termios);
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.enter, g_restore.enter_length);
+    (void)ignored;
+  }
+  poke_resize_pipe();
+  errno = saved;
+}
+
+void install_stop_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &sa, nullptr);
 }
 
 int64_t now_ms() {
@@ -104,13 +153,14 @@ struct TerminalBackend::SavedTerminal {
   SCREEN* screen = nullptr;
   bool have_termios = false;
   struct termios termios {};
-  struct sigaction old_int {}, old_term {}, old_winch {};
+  struct sigaction old_int {}, old_term {}, old_winch {}, old_tstp {}, old_cont {};
   bool default_pair_is_white_on_black = false;
 };
 
 TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("ZELMARO needs a terminal");
   saved_->have_termios = tcgetattr(STDIN_FILENO, &saved_->termios) == 0;
+  sigaction(SIGTSTP, nullptr, &saved_->old_tstp);  // before ncurses puts in its own
   ensure_utf8_ctype();
   saved_->screen = newterm(nullptr, stdout, stdin);
   if (saved_->screen == nullptr) throw std::runtime_error("this terminal type is not known");
@@ -150,6 +200,11 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   g_restore.length = restore.size();
   g_restore.have_termios = saved_->have_termios;
   g_restore.termios = saved_->termios;
+  std::string enter = plain_capability("smcup") + plain_capability("smkx") + (mouse_ ? kMouseOn : "") + kPasteOn;
+  enter.resize(std::min(enter.size(), sizeof g_restore.enter));
+  std::memcpy(g_restore.enter, enter.data(), enter.size());
+  g_restore.enter_length = enter.size();
+  g_restore.have_program_termios = tcgetattr(STDIN_FILENO, &g_restore.program_termios) == 0;
   g_restore.armed = true;
   struct sigaction sa {};
   sa.sa_handler = restore_on_signal;
@@ -165,6 +220,8 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &saved_->old_winch);
+  sigaction(SIGCONT, &winch, &saved_->old_cont);
+  install_stop_handler();
 
   on_resize();
 }
@@ -191,6 +248,8 @@ void TerminalBackend::shutdown() {
   sigaction(SIGINT, &saved_->old_int, nullptr);
   sigaction(SIGTERM, &saved_->old_term, nullptr);
   sigaction(SIGWINCH, &saved_->old_winch, nullptr);
+  sigaction(SIGCONT, &saved_->old_cont, nullptr);
+  sigaction(SIGTSTP, &saved_->old_tstp, nullptr);
 }
 
 // The next program takes over the same alternate screen, so the shell's screen never shows between them.
@@ -274,13 +333,16 @@ void TerminalBackend::place_cursor() {
 }
 
 void TerminalBackend::present(const Screen& screen) {
-  if (!active_) return;
+  // A terminal that has gone shows nothing; the save path on the way out still presents its windows.
+  if (!live()) return;
   shown_ = screen;
   // A resize that came while the program was busy is taken first, so nothing is drawn at the old size.
   while (take_input(0)) {
   }
-  // A cut-off screen is never shown: wait here until the terminal is large enough.
-  while (!place_.fits) take_input(-1);
+  // A cut-off screen is never shown: wait here until the terminal is large enough. A signal ends the
+  // wait unseen, so a save on the way out goes on; the next wait for input ends the run.
+  while (!place_.fits && !gone_ && ending_signal() == 0) take_input(-1);
+  if (!place_.fits || gone_) return;
   if (need_full_) {
     draw_full();
   } else {
@@ -294,9 +356,11 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::on_resize() {
   place_ = place_screen(LINES, COLS);
   erase();
+  // What the terminal shows now is not known (the old size's cells, the shell's screen after a stop):
+  // every cell is cleared and drawn again, those outside the area included.
+  clearok(curscr, TRUE);
   if (graphics_.showing()) {
-    // The chart went to the terminal behind ncurses: clear it all, then draw the chart for the new size.
-    clearok(curscr, TRUE);
+    // The chart went to the terminal behind ncurses: draw the chart again for the new size.
     if (place_.fits) {
       draw_surroundings();
       refresh();
@@ -319,15 +383,17 @@ void TerminalBackend::on_resize() {
   refresh();
 }
 
+// Never throws: a signal or a hang-up is only noted here, and the waits end by it (end_wait_if_ending),
+// so a save on the way out may still present its windows.
 bool TerminalBackend::take_input(int timeout_ms) {
+  if (gone_) return false;
   // An unfinished sequence is decided when its escape delay runs out, so the wait never outlasts that.
   const int pending = decoder_.wait_ms(now_ms());
   int wait = timeout_ms;
   if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
   struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_resize_pipe[0], POLLIN, 0}};
   const int ready = poll(p, g_resize_pipe[0] >= 0 ? 2 : 1, wait);
-  // A signal that interrupted the wait ends the run while the terminal is still ours.
-  if (ready < 0) check_ending_signal();
+  if (ready < 0) return false;  // interrupted by a signal
   bool happened = false;
   if (ready > 0 && (p[1].revents & POLLIN) != 0) {
     char drain[64];
@@ -342,10 +408,9 @@ bool TerminalBackend::take_input(int timeout_ms) {
     char bytes[512];
     const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got > 0) decoder_.feed(std::string_view(bytes, static_cast<size_t>(got)), now_ms());
-    else if (got == 0 || (errno != EINTR && errno != EAGAIN)) throw std::runtime_error("the terminal has gone");
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN)) terminal_gone();
   } else if (ready > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    // A wait that ends with no input and no time limit means the terminal itself is gone.
-    throw std::runtime_error("the terminal has gone");
+    terminal_gone();
   }
   for (const InputEvent& e : decoder_.take(now_ms())) {
     happened = true;
@@ -355,6 +420,18 @@ bool TerminalBackend::take_input(int timeout_ms) {
     else if (e.kind == InputEvent::kKey && place_.fits) keys_.push_back(e.key);
   }
   return happened;
+}
+
+// The window was closed: the hang-up may come as a signal, as end of input or as a read error, in either order.
+void TerminalBackend::terminal_gone() {
+  gone_ = true;
+  note_hang_up();
+}
+
+// A signal that interrupted the wait ends the run while the terminal is still ours.
+void TerminalBackend::end_wait_if_ending() {
+  if (gone_) note_hang_up();
+  check_ending_signal();
 }
 
 void TerminalBackend::on_mouse(const SgrMouse& m) {
@@ -376,7 +453,7 @@ void TerminalBackend::on_mouse(const SgrMouse& m) {
 }
 
 bool TerminalBackend::key_waiting() {
-  if (!active_) return false;
+  if (!live()) return false;
   while (keys_.empty() && take_input(0)) {
   }
   return !keys_.empty();
@@ -384,7 +461,10 @@ bool TerminalBackend::key_waiting() {
 
 Key TerminalBackend::read_key() {
   if (!active_) return Key{27, 0};
-  while (keys_.empty()) take_input(-1);
+  while (keys_.empty()) {
+    end_wait_if_ending();
+    take_input(-1);
+  }
   Key k = keys_.front();
   keys_.pop_front();
   return k;
@@ -397,20 +477,30 @@ void TerminalBackend::wait_input(double seconds) {
   while (keys_.empty() && !mouse_event_) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
+    end_wait_if_ending();
     if (!take_input(static_cast<int>(left))) break;
   }
   mouse_event_ = false;
 }
 
+void TerminalBackend::drop_typed_keys() {
+  while (live() && take_input(0)) {
+  }
+  keys_.clear();
+  tracker_.status();
+  tracker_.report();
+  mouse_event_ = false;
+}
+
 void TerminalBackend::mouse_pos(int row, int col) {
   // Events already sent count as motion before the reference was set.
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   tracker_.set_reference(row, col);
 }
 
 MouseState TerminalBackend::mouse_status() {
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   return tracker_.status();
 }
@@ -418,10 +508,11 @@ MouseState TerminalBackend::mouse_status() {
 // ---------------------------------------------------------------- graphics modes
 
 void TerminalBackend::present_graphics(const Framebuffer& fb) {
-  if (!active_) return;
+  if (!live()) return;
   while (take_input(0)) {
   }
-  while (!place_.fits) take_input(-1);
+  while (!place_.fits && !gone_ && ending_signal() == 0) take_input(-1);
+  if (!place_.fits || gone_) return;
   curs_set(0);
   refresh();
   fflush(stdout);
@@ -443,7 +534,7 @@ void TerminalBackend::end_graphics() {
 }
 
 PointerReport TerminalBackend::pointer_report() {
-  while (active_ && take_input(0)) {
+  while (live() && take_input(0)) {
   }
   return tracker_.report();
 }

@@ -33,6 +33,7 @@ class TerminalBackend : public Backend {
   bool key_waiting() override;
   Key read_key() override;
   void wait_input(double seconds) override;
+  void drop_typed_keys() override;
   bool mouse_present() override { return mouse_; }
   void mouse_pos(int row, int col) override;
   MouseState mouse_status() override;
@@ -52,6 +53,10 @@ class TerminalBackend : public Backend {
  private:
   // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
+  void terminal_gone();
+  // Ends a wait for input by EndingSignal when a signal was noted or the terminal has gone.
+  void end_wait_if_ending();
+  bool live() const { return active_ && !gone_; }
   void on_mouse(const SgrMouse& m);
   void on_resize();
   void draw_full();
@@ -61,6 +66,7 @@ class TerminalBackend : public Backend {
   short pair_for(int fg, int bg);
 
   bool active_ = false;
+  bool gone_ = false;  // the terminal hung up: nothing more is read from it or drawn on it
   bool mouse_ = false;
   bool color_ = false;
   int colors_ = 0;

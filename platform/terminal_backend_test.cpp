@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <ncursesw/curses.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "platform/signals.h"
 
 namespace platform {
 namespace {
@@ -195,6 +205,77 @@ TEST(TerminalMouse, WheelIsAVirtualMoveOfTwoRowsReportedOnce) {
   t.wheel(2);
   t.set_reference(10, 40);  // a turn made before the reader re-centres still counts
   EXPECT_EQ(t.status().row, 12);
+}
+
+// The window closed with no SIGHUP to say so (the terminal is not the run's controlling one): end of input
+// alone ends the run as a hang-up. Whether the signal came first or not, the save on the way out can still
+// present and look for keys, and the next wait for a key ends the run.
+TEST(TerminalHangUp, EndOfInputEndsTheRunAsAHangUpAndTheWayOutStillWorks) {
+  for (const bool signal_first : {false, true}) {
+    SCOPED_TRACE(signal_first ? "SIGHUP noted before the save" : "end of input alone");
+    struct winsize ws {};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      alarm(10);  // a child that never notices ends anyway
+      close(master);
+      dup2(slave, STDIN_FILENO);
+      dup2(slave, STDOUT_FILENO);
+      close(slave);
+      setenv("TERM", "xterm-256color", 1);
+      setenv("ZELMARO_MOUSE", "0", 1);
+      forget_ending_signal();
+      int code = 10;
+      try {
+        TerminalBackend backend;
+        Screen screen;
+        for (int c = 0; c < 5; ++c) screen.at(1, c + 1).ch = static_cast<uint8_t>("READY"[c]);
+        backend.present(screen);
+        if (signal_first) {
+          // The signal handler noted the hang-up and the save path runs before the terminal is read.
+          struct pollfd p {STDIN_FILENO, POLLIN, 0};
+          while (poll(&p, 1, 5000) > 0 && (p.revents & POLLHUP) == 0) usleep(10000);
+          note_ending_signal(SIGHUP);
+          screen.at(2, 1).ch = 'S';
+          backend.present(screen);
+          if (backend.key_waiting()) code = 13;
+        }
+        try {
+          backend.read_key();
+          code = 11;
+        } catch (const EndingSignal& e) {
+          if (code == 10) code = e.sig == SIGHUP && ending_signal() == SIGHUP ? 0 : 12;
+          screen.at(3, 1).ch = 'S';
+          backend.present(screen);
+          if (backend.key_waiting()) code = 13;
+        }
+        backend.shutdown();
+      } catch (...) {
+        code = 14;
+      }
+      _exit(code);
+    }
+    close(slave);
+    std::string out;
+    while (out.find("READY") == std::string::npos) {
+      struct pollfd p {master, POLLIN, 0};
+      if (poll(&p, 1, 5000) <= 0) break;
+      char buf[4096];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<size_t>(n));
+    }
+    EXPECT_NE(out.find("READY"), std::string::npos);
+    close(master);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no terminal, 11 a key came, 12 not a hang-up, 13 a key waiting, 14 threw";
+  }
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/session_lock.h"
 #include "tests/scratch_dir.h"
 #include "tests/tmux_session.h"
 
@@ -93,7 +95,7 @@ bool empty_dir() { return std::filesystem::is_empty(std::filesystem::current_pat
 
 TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
   for (const auto& [program, option] : std::vector<std::pair<std::string, std::string>>{
-           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}, {"zmrecs", "--version"},
+           {"zelmaro", "--frobnicate"}, {"zelmaro", "-x"}, {"zelplot", "--x"}, {"zmrecs", "--versions"},
            {"zmfoods", "-h2"}, {"zmtally", "--help=all"}}) {
     testing_rig::ScratchDir dir;
     Ran r = run(program, {option}, {{"TERM", "xterm"}});
@@ -103,11 +105,50 @@ TEST(CommandLine, UnknownOptionsShowTheUsageAndCreateNothing) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(empty_dir()) << program << " " << option;
   }
-  for (const std::string program : {"zelmaro", "zmrecs"}) {
-    Ran help = run(program, {"--help"}, {});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: " + program), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("current directory"), std::string::npos) << help.out;
+  {
+    testing_rig::ScratchDir dir;
+    Ran r = run("zelmaro", {"-d"}, {{"TERM", "xterm"}});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("zelmaro: option -d needs a folder"), std::string::npos) << r.err;
+  }
+}
+
+// Every program names its revision and the commit it was built from, and starts nothing.
+TEST(CommandLine, VersionOfEveryProgram) {
+  testing_rig::ScratchDir dir;
+  for (const std::string program : {"zelmaro", "zelplot", "zmrecs", "zmtally", "zmfoods"}) {
+    Ran r = run(program, {"--version"}, {{"TERM", ""}});
+    EXPECT_EQ(r.status, 0) << program;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(program + " 3\\.03c \\(commit ([0-9a-f]{12}|unknown)\\)\n")))
+        << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_TRUE(empty_dir());
+  }
+}
+
+// --help names the folder the files would be kept in, and makes nothing.
+TEST(CommandLine, HelpNamesTheDataFolder) {
+  testing_rig::ScratchDir dir;
+  const std::string here = dir.path().string();
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"zelmaro", {"--help"}, {{"HOME", "/nonexistent"}, {"ZELMARO_DIR", ""}}, here},
+      {"zmrecs", {"--help"}, {{"HOME", "/nonexistent"}, {"ZELMARO_DIR", ""}}, here},
+      {"zelmaro", {"--help", "-d", "mine"}, {{"ZELMARO_DIR", "/elsewhere"}}, here + "/mine"},
+      {"zelplot", {"--help"}, {{"ZELMARO_DIR", "/elsewhere"}}, "/elsewhere"},
+      {"zelmaro", {"-h"}, {{"HOME", here}, {"XDG_DATA_HOME", here + "/xdg"}, {"ZELMARO_DIR", ""}}, here + "/xdg/zelmaro"},
+  };
+  for (const Case& c : cases) {
+    Ran r = run(c.program, c.args, c.env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: " + c.program), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Files are kept in " + c.folder + "\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(empty_dir());
   }
 }
 
@@ -139,14 +180,21 @@ struct PtyEnd {
 };
 
 // Runs a built program in a pseudo-terminal of our own, so how it ended is the program's own, as a
-// shell would see it. act is called with what the program has shown so far, as it comes.
-PtyEnd run_in_pty(const std::string& program, const std::function<void(const std::string&, pid_t, int)>& act) {
+// shell would see it. act is called with what the program has shown so far, as it comes. In a
+// session, the program is handed the folder's lock as zelmaro hands it on.
+PtyEnd run_in_pty(const std::string& program, const std::function<void(const std::string&, pid_t, int)>& act,
+                  bool in_session = false) {
   const std::string path = TmuxSession::built_program(program);
   struct winsize ws {};
   ws.ws_row = 25;
   ws.ws_col = 80;
   int master = -1;
   PtyEnd end;
+  platform::SessionLock lock;
+  if (in_session) {
+    if (lock.take() != platform::SessionLock::State::kHeld) return end;
+    lock.hand_on();
+  }
   const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
   if (pid < 0) return end;
   if (pid == 0) {
@@ -156,6 +204,7 @@ PtyEnd run_in_pty(const std::string& program, const std::function<void(const std
     execv(path.c_str(), argv);
     _exit(127);
   }
+  if (in_session) lock.keep();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
     struct pollfd p {master, POLLIN, 0};
@@ -175,22 +224,38 @@ PtyEnd run_in_pty(const std::string& program, const std::function<void(const std
   return end;
 }
 
-// Started by hand, without the hand-off file: the refusal, a note on stderr, and status 1.
+// Started by hand, without the hand-off file or without the session's lock: the refusal, a note on
+// stderr, status 1, and the folder as it was.
 TEST(CommandLine, ProgramsStartedByZelmaroRefuseByHandAndEndWithStatusOne) {
-  for (const std::string program : {"zelplot", "zmrecs"}) {
+  struct Case {
+    std::string program;
+    bool handoff;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"zelplot", false, "zelplot: started without the hand-off file temp1.dat in "},
+      {"zmrecs", false, "zmrecs: started without the hand-off file temp1.dat in "},
+      {"zmtally", true, "zmtally: started without the lock of a zelmaro session in "},
+      {"zmfoods", true, "zmfoods: started without the lock of a zelmaro session in "},
+      {"zelplot", true, "zelplot: started without the lock of a zelmaro session in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
     testing_rig::ScratchDir dir;
+    if (c.handoff) testing_rig::write_lines("temp1.dat", {"ANNE", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", "4"});
+    const std::string handoff = testing_rig::read_bytes("temp1.dat");
     bool typed = false;
-    const PtyEnd end = run_in_pty(program, [&typed](const std::string& seen, pid_t, int master) {
+    const PtyEnd end = run_in_pty(c.program, [&typed](const std::string& seen, pid_t, int master) {
       if (!typed && seen.find("independently.") != std::string::npos) {
         ASSERT_EQ(write(master, "x", 1), 1);
         typed = true;
       }
     });
-    EXPECT_TRUE(typed) << program << ": the refusal was never shown";
-    EXPECT_EQ(end.status, 1) << program;
-    EXPECT_NE(end.seen.find(program + ": started without the hand-off file temp1.dat in "), std::string::npos)
-        << program;
-    EXPECT_TRUE(empty_dir()) << program;
+    EXPECT_TRUE(typed) << "the refusal was never shown";
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.seen.find(c.note), std::string::npos) << end.seen;
+    EXPECT_EQ(testing_rig::files_here(), c.handoff ? std::vector<std::string>{"temp1.dat"} : std::vector<std::string>{});
+    EXPECT_EQ(testing_rig::read_bytes("temp1.dat"), handoff);
   }
 }
 
@@ -202,24 +267,28 @@ TEST(CommandLine, ACompanionProgramEndsByTheSignalThatEndedIt) {
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,M,C,200,95/01/01,F,64, 130, 1800"});
   const std::string before = testing_rig::read_bytes("ANNE.ZMR");
   bool killed = false;
-  const PtyEnd end = run_in_pty("zmrecs", [&killed](const std::string& seen, pid_t pid, int) {
-    if (!killed && seen.find("DAILY DATA OF ANNE") != std::string::npos) {
-      ::kill(pid, SIGTERM);
-      killed = true;
-    }
-  });
+  const PtyEnd end = run_in_pty(
+      "zmrecs",
+      [&killed](const std::string& seen, pid_t pid, int) {
+        if (!killed && seen.find("DAILY DATA OF ANNE") != std::string::npos) {
+          ::kill(pid, SIGTERM);
+          killed = true;
+        }
+      },
+      true);
   ASSERT_TRUE(killed) << "the list of days was never shown";
   EXPECT_EQ(end.sig, SIGTERM) << "status " << end.status;
   EXPECT_FALSE(testing_rig::exists("temp1.dat"));
   EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"), before);
-  EXPECT_EQ(testing_rig::files_here(), std::vector<std::string>{"ANNE.ZMR"});
+  EXPECT_EQ(testing_rig::files_here(), (std::vector<std::string>{".zelmaro.lock", "ANNE.ZMR"}));
 }
 
 }  // namespace
 
 namespace {
 
-// cmake --install puts the programs side by side in bin/, with the man page and the README.
+// cmake --install puts the programs side by side in bin/, with the man page, the README and the food
+// database where the programs look for it (../share/zelmaro/ beside bin/).
 TEST(Install, ProgramsManPageAndReadme) {
   testing_rig::ScratchDir dir;
   const std::string prefix = (dir.path() / "prefix").string();
@@ -239,9 +308,10 @@ TEST(Install, ProgramsManPageAndReadme) {
   ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
   namespace fs = std::filesystem;
   for (const char* f : {"bin/zelmaro", "bin/zelplot", "share/man/man1/zelmaro.1", "share/doc/zelmaro/README.md",
-                        "share/doc/zelmaro/LICENSE"})
+                        "share/doc/zelmaro/LICENSE", "bin/../share/zelmaro/usda_sr28.txt", "share/zelmaro/README.md"})
     EXPECT_TRUE(fs::exists(fs::path(prefix) / f)) << f;
   EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zelmaro_demo")) << "the demo seeder is not installed";
+  EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zel_food_convert")) << "nor the database converter";
 }
 
 }  // namespace

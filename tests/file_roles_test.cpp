@@ -37,7 +37,7 @@ struct Outcome {
 Outcome run_once(const Writer& writer) {
   WriterRun w;
   Outcome o;
-  auto show = [&](const toolkit::FatalError& e) {
+  auto show = [&](const core::FatalError& e) {
     o.error = e.number;
     w.rig.backend.keys({' '});
     toolkit::FATALERROR(w.tk, e);
@@ -45,10 +45,10 @@ Outcome run_once(const Writer& writer) {
   };
   try {
     writer.write(w);
-  } catch (const toolkit::FatalError& e) {
+  } catch (const core::FatalError& e) {
     show(e);
   } catch (const platform::FileError& e) {
-    show(toolkit::FatalError(e));
+    show(core::FatalError(e));
   } catch (const platform::ScriptExhausted&) {
   }
   if (writer.own_error_text != nullptr)

@@ -225,7 +225,9 @@ TEST_F(Hostile, FileNamesInTheDirectoryThatNoUserCouldHaveAreNotChosenFromTheNam
     r.backend.keys({'m', 'c', 'a'});  // the first name listed
     r.zelplot();
     EXPECT_EQ(r.ps.username, "ANNE") << name;
-    if (r.backend.saw(name.substr(0, 8))) EXPECT_TRUE(r.backend.saw("Invalid name in zmrdir.dat")) << name;
+    if (r.backend.saw(name.substr(0, 8))) {
+      EXPECT_TRUE(r.backend.saw("Invalid name in zmrdir.dat")) << name;
+    }
     fs::remove(name + ".ZMR");
     expect_nothing_outside(name);
   }
@@ -293,7 +295,7 @@ TEST_F(Hostile, TheScratchListOfTheOtherProgramsDeletesOnlyPlainFilesInTheDirect
   list.push_back("SCRATCH.TMP");
   put_lines("tempdat.dat", list);
   ProgramRun r;
-  datafiles::remove_scratch_files(r.tk, "ANNE");
+  datafiles::remove_scratch_files("ANNE");
   EXPECT_FALSE(fs::exists("SCRATCH.TMP"));
   EXPECT_FALSE(fs::is_symlink("ANNE.LNK"));  // the link goes, what it pointed to stays
   EXPECT_TRUE(fs::is_directory("SUBDIR"));

@@ -68,7 +68,8 @@ TEST(RefusedWritesTerminal, AReadOnlyDirectoryGivesTheFatalErrorScreenAndLosesNo
   {
     TmuxOptions o;
     // A named user without a settings file: the start-up creates one, which the directory refuses.
-    o.command = {TmuxSession::built_program("zelmaro"), "ann"};
+    // The folder is named with -d, so it is used as it is and not left for the XDG data folder.
+    o.command = {TmuxSession::built_program("zelmaro"), "-d", dir.path().string(), "ann"};
     o.directory = dir.path().string();
     o.env = {{"ZELMARO_MOUSE", "0"}};
     TmuxSession t(o);

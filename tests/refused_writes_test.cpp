@@ -48,7 +48,7 @@ TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
         platform::WriteFaults faults{at, stage, r.err};
         WriterRun w;
         std::string shown;
-        auto show = [&](const toolkit::FatalError& e) {
+        auto show = [&](const core::FatalError& e) {
           EXPECT_EQ(e.number, r.number) << writer.name << " write " << at;
           w.rig.backend.keys({' '});
           toolkit::FATALERROR(w.tk, e);
@@ -58,10 +58,10 @@ TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
           Installed hook(faults);
           try {
             writer.write(w);
-          } catch (const toolkit::FatalError& e) {
+          } catch (const core::FatalError& e) {
             show(e);
           } catch (const platform::FileError& e) {
-            show(toolkit::FatalError(e));  // as every program's top turns it into the error screen
+            show(core::FatalError(e));  // as every program's top turns it into the error screen
           } catch (const platform::ScriptExhausted&) {
           }
         }

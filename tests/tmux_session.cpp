@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -175,7 +177,6 @@ TmuxSession::TmuxSession(const TmuxOptions& options) : socket_(unique_socket_nam
   if (r.status != 0) throw std::runtime_error("tmux would not start: " + r.out);
 }
 
-TmuxSession::~TmuxSession() { run_tmux({"-L", socket_, "kill-server"}, env_); }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& args) {
   std::vector<std::string> full = {"-L", socket_};
@@ -240,6 +241,61 @@ std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) {
     return status.has_value();
   });
   return status;
+}
+
+int TmuxSession::pane_pid() {
+  return std::atoi(tmux({"display-message", "-p", "-t", target_, "#{pane_pid}"}).c_str());
+}
+
+namespace {
+
+// Gone, or ended and waiting for its parent: /proc shows no such process or shows it as a zombie.
+bool process_ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t paren = line.rfind(')');
+  return paren == std::string::npos || line.compare(paren + 1, 3, " Z ") == 0;
+}
+
+// The process and every process it started that is still running, as /proc lists their children.
+void add_with_descendants(int pid, std::vector<int>& all) {
+  all.push_back(pid);
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream children(task.path() / "children");
+    int child = 0;
+    while (children >> child) add_with_descendants(child, all);
+  }
+}
+
+}  // namespace
+
+// The programs still running are waited for, so none is still tidying its folder when the test removes it.
+TmuxSession::~TmuxSession() {
+  std::vector<int> all;
+  for (const std::string& line : split_lines(tmux({"list-panes", "-a", "-F", "#{pane_pid}"})))
+    if (const int pid = std::atoi(line.c_str()); pid > 0) add_with_descendants(pid, all);
+  run_tmux({"-L", socket_, "kill-server"}, env_);
+  poll_until(std::chrono::seconds(5), [&] {
+    for (int p : all)
+      if (!process_ended(p)) return false;
+    return true;
+  });
+}
+
+bool TmuxSession::close_window(std::chrono::milliseconds timeout) {
+  const int pid = pane_pid();
+  if (pid <= 0) return false;
+  // A program started from a shell in the pane outlives the shell for as long as it takes to tidy up.
+  std::vector<int> all;
+  add_with_descendants(pid, all);
+  tmux({"kill-window", "-t", target_});
+  return poll_until(timeout, [&] {
+    for (int p : all)
+      if (!process_ended(p)) return false;
+    return true;
+  });
 }
 
 void TmuxSession::resize(int width, int height) {

@@ -66,6 +66,12 @@ class TmuxSession {
   // Polls until the program has ended; its exit status, or nothing on timeout.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
+  // The pane's process id: the program, through every hand-over from one program of the system to the next.
+  int pane_pid();
+  // Closes the window as a person closes a terminal window, and waits until its program has ended (and
+  // every program started in it); false on timeout. The session is gone afterwards.
+  bool close_window(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
   void resize(int width, int height);
   // Any tmux command against this session's server, e.g. {"display-message", "-p", "#{pane_width}"}.
   std::string tmux(const std::vector<std::string>& args);

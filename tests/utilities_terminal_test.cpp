@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/scratch_dir.h"
 #include "tests/tmux_session.h"
@@ -64,6 +65,41 @@ TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
 
   t.send_keys({"Escape"});
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+// Keys typed while a backup runs are dropped: the X typed with the drive letter does not leave the
+// utilities once the backup is done.
+TEST(UtilitiesTerminal, KeysTypedDuringABackupDoNotReachTheMenuAfterIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  testing_rig::ScratchDir dir;
+  const std::filesystem::path drive = dir.path() / "drive_a";
+  std::filesystem::create_directory(drive);
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+  };
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  std::string big = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  for (int i = 0; i < 200000; ++i) big += "\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+  put("BOB.ZMR", big);
+  put("BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}, {"ZELMARO_DRIVE_A", drive.string()}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("U  Utilities")) << t.capture_text();
+  t.send_text("u");
+  ASSERT_TRUE(t.wait_for("B  Back-up data files")) << t.capture_text();
+  t.send_text("b");
+  ASSERT_TRUE(t.wait_for("[ BACK-UP DATA FILES ]")) << t.capture_text();
+  t.send_text("axx");
+  ASSERT_TRUE(t.wait_for_gone("[ BACK-UP DATA FILES ]", std::chrono::seconds(30))) << t.capture_text();
+  std::ifstream copy((drive / "BOB.ZMR").string(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}).size(), big.size());
+  // Had an X got through, the main menu would be back by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_NE(t.capture_text().find("[ UTILITIES ]"), std::string::npos) << t.capture_text();
+  EXPECT_EQ(t.capture_text().find("[ ***** BOB ***** ]"), std::string::npos) << t.capture_text();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
@@ -20,7 +21,6 @@
 #include "platform/files.h"
 #include "platform/program_start.h"
 #include "tests/headless_rig.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_state.h"
@@ -118,12 +118,12 @@ inline std::vector<int> typed_name(int action, const std::string& name) {
 
 inline const std::vector<Writer> kWriters = {
     {"PersonalDataSave", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::UserData d;
-       datafiles::read_header(w.tk, "ANNE", d);
+       datafiles::read_header("ANNE", d);
        d.goalwt = "150";
        d.goalcal = "1900";
-       datafiles::save_user_data(w.tk, "ANNE", d);
+       datafiles::save_user_data("ANNE", d);
      }},
     {"FileCheckBackupCopy", user_files,
      [](WriterRun& w) {
@@ -137,9 +137,9 @@ inline const std::vector<Writer> kWriters = {
        zelmaro::FILECHECK(w.m);
      }},
     {"SettingsFiles", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::write_settings("ANNE", {5, "EGA Color", "EPSON"});
-       datafiles::choose_kilograms(w.tk, "ANNE");
+       datafiles::choose_kilograms("ANNE");
        datafiles::write_mouse_pause(0.5f);
      }},
     {"HandoffFile", user_files,
@@ -178,43 +178,43 @@ inline const std::vector<Writer> kWriters = {
     {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists(w.tk, "ANNE"); }},
     // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
     {"DailyLogSave", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::DailyFile f;
-       datafiles::read_daily_file(w.tk, "ANNE", f);
+       datafiles::read_daily_file("ANNE", f);
        datafiles::DailyRecord day;
        day.field[datafiles::kDate] = "95/03/01";
        day.field[datafiles::kWeight] = "171.5";
        datafiles::put_day(f.records, day);
-       datafiles::write_daily_file(w.tk, "ANNE", f);
+       datafiles::write_daily_file("ANNE", f);
      }},
     {"DailyLogDelete", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::DailyFile f;
-       datafiles::read_daily_file(w.tk, "ANNE", f);
-       datafiles::remove_days(f.records, toolkit::DATESERIAL("01/01/95"), toolkit::DATESERIAL("06/30/95"));
-       datafiles::write_daily_file(w.tk, "ANNE", f);
+       datafiles::read_daily_file("ANNE", f);
+       datafiles::remove_days(f.records, core::DATESERIAL("01/01/95"), core::DATESERIAL("06/30/95"));
+       datafiles::write_daily_file("ANNE", f);
      }},
     {"CopyToAnotherUser", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::DailyFile from, to;
-       datafiles::read_daily_file(w.tk, "ANNE", from);
-       datafiles::read_daily_file(w.tk, "BOB", to);
+       datafiles::read_daily_file("ANNE", from);
+       datafiles::read_daily_file("BOB", to);
        for (const datafiles::DailyRecord& r : from.records) datafiles::put_day(to.records, r);
-       datafiles::write_daily_file(w.tk, "BOB", to);
+       datafiles::write_daily_file("BOB", to);
      }},
     {"CsvImport", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::DailyFile f;
-       datafiles::read_daily_file(w.tk, "ANNE", f);
+       datafiles::read_daily_file("ANNE", f);
        const datafiles::WeightCsv csv = datafiles::parse_weight_csv("date,weight lbs\n1995-02-01,170\n1995-12-30,165\n");
        zmrecs::merge_weights(f.records, csv, csv.unit, true);
-       datafiles::write_daily_file(w.tk, "ANNE", f);
+       datafiles::write_daily_file("ANNE", f);
      }},
     // The calorie counter's and the food-table editor's writes.
     {"FoodTableSave", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        std::vector<datafiles::Food> foods;
-       datafiles::read_food_table(w.tk, "ANNE", foods);
+       datafiles::read_food_table("ANNE", foods);
        datafiles::Food apple;
        apple.name = "Apple";
        apple.serving = "1 medium";
@@ -222,9 +222,9 @@ inline const std::vector<Writer> kWriters = {
        datafiles::write_food_table("ANNE", foods);
      }},
     {"CalorieDiarySave", user_files,
-     [](WriterRun& w) {
+     [](WriterRun&) {
        datafiles::Diary d;
-       datafiles::read_diary(w.tk, "ANNE", d);
+       datafiles::read_diary("ANNE", d);
        datafiles::take_diary_line("X,95/03/01,250", d);
        datafiles::write_diary("ANNE", d);
      }},

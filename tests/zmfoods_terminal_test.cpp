@@ -91,4 +91,37 @@ TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }
 
+// A food of the shipped database, found by words and counted in its household measure.
+TEST_F(ZmfoodsTerminal, CountADatabaseFoodInItsMeasure) {
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();
+  t.send_text("a");
+  ASSERT_TRUE(t.wait_for("[ PICK A FOOD ]")) << t.capture_text();
+  t.send_text("apple raw skin");
+  ASSERT_TRUE(t.wait_for("Find: apple raw skin")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("Fruits and Fruit Juices   52 cal per 100 g")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("[ HOW MUCH ]")) << t.capture_text();
+  t.send_text("medium");
+  ASSERT_TRUE(t.wait_for("1 medium (3\" dia)  182 g  95 cal")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Amount of 1 medium (3\" dia): 1")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Net calories: 94.6")) << t.capture_text();
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("C  Count calories / view food tables")) << t.capture_text();
+  EXPECT_NE(get("BOB.ZMR").find("94.6"), std::string::npos) << get("BOB.ZMR");
+  EXPECT_NE(get("BOB.CAL").find("F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,"), std::string::npos)
+      << get("BOB.CAL");
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ZmrecsTerminal, RAddsTodaysWeightAndXIsBackOnR) {
   ASSERT_TRUE(t->wait_for("R  Revise weight & food value data")) << t->capture_text();
   t->send_text("r");
   ASSERT_TRUE(t->wait_for("[ DAILY DATA OF BOB ]")) << t->capture_text();
-  EXPECT_TRUE(t->wait_for("03/13/95       182    182.0       1800       -200       1600")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("03/13/95       182    182.0       1800        200       1600")) << t->capture_text();
   t->send_text("a");
   ASSERT_TRUE(t->wait_for("Date of the day to add")) << t->capture_text();
   t->send_keys({"Enter"});

@@ -1,28 +1,18 @@
 #pragma once
-// Location numbers shown on the fatal error screen ("in line" ...): one per failing operation.
-//
-// A number, once given, never changes or moves to another operation, so a number a user reports
-// always leads to the same line of code. Thousands say where the operation lives:
-//   1000-1999  toolkit (numbers 1100s, file services 1200s, field and date code 1300s, windows 1400s)
-//   2000-2999  data files (user data file 2100s, settings files 2200s, hand-off files 2300s)
-//   3000-3999  zelmaro start-up, sign-in, today's date, main menu, file check and leaving
-//   4000-4999  zelmaro personal data, goals, listing and old-file conversion
-//   5000-5999  zelplot start-up, plot series and charts
-//   6000-6999  zelplot utilities
-//   7000-7999  zmrecs daily records and file management
-// Add new operations at the end of their block; never reuse a retired number.
+// Location numbers of the toolkit's failing operations, in the 1400s of the toolkit's block.
+// A number, once given, never changes or moves to another operation.
+#include "core/error_locations.h"
+
 namespace toolkit::loc {
-
-// Numbers as text
-constexpr int kNumberToText = 1101;  // a value with no digits (infinite or not a number)
-constexpr int kRoundWhole = 1102;    // a value too large to be a whole number
-
-// File services
-constexpr int kFileExistsOpen = 1201;    // opening or reading the file being tested
-constexpr int kFileExistsDelete = 1202;  // deleting the empty file found by the test
-constexpr int kKillFile = 1203;          // deleting a file that exists
 
 // Window stack
 constexpr int kWindowOpen = 1401;  // a window beyond the 29 levels or the save area
+
+// Forwarding while other branches still name the core numbers through the toolkit; removed after the merge.
+using core::loc::kFileExistsDelete;
+using core::loc::kFileExistsOpen;
+using core::loc::kKillFile;
+using core::loc::kNumberToText;
+using core::loc::kRoundWhole;
 
 }  // namespace toolkit::loc

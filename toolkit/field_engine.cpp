@@ -116,9 +116,9 @@ void edit_at_end(Context& tk, const Field& f, std::string& text, FieldRun& run, 
     return;
   }
   const bool digit = kc >= '0' && kc <= '9';
-  // The first digit or point replaces the value shown; anything else typed first keeps it for editing.
+  // The first digit or point replaces the value shown; a stray letter is refused and leaves it to be replaced.
   if (!run.typed && (digit || kc == '.')) text.clear();
-  run.typed = true;
+  if (digit || kc == '.') run.typed = true;
   const bool room = static_cast<int>(text.size()) < f.width;
   if (digit && room && (!f.most || val(text + kc) <= *f.most)) text += kc;
   else if (kc == '.' && room && text.find('.') == std::string::npos) text += kc;

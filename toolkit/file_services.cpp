@@ -4,28 +4,18 @@
 #include <filesystem>
 #include <map>
 
+#include "core/number_text.h"
 #include "platform/files.h"
 #include "platform/memory.h"
-#include "toolkit/error_locations.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 
 namespace toolkit {
 
-namespace {
-
-// The PC stored names in upper case; a directory part, when a caller gives one, is left alone.
-std::string upper_name(std::string name) {
-  const size_t slash = name.rfind('/');
-  for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < name.size(); ++i)
-    if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
-  return name;
-}
-
-}  // namespace
+using core::FatalError;
+using core::number_text;
+using core::print_form;
 
 // The corner has the ten columns 71 .. 80: bytes in print form while they fit, otherwise the
 // figure in kilobytes or megabytes, marked K or M, so the number shown is always true.
@@ -36,40 +26,6 @@ std::string memory_figure(long long bytes) {
     if (bytes <= 99999999) return number_text(bytes) + unit;
   }
   return number_text(bytes / 1024) + "G";
-}
-
-void FILEEXISTS(Context&, std::string& name, int& found) {
-  found = 0;
-  name = CLEANSTR(name, 2);
-  if (name.empty() || name[0] == '.') return;
-  name = upper_name(name);
-  switch (platform::presence(name)) {
-    case platform::Presence::kMissing:
-      return;
-    case platform::Presence::kHasContent:
-      found = 1;
-      return;
-    case platform::Presence::kEmpty:
-      // An empty file counts as missing everywhere, so it goes.
-      if (!platform::remove_file(name))
-        throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsDelete, "deleting", name);
-      return;
-    case platform::Presence::kUnreadable:
-      throw FatalError(platform::error_number_for_errno(errno), loc::kFileExistsOpen, "opening", name);
-  }
-}
-
-bool file_found(Context& tk, std::string name) {
-  int found = 0;
-  FILEEXISTS(tk, name, found);
-  return found == 1;
-}
-
-void KILLFILE(Context& tk, std::string name) {
-  int found = 0;
-  FILEEXISTS(tk, name, found);
-  if (found == 1 && !platform::remove_file(name))
-    throw FatalError(platform::error_number_for_errno(errno), loc::kKillFile, "deleting", name);
 }
 
 void FILENOTFOUND(Context& tk, const std::string& name) {

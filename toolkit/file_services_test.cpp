@@ -7,14 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/error_locations.h"
+#include "core/number_text.h"
 #include "platform/headless_backend.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/error_locations.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {
+
+using core::FatalError;
+using core::val;
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,64 +40,6 @@ class FileServicesTest : public ::testing::Test {
   testing_rig::Rig rig;
   fs::path home_, dir_;
 };
-
-TEST_F(FileServicesTest, FileexistsCleansUpperCasesAndWritesTheNameBack) {
-  put("anne.cfg", "1\r\n");
-  std::string name = " anne .cfg";
-  int found = -1;
-  FILEEXISTS(rig.tk, name, found);
-  EXPECT_EQ(name, "ANNE.CFG");
-  EXPECT_EQ(found, 1);
-
-  name = "\tbob.zmr ";
-  FILEEXISTS(rig.tk, name, found);
-  EXPECT_EQ(name, "BOB.ZMR");
-  EXPECT_EQ(found, 0);
-}
-
-TEST_F(FileServicesTest, FileexistsDeletesAnEmptyFile) {
-  put("nuname.dat", "");
-  std::string name = "nuname.dat";
-  int found = -1;
-  FILEEXISTS(rig.tk, name, found);
-  EXPECT_EQ(found, 0);
-  EXPECT_FALSE(fs::exists("nuname.dat"));
-  put("NUNAME.DAT", "\r\n");  // one empty line is a line
-  FILEEXISTS(rig.tk, name, found);
-  EXPECT_EQ(found, 1);
-}
-
-TEST_F(FileServicesTest, FileexistsTriesNothingForEmptyOrDotNames) {
-  put(".CFG", "x");
-  for (std::string name : {std::string(""), std::string("   "), std::string(" .cfg"), std::string("..")}) {
-    int found = -1;
-    FILEEXISTS(rig.tk, name, found);
-    EXPECT_EQ(found, 0) << name;
-  }
-  EXPECT_TRUE(fs::exists(".CFG"));
-}
-
-TEST_F(FileServicesTest, FileexistsOfAnUnreadableFileIsFatal) {
-  fs::create_directory("TEMP1.DAT");
-  std::string name = "temp1.dat";
-  int found = 0;
-  try {
-    FILEEXISTS(rig.tk, name, found);
-    ADD_FAILURE();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.number, 75);
-    EXPECT_EQ(e.location, loc::kFileExistsOpen);
-  }
-}
-
-TEST_F(FileServicesTest, KillfileDeletesWhatExistsInAnyCase) {
-  put("zmrdir.dat", "x\r\n");
-  KILLFILE(rig.tk, "ZMRDIR.DAT");
-  EXPECT_FALSE(fs::exists("zmrdir.dat"));
-  KILLFILE(rig.tk, "zmrdir.dat");  // nothing there: nothing happens
-  KILLFILE(rig.tk, "");
-  EXPECT_TRUE(fs::is_empty(dir_));
-}
 
 TEST_F(FileServicesTest, FilenotfoundShowsItsWindowUntilAKey) {
   rig.backend.key('x');
@@ -198,10 +143,10 @@ namespace {
 TEST(FatalErrorNote, NamesTheErrorTheFileAndTheDirectory) {
   testing_rig::ScratchDir dir;
   const std::string here = std::filesystem::current_path().string();
-  EXPECT_EQ(toolkit::fatal_error_note("zelmaro", toolkit::FatalError(70, 12, "writing", "MARY.CFG")),
+  EXPECT_EQ(toolkit::fatal_error_note("zelmaro", core::FatalError(70, 12, "writing", "MARY.CFG")),
             "zelmaro: Permission denied (error 70) writing MARY.CFG in " + here);
   // Without a file the location stands in for it.
-  EXPECT_EQ(toolkit::fatal_error_note("zelplot", toolkit::FatalError(6, 4017)),
+  EXPECT_EQ(toolkit::fatal_error_note("zelplot", core::FatalError(6, 4017)),
             "zelplot: Overflow (error 6) in line 4017 in " + here);
 }
 

@@ -102,6 +102,10 @@ void PAUSE(Context& tk, double seconds) {
   tk.clock.sleep(seconds);
 }
 
+void show_now(Context& tk) { show(tk); }
+
+void drop_typed_keys(Context& tk) { tk.backend.drop_typed_keys(); }
+
 void BEEP(Context& tk) { tk.backend.beep(); }
 
 void PICKBAR(Context& tk) {

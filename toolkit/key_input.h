@@ -22,6 +22,10 @@ platform::Key read_keyboard(Context& tk);
 void mouse_pause(Context& tk, bool button);
 // A fixed pause; the screen is shown first.
 void PAUSE(Context& tk, double seconds);
+// Work that may take a while comes next: the screen is shown now, not only at the next wait.
+void show_now(Context& tk);
+// The work is done: keys and clicks that came meanwhile are dropped, so none acts on the next screen.
+void drop_typed_keys(Context& tk);
 void BEEP(Context& tk);
 // Moves a highlight over the lines of the top window; itemsel is the choice, 0 for Esc.
 // Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.

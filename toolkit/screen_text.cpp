@@ -1,9 +1,10 @@
 #include "toolkit/screen_text.h"
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace toolkit {
 
+using core::print_form;
 using platform::kCols;
 using platform::kRows;
 
@@ -87,6 +88,13 @@ void load_mono_set(Context& tk) {
   constexpr int16_t b[9] = {0, 0, 7, 0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 9; ++i) tk.fcolor[i] = f[i], tk.bcolor[i] = b[i];
   tk.bw = 1;
+}
+
+void load_display_set(Context& tk, bool monochrome) {
+  if (monochrome)
+    load_mono_set(tk);
+  else
+    load_color_set(tk);
 }
 
 void LOCATE(Context& tk, int row, int col) {

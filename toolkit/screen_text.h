@@ -19,6 +19,8 @@ void QREST(Context& tk, int row, int col, int nrows, int ncols, int k);
 // The two presets of fcolor/bcolor; they also set bw.
 void load_color_set(Context& tk);
 void load_mono_set(Context& tk);
+// The monochrome set (bw 1) for a monochrome display, else the colour set (bw 0).
+void load_display_set(Context& tk, bool monochrome);
 
 // Console output: a cursor, a colour, and text that advances the cursor.
 void LOCATE(Context& tk, int row, int col);  // 0 leaves that coordinate unchanged

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
-#include "toolkit/context.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 #include "tests/fuzz_setup.h"
+#include "toolkit/context.h"
+#include "toolkit/date_form.h"
 
 namespace {
 
@@ -36,33 +37,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
 
   // Every text reads as a finite number, which prints and reads back to nearly the same value.
-  const double v = toolkit::val(text);
+  const double v = core::val(text);
   check(std::isfinite(v));
-  const std::string printed = toolkit::number_text(v);
+  const std::string printed = core::number_text(v);
   check(printed[0] == ' ' || printed[0] == '-');
-  const double back = toolkit::val(printed);
+  const double back = core::val(printed);
   check(back == v || std::fabs(back - v) <= std::fabs(v) * 1e-15);
 
   // A date is unreadable or a day that its own text names again.
-  const int32_t n = toolkit::DATESERIAL(text);
-  if (n >= 1721426 && n <= 2524593) check(toolkit::DATESERIAL(toolkit::DATETEXT(n, 1)) == n);
+  const int32_t n = core::DATESERIAL(text);
+  if (n >= 1721426 && n <= 2524593) check(core::DATESERIAL(core::DATETEXT(n, 1)) == n);
   for (int layout = -1; layout <= 10; ++layout) {
-    check(!toolkit::DATETEXT(n, layout).empty());
-    check(!toolkit::WEEKDAYTEXT(n, layout).empty());
+    check(!core::DATETEXT(n, layout).empty());
+    check(!core::WEEKDAYTEXT(n, layout).empty());
   }
   std::string step = text;
-  toolkit::DATESTEP(1, step);
+  core::DATESTEP(1, step);
   step = text;
-  toolkit::DATESTEP(2, step);
+  core::DATESTEP(2, step);
   for (const char* form : {"mdy", "ymd", "x"}) {
     std::string t = text;
     toolkit::DATEFORM(rig.tk, t, form);
   }
 
   std::string rounded = text;
-  toolkit::ROUND1(rounded);
-  check(toolkit::CLEANSTR(text, 2).find_first_of(" \t") == std::string::npos);
-  const std::string lead = toolkit::CLEANSTR(text, 8);
+  core::ROUND1(rounded);
+  check(core::CLEANSTR(text, 2).find_first_of(" \t") == std::string::npos);
+  const std::string lead = core::CLEANSTR(text, 8);
   check(lead.empty() || (lead[0] != ' ' && lead[0] != '\t'));
   return 0;
 }

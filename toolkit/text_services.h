@@ -1,11 +1,11 @@
 #pragma once
-// Cleaning texts and rounding number texts.
-#include <string>
+// Forwarding header while other branches still include the toolkit path; removed after the merge.
+#include "core/text_services.h"
 
 namespace toolkit {
 
-std::string CLEANSTR(const std::string& text, int option);  // 2: drop every blank and tab; 8: leading ones
-void ROUND1(std::string& t);                                 // one decimal, in place
-std::string UCASE(std::string text);                         // letters a .. z to upper case
+using core::CLEANSTR;
+using core::ROUND1;
+using core::UCASE;
 
 }  // namespace toolkit

@@ -1,10 +1,12 @@
 #include "toolkit/window_stack.h"
 
+#include "core/fatal_error.h"
 #include "toolkit/error_locations.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {
+
+using core::FatalError;
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fatal_error.h"
 #include "tests/headless_rig.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/screen_text.h"
 
 using namespace toolkit;
+using namespace core;
 using testing_rig::Rig;
 
 namespace {

@@ -4,14 +4,16 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 #include "toolkit/field_engine.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/screens.h"
 
@@ -60,9 +62,9 @@ void letter_chooser(toolkit::Context& tk, std::string& value, const std::string&
 }
 
 std::string feet_and_inches_text(const std::string& result) {
-  const long long n = toolkit::round_even(std::fmin(std::fmax(toolkit::val(result), -1e15), 1e15));
+  const long long n = core::round_even(std::fmin(std::fmax(core::val(result), -1e15), 1e15));
   const long long feet = static_cast<long long>(std::floor(static_cast<double>(n) / 12.0));
-  return toolkit::number_text(feet) + " ft -" + toolkit::number_text(n - 12 * feet) + " in";
+  return core::number_text(feet) + " ft -" + core::number_text(n - 12 * feet) + " in";
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ void print_at(toolkit::Context& tk, int row, int col, const std::string& text) {
   toolkit::PRINT(tk, text);
 }
 
-std::string plain_number(double value) { return toolkit::CLEANSTR(toolkit::number_text(value), 8); }
+std::string plain_number(double value) { return core::CLEANSTR(core::number_text(value), 8); }
 
 double round_half_up(double value) {
   const double n = std::floor(value);
@@ -81,10 +83,10 @@ double round_half_up(double value) {
 
 std::string centimetres_text(const std::string& inches) {
   // A height no screen could enter still converts, rather than overflow into the fatal error screen.
-  const double cm = std::fmax(std::fmin(2.54 * toolkit::val(inches), DBL_MAX), -DBL_MAX);
-  std::string c = toolkit::number_text(cm);
-  toolkit::ROUND1(c);
-  return plain_number(round_half_up(toolkit::val(c)));
+  const double cm = std::fmax(std::fmin(2.54 * core::val(inches), DBL_MAX), -DBL_MAX);
+  std::string c = core::number_text(cm);
+  core::ROUND1(c);
+  return plain_number(round_half_up(core::val(c)));
 }
 
 void digit_field(toolkit::Context& tk, int row, int col, int width, std::string& result, std::string& initialtext,
@@ -98,7 +100,7 @@ void digit_field(toolkit::Context& tk, int row, int col, int width, std::string&
   f.edge_tone = beeps;
   f.pad_gap = true;  // the text holds a character where the screen shows it
   f.redraw_after_typing = feet_and_inches;
-  f.step = [](std::string& text, int direction) { text = plain_number(toolkit::val(text) + direction); };
+  f.step = [](std::string& text, int direction) { text = plain_number(core::val(text) + direction); };
   f.redraw = [&tk, row, col, width, feet_and_inches, own_colour](const std::string& text) {
     if (own_colour) field_colour(tk);
     std::string shown = text + std::string(width, ' ');
@@ -118,7 +120,7 @@ void digit_field(toolkit::Context& tk, int row, int col, int width, std::string&
 }
 
 void ENTERFRAME(toolkit::Context& tk, std::string& framesize) {
-  framesize = toolkit::UCASE(framesize);
+  framesize = core::UCASE(framesize);
   if (framesize.empty()) framesize = "M";
   prompt(tk, "Select your frame size...", "________");
   toolkit::open_screen(tk, screens::kFrameHelp);
@@ -150,12 +152,12 @@ void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std:
 
 void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
   toolkit::Context& tk = m.tk;
-  gender = toolkit::CLEANSTR(gender, 8);
-  m.kgflag = datafiles::read_kgflag(tk);
+  gender = core::CLEANSTR(gender, 8);
+  m.kgflag = datafiles::read_kgflag();
   const char g = gender.size() == 1 ? upper(gender[0]) : (gender.empty() ? ' ' : '?');
   std::string result;
   if (m.kgflag == 0) {
-    heighttext = plain_number(round_half_up(toolkit::val(heighttext)));
+    heighttext = plain_number(round_half_up(core::val(heighttext)));
     const std::string start = heighttext;
     prompt(tk, "your height to nearest inch...", "________");
     toolkit::open_screen(tk, screens::kHeightHelp);
@@ -184,8 +186,8 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
   print_at(tk, kValueRow, kValueCol, cmtext);
   HEIGHTFIELD(m, kValueRow, kValueCol, 3, result, cmtext);
   cmtext = result.empty() ? start : result;
-  heighttext = toolkit::number_text(toolkit::val(cmtext) / 2.54);
-  toolkit::ROUND1(heighttext);
+  heighttext = core::number_text(core::val(cmtext) / 2.54);
+  core::ROUND1(heighttext);
   leave_screen(tk, 0);
 }
 
@@ -205,7 +207,7 @@ void ENTERDATE(Main& m, std::string& datetext) {
   const std::string& stepped = run.stepped;
   if (!curtext.empty()) datetext = curtext;
   else datetext = stepped.empty() ? start : stepped;
-  print_at(tk, kValueRow, kValueCol, toolkit::CLEANSTR(datetext, 8));
+  print_at(tk, kValueRow, kValueCol, core::CLEANSTR(datetext, 8));
   toolkit::hide_cursor_home(tk);
   toolkit::PAUSE(tk, 0.25);
   toolkit::WCLOSE(tk);

@@ -71,6 +71,16 @@ TEST(ShowData, KilogramsAndCentimetres) {
   expect_at(f, 3, 32, "is 63.6 kg");
 }
 
+TEST(ShowData, AnImpossibleLatestWeightIsListedAsItStandsMarked) {
+  for (const char* units : {"", "kg\r\n"}) {
+    Fixture f;
+    if (*units != '\0') std::ofstream("cgs.dat") << units;
+    f.m.data.lastwt = "1e308";
+    SHOWDATA(f.m);
+    expect_at(f, 11, 5, *units != '\0' ? "Latest Weight = 1e308! kg" : "Latest Weight = 1e308! lbs");
+  }
+}
+
 TEST(ShowData, AHeightPastAnySenseIsListedInCentimetresWithoutOverflow) {
   Fixture f;
   std::ofstream("cgs.dat") << "kg\r\n";

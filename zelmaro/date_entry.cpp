@@ -1,11 +1,13 @@
 #include "zelmaro/date_entry.h"
 
-#include "toolkit/date_library.h"
+#include <algorithm>
+
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/memory_window.h"
 #include "zelmaro/screens.h"
@@ -13,6 +15,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Today's date screen: the date confirmed, stepped or typed.
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
 #include "platform/files.h"
-#include "toolkit/number_text.h"
+#include "zelmaro/locations.h"
 
 namespace zelmaro {
 
 namespace {
 
-constexpr int kLocWriteDemoFoods = 3401;
 constexpr size_t kDiaryDays = 14;
 
 datafiles::Food food(const char* name, const char* serving, std::array<double, datafiles::kFoodValues> v) {
@@ -82,7 +82,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
   const std::vector<datafiles::Food> table = demo_food_table();
   std::vector<std::string> lines;
   for (const datafiles::Food& f : table) lines.push_back(datafiles::food_line(f));
-  platform::write_file_safely(platform::name_on_disk("ZELM.NDD"), platform::crlf_lines(lines), kLocWriteDemoFoods);
+  platform::write_file_safely(platform::name_on_disk("ZELM.NDD"), platform::crlf_lines(lines), loc::kDemoFoods);
 
   auto by_name = [&](const char* name) {
     return table[static_cast<size_t>(datafiles::find_food(table, name))];
@@ -92,7 +92,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
   for (size_t i = first; i < days.size(); ++i) {
     datafiles::DailyRecord& r = days[i];
     const std::string date = r.field[datafiles::kDate];
-    const double wanted = r.field[datafiles::kSumCals].empty() ? 2000 : toolkit::val(r.field[datafiles::kSumCals]);
+    const double wanted = r.field[datafiles::kSumCals].empty() ? 2000 : core::val(r.field[datafiles::kSumCals]);
     double have = 0;
     auto eat = [&](const datafiles::Food& f, double servings) {
       diary.foods.push_back({date, servings, f});
@@ -107,7 +107,7 @@ void seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
       if (have + cal <= wanted + cal / 4) eat(f, 1);
       else if (have + cal / 2 <= wanted + cal / 4) eat(f, .5);
     }
-    const double burned = -toolkit::val(r.field[datafiles::kSumExCals]);
+    const double burned = -core::val(r.field[datafiles::kSumExCals]);
     if (burned > 0) datafiles::set_exercise(diary, date, std::round(burned));
     datafiles::put_sums(r, datafiles::day_sums(diary, date));
   }

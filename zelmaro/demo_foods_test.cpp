@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 #include "zelmaro/main_test_rig.h"
 
 namespace zelmaro {
@@ -17,10 +17,10 @@ using datafiles::DailyRecord;
 // Thirty days as a seeder might make them: weights and sums, the calories between 1600 and 2600.
 std::vector<DailyRecord> thirty_days() {
   std::vector<DailyRecord> days;
-  const int32_t first = toolkit::DATESERIAL("11/25/26");
+  const int32_t first = core::DATESERIAL("11/25/26");
   for (int i = 0; i < 30; ++i) {
     DailyRecord r;
-    const std::string t = toolkit::DATETEXT(first + i, 6);
+    const std::string t = core::DATETEXT(first + i, 6);
     r.field[datafiles::kDate] = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2);
     r.field[datafiles::kWeight] = "180";
     r.field[datafiles::kSumExCals] = i % 4 == 0 ? "0" : std::to_string(-100 * (i % 4));
@@ -39,7 +39,7 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
   seed_demo_foods(days);
 
   datafiles::Diary diary;
-  ASSERT_TRUE(datafiles::read_diary(rig.tk, "ZELM", diary));
+  ASSERT_TRUE(datafiles::read_diary("ZELM", diary));
   for (size_t i = 0; i < days.size(); ++i) {
     SCOPED_TRACE(days[i].field[datafiles::kDate]);
     const std::string date = days[i].field[datafiles::kDate];
@@ -52,7 +52,7 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
     DailyRecord counted = days[i];
     datafiles::put_sums(counted, datafiles::day_sums(diary, date));
     EXPECT_EQ(days[i].field, counted.field);
-    EXPECT_NEAR(toolkit::val(days[i].field[datafiles::kSumCals]), toolkit::val(before[i].field[datafiles::kSumCals]), 150);
+    EXPECT_NEAR(core::val(days[i].field[datafiles::kSumCals]), core::val(before[i].field[datafiles::kSumCals]), 150);
     EXPECT_EQ(days[i].field[datafiles::kSumExCals], before[i].field[datafiles::kSumExCals]);
     EXPECT_EQ(days[i].field[datafiles::kWeight], "180");
   }
@@ -72,7 +72,7 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
     EXPECT_EQ(r.run(), "waiting");
     EXPECT_FALSE(testing_rig::exists("ZELM.NDD"));
     std::vector<datafiles::Food> foods;
-    ASSERT_TRUE(datafiles::read_food_table(r.rig.tk, "ZELM", foods));
+    ASSERT_TRUE(datafiles::read_food_table("ZELM", foods));
     if (edited) {
       ASSERT_EQ(foods.size(), 1u);
       EXPECT_EQ(foods[0].name, "Kiwi");

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/settings_files.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
 #include "zelmaro/goal_calculation.h"
 #include "zelmaro/locations.h"
 
@@ -30,8 +30,8 @@ struct Noise {
   }
 };
 
-std::string whole(double v) { return toolkit::CLEANSTR(toolkit::number_text(static_cast<long long>(std::lround(v))), 2); }
-std::string tenth(double v) { return toolkit::CLEANSTR(toolkit::number_text(std::round(v * 10) / 10), 2); }
+std::string whole(double v) { return core::CLEANSTR(core::number_text(static_cast<long long>(std::lround(v))), 2); }
+std::string tenth(double v) { return core::CLEANSTR(core::number_text(std::round(v * 10) / 10), 2); }
 
 bool missing(const std::string& name) { return platform::find_existing(name).empty(); }
 
@@ -52,7 +52,7 @@ std::vector<DailyRecord> demo_days(int32_t last_day) {
   for (int i = 0; i < kDemoDays; ++i) {
     const int32_t n = first_day + i;
     DailyRecord r;
-    r.field[kDate] = file_date(toolkit::DATETEXT(n, 0));
+    r.field[kDate] = file_date(core::DATETEXT(n, 0));
     // From about 185 down to about 170 lb: a steady loss, a slow wobble and day-to-day water weight.
     const double trend = 185.0 - 15.0 * i / (kDemoDays - 1);
     const double weight = trend + 0.9 * std::sin(i / 9.0) + (noise.next() - 0.5) * 1.6;
@@ -60,7 +60,7 @@ std::vector<DailyRecord> demo_days(int32_t last_day) {
     // 0 in a chart's range, which would stretch the demonstration's weight chart down to 0.
     const bool skipped = i == 12 || i == 20 || i == 41 || i == 57;
     if (!skipped || i == kDemoDays - 1) r.field[kWeight] = tenth(weight);
-    const bool weekend = toolkit::WEEKDAYTEXT(n, 0) >= "6";
+    const bool weekend = core::WEEKDAYTEXT(n, 0) >= "6";
     const double appetite = weekend ? 1.12 : 1.0;
     const double protein = (70 + 35 * noise.next()) * appetite;
     const double carbohydrate = (190 + 110 * noise.next()) * appetite;
@@ -84,7 +84,7 @@ std::vector<DailyRecord> demo_days(int32_t last_day) {
 std::string demo_header(const std::vector<DailyRecord>& days) {
   int16_t err = 0, idealwt = 0;
   IDEALWEIGHT(kHeight, kFrame, kGender, err, idealwt);
-  const std::string goalwt = toolkit::number_text(static_cast<int>(idealwt));
+  const std::string goalwt = core::number_text(static_cast<int>(idealwt));
   std::string goalcal;
   IDEALCAL(kActivity, kGender, goalwt, goalcal, err);
   UserData d;

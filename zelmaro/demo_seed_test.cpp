@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 
 namespace zelmaro::demo {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using namespace datafiles;
 
 TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
-  const int32_t last = toolkit::DATESERIAL("12/24/26");
+  const int32_t last = core::DATESERIAL("12/24/26");
   const auto days = demo_days(last);
   ASSERT_EQ(days.size(), static_cast<std::size_t>(kDemoDays));
   EXPECT_EQ(days.back().field[kDate], "26/12/24");
@@ -31,11 +31,11 @@ TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
       EXPECT_FALSE(d.field[kWeight].empty()) << i;
     }
     if (d.field[kWeight].empty()) ++unweighed;
-    else EXPECT_NEAR(toolkit::val(d.field[kWeight]), 185.0 - 15.0 * static_cast<double>(i) / (kDemoDays - 1), 2.0);
-    EXPECT_LE(toolkit::val(d.field[kSumExCals]), 0);
-    EXPECT_GT(toolkit::val(d.field[kSumCals]), 1200);
-    EXPECT_LT(toolkit::val(d.field[kSumCals]), 3200);
-    for (int k = kSumPro; k <= kSumFib; ++k) EXPECT_GT(toolkit::val(d.field[k]), 0) << k;
+    else EXPECT_NEAR(core::val(d.field[kWeight]), 185.0 - 15.0 * static_cast<double>(i) / (kDemoDays - 1), 2.0);
+    EXPECT_LE(core::val(d.field[kSumExCals]), 0);
+    EXPECT_GT(core::val(d.field[kSumCals]), 1200);
+    EXPECT_LT(core::val(d.field[kSumCals]), 3200);
+    for (int k = kSumPro; k <= kSumFib; ++k) EXPECT_GT(core::val(d.field[k]), 0) << k;
   }
   EXPECT_GT(unweighed, 3);
   EXPECT_LT(unweighed, 30);
@@ -49,10 +49,10 @@ TEST(DemoSeed, WritesTheDataLimitsAndSettingsFilesOnlyWhenMissing) {
   testing_rig::ScratchDir dir;
   testing_rig::Rig rig;
   testing_rig::write_lines("ZELM.CFG", {" 6 ", "Monochrome", "NONE"});
-  seed_demo(toolkit::DATESERIAL("03/14/95"));
+  seed_demo(core::DATESERIAL("03/14/95"));
 
   DailyFile f;
-  ASSERT_TRUE(read_daily_file(rig.tk, kDemoUser, f));
+  ASSERT_TRUE(read_daily_file(kDemoUser, f));
   // The goals as the goal calculation gives them for a man of 70 inches, medium frame, activity C.
   EXPECT_EQ(f.header, "Z3.0,M,C,185,94/09/16,M,70, 158, 2370");
   EXPECT_EQ(f.records.size(), static_cast<std::size_t>(kDemoDays));
@@ -62,7 +62,7 @@ TEST(DemoSeed, WritesTheDataLimitsAndSettingsFilesOnlyWhenMissing) {
   EXPECT_EQ(testing_rig::read_lines_of("ZELM.CFG"), (std::vector<std::string>{" 6 ", "Monochrome", "NONE"}));
 
   const std::string before = testing_rig::read_bytes("ZELM.ZMR");
-  seed_demo(toolkit::DATESERIAL("03/20/95"));
+  seed_demo(core::DATESERIAL("03/20/95"));
   EXPECT_EQ(testing_rig::read_bytes("ZELM.ZMR"), before);  // what the person has done is kept
 }
 

@@ -26,7 +26,7 @@ void apply_colours(Main& m) {
 
 bool load_or_create_settings(Main& m) {
   datafiles::Settings s{m.backdrop, m.display, m.printer};
-  if (datafiles::read_settings_lines(m.tk, m.username, s)) {
+  if (datafiles::read_settings_lines(m.username, s)) {
     m.backdrop = s.backdrop;
     m.display = s.display;
     m.printer = s.printer;

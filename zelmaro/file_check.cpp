@@ -1,11 +1,11 @@
 #include "zelmaro/file_check.h"
 
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/old_file_conversion.h"
@@ -14,6 +14,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -75,7 +76,7 @@ void FILECHECK(Main& m) {
 
 void LEAVE(Main& m) {
   Context& tk = m.tk;
-  datafiles::remove_scratch_files(tk, m.username);
+  datafiles::remove_scratch_files(m.username);
   m.username = UCASE(m.username);
   const std::string& name = m.username;
   if (name == "ZELM" && file_found(tk, "zelm.ndx") && !file_found(tk, "zelm.ndd")) {

@@ -1,4 +1,5 @@
 #pragma once
+// The check of the user's data file after sign-in, and the tidy leaving of the program.
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace zelmaro {
 
@@ -61,7 +61,7 @@ bool fits_16_bits(long double v) { return v >= -32768.0L && v < 32767.5L; }
 
 void IDEALWEIGHT(const std::string& heighttext, const std::string& framesize, const std::string& gender,
                  int16_t& err, int16_t& idealwt) {
-  const double x = toolkit::val(heighttext);
+  const double x = core::val(heighttext);
   const char g = upper(gender);
   if (g != 'M' && g != 'F') {
     err += 1;
@@ -76,21 +76,21 @@ void IDEALWEIGHT(const std::string& heighttext, const std::string& framesize, co
     idealwt = 0;
     return;
   }
-  const long long h = toolkit::round_even(x);
+  const long long h = core::round_even(x);
   for (const WeightRow& row : kWeightRows) {
     if (row.gender != g || row.frame != f || h < row.from || h > row.to) continue;
     // The product of a binary double and a small whole number is exact in 64 mantissa bits;
     // the subtraction then rounds once, which settles the exact-half cases by the constants' binary values.
     const long double w = static_cast<long double>(row.a) * static_cast<long double>(h) -
                           static_cast<long double>(row.b);
-    idealwt = fits_16_bits(w) ? static_cast<int16_t>(toolkit::round_even(w)) : 0;
+    idealwt = fits_16_bits(w) ? static_cast<int16_t>(core::round_even(w)) : 0;
     return;
   }
 }
 
 void IDEALCAL(const std::string& activity, const std::string& gender, const std::string& weighttext,
               std::string& goalcal, int16_t& err) {
-  const double x = toolkit::val(weighttext);
+  const double x = core::val(weighttext);
   const char g = upper(gender);
   if (g != 'M' && g != 'F') {
     err += 1;
@@ -108,7 +108,7 @@ void IDEALCAL(const std::string& activity, const std::string& gender, const std:
     goalcal = "ERROR";
     return;
   }
-  const long long w = toolkit::round_even(x);
+  const long long w = core::round_even(x);
   long double cal;
   if (g == 'M') {
     cal = static_cast<long double>(row->men_factor * (w - 90) + row->men_constant);
@@ -120,8 +120,8 @@ void IDEALCAL(const std::string& activity, const std::string& gender, const std:
     goalcal = "ERROR";
     return;
   }
-  const long long n = toolkit::round_even(cal);
-  goalcal = n <= 0 ? "ERROR" : toolkit::number_text(n);
+  const long long n = core::round_even(cal);
+  goalcal = n <= 0 ? "ERROR" : core::number_text(n);
 }
 
 }  // namespace zelmaro

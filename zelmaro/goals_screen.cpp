@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
 #include "zelmaro/data_listing.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kError = "ERROR";
 
 // What a number typed in a goal field means: above 1 itself, 1 the ideal value, 0 or less nothing.
-long long goal_number(const std::string& text) { return toolkit::round_even(std::fmin(std::fmax(toolkit::val(text), -1e15), 1e15)); }
+long long goal_number(const std::string& text) { return core::round_even(std::fmin(std::fmax(core::val(text), -1e15), 1e15)); }
 
 int16_t in_16_bits(long long n) { return static_cast<int16_t>(n < -32768 ? -32768 : (n > 32767 ? 32767 : n)); }
 
@@ -36,17 +36,17 @@ void GOALS(Main& m, GoalEntry& g) {
   toolkit::Context& tk = m.tk;
   datafiles::UserData& d = m.data;
   int16_t err = 0;
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
-  g.wtgoal = toolkit::CLEANSTR(d.goalwt, 8);
-  g.calgoal = toolkit::CLEANSTR(d.goalcal, 8);
+  g.wtgoal = core::CLEANSTR(d.goalwt, 8);
+  g.calgoal = core::CLEANSTR(d.goalcal, 8);
 
   IDEALWEIGHT(d.heighttext, d.framesize, d.gender, err, g.idealwt);
-  d.goalwt = toolkit::number_text(static_cast<long long>(g.idealwt));
+  d.goalwt = core::number_text(static_cast<long long>(g.idealwt));
   std::string kgideal;
   if (kg) {
-    kgideal = toolkit::number_text(toolkit::val(d.goalwt) / 2.2);
-    toolkit::ROUND1(kgideal);
+    kgideal = core::number_text(core::val(d.goalwt) / 2.2);
+    core::ROUND1(kgideal);
   }
   if (g.idealwt <= 0) {
     d.goalwt = kError;
@@ -77,8 +77,8 @@ void GOALS(Main& m, GoalEntry& g) {
     return;
   }
 
-  d.goalwt = toolkit::CLEANSTR(d.goalwt, 8);
-  d.goalcal = toolkit::CLEANSTR(d.goalcal, 8);
+  d.goalwt = core::CLEANSTR(d.goalwt, 8);
+  d.goalcal = core::CLEANSTR(d.goalcal, 8);
   toolkit::open_screen(tk, screens::kGoals);
   toolkit::WTITLE(tk, 2, "[ " + m.username + " ]");
   const std::string calorie_line = "Your ideal calorie level is " + d.goalcal + " calories per day.";
@@ -92,7 +92,7 @@ void GOALS(Main& m, GoalEntry& g) {
     const long long n = goal_number(g.wtgoal);
     g.idealwt = in_16_bits(n);
     if (n > 1) {
-      d.goalwt = toolkit::number_text(n);
+      d.goalwt = core::number_text(n);
     } else if (n == 1) {
       d.goalwt = ideal;
       g.wtgoal = ideal;
@@ -106,12 +106,12 @@ void GOALS(Main& m, GoalEntry& g) {
     toolkit::WCENTER(tk, 6, "Enter your weight goal _____ kilos.  ");
     const std::string ideal = kgideal;
     if (g.kgweight.empty() || g.kgweight == "1") g.kgweight = kgideal;
-    g.kgweight = plain_number(std::floor(toolkit::val(g.kgweight)));
+    g.kgweight = plain_number(std::floor(core::val(g.kgweight)));
     GOALFIELD(tk, 15, 52, 3, g.kgweight, g.kgweight);
     const long long n = goal_number(g.kgweight);
     g.idealwt = in_16_bits(n);
     if (n > 1) {
-      kgideal = toolkit::number_text(n);
+      kgideal = core::number_text(n);
     } else if (n == 1) {
       kgideal = ideal;
       g.kgweight = ideal;
@@ -120,8 +120,8 @@ void GOALS(Main& m, GoalEntry& g) {
     if (kgideal == kError) {
       d.goalwt = kError;
     } else {
-      d.goalwt = toolkit::number_text(toolkit::val(kgideal) * 2.2);
-      toolkit::ROUND1(d.goalwt);
+      d.goalwt = core::number_text(core::val(kgideal) * 2.2);
+      core::ROUND1(d.goalwt);
     }
   }
 
@@ -131,7 +131,7 @@ void GOALS(Main& m, GoalEntry& g) {
   GOALFIELD(tk, 17, 55, 5, g.calgoal, g.calgoal);
   const long long n = goal_number(g.calgoal);
   if (n > 1) {
-    d.goalcal = toolkit::number_text(n);
+    d.goalcal = core::number_text(n);
   } else if (n == 1) {
     d.goalcal = ideal_cal;
     g.calgoal = ideal_cal;

@@ -6,6 +6,7 @@ namespace zelmaro::loc {
 constexpr int kDemoRename = 3001;       // zelm.ndd renamed for the demonstration user
 constexpr int kDemoRestore = 3002;      // zelm.ndx renamed back when the demonstration user leaves
 constexpr int kDemoSeed = 3003;         // writing a file of the demonstration directory
+constexpr int kDemoFoods = 3004;        // writing the demonstration user's food table
 constexpr int kBackupCopy = 3101;       // the file check's backup copy
 constexpr int kHeaderRead = 3102;       // the file check's reading of the header
 constexpr int kConvertRead = 3201;      // reading the old file during a conversion

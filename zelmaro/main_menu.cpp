@@ -1,14 +1,14 @@
 #include "zelmaro/main_menu.h"
 
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/file_check.h"
@@ -19,6 +19,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -97,7 +98,7 @@ void dispatch(Main& m, int choice) {
   Context& tk = m.tk;
   if (choice == 9 || choice == 0) {
     m.lastchoice = 0;
-    datafiles::remove_handoff(tk);
+    datafiles::remove_handoff();
     return;
   }
   m.lastchoice = static_cast<int16_t>(choice);
@@ -109,7 +110,7 @@ void dispatch(Main& m, int choice) {
     else if (m.starter.exists("zmq.exe")) m.starter.start("zmq.exe");
   } else {
     start_program(m, kMenu[row_of_choice(choice)].program);
-    if (choice == 5 && tk.mouseon) datafiles::read_mouse_pause_at_start(tk);
+    if (choice == 5 && tk.mouseon) datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   }
 }
 
@@ -139,6 +140,8 @@ void MENUSCREEN(Main& m) {
   open_screen(tk, screens::kMainMenu);
   WTITLE(tk, 2, "[** ZELMARO REV " + m.version + " ** MAIN MENU ]");
   m.username = CLEANSTR(m.username, 2);
+  // A user picked in the utilities is the session's user from here on.
+  m.starter.note_session_user(m.username);
   WTITLE(tk, 5, "[ ***** " + m.username + " ***** ]");
   for (int row = 1; row <= kItems; ++row) tk.item[row] = kMenu[row].text;
   tk.itemcount = kItems;
@@ -161,11 +164,11 @@ void MAINMENU(Main& m) {
   for (;;) {
     COLOR(tk, tk.fcolor[2], tk.bcolor[8]);
     std::string name = m.username;
-    datafiles::NameRead got = datafiles::read_new_user(tk, name);
+    datafiles::NameRead got = datafiles::read_new_user(name);
     if (got == datafiles::NameRead::kRead) m.username = name;
     else if (got == datafiles::NameRead::kNameRefused) name_message(m, "Invalid name in nuname.dat");
     datafiles::Settings s{m.backdrop, m.display, m.printer};
-    if (datafiles::read_settings_lines(tk, m.username, s)) {
+    if (datafiles::read_settings_lines(m.username, s)) {
       m.backdrop = s.backdrop;
       m.display = s.display;
       m.printer = s.printer;

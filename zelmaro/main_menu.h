@@ -1,4 +1,5 @@
 #pragma once
+// The main menu: its screen, its chooser and the dispatch of a choice.
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

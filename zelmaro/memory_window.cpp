@@ -1,8 +1,8 @@
 #include "zelmaro/memory_window.h"
 
+#include "core/number_text.h"
 #include "platform/memory.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/screens.h"
@@ -10,6 +10,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 void show_memory_window(Context& tk) {
   open_screen(tk, screens::kMemory);

@@ -1,4 +1,5 @@
 #pragma once
+// The free-memory window that Alt+F1 opens.
 #include "toolkit/context.h"
 
 namespace zelmaro {

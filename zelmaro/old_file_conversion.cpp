@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/screens.h"
@@ -18,6 +19,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -78,8 +80,10 @@ bool convert(Main& m, int revision) {
   } else {
     open_screen(tk, screens::kTranslatingRev2);
   }
+  show_now(tk);
   bool failed = false;
   std::vector<std::string> lines = convert_items(m, source_items(m), revision, failed);
+  drop_typed_keys(tk);
   // A wrong guess never reaches the disk, so a stop during its messages leaves no misread file.
   if (failed) restore_from_backup(m);
   else platform::write_file_safely(m.username + ".ZMR", platform::crlf_lines(lines), loc::kConvertWrite);

@@ -1,4 +1,5 @@
 #pragma once
+// The conversion of a data file of an older revision to the current layout.
 #include <string>
 #include <vector>
 

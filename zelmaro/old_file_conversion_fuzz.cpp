@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz_input.h"
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
 #include "platform/program_start.h"
-#include "toolkit/fatal_error.h"
+#include "tests/fuzz_input.h"
+#include "tests/fuzz_setup.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/old_file_conversion.h"
-#include "tests/fuzz_setup.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   testing_rig::prepare_fuzzing(argc, argv, 16384, false);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (items.size() < 9 || out.size() != 1 + (items.size() - 9) / (revision == 1 ? 2 : 4)) __builtin_trap();
       for (const std::string& line : out)
         if (line.find_first_of(" \t") != std::string::npos) __builtin_trap();
-    } catch (const toolkit::FatalError&) {
+    } catch (const core::FatalError&) {
       // Items ending inside the header or a record, or a fat value beyond any number: the fatal error screen.
     }
   }

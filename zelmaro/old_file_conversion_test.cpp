@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
-#include "toolkit/fatal_error.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_test_rig.h"
 
@@ -84,7 +84,7 @@ TEST(OldFileConversion, ItemsEndingInsideTheHeaderOrARecordAreFatal) {
     MainRig r;
     bool failed = false;
     EXPECT_THROW(zelmaro::convert_items(r.m, datafiles::file_items(c.old_lines), c.revision, failed),
-                 toolkit::FatalError)
+                 core::FatalError)
         << c.old_lines.back();
   }
 }

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
@@ -166,7 +167,8 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     tk.exitflag = -1;
     toolkit::open_screen(tk, screens::kSavingData);
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
-    datafiles::save_user_data(tk, m.username, m.data);
+    datafiles::save_user_data(m.username, m.data);
+    toolkit::drop_typed_keys(tk);
   }
 }
 
@@ -177,13 +179,13 @@ void PERSONALDATA(Main& m) {
   // An old file read as a current one would show shifted fields, and saving it would write them
   // over the old data and stop the conversion from being offered again.
   datafiles::UserData on_disk;
-  if (datafiles::read_header(tk, m.username, on_disk) && datafiles::older_revision(on_disk.header)) {
+  if (datafiles::read_header(m.username, on_disk) && datafiles::older_revision(on_disk.header)) {
     must_convert_first(m);
     return;
   }
   GoalEntry goals;
-  datafiles::read_header(tk, m.username, m.data);
-  datafiles::count_records(tk, m.username, m.data);
+  datafiles::read_header(m.username, m.data);
+  datafiles::count_records(m.username, m.data);
 
   toolkit::open_screen(tk, screens::kPersonalName);
   toolkit::WCENTER(tk, 1, m.username);
@@ -192,7 +194,7 @@ void PERSONALDATA(Main& m) {
     choose_and_carry_out(m, goals);
   } catch (const platform::EndingSignal&) {
     // Every way out of this menu saves, an ending signal too.
-    datafiles::save_user_data(tk, m.username, m.data);
+    datafiles::save_user_data(m.username, m.data);
     throw;
   }
   tk.exitflag = 0;

@@ -29,14 +29,14 @@ int run_zelmaro(Main& m, const std::string& command_line) {
         LEAVE(m);
         return 0;
       } catch (const std::bad_alloc&) {
-        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+        throw core::FatalError(kOutOfMemory, loc::kOutOfMemory);
       }
-    } catch (const toolkit::FatalError& e) {
+    } catch (const core::FatalError& e) {
       toolkit::FATALERROR(m.tk, e);
       m.tk.exit_note = toolkit::fatal_error_note("zelmaro", e);
       return 1;
     } catch (const platform::FileError& e) {
-      const toolkit::FatalError fe(e);
+      const core::FatalError fe(e);
       toolkit::FATALERROR(m.tk, fe);
       m.tk.exit_note = toolkit::fatal_error_note("zelmaro", fe);
       return 1;

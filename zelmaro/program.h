@@ -1,4 +1,5 @@
 #pragma once
+// The main program's whole run, from start-up to leaving.
 #include <string>
 
 #include "zelmaro/main_state.h"

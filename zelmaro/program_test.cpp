@@ -122,6 +122,7 @@ TEST(SignIn, NamesAsTyped) {
     EXPECT_EQ(r.run(), "waiting") << c.typed;
     EXPECT_EQ(r.m.username, c.username) << c.typed;
     EXPECT_TRUE(r.shows(std::string("[ ***** ") + c.username + " ***** ]")) << c.typed;
+    EXPECT_EQ(r.starter.session_user, c.username) << "the folder's lock names who is signed in";
   }
 }
 
@@ -144,6 +145,28 @@ TEST(SignIn, RefusesCharactersAFileNameCannotHold) {
   EXPECT_EQ(r.m.username, "");
   EXPECT_EQ(r.rig.tk.win.level, 1);
   EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
+}
+
+TEST(SignIn, ANineteenthUserIsRefusedWhileAKnownOneStillSignsIn) {
+  MainRig r;
+  for (int i = 1; i <= 18; ++i) write_lines((i < 10 ? "U0" : "U") + std::to_string(i) + ".ZMR", {"Z3.0,,,,,,,,"});
+  bool told = false;
+  r.rig.backend.on_present = [&](const platform::Screen& s) {
+    if (s.row_text(13).find("Maximum names = 18") != std::string::npos) told = true;
+  };
+  r.keys().type("x").type("new").key(13);
+  EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(r.m.username, "");
+  EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
+  EXPECT_FALSE(exists("NEW.ZMR"));
+  EXPECT_FALSE(exists("NEW.CFG"));
+
+  MainRig known;
+  for (int i = 1; i <= 18; ++i) write_lines((i < 10 ? "U0" : "U") + std::to_string(i) + ".ZMR", {"Z3.0,,,,,,,,"});
+  known.keys().type("x").type("u05").key(13);
+  EXPECT_EQ(known.run(), "waiting");
+  EXPECT_TRUE(known.shows("Welcome back"));
 }
 
 TEST(SignIn, WelcomeBackKnownUserAndNewUserForAnEmptyFile) {
@@ -308,6 +331,7 @@ TEST(MainMenu, NewUserFileSignsInThatUser) {
   write_lines("BOB.CFG", {" 2 ", "CGA Color", "DOT"});
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_TRUE(r.shows("[ ***** BOB ***** ]"));
+  EXPECT_EQ(r.starter.session_user, "BOB");
   EXPECT_EQ(r.m.printer, "DOT");
   EXPECT_FALSE(exists("nuname.dat"));
 }

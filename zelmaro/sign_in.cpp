@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/error_locations.h"
+#include "core/text_services.h"
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/error_locations.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/locations.h"
@@ -18,6 +19,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -52,6 +54,12 @@ void ENTERNAME(Main& m) {
       WCLOSE(tk);
       continue;
     }
+    // A 19th user would push earlier names off the names list, out of reach.
+    if (datafiles::user_limit_refuses(text)) {
+      name_message(m, "Maximum names = 18");
+      WCLOSE(tk);
+      continue;
+    }
     WCLOSE(tk);
     m.username = text;
     return;
@@ -82,6 +90,7 @@ void WELCOME(Main& m) {
 
 void SIGNIN(Main& m) {
   ENTERNAME(m);
+  m.starter.note_session_user(m.username);
   user_display_settings(m);
   WELCOME(m);
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Signing in: the first-name entry, its messages and the welcome.
 #include <string>
 
 #include "zelmaro/main_state.h"

@@ -1,14 +1,14 @@
 #include "zelmaro/startup.h"
 
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "datafiles/user_name.h"
 #include "platform/graphics.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/sign_in.h"
@@ -17,6 +17,7 @@
 namespace zelmaro {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -25,7 +26,7 @@ void fill_shade(Context& tk, int attr) { QFILL(tk, 1, 1, 25, 80, 178, attr); }
 // Takes the hand-off file of a program that started us; a refused name makes it a fresh start.
 void take_handoff(Main& m) {
   datafiles::Handoff h{m.username, m.backdrop, m.display, m.today, m.printer, m.version, m.returncode};
-  datafiles::NameRead got = datafiles::read_handoff_lines(m.tk, h);
+  datafiles::NameRead got = datafiles::read_handoff_lines(h);
   if (got == datafiles::NameRead::kMissing) return;
   if (got == datafiles::NameRead::kNameRefused) {
     name_message(m, "Invalid user name in temp1.dat");
@@ -101,7 +102,7 @@ bool STARTUP(Main& m, const std::string& command_line) {
 
   tk.mouseon = 0;
   MOUSECHECK(tk);
-  if (tk.mouseon) datafiles::read_mouse_pause_at_start(tk);
+  if (tk.mouseon) datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
 
   m.lastchoice = 0;
   hide_cursor_home(tk);

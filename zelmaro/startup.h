@@ -1,4 +1,5 @@
 #pragma once
+// The main program's start-up: the title windows and the return from another program.
 #include <string>
 
 #include "zelmaro/main_state.h"

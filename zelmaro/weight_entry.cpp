@@ -1,11 +1,11 @@
 #include "zelmaro/weight_entry.h"
 
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
 #include "zelmaro/screens.h"
@@ -19,7 +19,7 @@ namespace {
 // A stepped weight in kilograms as the field shows a typed one: one decimal, inside the field.
 std::string kilogram_text(double kilograms) {
   std::string t = plain_number(kilograms);
-  toolkit::ROUND1(t);
+  core::ROUND1(t);
   if (t.find('.') == std::string::npos) t += ".0";
   if (t[0] == '.') t = "0" + t;
   return t;
@@ -29,7 +29,7 @@ std::string kilogram_text(double kilograms) {
 
 void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::Context& tk = m.tk;
-  m.kgflag = datafiles::read_kgflag(tk);
+  m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
   const int row = 12;
   const int col = kg ? 45 : 46;
@@ -43,8 +43,8 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   } else if (initwt.empty()) {
     text = "68.0";
   } else {
-    text = toolkit::number_text(toolkit::val(initwt) / 2.2);
-    toolkit::ROUND1(text);
+    text = core::number_text(core::val(initwt) / 2.2);
+    core::ROUND1(text);
   }
 
   toolkit::open_screen(tk, screens::kWeight);
@@ -55,7 +55,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
 
   toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   if (!text.empty()) {
-    text = toolkit::CLEANSTR(text, 8);
+    text = core::CLEANSTR(text, 8);
     print_at(tk, row, col, text);
   }
   const std::string on_entry = text;
@@ -66,7 +66,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   f.steps = toolkit::FieldSteps::kArrowsAndSigns;
   f.step_over_blanks = true;
   f.step = [kg, step](std::string& t, int direction) {
-    const double v = toolkit::val(t);
+    const double v = core::val(t);
     double next = v + direction * step;
     if (next < 0) next = v;  // stepping never goes below nothing
     t = kg ? kilogram_text(next) : plain_number(next);
@@ -80,8 +80,8 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   } else if (!kg) {
     initwt = text;
   } else {
-    initwt = plain_number(toolkit::val(text) * 2.2);
-    toolkit::ROUND1(initwt);
+    initwt = plain_number(core::val(text) * 2.2);
+    core::ROUND1(initwt);
   }
   toolkit::hide_cursor_home(tk);
   toolkit::PAUSE(tk, 0.25);

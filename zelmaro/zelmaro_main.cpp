@@ -1,5 +1,4 @@
 // zelmaro: the main program of the weight-reduction system.
-#include <cstdio>
 #include <string>
 
 #include "toolkit/program_entry.h"
@@ -8,18 +7,18 @@
 
 namespace {
 
-constexpr const char* kVersion = "3.03c";
-
 constexpr const char* kUsage =
-    "Usage: zelmaro [NAME | BW | BW NAME]\n"
+    "Usage: zelmaro [-d DIR] [NAME | BW | BW NAME]\n"
     "\n"
     "ZELMARO, a personal weight-reduction program.\n"
     "  NAME      sign in as this user without the title sequence\n"
     "  BW        monochrome presentation\n"
     "  BW NAME   monochrome presentation for this user\n"
-    "  --help    this text;  --version  the program's revision\n"
+    "  -d DIR    keep every file in the folder DIR (as ZELMARO_DIR=DIR does)\n"
+    "  --help    this text;  --version  the program's revision and the commit it was built from\n"
     "\n"
-    "Every file lives in the current directory: start zelmaro where the data should be kept.\n"
+    "Every file lives in the data folder: DIR, else the current directory, except when that is the\n"
+    "home folder or cannot be written: then $XDG_DATA_HOME/zelmaro (~/.local/share/zelmaro).\n"
     "Environment: ZELMARO_MOUSE=0 turns the mouse off; ZELMARO_GRAPHICS=none refuses graphics;\n"
     "ESCDELAY is how many milliseconds a lone Esc waits for the rest of a key (100).\n"
     "See zelmaro(1).\n";
@@ -30,12 +29,9 @@ int main(int argc, char** argv) {
   std::string command_line;
   toolkit::Program p;
   p.name = "zelmaro";
+  p.starts_session = true;
   p.usage = kUsage;
   p.argument = [&command_line](const std::string& arg) {
-    if (arg == "--version") {
-      std::printf("zelmaro %s\n", kVersion);
-      return toolkit::Argument::kEndNow;
-    }
     if (arg[0] == '-') return toolkit::Argument::kNotMine;
     if (!command_line.empty()) command_line += ' ';
     command_line += arg;

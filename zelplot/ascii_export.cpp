@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/fatal_error.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "platform/files.h"
 #include "platform/lines.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/screens.h"
@@ -50,7 +50,7 @@ void append_export_date(std::string& out, std::string_view date) {
       last_two[1] <= '9')
     day_or_year = (last_two[0] - '0') * 10 + (last_two[1] - '0');
   else
-    day_or_year = toolkit::val(std::string(last_two));
+    day_or_year = core::val(std::string(last_two));
   if (day_or_year > 31) {
     out += date;
     return;
@@ -110,22 +110,22 @@ std::string export_date(const std::string& date) {
 
 std::string export_record_line(const std::string& record) {
   std::string line;
-  if (!append_export_record(line, record)) throw toolkit::FatalError(kIllegalFunctionCall, loc::kExportRecord);
+  if (!append_export_record(line, record)) throw core::FatalError(kIllegalFunctionCall, loc::kExportRecord);
   return line;
 }
 
 void ascii_export(toolkit::Context& tk, const std::string& username) {
-  const std::string name = toolkit::UCASE(username);
+  const std::string name = core::UCASE(username);
   std::string bytes;
   if (!platform::read_all(username + ".ZMR", bytes))
-    throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kExportRead);
+    throw core::FatalError(platform::error_number_for_errno(errno), loc::kExportRead);
   // The counter is only seen at the next wait, so it is written once, as the last record left it.
   auto show_count = [&](long long n) {
     if (n <= 0) return;
     toolkit::LOCATE(tk, 1, 1);
     toolkit::PRINT(tk, std::string(8, ' '));
     toolkit::LOCATE(tk, 1, 1);
-    toolkit::PRINT(tk, toolkit::number_text(n));
+    toolkit::PRINT(tk, core::number_text(n));
   };
   std::string out;
   out.reserve(bytes.size() + 128);
@@ -135,7 +135,7 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
       out += export_header_line();
     } else if (!append_export_record(out, line)) {
       show_count(n - 1);
-      throw toolkit::FatalError(kIllegalFunctionCall, loc::kExportRecord);
+      throw core::FatalError(kIllegalFunctionCall, loc::kExportRecord);
     }
     out += "\r\n";
     ++n;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/fatal_error.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
@@ -11,7 +12,6 @@
 #include "tests/fuzz_setup.h"
 #include "tests/scratch_dir.h"
 #include "toolkit/context.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/ascii_export.h"
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (char c : out[n]) tabs += c == '\t';
       if (tabs < 11) __builtin_trap();
     }
-  } catch (const toolkit::FatalError&) {
+  } catch (const core::FatalError&) {
     if (platform::file_exists("ANNE.TDF")) __builtin_trap();
   }
   rig.backend.script.clear();

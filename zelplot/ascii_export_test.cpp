@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "core/fatal_error.h"
 #include "platform/headless_backend.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/fatal_error.h"
 #include "zelplot/plot_test_support.h"
 
 namespace zelplot {
@@ -64,7 +64,7 @@ TEST(AsciiExport, AFaultyRecordIsIllegalFunctionCall) {
     try {
       export_record_line(bad);
       ADD_FAILURE() << "no error for a record of " << bad.size() << " bytes";
-    } catch (const toolkit::FatalError& e) {
+    } catch (const core::FatalError& e) {
       EXPECT_EQ(e.number, 5);
     }
   }
@@ -118,7 +118,7 @@ TEST_F(AsciiExportFile, FailuresAreFatalAndLeaveNoHalfFile) {
   try {
     ascii_export(rig.tk, "MARY");
     ADD_FAILURE() << "no error without a data file";
-  } catch (const toolkit::FatalError& e) {
+  } catch (const core::FatalError& e) {
     EXPECT_EQ(e.number, 53);
   }
   EXPECT_FALSE(on_disk("MARY.TDF"));
@@ -126,7 +126,7 @@ TEST_F(AsciiExportFile, FailuresAreFatalAndLeaveNoHalfFile) {
   put("MARY.ZMR", kPersonal + rec("95/03/07", "150") + "\r\n" + rec("95/03/08", "149") + "\r\n" +
                       "95/03/09 148\r\n");
   put("MARY.TDF", "the last export\r\n");
-  EXPECT_THROW(ascii_export(rig.tk, "MARY"), toolkit::FatalError);
+  EXPECT_THROW(ascii_export(rig.tk, "MARY"), core::FatalError);
   EXPECT_EQ(slurp("MARY.TDF"), "the last export\r\n");
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_TRUE(e.path().filename() == "MARY.ZMR" || e.path().filename() == "MARY.TDF") << e.path();

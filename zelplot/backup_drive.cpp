@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -38,10 +38,11 @@ void wait_window(Context& tk, const char* text) {
   toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
   toolkit::WCENTER(tk, 3, text);
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 [[noreturn]] void fail(int err) {
-  throw toolkit::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
+  throw core::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
 }
 
 // One listed file into the drive's directory, as text lines ended by CR LF.
@@ -83,6 +84,7 @@ void disk_error_window(Context& tk) {
 
 // Whatever failed, the windows opened since `level` close and the one disk-error window shows.
 void disk_error(Context& tk, int level) {
+  toolkit::drop_typed_keys(tk);
   while (tk.win.level > level) toolkit::WCLOSE(tk);
   disk_error_window(tk);
 }
@@ -93,10 +95,10 @@ void build_backup_list(Context& tk, const std::string& username) {
   std::vector<std::string> list;
   for (const char* ext : kStandardExtensions) {
     const std::string name = username + "." + ext;
-    if (toolkit::file_found(tk, name)) list.push_back(name);
+    if (core::file_found(name)) list.push_back(name);
   }
   std::vector<std::string> own;
-  if (datafiles::read_optional_lines(tk, kUserFiles, own, loc::kReadUserFiles))
+  if (datafiles::read_optional_lines(kUserFiles, own, loc::kReadUserFiles))
     for (const std::string& line : own)
       if (datafiles::plain_file_name(line)) list.push_back(line);
   platform::write_scratch_file(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
@@ -107,7 +109,7 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
   wait_window(tk, "Please Wait ..... Backing-Up Files");
   const int level = tk.win.level;
   try {
-    if (!toolkit::file_found(tk, username + ".ZMR")) {
+    if (!core::file_found(username + ".ZMR")) {
       no_names_window(tk, username);
     } else {
       if (directory.empty()) fail(ENOENT);
@@ -117,14 +119,16 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
         if (!datafiles::plain_file_name(entry)) continue;
         toolkit::WCENTER(tk, 2, std::string(18, ' '));
         toolkit::WCENTER(tk, 2, entry);
+        toolkit::show_now(tk);
         copy_to_drive(entry, directory, faults);
       }
     }
-  } catch (const toolkit::FatalError&) {
+  } catch (const core::FatalError&) {
     disk_error(tk, level);
   } catch (const platform::FileError&) {
     disk_error(tk, level);
   }
+  toolkit::drop_typed_keys(tk);
   toolkit::WCLOSE(tk);
 }
 
@@ -142,6 +146,7 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   if (drive >= 1 && drive <= 7) {
     wait_window(tk, "Please Wait ..... Checking Files");
     build_backup_list(tk, username);
+    toolkit::drop_typed_keys(tk);
     toolkit::WCLOSE(tk);
     back_up_to_drive(tk, username, drives[drive]);
   }

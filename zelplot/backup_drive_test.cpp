@@ -82,6 +82,32 @@ TEST_F(Backup, MarysFiveFilesGoToDriveBInOrder) {
   EXPECT_EQ(rig.tk.itemsel, 4);
 }
 
+TEST_F(Backup, EachWaitIsShownWhileItsWorkRunsAndKeysTypedMeanwhileAreDropped) {
+  mary();
+  std::string big = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  for (int i = 0; i < 60000; ++i) big += "\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+  put("MARY.ZMR", big);
+  // What each wait window showed, and whether its work had been done when it was shown.
+  bool checking_before_list = false, copying_before_copy = false, after_copy_with_name = false;
+  rig.backend.on_present = [&](const platform::Screen& s) {
+    if (shows(s, 19, "Please Wait ..... Checking Files") && !on_disk("zmraddl.dat")) checking_before_list = true;
+    if (shows(s, 19, "Please Wait ..... Backing-Up Files") && shows(s, 18, "MARY.ZMR")) {
+      if (!fs::exists(dir.path() / "driveb" / "MARY.ZMR")) copying_before_copy = true;
+    }
+    if (shows(s, 18, "MARY.CFG") && fs::exists(dir.path() / "driveb" / "MARY.ZMR")) after_copy_with_name = true;
+  };
+  rig.tk.itemsel = 4;
+  rig.backend.type("b").typed_ahead("xx\x1b").type("q");
+  backup_screen(rig.tk, "MARY", drives);
+  EXPECT_TRUE(checking_before_list);
+  EXPECT_TRUE(copying_before_copy);
+  EXPECT_TRUE(after_copy_with_name);  // each file's name as its copy starts
+  EXPECT_EQ(on_drive("MARY.ZMR"), big);
+  // The keys typed during the backup are gone; the one typed at the next screen is still to come.
+  ASSERT_EQ(rig.backend.script.size(), 1u);
+  EXPECT_EQ(rig.backend.script.front().key.keychar, 'q');
+}
+
 TEST_F(Backup, TheDriveMenuAndItsInstructions) {
   mary();
   const platform::Screen& s = shown_when_waiting("");

@@ -59,7 +59,7 @@ void colours_screen(UtilityState& us) {
   const int16_t saved = tk.itemsel;
   tk.itemsel = 0;
   datafiles::Settings s{us.ps.backdrop, us.ps.display, us.printer};
-  if (datafiles::read_settings_lines(tk, us.ps.username, s, 2)) {
+  if (datafiles::read_settings_lines(us.ps.username, s, 2)) {
     us.ps.backdrop = s.backdrop;
     us.ps.display = s.display;
   }
@@ -110,7 +110,7 @@ void display_type_screen(UtilityState& us) {
   if (choice >= 1 && choice <= 7) {
     us.ps.display = kDisplayNames[choice - 1];
     const bool monochrome = datafiles::is_monochrome_display(us.ps.display);
-    datafiles::choose_colour_set(tk, us.ps.display);
+    toolkit::load_display_set(tk, datafiles::is_monochrome_display(us.ps.display));
     write_user_settings(us);
     close_every_window(tk);
     paint_screen(us, monochrome);

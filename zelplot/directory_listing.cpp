@@ -9,11 +9,11 @@
 #include <set>
 #include <system_error>
 
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
-#include "toolkit/text_services.h"
-#include "zelplot/utility_locations.h"
+#include "zelplot/error_locations.h"
 
 namespace zelplot {
 
@@ -50,21 +50,21 @@ bool fits_eight_three(const std::string& name) {
 std::vector<std::string> directory_listing(const std::string& dir) {
   std::error_code ec;
   std::filesystem::directory_iterator it(dir, ec);
-  if (ec) throw toolkit::FatalError(platform::error_number_for_errno(ec.value()), loc::kListDirectory);
+  if (ec) throw core::FatalError(platform::error_number_for_errno(ec.value()), loc::kListDirectory);
   std::vector<std::string> names;
   for (const auto& entry : it) {
     const std::string name = entry.path().filename().string();
     if (fits_eight_three(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return toolkit::UCASE(a) < toolkit::UCASE(b); });
+            [](const std::string& a, const std::string& b) { return core::UCASE(a) < core::UCASE(b); });
   std::set<std::string> seen;
   std::vector<std::string> lines;
   for (const std::string& name : names) {
     struct stat st {};
     // Only what the directory command showed as a file: no directories, pipes or broken links.
     if (::stat((std::filesystem::path(dir) / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const std::string upper = toolkit::UCASE(name);
+    const std::string upper = core::UCASE(name);
     if (!seen.insert(upper).second) continue;
     const std::size_t dot = upper.find('.');
     lines.push_back(listing_line(upper.substr(0, dot),

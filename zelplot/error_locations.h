@@ -15,6 +15,16 @@ constexpr int kWriteChartPng = 5009;   // writing a chart's picture on F2
 
 // The text-mode chart.
 constexpr int kTextChartRange = 5101;  // a chart end too large for 16 bits
+constexpr int kWriteChartText = 5102;  // writing a chart's text on F2
+
+// The utilities.
+constexpr int kReadUserList = 6001;     // reading zmrdir.dat
+constexpr int kWriteUserList = 6002;    // writing zmrdir.dat
+constexpr int kWriteOwnFiles = 6003;    // writing userdat.dat
+constexpr int kReadBackupList = 6004;   // reading zmraddl.dat for a rename
+constexpr int kRenameUser = 6005;       // renaming one of the user's files
+constexpr int kCreateUser = 6006;       // writing a new user's data file
+constexpr int kListDirectory = 6007;    // listing the current directory
 
 // Backup to a drive and the ASCII export.
 constexpr int kWriteBackupList = 6801;  // writing zmraddl.dat

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz_input.h"
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "datafiles/user_data_file.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
+#include "tests/fuzz_input.h"
+#include "tests/fuzz_setup.h"
 #include "toolkit/context.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
 #include "zelplot/plot_series.h"
 #include "zelplot/weekly_data_file.h"
 #include "zelplot/weekly_series.h"
-#include "tests/fuzz_setup.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   testing_rig::prepare_fuzzing(argc, argv, 16384, false);
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zelplot::limits_from_lines(lines, s);
   for (const std::string& line : lines) zelplot::add_record(s, zelplot::plot_record(tk, datafiles::split_record(line)));
 
-  zelplot::anchor_week_grid(tk, s, lines.empty() ? -1 : toolkit::DATESERIAL(lines.front()));
+  zelplot::anchor_week_grid(tk, s, lines.empty() ? -1 : core::DATESERIAL(lines.front()));
   for (int j = 2; j <= zelplot::kWeeks; ++j)
     if (s.wkend[j] - s.wkend[j - 1] != 7) __builtin_trap();
   (void)zelplot::merge_weekly_lines(lines, s);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     zelplot::build_plot_window(s, size % 2 == 0 ? 0 : 1);
     zelplot::build_weekly_range(s, size % 2 == 0 ? 0 : 1);
-  } catch (const toolkit::FatalError&) {
+  } catch (const core::FatalError&) {
     // A value beyond 16 bits is the Overflow error the program shows on its error screen.
   }
   if (s.nplot > zelplot::kPlotSlots || s.wt.hi < 0) __builtin_trap();

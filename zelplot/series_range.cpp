@@ -1,7 +1,7 @@
 #include "zelplot/series_range.h"
 
-#include "toolkit/fatal_error.h"
-#include "toolkit/number_text.h"
+#include "core/fatal_error.h"
+#include "core/number_text.h"
 #include "zelplot/error_locations.h"
 
 namespace zelplot {
@@ -11,9 +11,9 @@ constexpr int kOverflow = 6;
 }
 
 int16_t whole_value(double v, int location) {
-  if (!(v > -32768.5 && v < 32767.5)) throw toolkit::FatalError(kOverflow, location);
-  const long long n = toolkit::round_even(v);
-  if (n < -32768 || n > 32767) throw toolkit::FatalError(kOverflow, location);
+  if (!(v > -32768.5 && v < 32767.5)) throw core::FatalError(kOverflow, location);
+  const long long n = core::round_even(v);
+  if (n < -32768 || n > 32767) throw core::FatalError(kOverflow, location);
   return static_cast<int16_t>(n);
 }
 

@@ -75,7 +75,7 @@ void mouse_speed_screen(UtilityState& us) {
   namespace keys = toolkit::keys;
   Context& tk = us.tk;
   tk.itemsel = 6;
-  tk.mousedelay = datafiles::read_mouse_pause_first_line(tk);
+  tk.mousedelay = datafiles::read_mouse_pause_first_line();
   const int attr = ATTR(tk.fcolor[6], tk.bcolor[7]);
   toolkit::WOPEN(tk, 16, 15, 7, 50, attr, 1, 1, 1);
   toolkit::WCENTER(tk, 2, "Present Mouse Speed is    %.");
@@ -108,8 +108,8 @@ void weight_units_screen(UtilityState& us) {
   tk.item[2] = "K  weight in Kilos    ";
   tk.item[3] = "X  eXit (or press ESC)";
   switch (UTILPICK(tk, 3, 1, "jflag")) {
-    case 1: datafiles::choose_pounds(tk); break;
-    case 2: datafiles::choose_kilograms(tk, us.ps.username); break;
+    case 1: datafiles::choose_pounds(); break;
+    case 2: datafiles::choose_kilograms(us.ps.username); break;
     default: break;
   }
   toolkit::WCLOSE(tk);

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
 #include "datafiles/comma_items.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_messages.h"
@@ -60,16 +60,17 @@ void name_refused(Context& tk) {
 void note_line(Context& tk, const char* text) {
   toolkit::WCENTER(tk, 2, std::string(28, ' '));
   toolkit::WCENTER(tk, 2, text);
+  toolkit::show_now(tk);
 }
 
 // The day the week grid ends on when there are no daily records: the hand-off's today, or the
 // computer's date when that cannot be read.
 int32_t anchor_day(PlotState& ps) {
-  int32_t day = toolkit::DATESERIAL(ps.today);
+  int32_t day = core::DATESERIAL(ps.today);
   if (day >= 0) return day;
   const platform::Date d = ps.tk.clock.today();
-  return toolkit::DATESERIAL(toolkit::PADNUM(d.month, 2) + "/" + toolkit::PADNUM(d.day, 2) + "/" +
-                             toolkit::PADNUM(d.year, 4));
+  return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" +
+                             core::PADNUM(d.year, 4));
 }
 
 enum class Way { kToShell, kToMain };
@@ -85,12 +86,12 @@ Way start_up_and_menu(PlotState& ps) {
   }
 
   datafiles::Handoff h;
-  const datafiles::NameRead got = datafiles::read_handoff_items(tk, h);
+  const datafiles::NameRead got = datafiles::read_handoff_items(h);
   ps.backdrop = h.backdrop;
   ps.display = h.display;
   ps.returncode = h.returncode;
   ps.today = h.today;
-  datafiles::choose_colour_set(tk, ps.display);
+  toolkit::load_display_set(tk, datafiles::is_monochrome_display(ps.display));
   if (got != datafiles::NameRead::kRead) {
     // The main program meets the same hand-off and deals with the name itself.
     name_refused(tk);
@@ -103,9 +104,10 @@ Way start_up_and_menu(PlotState& ps) {
     toolkit::COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   else
     toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[1]);
+  toolkit::show_now(tk);
 
   toolkit::MOUSECHECK(tk);
-  datafiles::read_mouse_pause_at_start(tk);
+  datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   ps.nographics = platform::graphics_available(tk.backend) ? 0 : 1;
 
   if (ps.returncode == "5") {
@@ -114,8 +116,8 @@ Way start_up_and_menu(PlotState& ps) {
   }
 
   PlotSeries& s = ps.series;
-  read_limits(tk, ps.username, s);
-  ps.kgflag = datafiles::read_kgflag(tk);
+  read_limits(ps.username, s);
+  ps.kgflag = datafiles::read_kgflag();
 
   if (ps.display.empty()) {
     no_graphics_mode_refusal(tk);
@@ -134,6 +136,7 @@ Way start_up_and_menu(PlotState& ps) {
   build_weekly_series(tk, ps.username, s, anchor_day(ps));
   build_plot_window(s, ps.kgflag);
   build_weekly_range(s, ps.kgflag);
+  toolkit::drop_typed_keys(tk);
 
   toolkit::WCLOSE(tk);
   toolkit::SHOWMEMORY(tk);
@@ -158,11 +161,11 @@ int run_zelplot(PlotState& ps) {
         // A signal that came during the last save is taken now, before the main program starts.
         platform::check_ending_signal();
       } catch (const std::bad_alloc&) {
-        throw toolkit::FatalError(kOutOfMemory, loc::kOutOfMemory);
+        throw core::FatalError(kOutOfMemory, loc::kOutOfMemory);
       } catch (const platform::FileError& e) {
-        throw toolkit::FatalError(e);
+        throw core::FatalError(e);
       }
-    } catch (const toolkit::FatalError& e) {
+    } catch (const core::FatalError& e) {
       // Every file is closed by now: each reader and writer closes its own before it returns.
       toolkit::FATALERROR(ps.tk, e);
       ps.tk.exit_note = toolkit::fatal_error_note("zelplot", e);
@@ -171,7 +174,7 @@ int run_zelplot(PlotState& ps) {
   } catch (const platform::EndingSignal&) {
     // Ended from outside, not by starting the main program: nothing may be left that makes its next
     // start look like a return from here.
-    datafiles::remove_scratch_files(ps.tk, ps.username);
+    datafiles::remove_scratch_files(ps.username);
     return 1;
   }
   // Both ways to the shell are refusals.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/text_services.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "zelplot/directory_listing.h"
-#include "zelplot/utility_locations.h"
+#include "zelplot/error_locations.h"
 
 namespace zelplot {
 
@@ -16,12 +16,12 @@ namespace {
 constexpr const char* kReserved[] = {"BAS", "EXE", "COM", "BAT", "OVL", "ZMR", "CAL", "T01", "DAT", "DAA",
                                      "BAK", "BIN", "INC", "NDX", "NDD", "PRT", "PS",  "CFG", "ICO", "ZIP"};
 
-bool same_name(const std::string& a, const std::string& b) { return toolkit::UCASE(a) == toolkit::UCASE(b); }
+bool same_name(const std::string& a, const std::string& b) { return core::UCASE(a) == core::UCASE(b); }
 
 }  // namespace
 
 std::string userkey(const std::string& username) {
-  const std::string name = toolkit::UCASE(username);
+  const std::string name = core::UCASE(username);
   if (name.size() > 3) return name.substr(0, 3);
   if (name.size() == 3 && std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved))
     return "_" + name.substr(0, 2);
@@ -35,7 +35,7 @@ FileLists file_lists_from(const std::vector<std::string>& listing, const std::st
     // The extension column decides, so a size or date that reads like the key is no match.
     const std::string ext = listing_extension(line);
     if (!key.empty() && ext == key)
-      lists.own_files.push_back(toolkit::CLEANSTR(line.substr(0, 8) + "." + key, 2));
+      lists.own_files.push_back(core::CLEANSTR(line.substr(0, 8) + "." + key, 2));
     // Past the 23rd name the own files are still looked for.
     if (ext == "ZMR" && static_cast<int>(lists.users.size()) < kMaxListedUsers)
       lists.users.push_back((line.substr(0, 8) + std::string(8, ' ')).substr(0, 8));
@@ -56,7 +56,7 @@ std::vector<std::pair<std::string, std::string>> rename_plan(const std::vector<s
                                                              const std::string& new_name) {
   std::vector<std::pair<std::string, std::string>> plan{{old_name + ".ZMR", new_name + ".ZMR"}};
   for (const std::string& line : backup_list) {
-    const std::string name = toolkit::CLEANSTR(line, 2);
+    const std::string name = core::CLEANSTR(line, 2);
     if (!datafiles::plain_file_name(name)) continue;
     const std::size_t dot = name.find('.');
     if (dot == std::string::npos) continue;

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/error_locations.h"
 #include "zelplot/screens.h"
 #include "zelplot/user_file_lists.h"
 #include "zelplot/utility_chooser.h"
-#include "zelplot/utility_locations.h"
 
 namespace zelplot {
 
@@ -31,6 +32,7 @@ constexpr const char* kNewUserRecord = "Z3.0,,,,,,,,";
 void wait_window(Context& tk) {
   toolkit::open_screen(tk, screens::kCheckingFiles);
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 // A window with two lines, left at any key.
@@ -51,7 +53,7 @@ std::string ask_name(Context& tk, const std::string& prompt, const std::string& 
   int row = 9, col = 31;
   std::string text, initial = start;
   toolkit::EDITFIELD(tk, row, col, 8, text, initial);
-  return toolkit::UCASE(text);
+  return core::UCASE(text);
 }
 
 // "" when the typed name was taken; otherwise the message that refuses it.
@@ -62,7 +64,7 @@ std::string name_refusal(std::string& name) {
   return "";
 }
 
-bool same_name(const std::string& a, const std::string& b) { return toolkit::UCASE(a) == toolkit::UCASE(b); }
+bool same_name(const std::string& a, const std::string& b) { return core::UCASE(a) == core::UCASE(b); }
 
 void edit_user_name(UtilityState& us) {
   Context& tk = us.tk;
@@ -86,8 +88,8 @@ void edit_user_name(UtilityState& us) {
   toolkit::hide_cursor_home(tk);
 
   const std::string old_file = old + ".ZMR", new_file = username + ".ZMR";
-  const bool old_exists = toolkit::file_found(tk, old_file);
-  const bool new_exists = toolkit::file_found(tk, new_file);
+  const bool old_exists = core::file_found(old_file);
+  const bool new_exists = core::file_found(new_file);
   if (same_name(username, old)) {
     // The same name (in any case, as file names go): no file changes.
   } else if (new_exists) {
@@ -95,7 +97,7 @@ void edit_user_name(UtilityState& us) {
     username = old;
   } else if (old_exists) {
     std::vector<std::string> listed;
-    datafiles::read_optional_lines(tk, kBackupListFile, listed, loc::kReadBackupList);
+    datafiles::read_optional_lines(kBackupListFile, listed, loc::kReadBackupList);
     // zmraddl.dat exists only after a backup in this run: without it the user's settings, weekly
     // weights and limits would stay behind under the old name, lost to the renamed user.
     for (const char* ext : {"CAL", "NDX", "CFG", "DAT", "WDF", "LMT"}) listed.push_back(old + "." + ext);
@@ -108,16 +110,17 @@ void edit_user_name(UtilityState& us) {
         break;
       }
     if (!taken.empty()) {
-      refusal(tk, "File " + toolkit::UCASE(taken) + " already exists", "No Change is Made in the Name");
+      refusal(tk, "File " + core::UCASE(taken) + " already exists", "No Change is Made in the Name");
       username = old;
     } else {
       for (const auto& [from, to] : plan) {
         if (!platform::file_exists(from)) continue;  // listed by an older backup, gone since
         if (!platform::rename_file(from, to))
-          throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
+          throw core::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
       }
       wait_window(tk);
       build_file_lists(tk, username);
+      toolkit::drop_typed_keys(tk);
       toolkit::WCLOSE(tk);
     }
   }
@@ -132,8 +135,9 @@ void choose_user_name(UtilityState& us) {
   tk.itemsel = 2;
   wait_window(tk);
   std::vector<std::string> lines;
-  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   const int namecount = static_cast<int>(lines.size());
+  toolkit::drop_typed_keys(tk);
   toolkit::WCLOSE(tk);
   std::string chosen = names_list(tk, namecount);
   std::string name = chosen.substr(0, chosen.find_last_not_of(' ') + 1);
@@ -162,10 +166,19 @@ void add_user_name(UtilityState& us) {
     entry_message(tk, message);
     toolkit::WCLEAR(tk);
   }
+  // A 19th name would push earlier ones off the names list, out of reach: nothing is created.
+  if (datafiles::user_limit_refuses(name)) {
+    toolkit::hide_cursor_home(tk);
+    entry_message(tk, "Maximum names = 18");
+    status_field(tk, 1, 8, us.ps.username, status_attr(tk));
+    toolkit::hide_cursor_home(tk);
+    toolkit::WCLOSE(tk);
+    return;
+  }
   us.ps.username = name;
   status_field(tk, 1, 8, name, status_attr(tk));
   toolkit::hide_cursor_home(tk);
-  if (!toolkit::file_found(tk, name + ".zmr"))
+  if (!core::file_found(name + ".zmr"))
     platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
   datafiles::write_new_user(name);
   build_file_lists(tk, name);
@@ -190,7 +203,7 @@ std::string names_list(Context& tk, int namecount) {
   toolkit::WTITLE(tk, 5, "[ Press ESC to Return ]");
   if (namecount == kMaxNames) toolkit::WTITLE(tk, 5, "[ Maximum names = 18  ]");
   std::vector<std::string> lines;
-  datafiles::read_optional_lines(tk, kUserListFile, lines, loc::kReadUserList);
+  datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   namecount = std::min(namecount, static_cast<int>(lines.size()));
   for (int i = 1; i <= namecount; ++i) tk.item[i] = std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1];
   const int k = UTILPICK(tk, namecount, 1, "dflag");

@@ -242,5 +242,39 @@ TEST_F(UserNames, AddingCreatesANewUsersFileOrJustTakesAnExistingUser) {
   EXPECT_EQ(shown(1, 1, 8), "LEE_A   ");
 }
 
+TEST_F(UserNames, ANineteenthNameIsRefusedAndNothingIsCreated) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 18; ++i) names.push_back((i < 10 ? "U0" : "U") + std::to_string(i));
+  users(names);
+  int told = 0;  // presents of the refusal's message window
+  rig.backend.on_present = [&](const platform::Screen& s) {
+    if (s.row_text(13).find("Maximum names = 18") != std::string::npos) ++told;
+  };
+  auto add = [&](const std::string& name) {
+    handoff("CGA Color", "U01");
+    std::vector<int> keys{'m', 'a', kCtrlEnd};
+    keys.insert(keys.end(), name.begin(), name.end());
+    keys.push_back(kEnter);
+    EXPECT_EQ(run(keys), "waiting");
+  };
+
+  add("NEW");
+  EXPECT_GT(told, 0);
+  EXPECT_FALSE(exists("NEW.ZMR"));
+  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"U01"});
+  EXPECT_EQ(shown(1, 1, 8), "U01     ");
+
+  // An existing user is still made current; one fewer user, and a folder named like a data file, leave room.
+  told = 0;
+  add("U05");
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"U05"});
+  std::filesystem::remove(testing_rig::on_disk("U18.ZMR"));
+  std::filesystem::create_directory("BOX.ZMR");
+  add("NEW");
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(read_lines_of("NEW.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
+}
+
 }  // namespace
 }  // namespace zelplot

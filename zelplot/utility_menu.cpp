@@ -57,6 +57,7 @@ constexpr const char* kMenuItems[] = {
 void wait_window(Context& tk) {
   toolkit::open_screen(tk, screens::kCheckingFiles);
   toolkit::hide_cursor_home(tk);
+  toolkit::show_now(tk);
 }
 
 void status_line(UtilityState& us) {
@@ -71,10 +72,10 @@ void status_line(UtilityState& us) {
 // Reads the new user and that user's settings, as each round of the cycle begins.
 void take_user_and_settings(UtilityState& us) {
   Context& tk = us.tk;
-  if (datafiles::read_new_user_items(tk, us.ps.username) == datafiles::NameRead::kNameRefused)
+  if (datafiles::read_new_user_items(us.ps.username) == datafiles::NameRead::kNameRefused)
     entry_message(tk, "Invalid name in nuname.dat");
   datafiles::Settings s{us.ps.backdrop, us.ps.display, us.printer};
-  if (datafiles::read_settings_fields(tk, us.ps.username, s)) {
+  if (datafiles::read_settings_fields(us.ps.username, s)) {
     us.ps.backdrop = s.backdrop;
     us.ps.display = s.display;
     us.printer = s.printer;
@@ -101,6 +102,7 @@ void utilities_menu(UtilityState& us) {
         us.lastutil = 1;
         wait_window(tk);
         build_file_lists(tk, us.ps.username);
+        toolkit::drop_typed_keys(tk);
         toolkit::WCLOSE(tk);
         modify_user_name_screen(us);
         datafiles::write_new_user(us.ps.username);
@@ -161,7 +163,7 @@ void run_utilities(PlotState& ps) {
     utilities_menu(us);
     if (us.restart) continue;
     if (us.tomain != 0) return;
-    if (!toolkit::file_found(tk, datafiles::kNewUserFile)) return;
+    if (!core::file_found(datafiles::kNewUserFile)) return;
   }
 }
 

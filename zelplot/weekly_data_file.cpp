@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <vector>
 
+#include "core/date_library.h"
+#include "core/fatal_error.h"
+#include "core/text_services.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/weight_rule.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/fatal_error.h"
-#include "toolkit/text_services.h"
+#include "toolkit/date_form.h"
 #include "zelplot/error_locations.h"
 
 namespace zelplot {
@@ -24,8 +26,10 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
     const std::string date = line.substr(0, 8);
     std::string value;
     if (line.size() > 9) {
-      value = toolkit::CLEANSTR(line.substr(9), 2);
-      toolkit::ROUND1(value);
+      value = core::CLEANSTR(line.substr(9), 2);
+      core::ROUND1(value);
+      // A weight no one has counts as a week without one.
+      if (!datafiles::weight_of_field(value)) value.clear();
     }
     for (int j = start; j <= kWeeks; ++j) {
       if (s.wkdate[j] == date) {
@@ -38,15 +42,15 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   return false;
 }
 
-void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+void merge_weekly_file(const std::string& username, PlotSeries& s) {
   const std::string name = weekly_file_name(username);
   std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(tk, name, lines, loc::kReadWeekly)) return;
+  if (!datafiles::read_optional_lines(name, lines, loc::kReadWeekly)) return;
   // A read-only file is the person's to keep: it is neither removed nor rewritten.
   if (merge_weekly_lines(lines, s) && platform::derived_file_writable(name)) {
     errno = 0;
     if (!platform::remove_file(name))
-      throw toolkit::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
+      throw core::FatalError(platform::error_number_for_errno(errno), loc::kDeleteWeekly);
   }
 }
 
@@ -56,9 +60,9 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
   s.nweeks = 0;
   s.lastweek.clear();
   for (int j = 1; j <= kWeeks; ++j) {
-    s.wkwt[j] = toolkit::CLEANSTR(s.wkwt[j], 8);
-    lines.push_back(s.wkdate[j] + "," + s.wkwt[j]);
-    if (!s.wkwt[j].empty()) {
+    s.wkwt[j] = core::CLEANSTR(s.wkwt[j].text, 8);
+    lines.push_back(s.wkdate[j] + "," + s.wkwt[j].text);
+    if (!s.wkwt[j].text.empty()) {
       s.lastweek = s.wkdate[j];
       s.nweeks = j;
     }
@@ -74,7 +78,7 @@ void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSe
   // change nothing but cost two syncs before the menu shows.
   std::string old;
   if (platform::presence(name) == platform::Presence::kHasContent &&
-      datafiles::read_optional_bytes(tk, name, old, loc::kReadWeekly) && old == bytes)
+      datafiles::read_optional_bytes(name, old, loc::kReadWeekly) && old == bytes)
     return;
   platform::write_derived_file(name, bytes, loc::kWriteWeekly);
 }

@@ -16,7 +16,7 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s);
 
 // Merges the file's weights into the grid's weeks by date. A line beginning "OR" ends the reading
 // and the file is deleted.
-void merge_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+void merge_weekly_file(const std::string& username, PlotSeries& s);
 
 // The 100 lines of the file (leading blanks of each weight removed); sets nweeks and lastweek.
 std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s);

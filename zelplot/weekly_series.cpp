@@ -1,7 +1,10 @@
 #include "zelplot/weekly_series.h"
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "datafiles/weight_rule.h"
+#include "toolkit/date_form.h"
 #include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
 #include "zelplot/series_range.h"
 #include "zelplot/weekly_data_file.h"
 
@@ -17,7 +20,7 @@ constexpr int32_t kFarDay = 100'000'000;  // far beyond the last day the date li
 // keeps the week arithmetic inside 32 bits.
 int32_t grid_day(int32_t day) { return day > kFarDay || day < -kFarDay ? -1 : day; }
 
-int weekday(int32_t day) { return static_cast<int>(toolkit::val(toolkit::WEEKDAYTEXT(day, 0))); }
+int weekday(int32_t day) { return static_cast<int>(core::val(core::WEEKDAYTEXT(day, 0))); }
 
 // The Sunday that ends the week of day.
 int32_t week_sunday(int32_t day) {
@@ -49,7 +52,7 @@ void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
   }
   for (int j = 2; j <= kWeeks; ++j) s.wkend[j] = s.wkend[j - 1] + 7;
   for (int j = 1; j <= kWeeks; ++j) {
-    s.wkdate[j] = toolkit::DATETEXT(s.wkend[j], 0);
+    s.wkdate[j] = core::DATETEXT(s.wkend[j], 0);
     toolkit::DATEFORM(tk, s.wkdate[j], "ymd");
   }
 }
@@ -59,24 +62,26 @@ void weeks_from_records(PlotSeries& s) {
   int32_t p = 1;
   for (int j = 1; j <= kWeeks; ++j) {
     const int32_t first_day = s.wkend[j] - 6;
+    const PlotDay* weighed = nullptr;  // the week's last weighed day, read into the week once
     for (int32_t i = p; i <= n; ++i) {
       const PlotDay& r = s.days[static_cast<std::size_t>(i)];
       if (r.rday > s.wkend[j]) break;
       if (r.rday >= first_day) {
-        if (!r.wt.empty()) s.wkwt[j] = r.wt;
+        if (datafiles::weight_of_field(r.wt)) weighed = &r;
         p = i + 1;
       }
     }
+    if (weighed != nullptr) s.wkwt[j] = weighed->wt;
   }
 }
 
 void build_weekly_range(PlotSeries& s, int16_t kgflag) {
   for (int j = 1; j <= s.nweeks; ++j) {
     if (kgflag == 1) {
-      if (toolkit::val(s.wkwt[j]) > 0) s.wkwtkg[j] = kilogram_value(s.wkwt[j]);
-      update_weekly_range(s.wk, toolkit::val(s.wkwtkg[j]));
+      if (s.wkwt[j].value_or_zero() > 0) s.wkwtkg[j] = kilogram_value(s.wkwt[j].text);
+      update_weekly_range(s.wk, s.wkwtkg[j].value_or_zero());
     } else {
-      update_weekly_range(s.wk, toolkit::val(s.wkwt[j]));
+      update_weekly_range(s.wk, s.wkwt[j].value_or_zero());
     }
   }
 }
@@ -84,7 +89,7 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
 void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
                          int32_t anchor_day) {
   anchor_week_grid(tk, s, anchor_day);
-  merge_weekly_file(tk, username, s);
+  merge_weekly_file(username, s);
   weeks_from_records(s);
   write_weekly_file(tk, username, s);
 }

@@ -6,9 +6,10 @@
 
 #include <map>
 
-#include "tests/scratch_dir.h"
+#include "core/date_library.h"
 #include "tests/headless_rig.h"
-#include "toolkit/date_library.h"
+#include "tests/scratch_dir.h"
+#include "toolkit/date_form.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/weekly_data_file.h"
 
@@ -25,7 +26,7 @@ PlotSeries with_records(toolkit::Context& tk, const std::vector<std::pair<std::s
     PlotRecord r;
     r.rdate = date;
     toolkit::DATEFORM(tk, r.rdate, "mdy");
-    r.rday = toolkit::DATESERIAL(r.rdate);
+    r.rday = core::DATESERIAL(r.rdate);
     r.wt = wt;
     add_record(s, r);
   }
@@ -64,7 +65,7 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
     EXPECT_EQ(s.wkdate[1], c.first_sunday) << c.what;
     EXPECT_EQ(s.wkdate[100], c.last_sunday) << c.what;
     EXPECT_EQ(s.wkend[100] - s.wkend[1], 693) << c.what;
-    EXPECT_EQ(toolkit::WEEKDAYTEXT(s.wkend[1], 0), "7") << c.what;
+    EXPECT_EQ(core::WEEKDAYTEXT(s.wkend[1], 0), "7") << c.what;
     EXPECT_EQ(week_of(s, s.days[static_cast<std::size_t>(s.nrecs)].rday), c.last_record_week) << c.what;
   }
 }
@@ -72,7 +73,7 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
 TEST(WeekGrid, WithoutRecordsItEndsWithTheAnchorDaysWeek) {
   testing_rig::Rig rig;
   PlotSeries s;
-  anchor_week_grid(rig.tk, s, toolkit::DATESERIAL("03/01/95"));
+  anchor_week_grid(rig.tk, s, core::DATESERIAL("03/01/95"));
   EXPECT_EQ(s.wkdate[100], "95/03/05");
   EXPECT_EQ(s.wkdate[1], "93/04/11");
 }
@@ -213,7 +214,7 @@ TEST_F(WeeklyFile, RecordsBeforeAWeekAreSkippedWithoutLosingLaterOnes) {
 TEST_F(WeeklyFile, WithoutRecordsTheFileKeepsTheWeeksUpToTheAnchor) {
   put_lines("ANNE.WDF", {"95/02/19,160", "95/02/26,158"});
   PlotSeries s;
-  build_weekly_series(rig.tk, "ANNE", s, toolkit::DATESERIAL("03/01/95"));
+  build_weekly_series(rig.tk, "ANNE", s, core::DATESERIAL("03/01/95"));
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1993, 4, 11), {{98, "160"}, {99, "158"}}));
   EXPECT_EQ(s.nweeks, 99);
   EXPECT_EQ(s.lastweek, "02/26/95");

@@ -7,10 +7,11 @@ int main(int argc, char** argv) {
   toolkit::Program p;
   p.name = "zelplot";
   p.usage =
-      "Usage: zelplot\n"
+      "Usage: zelplot [-d DIR]\n"
       "\n"
       "The graphs and utilities of ZELMARO. zelmaro starts it with the hand-off file temp1.dat;\n"
-      "started by hand it refuses. Every file lives in the current directory.\n"
+      "started by hand it refuses. Every file lives in the data folder of\n"
+      "zelmaro, which it hands on (-d DIR names it by hand).\n"
       "See zelmaro(1).\n";
   p.body = [](toolkit::Context& tk, platform::ProgramStarter& starter) {
     zelplot::PlotState ps(tk, starter);

@@ -1,6 +1,7 @@
 #include "zmfoods/food_editor.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "datafiles/food_table.h"
@@ -13,16 +14,19 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmfoods/csv_import.h"
-#include "zmfoods/food_form.h"
-#include "zmfoods/food_list.h"
+#include "foodlib/food_form.h"
+#include "foodlib/food_list.h"
+#include "foodlib/food_measures.h"
+#include "foodlib/food_search.h"
+#include "foodlib/food_text.h"
+#include "zmfoods/error_locations.h"
 
 namespace zmfoods {
 
 using namespace toolkit;
+using namespace foodlib;
 
 namespace {
-
-constexpr int kLocReadCsv = 8502;
 
 struct Line {
   char key;
@@ -56,6 +60,7 @@ char menu_choice(Context& tk, int& sel) {
 }
 
 struct Editor {
+  explicit Editor(Companion& c_) : c(c_) {}
   Companion& c;
   std::vector<datafiles::Food> foods;
   bool changed = false;
@@ -65,7 +70,7 @@ struct Editor {
   void put(const datafiles::Food& f, int replacing) {
     const int same = datafiles::find_food(foods, f.name);
     if (same >= 0 && same != replacing) {
-      if (!ask_yes_no(c.tk, "Replace " + foods[static_cast<size_t>(same)].name + "? (Y/N)")) return;
+      if (!ask_yes_no(c.tk, "Replace " + shown(foods[static_cast<size_t>(same)].name) + "? (Y/N)")) return;
       foods.erase(foods.begin() + same);
       if (replacing > same) --replacing;
     }
@@ -76,8 +81,9 @@ struct Editor {
     changed = true;
   }
 
-  void add() {
+  void add(const std::string& name = "") {
     datafiles::Food f;
+    f.name = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
     if (edit_food(c.tk, f, "ADD A FOOD")) put(f, -1);
   }
 
@@ -87,24 +93,59 @@ struct Editor {
   }
 
   void remove(int i) {
-    if (!ask_yes_no(c.tk, "Delete " + foods[static_cast<size_t>(i)].name + "? (Y/N)")) return;
+    if (!ask_yes_no(c.tk, "Delete " + shown(foods[static_cast<size_t>(i)].name) + "? (Y/N)")) return;
     foods.erase(foods.begin() + i);
     at = std::max(0, i - 1);
     changed = true;
   }
 
-  // The list itself, where Enter edits, Ins adds and Del deletes; delete_only: Enter deletes.
+  // The shipped database, read at the first search: shown beside the table, read-only.
+  foodlib::DatabaseShelf shelf{c.food_database};
+  foodlib::FoodSearch search;
+  bool searched = false;
+  std::string typed;  // the list's search, kept while the person works through what it found
+  std::optional<foodlib::SearchHit> on_database;
+
+  // A database food into the table, in a household measure, through the form.
+  void copy(const foodlib::DatabaseFood& d) {
+    datafiles::Food f = foodlib::resolve(d, foodlib::copy_measure(d), 1).food;
+    if (edit_food(c.tk, f, "COPY A FOOD")) put(f, -1);
+  }
+
+  // The list itself, where Enter edits, Ins adds (or copies a database food) and Del deletes;
+  // delete_only: Enter deletes.
   void browse(bool delete_only) {
+    if (!searched) {
+      searched = true;
+      search.set_database(shelf.get());
+    }
+    const foodlib::FoodDatabase* db = shelf.get();
     for (;;) {
-      const ListResult r = pick_food(c.tk, foods, at, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true);
-      if (r.index >= 0) at = r.index;
+      search.set_own(&foods);
+      // The bar opens on the database food it was on, or on the food of the table last worked on.
+      std::optional<foodlib::SearchHit> start = on_database;
+      if (!start && at >= 0 && at < static_cast<int>(foods.size())) start = foodlib::SearchHit{true, at};
+      const ListResult r =
+          pick_food(c.tk, {&foods, db, &search}, delete_only ? "DELETE A FOOD" : "EDIT A FOOD", true, start, typed);
+      typed = r.typed;
+      const bool own = r.hit && r.hit->own;
+      if (own) at = r.hit->index;
+      on_database = r.hit && !own ? r.hit : std::nullopt;
       switch (r.action) {
         case ListAction::kEsc: return;
-        case ListAction::kAdd: add(); break;
-        case ListAction::kDelete: remove(r.index); break;
+        case ListAction::kAdd:
+          if (r.hit && !own) copy(db->foods[static_cast<size_t>(r.hit->index)]);
+          else if (!r.hit) add(r.typed);
+          else add();
+          break;
+        case ListAction::kDelete:
+          if (own) remove(at);
+          else notice(c.tk, "The food database is read-only");
+          break;
         case ListAction::kChosen:
-          if (delete_only) remove(r.index);
-          else edit(r.index);
+          if (!own) notice(c.tk, "Read-only: Ins copies it to your table");
+          else if (delete_only) remove(at);
+          else edit(at);
           break;
       }
     }
@@ -124,7 +165,7 @@ struct Editor {
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     if (name.empty()) return;
     std::vector<std::string> lines;
-    if (!datafiles::read_optional_lines(tk, name, lines, kLocReadCsv)) {
+    if (!datafiles::read_optional_lines(name, lines, loc::kReadCsv)) {
       FILENOTFOUND(tk, name);
       return;
     }
@@ -134,7 +175,7 @@ struct Editor {
       return;
     }
     const ImportReport r = merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) {
-      return ask_yes_no(tk, "Replace " + old.name + "? (Y/N)");
+      return ask_yes_no(tk, "Replace " + shown(old.name) + "? (Y/N)");
     });
     if (r.added + r.replaced > 0) changed = true;
     WOPEN(tk, 9, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 1, 0);
@@ -153,9 +194,9 @@ struct Editor {
 
 void FOODEDITOR(Companion& c) {
   Context& tk = c.tk;
-  Editor ed{c, {}};
-  std::vector<std::string> unread;
-  datafiles::read_food_table(tk, c.username, ed.foods, nullptr, &unread);
+  Editor ed(c);
+  datafiles::KeptLines<std::string> unread;
+  datafiles::read_food_table(c.username, ed.foods, nullptr, &unread);
   WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");

@@ -8,7 +8,7 @@
 #include "datafiles/food_table.h"
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
-#include "zmfoods/companion_test_rig.h"
+#include "foodlib/companion_test_rig.h"
 
 namespace zmfoods {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kX = HeadlessBackend::kExt;
 const Lines kTable = {"Apple,1 medium,95,.5,25,.3,0,2,195,4.4", "Milk 2%,1 cup,122,8,12,5,20,115,342,0"};
 
 TEST(FoodEditor, WithoutTheHandOffFileItSaysItIsStartedByZelmaroAndEnds) {
-  zmfoods_testing::CompanionRig r;
+  foodlib_testing::CompanionRig r;
   r.keys().type("x");
   EXPECT_EQ(r.run(FOODEDITOR), "ended");
   EXPECT_EQ(r.status, 1);
@@ -31,7 +31,7 @@ TEST(FoodEditor, WithoutTheHandOffFileItSaysItIsStartedByZelmaroAndEnds) {
 }
 
 TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
-  zmfoods_testing::CompanionRig r;
+  foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", kTable);
   // Name, serving, then calories typed with a letter and a second point refused, protein, carbohydrate;
@@ -46,8 +46,39 @@ TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
   EXPECT_GE(r.rig.backend.beeps, 3);
 }
 
+TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  r.keys().type("e").type("apple raw skin").key(13);
+  EXPECT_EQ(r.run(FOODEDITOR), "waiting");
+  EXPECT_EQ(r.rig.clock.pauses, std::vector<double>{2});  // Enter on a database food: the read-only notice
+  EXPECT_TRUE(r.shows("Find: apple raw skin"));        // and the list as it was
+
+  foodlib_testing::CompanionRig s;
+  s.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  // Ins on the database food opens the form on its copy; Enter through every field, then save.
+  s.keys().type("e").type("apple raw skin").keys({kX + 82});
+  for (int i = 0; i < 10; ++i) s.keys().key(13);
+  s.keys().type("y").key(27).type("x");
+  EXPECT_EQ(s.run(FOODEDITOR), "started zelmaro");
+
+  // The first household measure a food line holds whole: one cup of slices, 109 g.
+  EXPECT_EQ(read_lines_of("ANN.NDX"),
+            (Lines{kTable[0], "Apples; raw; with skin,1 cup slices,56.68,.283,15.053,.185,0,1.09,116.63,2.616", kTable[1]}));
+
+  foodlib_testing::CompanionRig u;
+  u.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  u.keys().type("e").type("chees xylophone").key(13);
+  EXPECT_EQ(u.run(FOODEDITOR), "waiting");
+  EXPECT_TRUE(u.shows("No food matches \"chees xylophone\" - Ins adds it"));
+  EXPECT_TRUE(u.shows("Enter edit  Ins add or copy  Del delete  Bksp widen  Esc menu"));
+}
+
 TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
-  zmfoods_testing::CompanionRig r;
+  foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", kTable);
   r.keys().type("a").key(27);  // a food with no name cannot be kept: the form closes
@@ -57,19 +88,20 @@ TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
 }
 
 TEST(FoodEditor, FindsByTypingAndDeletesAfterTheQuestion) {
-  zmfoods_testing::CompanionRig r;
+  foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
-  // A damaged line (a word for a number) is not in the list, but the save keeps it as it stands.
+  // A damaged line (a word for a number) is not in the list, but the save keeps it as it stands,
+  // where Apricot, the food it followed, stood.
   const std::string damaged = "Banana,1 medium,one hundred,1.3,27,.4,0,1,422,3.1";
   testing_rig::write_lines("ANN.NDX", {kTable[0], "Apricot,3 fruits,50,1.5,12,.4,0,1,270,2.1", damaged, kTable[1]});
   // D opens the list; "apr" jumps to Apricot; the first question is refused, the second accepted.
   r.keys().type("d").type("apr").key(13).type("n").key(13).type("y").key(27).type("x");
   EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
-  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{damaged, kTable[0], kTable[1]}));
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], damaged, kTable[1]}));
 }
 
 TEST(FoodEditor, EditsFromTheListAndLeavesAnUnchangedTableAlone) {
-  zmfoods_testing::CompanionRig r;
+  foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", {kTable[1], "junk line", kTable[0]});
   // Editing Milk and answering N to the save question changes nothing: the file is not rewritten.
@@ -80,7 +112,7 @@ TEST(FoodEditor, EditsFromTheListAndLeavesAnUnchangedTableAlone) {
   EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[1], "junk line", kTable[0]}));
 
   // Now with a new calorie value and Y.
-  zmfoods_testing::CompanionRig s;
+  foodlib_testing::CompanionRig s;
   s.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", kTable);
   s.keys().type("e").keys({kX + 80}).key(13).key(13).key(13).type("130").key(13);
@@ -92,7 +124,7 @@ TEST(FoodEditor, EditsFromTheListAndLeavesAnUnchangedTableAlone) {
 
 TEST(FoodEditor, ImportsACsvFileAndReportsWhatItDid) {
   for (bool to_the_end : {false, true}) {
-    zmfoods_testing::CompanionRig r;
+    foodlib_testing::CompanionRig r;
     r.handoff("ANN", "03/14/95", 7);
     testing_rig::write_lines("ANN.NDX", kTable);
     testing_rig::write_lines("new.csv", {"Name,Serving,Calories (kcal),Fibre g", "Apple,1 large,116,5.4",
@@ -136,14 +168,16 @@ TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
        "Foods in the table: 2", "DELETE A FOOD"},
   };
   for (const Case& c : cases) {
-    zmfoods_testing::CompanionRig r;
+    foodlib_testing::CompanionRig r;
     r.keys().mouse = true;
     r.handoff("ANN", "03/14/95", 7);
     testing_rig::write_lines("ANN.NDX", kTable);
     c.script(r.keys());
     EXPECT_EQ(r.run(FOODEDITOR), "waiting") << c.what;
     EXPECT_TRUE(r.shows(c.shown)) << c.what;
-    if (c.hidden != nullptr) EXPECT_FALSE(r.shows(c.hidden)) << c.what;
+    if (c.hidden != nullptr) {
+      EXPECT_FALSE(r.shows(c.hidden)) << c.what;
+    }
   }
 }
 
@@ -155,7 +189,7 @@ TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing
     const char* what;
     int sig;
     std::function<void(HeadlessBackend&)> keys;
-    std::function<void(Companion&)> body;
+    std::function<void(foodlib::Companion&)> body;
     Lines table;  // what ANN.NDX holds after
   };
   const Case cases[] = {
@@ -165,14 +199,14 @@ TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing
        [](auto& k) { k.type("d").key(13).type("y").key(27).signal(SIGHUP); }, FOODEDITOR, {kTable[1]}},
       {"nothing changed", SIGTERM, [](auto& k) { k.type("d").signal(SIGTERM); }, FOODEDITOR, kTable},
       {"during the save", SIGTERM, [](auto&) {},
-       [](Companion& c) {
+       [](foodlib::Companion& c) {
          platform::note_ending_signal(SIGTERM);
          datafiles::write_food_table(c.username, {});
        },
        {}},
   };
   for (const Case& c : cases) {
-    zmfoods_testing::CompanionRig r;
+    foodlib_testing::CompanionRig r;
     r.handoff("ANN", "03/14/95", 7);
     testing_rig::write_lines("ANN.NDX", kTable);
     const std::string before = testing_rig::read_bytes("ANN.NDX");
@@ -184,7 +218,9 @@ TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing
     EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
     EXPECT_TRUE(r.starter.started.empty()) << c.what;
     EXPECT_EQ(read_lines_of("ANN.NDX"), c.table) << c.what;
-    if (c.table == kTable) EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), before) << c.what;
+    if (c.table == kTable) {
+      EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), before) << c.what;
+    }
     EXPECT_EQ(testing_rig::files_here(), Lines{"ANN.NDX"}) << c.what;
     platform::forget_ending_signal();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "datafiles/calorie_diary.h"
 #include "platform/signals.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -55,8 +56,8 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
 }  // namespace
 
 std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string& trend) {
-  return "  " + left(screen_date(day.field[kDate]), 8) + right(shown_weight(day.field[kWeight], kgflag), 10) +
-         right(trend, 9) + right(day.field[kSumCals], 11) + right(day.field[kSumExCals], 11) + right(net_calories(day), 11);
+  return "  " + left(screen_date(day.field[kDate]), 8) + right(listed_weight(day.field[kWeight], kgflag), 10) +
+         right(trend, 9) + right(day.field[kSumCals], 11) + right(shown_burned(day.field[kSumExCals]), 11) + right(net_calories(day), 11);
 }
 
 void DAYLIST(Recs& r) {
@@ -68,7 +69,7 @@ void DAYLIST(Recs& r) {
   WPRINT(tk, 1, 1,
          "  " + left("Date", 8) + right(r.kgflag == 1 ? "Weight kg" : "Weight lb", 10) + right("Trend", 9) +
              right("Calories", 11) +
-             right("Exercise", 11) + right("Net", 11));
+             right("Burned", 11) + right("Net", 11));
   WPRINT(tk, 2, 1, "  " + std::string(60, '\xc4'));
 
   // Line i of the bar is display line i - 1, the newest day first.
@@ -83,6 +84,19 @@ void DAYLIST(Recs& r) {
   BarRun run;
   int bar = 0;
   bool changed = false;
+  // The calorie counter's diary, kept true to what is typed here and saved with the days.
+  Diary diary;
+  read_diary(r.handoff.username, diary);
+  bool diary_changed = false;
+  const auto kept = [&](const DailyRecord& before, const DailyRecord& after) {
+    changed = true;
+    if (keep_typed_sums(diary, before, after)) diary_changed = true;
+  };
+  // The record first, so the diary never claims a day the file lacks.
+  const auto save = [&] {
+    if (changed) write_daily_file(r.handoff.username, r.file);
+    if (diary_changed) write_diary(r.handoff.username, diary);
+  };
   // A signal ends the list as X does: the changed list is saved.
   try {
     for (;;) {
@@ -99,7 +113,8 @@ void DAYLIST(Recs& r) {
                                             : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
       if ((kc == keys::kEnter || kc == 'E') && count > 0) {
         DailyRecord& day = records[record_of(r, bar)];
-        if (DAYSCREEN(r, day)) changed = true;
+        const DailyRecord before = day;
+        if (DAYSCREEN(r, day, day_has_entries(diary, day.field[kDate]))) kept(before, day);
       } else if (kc == 'A') {
         std::string date = r.handoff.today;
         if (!choose_date(tk, "Date of the day to add", date)) continue;
@@ -109,11 +124,12 @@ void DAYLIST(Recs& r) {
         DailyRecord day;
         if (at >= 0) day = records[static_cast<std::size_t>(at)];
         else day.field[kDate] = stored_date;
-        if (!DAYSCREEN(r, day)) {
+        const DailyRecord before = day;
+        if (!DAYSCREEN(r, day, day_has_entries(diary, stored_date))) {
           if (at >= 0) bar = line_of(r, at);
           continue;
         }
-        changed = true;
+        kept(before, day);
         if (at >= 0) {
           records[static_cast<std::size_t>(at)] = day;
           bar = line_of(r, at);
@@ -123,6 +139,9 @@ void DAYLIST(Recs& r) {
       } else if (kc == 'D' && count > 0) {
         const std::size_t index = record_of(r, bar);
         if (yes_no(tk, "Delete the day " + screen_date(records[index].field[kDate]) + "? (Y/N)")) {
+          // Its foods and exercise go in the same save, or the counter would bring the day back.
+          const int32_t n = record_day(records[index]);
+          if (n >= 0 && remove_diary_days(diary, n, n)) diary_changed = true;
           records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
           changed = true;
         }
@@ -131,10 +150,10 @@ void DAYLIST(Recs& r) {
       }
     }
   } catch (const platform::EndingSignal&) {
-    if (changed) write_daily_file(tk, r.handoff.username, r.file);
+    save();
     throw;
   }
-  if (changed) write_daily_file(tk, r.handoff.username, r.file);
+  save();
   WCLOSE(tk);
 }
 

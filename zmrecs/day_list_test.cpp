@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "core/date_library.h"
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/recs_test_rig.h"
 
@@ -25,9 +25,9 @@ constexpr int kFirstListRow = 6;  // screen row of the newest day shown
 // ANNE's file with n days from 01/01/95, weight falling a pound a day from 200.
 void days_file(int n) {
   std::vector<std::string> lines{"Z3.0,M,C,200,95/01/01,F,64, 130, 1800"};
-  const int32_t first = toolkit::DATESERIAL("01/01/95");
+  const int32_t first = core::DATESERIAL("01/01/95");
   for (int i = 0; i < n; ++i)
-    lines.push_back(record(datafiles::file_date(toolkit::DATETEXT(first + i, 0)), std::to_string(200 - i),
+    lines.push_back(record(datafiles::file_date(core::DATETEXT(first + i, 0)), std::to_string(200 - i),
                            {"-100", "2000"}));
   testing_rig::write_lines("ANNE.ZMR", lines);
 }
@@ -39,7 +39,7 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   t.keys().keys({X + keys::kEnd});
   EXPECT_EQ(t.run(), "waiting");
   // The oldest day is at the bottom of the window with the bar on it; the newest has scrolled away.
-  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000       -100       1900"),
+  EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000        100       1900"),
             std::string::npos);
   EXPECT_EQ(t.rig.attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
   EXPECT_FALSE(t.shows("02/09/95"));
@@ -110,9 +110,10 @@ TEST(DayList, ADateThatHasARecordOpensItAndDatesStepWithPlusAndMinus) {
 TEST(DayList, EditsAndDeletesTheHighlightedDay) {
   RecsRig t;
   t.handoff(2);
+  // Lines that are no record stay where they stood, the one after the deleted day too.
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "182", {"-100", "2000"}),
-                                        record("95/03/02", "181", {"-100", "2100"}),
-                                        record("95/03/03", "180", {"-100", "2200"})});
+                                        record("95/03/02", "181", {"-100", "2100"}), "on holiday",
+                                        record("95/03/03", "180", {"-100", "2200"}), "home again"});
   // Edit 03/02: calories over-typed, exercise cleared then 300 burned; delete 03/03 (y), keep 03/01 (n).
   t.keys().keys({X + keys::kDown}).type("e").keys({X + keys::kDown, 13, X + keys::kCtrlEnd}).type("1999");
   t.keys().keys({13, 13, X + keys::kCtrlEnd}).type("300").key(13).type("x");
@@ -120,8 +121,54 @@ TEST(DayList, EditsAndDeletesTheHighlightedDay) {
   EXPECT_EQ(t.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("ANNE.ZMR"), (std::vector<std::string>{"Z3.0,,,,,,,,",
                                                                   record("95/03/01", "182", {"-100", "2000"}),
-                                                                  record("95/03/02", "181", {"-300", "1999"})}));
-  EXPECT_EQ(read_lines_of("temp.dat").size(), 4u);  // the version before this save
+                                                                  record("95/03/02", "181", {"-300", "1999"}),
+                                                                  "on holiday", "home again"}));
+  EXPECT_EQ(read_lines_of("temp.dat").size(), 6u);  // the version before this save
+}
+
+// The counter's diary stays true to what R saves: typed sums become an entry, a changed sum of a
+// counted day moves that entry by the difference, a deleted day's entries go.
+TEST(DayList, SavedDaysKeepTheCountersDiaryTrueToTheirSums) {
+  const std::string apple = "Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  const std::string counted = record("95/03/02", "181", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"});
+  const std::string typed = record("95/03/01", "182", {"-100", "2000"});
+  const auto start = [&](RecsRig& t) {
+    t.handoff(2);
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", typed, counted});
+    testing_rig::write_lines("ANNE.CAL", {"F,95/03/02,1," + apple});
+  };
+  RecsRig look;
+  start(look);
+  look.keys().type("e");
+  EXPECT_EQ(look.run(), "waiting");
+  EXPECT_TRUE(look.shows("Counted foods stay; a sum you change goes"));
+
+  struct Case {
+    const char* name;
+    std::vector<int> keys;  // from the list, newest day (03/02) first
+    std::vector<std::string> file, diary;
+  } cases[] = {
+      {"calories of a counted day typed as 200",
+       {'e', X + keys::kDown, 13, X + keys::kCtrlEnd, '2', '0', '0', 13, 'x'},
+       {typed, record("95/03/02", "181", {"0", "200", ".5", "25", ".3", "0", "2", "195", "4.4"})},
+       {"F,95/03/02,1," + apple, "Q,95/03/02,105,0,0,0,0,0,0,0,Typed in the daily log"}},
+      {"a typed day's weight changed",
+       {X + keys::kDown, 'e', 13, X + keys::kCtrlEnd, '1', '8', '0', 13, 'x'},
+       {record("95/03/01", "180", {"-100", "2000"}), counted},
+       {"X,95/03/01,100", "Q,95/03/01,2000,0,0,0,0,0,0,0,Typed in the daily log", "F,95/03/02,1," + apple}},
+      {"a counted day deleted", {'d', 'y'}, {typed}, {}},
+  };
+  for (const Case& c : cases) {
+    RecsRig t;
+    start(t);
+    t.keys().keys(c.keys).type("x");
+    EXPECT_EQ(t.run(), "started zelmaro") << c.name;
+    std::vector<std::string> file{"Z3.0,,,,,,,,"};
+    file.insert(file.end(), c.file.begin(), c.file.end());
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), file) << c.name;
+    if (c.diary.empty()) EXPECT_FALSE(testing_rig::exists("ANNE.CAL")) << c.name;
+    else EXPECT_EQ(read_lines_of("ANNE.CAL"), c.diary) << c.name;
+  }
 }
 
 TEST(DayList, EscOnTheDayScreenKeepsTheDayAsItWas) {

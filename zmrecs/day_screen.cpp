@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "datafiles/calorie_diary.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -78,7 +79,7 @@ void edit_value(Recs& r, DailyRecord& day, int line) {
 
 }  // namespace
 
-bool DAYSCREEN(Recs& r, DailyRecord& day) {
+bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   Context& tk = r.tk;
   DailyRecord work = day;
   open_screen(tk, screens::kDay);
@@ -88,6 +89,11 @@ bool DAYSCREEN(Recs& r, DailyRecord& day) {
     const char* label = kLines[i].label;
     WPRINT(tk, kFirstRow + i, 3, label != nullptr ? label : (r.kgflag == 1 ? "Weight (kg)" : "Weight (lb)"));
     print_value(tk, i, shown(work, kLines[i].field, r.kgflag));
+  }
+  if (counted) {
+    // A counted day's note takes the place of the line about empty values.
+    WPRINT(tk, 16, 3, "Counted foods stay; a sum you change goes");
+    WPRINT(tk, 17, 3, "to the entry \"" + std::string(kTypedNote) + "\".");
   }
 
   // The bar covers the labels; the values keep their own colour beside it.

@@ -6,6 +6,7 @@
 namespace zmrecs {
 
 // Edits the record in place; true when X kept the changes, false when Esc left it as it was.
-bool DAYSCREEN(Recs& r, datafiles::DailyRecord& day);
+// counted: the calorie counter has entries for the day, which the screen says stay.
+bool DAYSCREEN(Recs& r, datafiles::DailyRecord& day, bool counted = false);
 
 }  // namespace zmrecs

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "datafiles/weight_rule.h"
 
 namespace zmrecs {
 
@@ -15,7 +19,7 @@ using namespace datafiles;
 namespace {
 
 std::string shown(double pounds, int16_t kgflag) {
-  return toolkit::one_decimal(kgflag == 1 ? pounds / datafiles::kPoundsPerKilo : pounds) + (kgflag == 1 ? " kg" : " lb");
+  return core::one_decimal(kgflag == 1 ? pounds / datafiles::kPoundsPerKilo : pounds) + (kgflag == 1 ? " kg" : " lb");
 }
 
 }  // namespace
@@ -25,9 +29,8 @@ std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) {
   weights.reserve(records.size());
   for (const auto& d : records) {
     const int32_t day = record_day(d);
-    if (day < 0 || d.field[kWeight].empty()) continue;
-    const double pounds = toolkit::val(d.field[kWeight]);
-    if (pounds > 0) weights.push_back({day, pounds});
+    if (day < 0) continue;
+    if (const auto pounds = weight_of_field(d.field[kWeight])) weights.push_back({day, *pounds});
   }
   return weight_trend(std::move(weights));
 }
@@ -35,7 +38,7 @@ std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) {
 double header_goal_pounds(const std::string& header) {
   UserData u;
   apply_header_line(header, u);
-  const double goal = toolkit::val(u.goalwt);
+  const double goal = core::val(u.goalwt);
   return goal > 0 ? goal : 0;
 }
 
@@ -46,7 +49,7 @@ std::string trend_text(const std::vector<TrendDay>& trend, const DailyRecord& da
   const auto at = std::lower_bound(trend.begin(), trend.end(), n,
                                    [](const TrendDay& t, int32_t d) { return t.day < d; });
   if (at == trend.end() || at->day != n) return "";
-  return toolkit::one_decimal(kgflag == 1 ? at->trend / datafiles::kPoundsPerKilo : at->trend);
+  return core::one_decimal(kgflag == 1 ? at->trend / datafiles::kPoundsPerKilo : at->trend);
 }
 
 std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, int32_t first, int32_t last,
@@ -60,18 +63,18 @@ std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, i
   if (range.empty()) return {"Trend: no weighed days in this range"};
 
   std::vector<std::string> lines;
-  std::string line = "Trend: " + shown(range.front().trend, kgflag) + " on " + toolkit::DATETEXT(range.front().day, 0);
-  if (range.size() > 1) line += " to " + shown(range.back().trend, kgflag) + " on " + toolkit::DATETEXT(range.back().day, 0);
+  std::string line = "Trend: " + shown(range.front().trend, kgflag) + " on " + core::DATETEXT(range.front().day, 0);
+  if (range.size() > 1) line += " to " + shown(range.back().trend, kgflag) + " on " + core::DATETEXT(range.back().day, 0);
   lines.push_back(line);
 
   const TrendSummary s = summarize_trend(range, goal_pounds, kgflag == 1);
   if (s.has_rate) {
-    lines.push_back("Weekly rate: " + toolkit::one_decimal(s.weekly_rate) + (kgflag == 1 ? " kg" : " lb") +
-                    "   Daily balance: " + toolkit::CLEANSTR(toolkit::number_text(toolkit::round_even(s.daily_balance)), 2) + " calories");
+    lines.push_back("Weekly rate: " + core::one_decimal(s.weekly_rate) + (kgflag == 1 ? " kg" : " lb") +
+                    "   Daily balance: " + core::CLEANSTR(core::number_text(core::round_even(s.daily_balance)), 2) + " calories");
   } else {
     lines.push_back("Weekly rate: not enough days yet");
   }
-  lines.push_back(s.has_goal_date ? "Goal date: " + toolkit::DATETEXT(s.goal_day, 0) : "No goal date: " + s.no_goal_date);
+  lines.push_back(s.has_goal_date ? "Goal date: " + core::DATETEXT(s.goal_day, 0) : "No goal date: " + s.no_goal_date);
   return lines;
 }
 

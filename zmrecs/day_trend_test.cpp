@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "zmrecs/day_list.h"
+#include "zmrecs/range_sums.h"
 
 namespace zmrecs {
 namespace {
@@ -19,7 +21,7 @@ std::vector<datafiles::TrendDay> worked(int32_t start) {
 }
 
 TEST(DayTrend, RangeLinesGiveTheTrendRateBalanceAndGoalDate) {
-  const int32_t first = toolkit::DATESERIAL("03/01/95"), last = first + 6;
+  const int32_t first = core::DATESERIAL("03/01/95"), last = first + 6;
   const auto trend = worked(first);
   struct Case {
     const char* name;
@@ -48,6 +50,35 @@ TEST(DayTrend, RangeLinesGiveTheTrendRateBalanceAndGoalDate) {
       {"before the first weight", first - 9, first - 1, 180, 0, {"Trend: no weighed days in this range"}},
   };
   for (const Case& c : cases) EXPECT_EQ(range_trend_lines(trend, c.from, c.to, c.goal, c.kgflag), c.lines) << c.name;
+}
+
+// One rule for weights: empty at 0 or below, impossible above 1,500 lb or not finite. Neither is
+// taken by the trend or the sums; the list shows an impossible one as it stands, marked.
+TEST(DayTrend, ImpossibleWeightsCountAsEmptyAndTheListMarksThem) {
+  struct Case {
+    std::string weight;
+    std::string listed;
+    bool counted;
+  } cases[] = {
+      {"180", "180", true},        {"1500", "1500", true},       {"1500.5", "1500.5!", false},
+      {"99999999", "99999999!", false}, {"1e308", "1e308!", false}, {"1e999", "1e999!", false},
+      {"0", "0", false},           {"-3", "-3", false},          {"", "", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<datafiles::DailyRecord> days(3);
+    const char* dates[] = {"95/03/01", "95/03/02", "95/03/03"};
+    for (int i = 0; i < 3; ++i) days[static_cast<size_t>(i)].field[datafiles::kDate] = dates[i];
+    days[0].field[datafiles::kWeight] = "181";
+    days[1].field[datafiles::kWeight] = c.weight;
+    days[2].field[datafiles::kWeight] = "182";
+    const size_t weighed = c.counted ? 3 : 2;
+    EXPECT_EQ(records_trend(days).size(), weighed) << c.weight;
+    EXPECT_EQ(sum_days(days).weighed, static_cast<int>(weighed)) << c.weight;
+    const std::string line = list_line(days[1], 0, "");
+    EXPECT_EQ(line.substr(10, 10), std::string(10 - c.listed.size(), ' ') + c.listed) << c.weight;
+    if (!c.counted && !c.listed.empty() && c.listed.back() == '!')
+      EXPECT_EQ(list_line(days[1], 1, "").substr(10, 10), line.substr(10, 10)) << "kilograms " << c.weight;
+  }
 }
 
 TEST(DayTrend, TheGoalComesFromTheHeader) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 
 namespace zmrecs {
 
@@ -14,24 +14,30 @@ using datafiles::kWeight;
 std::string one_decimal(double value) {
   // Printed with one place: the 16 digits of the number form would show 85.4 as 85.40000000000001.
   // A typed 24.25 becomes 24.3: halves go away from zero before the figure is written.
-  return toolkit::decimal_figure(std::round(value * 10) / 10, 1);
+  return core::decimal_figure(std::round(value * 10) / 10, 1);
 }
 
 std::string shown_weight(const std::string& pounds, int16_t kgflag) {
   if (pounds.empty()) return "";
-  if (kgflag != 1) return pounds;
-  std::string kg = toolkit::number_text(toolkit::val(pounds) / 2.2);
-  toolkit::ROUND1(kg);
-  return toolkit::CLEANSTR(kg, 2);
+  // An impossible weight is no figure to convert: it is shown as it stands, to be mended.
+  if (kgflag != 1 || datafiles::impossible_weight_field(pounds)) return pounds;
+  std::string kg = core::number_text(core::val(pounds) / 2.2);
+  core::ROUND1(kg);
+  return core::CLEANSTR(kg, 2);
+}
+
+std::string listed_weight(const std::string& pounds, int16_t kgflag) {
+  if (!datafiles::impossible_weight_field(pounds)) return shown_weight(pounds, kgflag);
+  return core::CLEANSTR(pounds, 2).substr(0, 9) + "!";
 }
 
 std::string shown_burned(const std::string& stored) {
   if (stored.empty()) return "";
-  return one_decimal(std::fabs(toolkit::val(stored)));
+  return one_decimal(std::fabs(core::val(stored)));
 }
 
 bool number_entry(const std::string& text) {
-  const std::string t = toolkit::CLEANSTR(text, 2);
+  const std::string t = core::CLEANSTR(text, 2);
   if (text.find_first_not_of(" 0123456789.") != std::string::npos) return false;
   // Blanks may only surround the number, not split it.
   const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
@@ -42,16 +48,16 @@ bool number_entry(const std::string& text) {
 
 Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::string& stored) {
   if (!number_entry(typed)) return Entry::kNotANumber;
-  const std::string t = toolkit::CLEANSTR(typed, 2);
+  const std::string t = core::CLEANSTR(typed, 2);
   if (t.empty()) {
     stored.clear();
     return Entry::kTaken;
   }
-  double v = toolkit::val(t);
+  double v = core::val(t);
   if (field == kWeight) {
     if (kgflag == 1) v *= 2.2;
     v = std::round(v * 10) / 10;
-    if (v <= 0 || v > kMostPounds) return Entry::kOutOfRange;
+    if (!datafiles::usable_weight(v)) return Entry::kOutOfRange;
     stored = one_decimal(v);
     return Entry::kTaken;
   }
@@ -62,7 +68,7 @@ Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::str
 
 std::string net_calories(const datafiles::DailyRecord& r) {
   if (r.field[kSumCals].empty() && r.field[kSumExCals].empty()) return "";
-  return one_decimal(toolkit::val(r.field[kSumCals]) + toolkit::val(r.field[kSumExCals]));
+  return one_decimal(core::val(r.field[kSumCals]) + core::val(r.field[kSumExCals]));
 }
 
 }  // namespace zmrecs

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "datafiles/user_data_file.h"
+#include "datafiles/weight_rule.h"
 
 namespace zmrecs {
 
-constexpr double kMostPounds = 1500;  // a heavier weight is a typing slip, and would stretch every chart
+using datafiles::kMostPounds;  // a heavier weight is a typing slip, and would stretch every chart
 constexpr double kMostDailySum = 99999;
 
 // A value rounded to one decimal, as text without blanks ("172.4", "2150", ".5", "-300").
 std::string one_decimal(double value);
 // A stored weight (pounds) as shown: pounds as stored, or kilograms with one decimal.
 std::string shown_weight(const std::string& pounds, int16_t kgflag);
+// A stored weight as the daily list and the report show it: as shown_weight, or, when the weight
+// is impossible and counts as empty, the stored text itself marked "!" (cut to fit 10 columns).
+std::string listed_weight(const std::string& pounds, int16_t kgflag);
 // Exercise calories are stored negative; the day screen shows the calories burned.
 std::string shown_burned(const std::string& stored);
 // Digits with at most one decimal point (blanks around are allowed); an empty entry is accepted.

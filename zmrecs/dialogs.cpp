@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -15,6 +15,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 

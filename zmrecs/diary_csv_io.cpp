@@ -93,7 +93,7 @@ void write_diary_csv(Recs& r) {
   const char* home = std::getenv("HOME");
   if (name.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') name = std::string(home) + name.substr(1);
   Diary diary;
-  read_diary(tk, r.handoff.username, diary);
+  read_diary(r.handoff.username, diary);
   const std::vector<std::string> lines = diary_csv_lines(diary, r.file.records);
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
@@ -105,7 +105,7 @@ void write_diary_csv(Recs& r) {
 void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
   toolkit::Context& tk = r.tk;
   Diary diary;
-  read_diary(tk, r.handoff.username, diary);
+  read_diary(r.handoff.username, diary);
   std::vector<DailyRecord> records = r.file.records;
   const DiaryRestore result = restore_diary(diary, records, csv);
   const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
@@ -125,7 +125,7 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
   // The diary first: a data file whose sums no entry explains is what a failed second write would leave.
   write_diary(r.handoff.username, diary);
   r.file.records = std::move(records);
-  write_daily_file(tk, r.handoff.username, r.file);
+  write_daily_file(r.handoff.username, r.file);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
+#include "core/date_library.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/error_locations.h"
@@ -22,6 +23,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 using namespace datafiles;
 
 namespace {
@@ -75,10 +77,10 @@ void delete_days(Recs& r) {
   platform::check_writable(data_file_name(r.handoff.username), loc::kCheckDelete);
   platform::check_writable(diary_name(r.handoff.username), loc::kCheckDelete);
   remove_days(r.file.records, first, last);
-  write_daily_file(r.tk, r.handoff.username, r.file);
+  write_daily_file(r.handoff.username, r.file);
   // The foods counted on those days go too, or the calorie counter would still show the deleted days.
   Diary diary;
-  if (read_diary(r.tk, r.handoff.username, diary) && remove_diary_days(diary, first, last))
+  if (read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last))
     write_diary(r.handoff.username, diary);
   message(r.tk, {plural(n) + " deleted."});
 }
@@ -94,22 +96,31 @@ void copy_days(Recs& r) {
   if (!user_name_acceptable(other)) return message(tk, {other + " cannot be a user name."});
   if (other == UCASE(r.handoff.username)) return message(tk, {"The days are already " + other + "'s."});
   DailyFile theirs;
-  if (!file_found(tk, data_file_name(other)) || !read_daily_file(tk, other, theirs))
+  if (!file_found(tk, data_file_name(other)) || !read_daily_file(other, theirs))
     return message(tk, {"There is no user " + other + "."});
 
   std::string from, to;
   if (!choose_range(r, "Copy", from, to)) return;
   const auto days = days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to));
   if (days.empty()) return message(tk, {"There are no daily data from " + from + " to " + to + "."});
+  // Their counter's diary is kept true to the sums their days now have, as every save of a day does.
+  Diary their_diary;
+  read_diary(other, their_diary);
+  bool diary_changed = false;
   std::size_t copied = 0;
   for (const auto& d : days) {
-    if (find_day(theirs.records, d.field[kDate]) >= 0 &&
-        !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
+    const int at = find_day(theirs.records, d.field[kDate]);
+    if (at >= 0 && !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
       continue;
+    DailyRecord before;
+    before.field[kDate] = d.field[kDate];
+    if (at >= 0) before = theirs.records[static_cast<std::size_t>(at)];
     put_day(theirs.records, d);
+    if (keep_typed_sums(their_diary, before, d)) diary_changed = true;
     ++copied;
   }
-  if (copied > 0) write_daily_file(tk, other, theirs);
+  if (copied > 0) write_daily_file(other, theirs);
+  if (diary_changed) write_diary(other, their_diary);
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
 

@@ -136,9 +136,16 @@ TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {
   RecsRig replace;
   start(replace);
   testing_rig::write_lines("BOB.ZMR", bob);
+  const std::string apple = "F,95/03/02,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4";
+  testing_rig::write_lines("BOB.CAL", {apple});
   replace.keys().type("o").type("bob").key(13).key(13).type("--").key(13).type("y ").type("x");
   EXPECT_EQ(replace.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"), (Lines{bob[0], anne[1], anne[2], anne[3], bob[2]}));
+  // Bob's counter shows the copied sums: typed entries, his apple kept and the difference beside it.
+  EXPECT_EQ(read_lines_of("BOB.CAL"),
+            (Lines{"X,95/03/01,100", "Q,95/03/01,2000,80,0,0,0,0,0,0,Typed in the daily log", "X,95/03/02,200", apple,
+                   "Q,95/03/02,2005,89.5,0,0,0,0,0,0,Typed in the daily log",
+                   "Q,95/03/03,1900,70,0,0,0,0,0,0,Typed in the daily log"}));
 }
 
 TEST(FileMenu, CopyRefusesAUserWithoutAFileAndTheUserThemself) {
@@ -178,7 +185,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     const Lines report = read_lines_of("ANNE.PRT");
     ASSERT_EQ(report.size(), 11u);
     EXPECT_EQ(report[0], "ZELMARO daily data of ANNE, 03/01/95 to 03/05/95");
-    EXPECT_EQ(report[4], "03/01/95    182   2000   -100   1900    80");
+    EXPECT_EQ(report[4], "03/01/95    182   2000    100   1900    80");
     EXPECT_EQ(report[5].substr(0, 15), "03/02/95       ");
     EXPECT_EQ(report[10], "Days: 5");
   }
@@ -193,7 +200,7 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("From 03/02/95 to 03/05/95"));
   EXPECT_TRUE(t.shows("Days counted: 4"));
   EXPECT_TRUE(t.shows("Calories eaten                8000              2000"));
-  EXPECT_TRUE(t.shows("Exercise calories             -600              -150"));
+  EXPECT_TRUE(t.shows("Calories burned                600               150"));
   EXPECT_TRUE(t.shows("Protein (g)                    320                80"));
   EXPECT_TRUE(t.shows("Fibre (g)                        0                 0"));
   EXPECT_TRUE(t.shows("Weight change: -1.5 lb"));

@@ -105,7 +105,7 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shown, "No food sums were imported."});
   Diary diary;
-  read_diary(tk, r.handoff.username, diary);
+  read_diary(r.handoff.username, diary);
   std::vector<DailyRecord> merged = r.file.records;
   FoodImportResult result = merge_food_sums(merged, diary, csv, false);
   if (result.kept > 0) {
@@ -126,7 +126,7 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   r.file.records = std::move(merged);
-  write_daily_file(tk, r.handoff.username, r.file);
+  write_daily_file(r.handoff.username, r.file);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "core/date_library.h"
+#include "core/text_services.h"
 #include "datafiles/daily_records.h"
 #include "platform/files.h"
-#include "toolkit/date_library.h"
-#include "toolkit/text_services.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/error_locations.h"
@@ -30,13 +30,13 @@ std::string right(const std::string& text, std::size_t width) {
 std::vector<std::string> report_lines(const std::string& username, const std::string& from, const std::string& to,
                                       const std::vector<DailyRecord>& days, int16_t kgflag) {
   std::vector<std::string> out{"ZELMARO daily data of " + username + ", " + from + " to " + to, ""};
-  out.push_back("  Date   Weight   Cals  ExCal    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
+  out.push_back("  Date   Weight   Cals Burned    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
   out.push_back(std::string(kgflag == 1 ? "           (kg)" : "           (lb)") +
                 "                      (g)   (g)   (g)  (mg)   (mg)   (mg)   (g)");
   for (const auto& d : days) {
     std::string line = (screen_date(d.field[kDate]) + "        ").substr(0, 8);
-    line += " " + right(shown_weight(d.field[kWeight], kgflag), 6);
-    line += " " + right(d.field[kSumCals], 6) + " " + right(d.field[kSumExCals], 6) + " " + right(net_calories(d), 6);
+    line += " " + right(listed_weight(d.field[kWeight], kgflag), 6);
+    line += " " + right(d.field[kSumCals], 6) + " " + right(shown_burned(d.field[kSumExCals]), 6) + " " + right(net_calories(d), 6);
     const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
     for (int f : rest) line += " " + right(d.field[f], 5);
     line += " " + right(d.field[kSumNa], 6) + " " + right(d.field[kSumPot], 6) + " " + right(d.field[kSumFib], 5);
@@ -75,7 +75,7 @@ bool run_spooler(const std::string& program, const std::string& file) {
 
 void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
-  const auto days = days_in_range(r.file.records, toolkit::DATESERIAL(from), toolkit::DATESERIAL(to));
+  const auto days = days_in_range(r.file.records, core::DATESERIAL(from), core::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
   const bool written = platform::write_derived_file(
       name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
@@ -85,7 +85,7 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   // A read-only report is kept as it is; printing it would print an older report.
   if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only."});
   const std::string spooler = find_program(r.lp_paths);
-  const bool no_printer = toolkit::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
+  const bool no_printer = core::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
   if (no_printer || spooler.empty()) {
     // A chosen printer that cannot be reached is said, or the person waits for a page that never comes.
     std::vector<std::string> lines{"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk};

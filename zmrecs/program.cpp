@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <new>
 
+#include "core/fatal_error.h"
+#include "core/number_text.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
-#include "toolkit/program_entry.h"
-#include "toolkit/fatal_error.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "toolkit/program_entry.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_list.h"
@@ -20,6 +20,7 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -31,21 +32,21 @@ enum class Way { kToShell, kToMain, kHandBack };
 Way run_choice(Recs& r) {
   Context& tk = r.tk;
   datafiles::Handoff& h = r.handoff;
-  const datafiles::NameRead got = datafiles::peek_handoff_lines(tk, h);
+  const datafiles::NameRead got = datafiles::peek_handoff_lines(h);
   if (got == datafiles::NameRead::kMissing) {
     called_by_refusal(tk, "zmrecs");
     return Way::kToShell;
   }
-  datafiles::choose_colour_set(tk, h.display);
+  toolkit::load_display_set(tk, datafiles::is_monochrome_display(h.display));
   // The main program meets the same hand-off file, left as it is, and deals with the name itself.
   if (got == datafiles::NameRead::kNameRefused || h.username.empty()) {
     message(tk, {"Invalid user name in temp1.dat"});
     return Way::kToMain;
   }
   MOUSECHECK(tk);
-  datafiles::read_mouse_pause_at_start(tk);
-  r.kgflag = datafiles::read_kgflag(tk);
-  datafiles::read_daily_file(tk, h.username, r.file);
+  datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
+  r.kgflag = datafiles::read_kgflag();
+  datafiles::read_daily_file(h.username, r.file);
   if (val(h.returncode) == 6) FILEMENU(r);
   else DAYLIST(r);
   return Way::kHandBack;
@@ -79,7 +80,7 @@ int run_zmrecs(Recs& r) {
   } catch (const platform::EndingSignal&) {
     // Ended from outside, not by starting the main program: the screen saved what it saves on Esc, and
     // nothing may be left that makes the main program's next start look like a return from here.
-    datafiles::remove_scratch_files(r.tk, r.handoff.username);
+    datafiles::remove_scratch_files(r.handoff.username);
     return 1;
   }
   if (way == Way::kToShell) return 1;

@@ -83,7 +83,9 @@ TEST(ZmrecsProgram, ASignalSavesTheChangedListRemovesTheScratchFilesAndHandsNoth
       std::vector<std::string> want{kHeader};
       want.insert(want.end(), c.days.begin(), c.days.end());
       EXPECT_EQ(testing_rig::read_lines_of("ANNE.ZMR"), want) << c.what;
-      if (c.days == kDays) EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"), before) << c.what;
+      if (c.days == kDays) {
+        EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"), before) << c.what;
+      }
       // The save's copy of the old file (temp.dat) is a scratch file too.
       EXPECT_EQ(testing_rig::files_here(), std::vector<std::string>{"ANNE.ZMR"}) << c.what;
     }

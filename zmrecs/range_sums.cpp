@@ -1,9 +1,11 @@
 #include "zmrecs/range_sums.h"
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_trend.h"
@@ -13,11 +15,12 @@
 namespace zmrecs {
 
 using namespace toolkit;
+using namespace core;
 using namespace datafiles;
 
 const std::array<SumLine, 9> kSumLines = {{
     {kSumCals, "Calories eaten"},
-    {kSumExCals, "Exercise calories"},
+    {kSumExCals, "Calories burned"},
     {kSumPro, "Protein (g)"},
     {kSumCrb, "Carbohydrate (g)"},
     {kSumFat, "Fat (g)"},
@@ -41,7 +44,7 @@ RangeSums sum_days(const std::vector<DailyRecord>& days) {
   s.days = static_cast<int>(days.size());
   for (const auto& d : days) {
     for (const auto& line : kSumLines) s.total[line.field] += val(d.field[line.field]);
-    if (d.field[kWeight].empty()) continue;
+    if (!weight_of_field(d.field[kWeight])) continue;
     if (s.weighed++ == 0) s.first_weight = d.field[kWeight], s.first_date = screen_date(d.field[kDate]);
     s.last_weight = d.field[kWeight];
     s.last_date = screen_date(d.field[kDate]);
@@ -67,7 +70,8 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   WPRINT(tk, 4, 3, std::string(20, ' ') + right("Total", 14) + right("Daily average", 18));
   int row = 5;
   for (const auto& line : kSumLines) {
-    const double total = s.total[line.field];
+    // Exercise is stored negative and shown, as everywhere in these programs, as calories burned.
+    const double total = line.field == kSumExCals ? -s.total[line.field] : s.total[line.field];
     const std::string average = s.days > 0 ? one_decimal(total / s.days) : "";
     WPRINT(tk, row++, 3, (std::string(line.label) + std::string(20, ' ')).substr(0, 20) +
                              right(one_decimal(total), 14) + right(average, 18));

@@ -6,15 +6,15 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
-#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
@@ -27,6 +27,7 @@ namespace zmrecs {
 
 using namespace datafiles;
 using namespace toolkit;
+using namespace core;
 
 namespace {
 
@@ -143,7 +144,8 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       continue;
     }
     std::string& weight = records[found->second].field[kWeight];
-    if (weight.empty()) {
+    // An impossible weight counts as none: the file's weight takes its place without a question.
+    if (!weight_of_field(weight)) {
       weight = stored;
       ++out.added;
     } else if (val(weight) == val(stored)) {
@@ -217,7 +219,7 @@ void import_weights(Recs& r) {
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   r.file.records = std::move(merged);
-  write_daily_file(tk, r.handoff.username, r.file);
+  write_daily_file(r.handoff.username, r.file);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

@@ -199,5 +199,17 @@ TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
   }
 }
 
+TEST(WeightImport, ADayWithAnImpossibleWeightTakesTheFilesWithoutAQuestion) {
+  std::vector<datafiles::DailyRecord> days{datafiles::split_record(record("95/03/01", "99999999"))};
+  const datafiles::WeightCsv csv = datafiles::parse_weight_csv("date,weight lb\n1995-03-01,181\n1995-03-02,1e308\n");
+  const ImportResult r = merge_weights(days, csv, datafiles::WeightUnit::kPounds, false);
+  EXPECT_EQ(r.added, 1);
+  EXPECT_EQ(r.kept, 0);
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].field[datafiles::kWeight], "181");
+  ASSERT_EQ(r.skipped.size(), 1u);
+  EXPECT_EQ(r.skipped[0].reason, "weight out of range");
+}
+
 }  // namespace
 }  // namespace zmrecs

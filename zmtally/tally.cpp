@@ -1,26 +1,34 @@
 #include "zmtally/tally.h"
+#include "zmtally/error_locations.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
 
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "datafiles/weight_rule.h"
+#include "datafiles/weight_trend.h"
 #include "platform/files.h"
 #include "platform/signals.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
-#include "toolkit/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
 #include "toolkit/window_stack.h"
-#include "zmfoods/food_form.h"
-#include "zmfoods/food_list.h"
+#include "foodlib/food_form.h"
+#include "foodlib/food_list.h"
+#include "foodlib/food_text.h"
+#include "foodlib/measure_list.h"
+#include "platform/utf8_text.h"
 
 namespace zmtally {
 
 using namespace toolkit;
+using namespace core;
 using datafiles::DailyRecord;
 
 namespace {
@@ -28,9 +36,7 @@ namespace {
 constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
-constexpr int kLocCheckDataFile = 8521;  // the day's save: may the data file be written
-constexpr int kLocCheckDiary = 8522;     // the day's save: may the diary be written
-constexpr double kMaxPounds = 999;
+constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -57,7 +63,7 @@ struct DayScreen {
   std::string ymd;
   bool had_entries = false;
   bool changed = false;
-  bool diary_changed = false;
+  bool diary_changed = false;  // also when sums typed in the daily log became the day's entry
   std::string weight;  // pounds, as the record holds it
   int sel = 0;
   int top = 0;
@@ -66,9 +72,12 @@ struct DayScreen {
   Context& tk() { return t.c.tk; }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
 
+  // An impossible weight counts as none; it is shown as it stands, marked, until it is typed over.
+  bool weight_impossible() const { return datafiles::impossible_weight_field(weight); }
   std::string weight_shown() const {
+    if (weight_impossible()) return weight.substr(0, 9) + "!";
     if (weight.empty() || t.c.kgflag != 1) return weight;
-    return decimal_figure(val(weight) / 2.2, 1);
+    return decimal_figure(val(weight) / datafiles::kPoundsPerKilo, 1);
   }
 
   void draw() {
@@ -90,29 +99,27 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(datafiles::value_text(d.servings), 8) + "  " + pad(d.food.name, 31) + pad(d.food.serving, 21) +
+        line = right(d.quick ? "" : datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
+               foodlib::shown(d.food.serving, 20) + " " +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
       }
       WPRINT(k, kFirstEntry + i, 2, pad(line, 72));
     }
+    // Entries past the window are said, or the first ones of a long day would look lost.
+    WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 36));
 
-    const int idx = datafiles::find_day(t.data.records, ymd);
-    const bool typed = !datafiles::day_has_entries(t.diary, ymd) && idx >= 0 &&
-                       datafiles::has_sums(t.data.records[static_cast<size_t>(idx)]);
+    // A day's sums are the sums of its entries, those typed in the daily log among them.
     std::array<std::string, datafiles::kFoodValues> shown;
-    std::string exercise;
-    if (typed) {
-      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = CLEANSTR(r.field[datafiles::kSumCals + v], 2);
-      exercise = CLEANSTR(r.field[datafiles::kSumExCals], 2);
-    } else {
-      const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
-      for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
-      exercise = decimal_figure(-s.exercise, 1);
-    }
-    WPRINT(k, 13, 2, pad(typed ? "Typed sums from the daily records; adding an entry recounts the day." : "", 72));
+    const datafiles::DaySums s = datafiles::day_sums(t.diary, ymd);
+    for (int v = 0; v < datafiles::kFoodValues; ++v) shown[static_cast<size_t>(v)] = decimal_figure(s.food[static_cast<size_t>(v)], 1);
+    const std::string exercise = decimal_figure(s.exercise, 1);
+    // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
+    const size_t unread = t.diary.kept.size();
+    WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
+                                                  datafiles::diary_name(t.c.username) + " could not be read; kept as " +
+                                                  (unread == 1 ? "it stands." : "they stand."), 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -123,9 +130,9 @@ struct DayScreen {
     WPRINT(k, 14, 2, pad(labels, 72));
     WPRINT(k, 15, 2, pad(values, 72));
     WPRINT(k, 16, 2, pad(limits, 72));
-    const double net = val(shown[datafiles::kCalories]) + val(exercise);
+    const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
-    WPRINT(k, 17, 2, pad("Exercise calories: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
+    WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
     WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
   }
@@ -133,35 +140,104 @@ struct DayScreen {
   // The screen row of entry line i.
   int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
 
-  void add_food() {
-    Context& k = tk();
-    if (t.foods.empty()) {
-      zmfoods::notice(k, "The food table is empty: add foods with T");
-      return;
-    }
-    const zmfoods::ListResult r = zmfoods::pick_food(k, t.foods, t.last_pick, "PICK A FOOD", false);
-    if (r.action != zmfoods::ListAction::kChosen) return;
-    t.last_pick = r.index;
-    const datafiles::Food& f = t.foods[static_cast<size_t>(r.index)];
-    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
-    WTITLE(k, 2, "[ SERVINGS ]");
-    WCENTER(k, 1, f.name);
-    WCENTER(k, 2, f.serving);
-    WPRINT(k, 3, 12, "Servings:");
-    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
-    COLOR(k, k.fcolor[8], k.bcolor[2]);
-    std::string s = "1";
-    const bool ok = zmfoods::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
-                                          datafiles::kMaxServings, s);
-    WCLOSE(k);
-    if (!ok || val(s) <= 0) return;
+  void add_entry(const datafiles::Food& f, double servings) {
     datafiles::DiaryEntry e;
     e.date = ymd;
-    e.servings = val(s);
+    e.servings = servings;
     e.food = f;
     t.diary.foods.push_back(e);
     sel = static_cast<int>(entries().size()) - 1;
     changed = diary_changed = true;
+  }
+
+  // A food of the person's table: how many servings.
+  void count_own(const datafiles::Food& f) {
+    Context& k = tk();
+    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, "[ SERVINGS ]");
+    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
+    WCENTER(k, 2, foodlib::shown(f.serving));
+    WPRINT(k, 3, 12, "Servings:");
+    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    std::string s = "1";
+    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
+                                          datafiles::kMaxServings, s);
+    WCLOSE(k);
+    if (!ok || val(s) <= 0) return;
+    add_entry(f, val(s));
+  }
+
+  // The measure and amount this food was last counted in, from the diary.
+  std::optional<foodlib::LastUse> last_use(const std::string& name) const {
+    // Compared as the diary's line holds names.
+    const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
+    for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
+      if (datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
+        return foodlib::LastUse{it->food.serving, it->servings};
+    return std::nullopt;
+  }
+
+  // Ins on the list: a new food of the person's own, named as typed, into the table and the day.
+  void add_new_food(const std::string& typed) {
+    Context& k = tk();
+    datafiles::Food f;
+    f.name = datafiles::clean_food_text(typed, datafiles::kFoodNameLength);
+    if (!foodlib::edit_food(k, f, "ADD A FOOD")) return;
+    std::vector<datafiles::Food> table;
+    datafiles::KeptLines<std::string> unread;
+    datafiles::read_food_table(t.c.username, table, nullptr, &unread);
+    const int same = datafiles::find_food(table, f.name);
+    if (same >= 0 && !foodlib::ask_yes_no(k, "Replace " + foodlib::shown(table[static_cast<size_t>(same)].name) + "? (Y/N)"))
+      return;
+    if (same >= 0) table[static_cast<size_t>(same)] = f;
+    else table.push_back(f);
+    datafiles::write_food_table(t.c.username, table, nullptr, unread);
+    datafiles::sort_foods(table);
+    t.foods = table;
+    count_own(f);
+  }
+
+  void add_food() {
+    Context& k = tk();
+    // The database is read at the first search; without it the person's own table still works,
+    // and the person is told once where it was looked for.
+    if (!t.database_looked_for) {
+      t.database_looked_for = true;
+      t.search.set_database(t.shelf.get());
+      if (!t.shelf.found()) {
+        WOPEN(k, 9, 3, 6, 76, ATTR(k.fcolor[6], k.bcolor[3]), 2, 1, 1);
+        const std::string note = foodlib::shown(t.shelf.missing_note());
+        for (int i = 0; i < 2 && static_cast<size_t>(i * 72) < note.size(); ++i) WPRINT(k, 1 + i, 2, note.substr(static_cast<size_t>(i * 72), 72));
+        WPRINT(k, 3, 2, "Only your own foods are shown.");
+        WTITLE(k, 5, "[ press any key to continue ]");
+        hide_cursor_home(k);
+        wait_ordinary_key(k);
+        WCLOSE(k);
+      }
+    }
+    const foodlib::FoodDatabase* db = t.shelf.get();
+    if (t.foods.empty() && db == nullptr) {
+      foodlib::notice(k, "The food table is empty: add foods with T");
+      return;
+    }
+    t.search.set_own(&t.foods);
+    t.search.set_recent(foodlib::recent_counts(t.diary, ymd));
+    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search}, "PICK A FOOD", false, t.last_pick);
+    if (r.action == foodlib::ListAction::kAdd) {
+      add_new_food(r.typed);
+      return;
+    }
+    if (r.action != foodlib::ListAction::kChosen || !r.hit) return;
+    t.last_pick = r.hit;
+    if (r.hit->own) {
+      count_own(t.foods[static_cast<size_t>(r.hit->index)]);
+      return;
+    }
+    const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
+    foodlib::Resolved got;
+    if (!foodlib::choose_amount(k, f, last_use(platform::utf8_prefix(f.name, datafiles::kFoodNameLength)), got)) return;
+    add_entry(got.food, got.servings);
   }
 
   void change_servings() {
@@ -169,10 +245,11 @@ struct DayScreen {
     if (e.empty()) return;
     Context& k = tk();
     datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(sel)]];
+    if (d.quick) return;  // values without a food have no servings
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
-    if (!zmfoods::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
     changed = diary_changed = true;
   }
@@ -185,26 +262,35 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // A number typed over a value on the screen's row.
-  bool ask_number(int row, int col, int width, double max, std::string& text) {
+  // A value asked in a window of its own, after its prompt; the first digit typed replaces the value shown.
+  bool ask_number(const std::string& title, const std::string& prompt, double max, std::string& text) {
     Context& k = tk();
+    WOPEN(k, 10, 18, 5, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, title);
+    WPRINT(k, 2, 3, prompt);
+    WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    return zmfoods::enter_number(k, k.win.row[k.win.level] + row, k.win.col[k.win.level] + col, width, max, text);
+    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 2,
+                                          k.win.col[k.win.level] + 4 + static_cast<int>(prompt.size()), 7, max, text);
+    WCLOSE(k);
+    return ok;
   }
 
   void enter_weight() {
-    std::string w = weight_shown();
+    std::string w = weight_impossible() ? "" : weight_shown();
     const bool kg = t.c.kgflag == 1;
-    if (!ask_number(1, 54, 6, kg ? kMaxPounds / 2.2 : kMaxPounds, w)) return;
+    if (!ask_number("[ WEIGHT ]", kg ? "Weight (kg):" : "Weight (lb):",
+                    kg ? datafiles::kMostPounds / datafiles::kPoundsPerKilo : datafiles::kMostPounds, w))
+      return;
     const double v = val(w);
     // The data file holds pounds whatever the screen shows.
-    weight = v <= 0 ? "" : kg ? decimal_figure(v * 2.2, 1) : datafiles::value_text(v);
+    weight = v <= 0 ? "" : kg ? decimal_figure(v * datafiles::kPoundsPerKilo, 1) : datafiles::value_text(v);
     changed = true;
   }
 
   void enter_exercise() {
     std::string x = datafiles::value_text(datafiles::day_exercise(t.diary, ymd));
-    if (!ask_number(17, 21, 6, datafiles::kMaxExercise, x)) return;
+    if (!ask_number("[ EXERCISE ]", "Exercise: calories burned", datafiles::kMaxExercise, x)) return;
     datafiles::set_exercise(t.diary, ymd, val(x));
     changed = diary_changed = true;
   }
@@ -213,12 +299,12 @@ struct DayScreen {
   void leave() {
     if (!changed) return;
     // Either file refused refuses the day before anything is written, so a save is never half made.
-    platform::check_writable(datafiles::data_file_name(t.c.username), kLocCheckDataFile);
-    if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), kLocCheckDiary);
+    platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
+    if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
       datafiles::put_day(t.data.records, r);
-      datafiles::write_daily_file(tk(), t.c.username, t.data);
+      datafiles::write_daily_file(t.c.username, t.data);
     }
     if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
@@ -242,12 +328,12 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
   return true;
 }
 
-void TALLY(zmfoods::Companion& c) {
+void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
-  datafiles::read_daily_file(tk, c.username, t.data);
-  datafiles::read_diary(tk, c.username, t.diary);
-  datafiles::read_food_table(tk, c.username, t.foods);
+  datafiles::read_daily_file(c.username, t.data);
+  datafiles::read_diary(c.username, t.diary);
+  datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
 
   WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
@@ -255,10 +341,16 @@ void TALLY(zmfoods::Companion& c) {
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
-    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     const int idx = datafiles::find_day(t.data.records, d.ymd);
-    if (idx >= 0) d.weight = CLEANSTR(t.data.records[static_cast<size_t>(idx)].field[datafiles::kWeight], 2);
-    datafiles::read_limits_file(tk, c.username, d.lmt);
+    if (idx >= 0) {
+      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
+      d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
+      // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
+      if (!datafiles::day_has_entries(t.diary, d.ymd))
+        d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
+    }
+    d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
+    datafiles::read_limits_file(c.username, d.lmt);
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);
     list.top += kFirstEntry - 1;
@@ -304,7 +396,7 @@ void TALLY(zmfoods::Companion& c) {
           case 'D': d.remove_entry(); break;
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
-          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(tk, c.username, d.lmt); break;
+          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(c.username, d.lmt); break;
           case '+': step = 1; break;
           case '-': step = 2; break;
           case 'X': quit = true; break;
@@ -325,10 +417,10 @@ void TALLY(zmfoods::Companion& c) {
   WCLOSE(tk);
 }
 
-void LIMITSSCREEN(zmfoods::Companion& c) {
+void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
-  datafiles::read_limits_file(tk, c.username, lmt);
+  datafiles::read_limits_file(c.username, lmt);
   static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
                                                        "Carbohydrate g", "Fat g",         "Cholesterol mg",
                                                        "Sodium mg",  "Potassium mg",     "Fibre g"};
@@ -344,10 +436,10 @@ void LIMITSSCREEN(zmfoods::Companion& c) {
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
   for (int n = 1; n <= datafiles::kLimits; ++n) {
-    zmfoods::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
+    foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
   }
-  const bool save = zmfoods::ask_yes_no(tk, "Save these limits? (Y/N)");
+  const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
   if (save) datafiles::write_limits_file(c.username, lmt);
 }

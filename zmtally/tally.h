@@ -1,6 +1,7 @@
 #pragma once
 // The calorie counter: a day's weight, what was eaten and the exercise burned, counted into the
 // day's record of the user data file; and the daily limits the charts draw.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,29 +9,35 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
 #include "datafiles/limits_file.h"
-#include "zmfoods/companion.h"
+#include "foodlib/companion.h"
+#include "foodlib/food_search.h"
 
 namespace zmtally {
 
 struct Tally {
-  explicit Tally(zmfoods::Companion& c_) : c(c_) {}
-  zmfoods::Companion& c;
+  explicit Tally(foodlib::Companion& c_) : c(c_) {}
+  foodlib::Companion& c;
   datafiles::DailyFile data;
   datafiles::Diary diary;
   std::vector<datafiles::Food> foods;
   std::string day;    // mm/dd/yy of the day on screen
-  int last_pick = 0;  // the food list opens where the last food was picked
+  std::optional<foodlib::SearchHit> last_pick;  // the food list opens where the last food was picked
+  // Read at the first search, not at start-up.
+  foodlib::DatabaseShelf shelf{c.food_database};
+  foodlib::FoodSearch search;
+  bool database_looked_for = false;
 };
 
 // The day's record as it stands after the day was worked on: sums from the diary when the day has
-// entries or had them when it was opened; sums typed elsewhere are kept for a day without entries.
+// entries (sums typed in the daily log among them) or had them when it was opened; a day without
+// entries keeps the sums it has.
 // False when there is nothing to keep (no record before and no weight and no entries now).
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight,
                 datafiles::DailyRecord& r);
 
 // Runs the counter from the hand-off's today until X or Esc.
-void TALLY(zmfoods::Companion& c);
+void TALLY(foodlib::Companion& c);
 // The limits screen: the eight daily limits, written to the limits file when the person saves.
-void LIMITSSCREEN(zmfoods::Companion& c);
+void LIMITSSCREEN(foodlib::Companion& c);
 
 }  // namespace zmtally

@@ -12,7 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
 #include "zelplot/plot_series.h"
-#include "zmfoods/companion_test_rig.h"
+#include "foodlib/companion_test_rig.h"
 
 namespace zmtally {
 namespace {
@@ -37,7 +37,7 @@ std::string rec(const std::string& date, const std::string& wt, std::vector<std:
 // A typed day before today, as the daily-records program leaves it.
 const std::string kTyped = rec("95/03/13", "182", {"-100", "1800", "", "", "", "", "", "", ""});
 
-struct TallyRig : zmfoods_testing::CompanionRig {
+struct TallyRig : foodlib_testing::CompanionRig {
   TallyRig() {
     handoff("BOB", "03/14/95", 4);
     testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped});
@@ -51,7 +51,6 @@ struct TallyRig : zmfoods_testing::CompanionRig {
 
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
-  const std::string old_file = read_bytes("BOB.ZMR");
   r.add("m", "1.5");
   r.add("a", ".5");
   r.add("m", "1");
@@ -61,17 +60,19 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_TRUE(r.shows("Milk 2%"));
   // The running totals on screen: 1.5 milk + .5 apple, as counted by hand.
   EXPECT_TRUE(r.shows("           230.5    12.2    30.5     7.7      30   173.5   610.5     2.2"));
-  EXPECT_TRUE(r.shows("Exercise calories: -250"));
+  EXPECT_TRUE(r.shows("Calories burned: 250"));
   EXPECT_TRUE(r.shows("Net calories: -19.5"));
 
   TallyRig s;
+  testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, "a line that is no record"});
+  const std::string old_file = read_bytes("BOB.ZMR");
   s.add("m", "1.5");
   s.add("a", ".5");
   s.add("m", "1");
   s.keys().type("d").type("e").type("250").key(13).type("w").type("181").key(13).type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
-            (Lines{kHeader, kTyped,
+            (Lines{kHeader, kTyped, "a line that is no record",
                    rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
@@ -109,34 +110,48 @@ TEST(Tally, TheDayShowsTheWeekdayOfTheCalendarItNames) {
   }
 }
 
-TEST(Tally, ADayTypedInTheDailyRecordsIsShownWithANoteAndLeftAlone) {
+// Sums typed in the daily log are the day's entry "Typed in the daily log": shown, added to, and
+// saved with the day, never dropped.
+TEST(Tally, SumsTypedInTheDailyLogBecomeAnEntryThatNewEntriesAddTo) {
+  const std::string typed = "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log";
   TallyRig r;
   const std::string old_file = read_bytes("BOB.ZMR");
   r.keys().type("-");
   EXPECT_EQ(r.run(TALLY), "waiting");
   EXPECT_TRUE(r.shows("Date: 03/13/95"));
-  EXPECT_TRUE(r.shows("Typed sums from the daily records"));
+  EXPECT_TRUE(r.shows("Typed in the daily log"));
   EXPECT_TRUE(r.shows("            1800"));
-  EXPECT_TRUE(r.shows("Exercise calories: -100"));
+  EXPECT_TRUE(r.shows("Calories burned: 100"));
 
-  // Looking, and changing only the weight, keeps the typed sums.
+  // Looking changes nothing: neither file is written.
   TallyRig s;
   s.keys().type("-+-").type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
-  EXPECT_FALSE(testing_rig::exists("temp.dat"));
-  TallyRig t;
-  t.keys().type("-w").type("180").key(13).type("x");
-  EXPECT_EQ(t.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""}));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
 
-  // Adding an entry counts the day anew.
-  TallyRig u;
-  u.keys().type("-");
-  u.add("a", "1");
-  u.keys().type("x");
-  EXPECT_EQ(u.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.ZMR")[1], rec("95/03/13", "182", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"}));
+  struct Case {
+    const char* name;
+    std::function<void(TallyRig&)> keys;
+    std::string record;
+    Lines diary;
+  } cases[] = {
+      {"the weight changed", [](TallyRig& t) { t.keys().type("-w").type("180").key(13); },
+       rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,100", typed}},
+      {"an apple added", [](TallyRig& t) { t.keys().type("-"); t.add("a", "1"); },
+       rec("95/03/13", "182", {"-100", "1895", ".5", "25", ".3", "0", "2", "195", "4.4"}),
+       {"X,95/03/13,100", typed, "F,95/03/13,1," + kTable[0]}},
+      {"more exercise", [](TallyRig& t) { t.keys().type("-e").type("250").key(13); },
+       rec("95/03/13", "182", {"-250", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,250", typed}},
+  };
+  for (const Case& c : cases) {
+    TallyRig t;
+    c.keys(t);
+    t.keys().type("x");
+    EXPECT_EQ(t.run(TALLY), "started zelmaro") << c.name;
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.name;
+    EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.name;
+  }
 }
 
 TEST(Tally, WeightInKilogramsIsStoredInPounds) {
@@ -147,15 +162,174 @@ TEST(Tally, WeightInKilogramsIsStoredInPounds) {
   EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "181.5"));
 }
 
+TEST(Tally, AnImpossibleWeightIsShownMarkedAndTheFirstDigitReplacesIt) {
+  for (const std::string units : {"lb", "kg"}) {
+    const auto files = [&] {
+      if (units == "kg") testing_rig::write_lines("cgs.dat", {"x"});
+      testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "1e308")});
+    };
+    TallyRig r;
+    files();
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows("Weight: 1e308!")) << units;
+    TallyRig s;
+    files();
+    s.keys().type("w").type("80").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", units == "kg" ? "176" : "80")) << units;
+  }
+}
+
+TEST(Tally, WeightAndExerciseAskAfterTheirPromptAndTheFirstDigitReplacesTheValue) {
+  struct Case {
+    const char* key;
+    const char* prompt;
+    std::string record;  // the day after the value, typed after a stray letter
+  } cases[] = {
+      {"w", "Weight (lb):", rec("95/03/14", "150", {"-200", "0", "0", "0", "0", "0", "0", "0", "0"})},
+      {"e", "Exercise: calories burned", rec("95/03/14", "182", {"-150", "0", "0", "0", "0", "0", "0", "0", "0"})},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    r.keys().type(c.key);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows(c.prompt)) << c.key;
+    TallyRig s;
+    testing_rig::write_lines("BOB.ZMR", {kHeader, rec("95/03/14", "182")});
+    testing_rig::write_lines("BOB.CAL", {"X,95/03/14,200"});
+    s.keys().type(c.key).type("q150").key(13).type("x");
+    EXPECT_EQ(s.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.ZMR")[1], c.record) << c.key;
+  }
+}
+
+TEST(Tally, ALongDaySaysWhatIsAboveAndBelowTheEntriesShown) {
+  Lines diary;
+  for (int i = 0; i < 11; ++i) diary.push_back("F,95/03/14," + std::to_string(i + 1) + "," + kTable[0]);
+  const auto look = [&](const std::vector<int>& keys, bool above, bool below) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", diary);
+    r.keys().keys(keys);
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_EQ(r.shows("more above"), above) << keys.size();
+    EXPECT_EQ(r.shows("more below"), below) << keys.size();
+  };
+  look({}, false, true);
+  look({kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80, kX + 80}, true, true);
+  look({kX + 79}, true, false);
+}
+
+TEST(Tally, ACutOffDiaryLineIsSaidAndKeptAfterTheEntryItFollowed) {
+  const std::string apple = "F,95/03/14,1," + kTable[0], cut_off = "F,95/03/14,1,Milk 2%,1 cup,12";
+  TallyRig r;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("1 line of BOB.CAL could not be read; kept as it stands."));
+  TallyRig s;
+  testing_rig::write_bytes("BOB.CAL", apple + "\r\n" + cut_off);
+  s.add("m", "2");
+  s.keys().type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,2," + kTable[1]}));
+}
+
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
   TallyRig r;
+  r.c.food_database = {"/nonexistent/usda_sr28.txt"};
   testing_rig::write_lines("BOB.NDX", {});
   const std::string old_file = read_bytes("BOB.ZMR");
   r.keys().type("a");
   EXPECT_EQ(r.run(TALLY), "waiting");
-  EXPECT_FALSE(r.shows("PICK A FOOD"));
-  EXPECT_EQ(r.rig.clock.pauses, std::vector<double>{2});  // the notice was up for its two seconds
+  // Without the database the counter says once where it looked, then works with the table alone.
+  EXPECT_TRUE(r.shows("No food database in /nonexistent/usda_sr28.txt"));
+  EXPECT_TRUE(r.shows("Only your own foods are shown."));
+
+  TallyRig s;
+  s.c.food_database = {"/nonexistent/usda_sr28.txt"};
+  testing_rig::write_lines("BOB.NDX", {});
+  s.keys().type("a").key(' ').type("a");
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_FALSE(s.shows("PICK A FOOD"));
+  EXPECT_EQ(s.rig.clock.pauses, (std::vector<double>{2, 2}));  // the empty-table notice twice, the note once
   EXPECT_EQ(read_bytes("BOB.ZMR"), old_file);
+}
+
+TEST(Tally, ADatabaseFoodIsCountedInItsMeasureAndTheDiaryKeepsWhatWasCounted) {
+  TallyRig r;
+  r.keys().type("a").type("apple raw skin").key(13).type("medium").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Amount of 1 medium (3\" dia): 1"));
+
+  TallyRig s;
+  // A, the words, Enter, the measure, Enter, Enter: one medium apple.
+  s.keys().type("a").type("apple raw skin").key(13).type("medium").key(13).key(13).type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.ZMR"),
+            (Lines{kHeader, kTyped, rec("95/03/14", "", {"0", "94.6", ".5", "25.1", ".3", "0", "1.8", "194.7", "4.4"})}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"),
+            (Lines{"F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
+
+  // The next time the measure last used comes first, with its amount.
+  TallyRig u;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/14,1.5,Apples; raw; with skin,1 large (3-1/4\" dia),115.96,0,0,0,0,0,0,0"});
+  u.keys().type("a").type("apple raw skin").key(13).key(13);
+  EXPECT_EQ(u.run(TALLY), "waiting");
+  EXPECT_TRUE(u.shows("Amount of 1 large (3-1/4\" dia): 1.5"));
+}
+
+TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
+  TallyRig r;
+  r.keys().type("a");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("PICK A FOOD"));
+  EXPECT_TRUE(r.shows("8791 of 8791"));  // the two own foods and the database
+
+  TallyRig s;
+  s.keys().type("a").type("milk 2");
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("Find: milk 2"));
+  EXPECT_TRUE(s.shows("Your own food   122 cal per 1 cup"));  // the table's own food first
+
+  TallyRig u;
+  u.keys().type("a").type("turkeyx").key(13).key(13).key(8).key(13);
+  EXPECT_EQ(u.run(TALLY), "waiting");
+  // Enter on a search that found nothing chose nothing; Backspace widened it again.
+  EXPECT_FALSE(u.shows("No food matches"));
+  EXPECT_TRUE(u.shows("HOW MUCH"));
+  EXPECT_TRUE(u.shows("Turkey and gravy, frozen"));  // the first food "turkey" finds
+
+  TallyRig w;
+  w.keys().type("a").type("turkeyx").key(13);
+  EXPECT_EQ(w.run(TALLY), "waiting");
+  EXPECT_TRUE(w.shows("No food matches \"turkeyx\" - Ins adds it"));
+  EXPECT_TRUE(w.shows("0 of 8791"));
+  EXPECT_TRUE(w.shows("Enter choose  Ins new food  Bksp widen  Esc back"));
+}
+
+TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.NDX", {"Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,", "Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  r.keys().type("a").type("creme");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  // è and î are cells 0x8A and 0x8C of the code page.
+  EXPECT_TRUE(r.shows("Cr\x8A" "me fra\x8C" "che                  1 tbsp                     52"));
+  TallyRig s;
+  testing_rig::write_lines("BOB.NDX", {"Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
+  s.keys().type("a").type("lodz");  // a letter the code page lacks shows as its base letter
+  EXPECT_EQ(s.run(TALLY), "waiting");
+  EXPECT_TRUE(s.shows("L\xA2" "dz rye bread"));
+}
+
+TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
+  TallyRig r;
+  // The form opens on the name typed; serving, calories, then Enter through the rest and save.
+  r.keys().type("a").type("Zwieback").keys({kX + 82}).key(13).type("2 pieces").key(13).type("60").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").key(13).type("x");  // one serving
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
 }
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
@@ -165,7 +339,7 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30"}));
   zelplot::PlotSeries series;
-  zelplot::read_limits(r.rig.tk, "BOB", series);
+  zelplot::read_limits("BOB", series);
   EXPECT_EQ(series.lmt[1], "-300");
   EXPECT_EQ(series.lmt[2], "60");
   EXPECT_EQ(series.lmt[3], "0");
@@ -237,7 +411,8 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
        {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
       {"the weight of the day before, then the signal in the food list", SIGHUP,
        [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
-       {kHeader, rec("95/03/13", "180", {"-100", "1800", "", "", "", "", "", "", ""})}, {}},
+       {kHeader, rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"})},
+       {"X,95/03/13,100", "Q,95/03/13,1800,0,0,0,0,0,0,0,Typed in the daily log"}},
       {"nothing changed", SIGTERM, [](TallyRig& r) { r.keys().type("-+").signal(SIGTERM); }, {kHeader, kTyped}, {}},
   };
   for (const Case& c : cases) {
@@ -250,7 +425,9 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
     EXPECT_EQ(platform::ending_signal(), c.sig) << c.what;
     EXPECT_TRUE(r.starter.started.empty()) << c.what;
     EXPECT_EQ(read_lines_of("BOB.ZMR"), c.records) << c.what;
-    if (c.records == Lines{kHeader, kTyped}) EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    if (c.records == Lines{kHeader, kTyped}) {
+      EXPECT_EQ(read_bytes("BOB.ZMR"), before) << c.what;
+    }
     Lines left{"BOB.NDX", "BOB.ZMR"};
     if (!c.diary.empty()) {
       EXPECT_EQ(read_lines_of("BOB.CAL"), c.diary) << c.what;
@@ -298,7 +475,7 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     } else {
       EXPECT_EQ(ended, "started zelmaro");
       datafiles::DailyFile f;
-      ASSERT_TRUE(datafiles::read_daily_file(r.rig.tk, "BOB", f));
+      ASSERT_TRUE(datafiles::read_daily_file("BOB", f));
       const int day = datafiles::find_day(f.records, "95/03/14");
       ASSERT_GE(day, 0);
       EXPECT_EQ(f.records[static_cast<size_t>(day)].field[datafiles::kWeight], "160");

@@ -1,0 +1,42 @@
+#pragma once
+// The food list: typed letters narrow it at every keystroke to the foods the search finds (own
+// foods and foods eaten lately first, then the shipped database), Backspace widens it, arrows and
+// pages move the bar; every command is on a key that is not a letter, named on the bottom line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datafiles/food_table.h"
+#include "foodlib/food_database.h"
+#include "foodlib/food_search.h"
+#include "toolkit/context.h"
+
+namespace foodlib {
+
+enum class ListAction { kChosen, kEsc, kAdd, kDelete };
+
+// What the list shows: the person's table, the database (none when it was not found) and the
+// search over both.
+struct FoodSource {
+  const std::vector<datafiles::Food>* own = nullptr;
+  const FoodDatabase* db = nullptr;
+  const FoodSearch* search = nullptr;
+};
+
+struct ListResult {
+  ListAction action = ListAction::kEsc;
+  std::optional<SearchHit> hit;  // the food under the bar; none when nothing matches
+  std::string typed;             // what was typed to find it (UTF-8)
+};
+
+// edit_keys: the editor's list (Enter edits, Ins adds or copies, Del deletes); otherwise the
+// counter's (Enter chooses, Ins adds a new food). start: the food the bar opens on; typed: the
+// search the list opens with.
+ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
+                     std::optional<SearchHit> start = std::nullopt, const std::string& typed = "");
+
+// One list line: name, serving and calories in fixed columns, 60 cells.
+std::string food_list_line(const datafiles::Food& f);
+std::string food_list_line(const DatabaseFood& f);
+
+}  // namespace foodlib

@@ -1,0 +1,25 @@
+#pragma once
+// Choosing how much of a database food: its measures in a list that typed letters narrow (the
+// measure last used for the food first), then the amount, which takes decimals and fractions.
+#include <optional>
+#include <string>
+
+#include "foodlib/food_database.h"
+#include "foodlib/food_measures.h"
+#include "toolkit/context.h"
+
+namespace foodlib {
+
+struct LastUse {
+  std::string measure;  // the label the diary keeps as the serving
+  double amount = 1;
+};
+
+// False on Esc; otherwise out is the food as the diary keeps it.
+bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out);
+
+// The measures of the list in their order, the last one used first; typed words narrow them.
+std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last);
+std::vector<size_t> measures_found(const std::vector<MeasureChoice>& m, const std::string& typed);
+
+}  // namespace foodlib

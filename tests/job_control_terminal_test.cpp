@@ -1,0 +1,131 @@
+// Ctrl+Z, a resize while stopped, and fg in a shell with job control: the screen comes back whole at the
+// new size (or the size notice), the chart too, nothing is left outside the area, and the next key acts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/scratch_dir.h"
+#include "tests/tmux_session.h"
+
+namespace {
+
+using testing_rig::PaneRow;
+using testing_rig::TmuxOptions;
+using testing_rig::TmuxSession;
+
+class JobControlTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    if (access("/bin/bash", X_OK) != 0) GTEST_SKIP() << "no shell with job control";
+    ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program("zelplot")));
+  }
+  // zelmaro started from an interactive shell in a 100 x 40 window, at its main menu; each start in a folder
+  // of its own, since a program ended by closing its window may still be tidying the last one.
+  std::unique_ptr<TmuxSession> start() {
+    const std::filesystem::path folder = dir.path() / std::to_string(++starts);
+    std::filesystem::create_directory(folder);
+    auto put = [&](const std::string& name, const std::string& bytes) {
+      std::ofstream((folder / name).string(), std::ios::binary) << bytes;
+    };
+    put("TEMP1.DAT", "BOB\r\n 11 \r\nEGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+    auto day = [](const char* date, const char* wt) {
+      return std::string("\x01") + date + "\x03" + wt + "\x04\x14\xfe\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+    };
+    put("BOB.ZMR", std::string("Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n") + day("95/03/01", "182") + day("95/03/02", "181"));
+    TmuxOptions o;
+    o.command = {"/bin/bash", "--norc", "--noprofile", "-i"};
+    o.width = 100;
+    o.height = 40;
+    o.directory = folder.string();
+    o.env = {{"ZELMARO_MOUSE", "0"}, {"PS1", "$ "}};
+    auto t = std::make_unique<TmuxSession>(o);
+    t->send_text(TmuxSession::built_program("zelmaro"));
+    t->send_keys({"Enter"});
+    EXPECT_TRUE(t->wait_for("G  Graph your progress")) << t->capture_text();
+    return t;
+  }
+  // Where a text of plain ASCII is on the pane, rows and columns from 0; {-1, -1} when it is not there.
+  static std::pair<int, int> find(TmuxSession& t, const std::string& text) {
+    const std::vector<PaneRow> rows = t.capture_cells();
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        if (testing_rig::glyphs(rows[r], c, text.size()) == text) return {static_cast<int>(r), static_cast<int>(c)};
+    return {-1, -1};
+  }
+  // Polls until text is at (row, col); false on timeout.
+  static bool wait_at(TmuxSession& t, const std::string& text, std::pair<int, int> at) {
+    for (int i = 0; i < 250; ++i) {
+      if (find(t, text) == at) return true;
+      usleep(40000);
+    }
+    return false;
+  }
+  // Every cell outside the area placed for a width x height terminal is blank.
+  static void expect_blank_outside(TmuxSession& t, int width, int height) {
+    const int top = (height - 25) / 2, left = (width - 80) / 2;
+    const std::vector<PaneRow> rows = t.capture_cells();
+    for (int r = 0; r < height && r < static_cast<int>(rows.size()); ++r)
+      for (int c = 0; c < width && c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c) {
+        const bool inside = r >= top && r < top + 25 && c >= left && c < left + 80;
+        if (!inside) ASSERT_EQ(rows[static_cast<size_t>(r)][static_cast<size_t>(c)].glyph, " ") << "row " << r << " col " << c;
+      }
+  }
+  testing_rig::ScratchDir dir;
+  int starts = 0;
+};
+
+TEST_F(JobControlTerminal, ForegroundAgainAfterAResizeRedrawsWhatIsShownAtTheNewSize) {
+  struct Case {
+    const char* name;
+    bool in_chart;
+    const char* marker;  // a text of what is shown before the stop
+  } cases[] = {
+      {"main menu", false, "[** ZELMARO REV 3.03c ** MAIN MENU ]"},
+      {"chart", true, "WEIGHT CHART FOR BOB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto t = start();
+    if (c.in_chart) {
+      t->send_text("g");
+      ASSERT_TRUE(t->wait_for("W  plot daily Weight")) << t->capture_text();
+      t->send_text("w");
+      ASSERT_TRUE(t->wait_for("Last value was 181 lbs")) << t->capture_text();
+    }
+    ASSERT_TRUE(t->wait_for(c.marker)) << t->capture_text();
+    const auto [row, col] = find(*t, c.marker);
+    t->send_keys({"C-z"});
+    ASSERT_TRUE(t->wait_for("Stopped")) << t->capture_text();
+    t->resize(90, 30);
+    t->send_text("fg");
+    t->send_keys({"Enter"});
+    // Centred anew: 7 rows and 10 columns in at 100 x 40, 2 and 5 at 90 x 30.
+    ASSERT_TRUE(wait_at(*t, c.marker, {row - 5, col - 5})) << t->capture_text();
+    EXPECT_EQ(t->capture_text().find("SELECT GRAPHICS PLOT"), std::string::npos) << t->capture_text();
+    expect_blank_outside(*t, 90, 30);
+
+    // One key acts on what is shown: the chart ends, the main menu starts the graphs.
+    t->send_text(c.in_chart ? "x" : "g");
+    EXPECT_TRUE(t->wait_for("[ SELECT GRAPHICS PLOT ]")) << t->capture_text();
+    EXPECT_EQ(t->capture_text().find("WEIGHT CHART FOR BOB"), std::string::npos) << t->capture_text();
+  }
+}
+
+TEST_F(JobControlTerminal, ForegroundInATerminalNowTooSmallShowsTheSizeNotice) {
+  auto t = start();
+  t->send_keys({"C-z"});
+  ASSERT_TRUE(t->wait_for("Stopped")) << t->capture_text();
+  t->resize(80, 24);
+  t->send_text("fg");
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("ZELMARO needs a terminal of at least 80 x 25 (this one is 80 x 24)")) << t->capture_text();
+  EXPECT_EQ(t->capture_text().find("MAIN MENU"), std::string::npos) << t->capture_text();
+  t->resize(80, 25);
+  EXPECT_TRUE(t->wait_for("[** ZELMARO REV 3.03c ** MAIN MENU ]")) << t->capture_text();
+}
+
+}  // namespace

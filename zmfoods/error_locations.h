@@ -1,0 +1,8 @@
+#pragma once
+// Location numbers of the food-table editor's own failing operations, in the 8000 block.
+// A number, once given, never changes or moves to another operation.
+namespace zmfoods::loc {
+
+constexpr int kReadCsv = 8502;      // reading the comma-separated file of an import
+
+}  // namespace zmfoods::loc
