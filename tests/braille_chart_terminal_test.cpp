@@ -44,7 +44,7 @@ std::vector<std::pair<int, std::string>> picture_labels() {
   ps.display = "VGA Color";
   ps.plotno = 1;
   EXPECT_TRUE(zelplot::load_user_data(rig.tk, ps.username, ps.series));
-  zelplot::read_limits(rig.tk, ps.username, ps.series);
+  zelplot::read_limits(ps.username, ps.series);
   zelplot::build_plot_window(ps.series, ps.kgflag);
   rig.backend.keys({13});
   zelplot::draw_graphic_chart(ps, zelplot::ChartFamily::kVga);
@@ -61,7 +61,7 @@ TEST(BrailleChartTerminal, TheDemonstrationUsersWeightChartReadsAllTwentyLabelsI
   for (const char* program : {"zelmaro", "zelplot"})
     ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
   testing_rig::ScratchDir dir;
-  zelmaro::demo::seed_demo(toolkit::DATESERIAL("03/14/26"));
+  zelmaro::demo::seed_demo(core::DATESERIAL("03/14/26"));
   std::ofstream("TEMP1.DAT", std::ios::binary) << "ZELM\r\n 1 \r\nVGA Color\r\n03/14/26\r\nNONE\r\n\r\n3.03c\r\n3\r\n";
   const std::vector<std::pair<int, std::string>> expected = picture_labels();
   ASSERT_EQ(expected.size(), 20u);

@@ -86,7 +86,7 @@ class ChartBraille : public ::testing::Test {
       const std::string ymd = zelplot_testing::ymd(day);
       PlotRecord r;
       r.rdate = ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2);
-      r.rday = toolkit::DATESERIAL(r.rdate);
+      r.rday = core::DATESERIAL(r.rdate);
       std::string* fields[] = {&r.wt,     &r.SumExCals, &r.SumCals, &r.SumPro, &r.SumCrb,
                                &r.SumFat, &r.SumChl,    &r.SumNa,   &r.SumPot, &r.SumFib};
       for (std::size_t i = 0; i < row.size() && i < 10; ++i) *fields[i] = row[i];
@@ -113,7 +113,7 @@ class ChartBraille : public ::testing::Test {
 // Days of single weights.
 std::vector<std::vector<std::string>> weights(const std::vector<int>& w) {
   std::vector<std::vector<std::string>> rows;
-  for (int v : w) rows.push_back({toolkit::number_text(v)});
+  for (int v : w) rows.push_back({core::number_text(v)});
   return rows;
 }
 
@@ -171,8 +171,8 @@ TEST_F(ChartBraille, EveryYLabelIsWholeOnTheRowOfItsTickBeforeThePlotArea) {
       {"exercise over 1,000 calories, CGA", ChartFamily::kCga, 3, {}, 0},
   };
   for (int i = 0; i < 30; ++i) {
-    cases[1].rows.push_back({"170", toolkit::number_text(heavy[i])});
-    cases[2].rows.push_back({"170", "0", "2000", "80", "200", "60", "300", toolkit::number_text(sodium[i])});
+    cases[1].rows.push_back({"170", core::number_text(heavy[i])});
+    cases[2].rows.push_back({"170", "0", "2000", "80", "200", "60", "300", core::number_text(sodium[i])});
     cases[5].rows = cases[2].rows;
     cases[6].rows = cases[1].rows;
   }
@@ -240,7 +240,7 @@ std::pair<int, int> runs_and_gaps(const BrailleGrid& g, int row, int from) {
 TEST_F(ChartBraille, GoalAndLimitLinesStayDashedBesideTheSolidAxis) {
   std::vector<std::vector<std::string>> protein;
   // 80 g on the first day, then 100 .. 119: the data cross the limit only beside the axis.
-  for (int i = 0; i < 30; ++i) protein.push_back({"170", "0", "2000", toolkit::number_text(i == 0 ? 80 : 100 + i % 20)});
+  for (int i = 0; i < 30; ++i) protein.push_back({"170", "0", "2000", core::number_text(i == 0 ? 80 : 100 + i % 20)});
   struct Case {
     const char* what;
     ChartFamily family;
@@ -341,9 +341,9 @@ TEST_F(ChartBraille, MonthAndYearMarksAreWholeUnderTheAxisAndLeaveNoDots) {
   const auto first = zelplot_testing::day_of(2023, 10, 22);
   for (int j = 1; j <= 13; ++j) {
     s.wkdate[j] = zelplot_testing::ymd(first + std::chrono::days{7 * (j - 1)});
-    s.wkwt[j] = toolkit::number_text(170 - j);
+    s.wkwt[j] = core::number_text(170 - j);
     s.nweeks = j;
-    update_weekly_range(s.wk, toolkit::val(s.wkwt[j]));
+    update_weekly_range(s.wk, s.wkwt[j].value_or_zero());
   }
   s.lastweek = "01/14/24";
   days(weights({170}));

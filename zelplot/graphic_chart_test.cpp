@@ -433,17 +433,15 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   for (int row = py(-5); row < fb().height; ++row)
     for (int x = px(1); x < 640; ++x)
       ASSERT_EQ(fb().at(x, row) != 0, ref.framebuffer().at(x, row) != 0) << x << "," << row;
-  // As text for a presenter of text cells: each month whole, and the year once, where it changes.
+  // As text for a presenter that shows text as text: each month whole, and the year once, where it changes.
   auto words = [&](int y) {
     const int row = py(y) / fb().cell_height;
-    std::string line;
-    for (int c = 0; c < fb().text_cols; ++c) {
-      const std::size_t cell = static_cast<std::size_t>(row) * fb().text_cols + c;
-      line += fb().text_cells[cell] ? static_cast<char>(fb().text_chars[cell]) : ' ';
-    }
+    std::vector<std::pair<int, std::string>> found;
+    for (const platform::StrokeText& t : fb().stroke_texts)
+      if (!t.text.empty() && t.y / fb().cell_height == row) found.emplace_back(t.x, t.text);
+    std::sort(found.begin(), found.end());
     std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
+    for (const auto& [x, text] : found) out.push_back(text);
     return out;
   };
   EXPECT_EQ(words(-10), (std::vector<std::string>{"11", "12", "1"}));
