@@ -8,8 +8,8 @@
 #include <charconv>
 #include <map>
 
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
 
 namespace datafiles {
 
@@ -28,7 +28,7 @@ std::string iso_date(const std::string& yymmdd) {
   r.field[kDate] = yymmdd;
   const int32_t n = record_day(r);
   if (n < 0) return "";
-  const std::string us = toolkit::DATETEXT(n, 1);  // mm/dd/yyyy
+  const std::string us = core::DATETEXT(n, 1);  // mm/dd/yyyy
   return us.substr(6, 4) + "-" + us.substr(0, 2) + "-" + us.substr(3, 2);
 }
 
@@ -78,7 +78,7 @@ std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<D
     if (typed && day_entries(diary, r.field[kDate]).empty())
       by_day[n].push_back(line_of("day sums", date, "", "", "", sums));
     // Exercise typed on the day screen, where the counter's diary has none for the day.
-    const double burned = -toolkit::val(r.field[kSumExCals]);
+    const double burned = -core::val(r.field[kSumExCals]);
     if (burned > 0 && day_exercise(diary, r.field[kDate]) <= 0)
       by_day[n].push_back(line_of("exercise", date, "", "calories burned", value_text(burned), none));
   }
@@ -122,7 +122,7 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       continue;
     }
     const int32_t n = csv_date(f[1]);
-    const std::string mmddyy = n < 0 ? "" : toolkit::DATETEXT(n, 0);
+    const std::string mmddyy = n < 0 ? "" : core::DATETEXT(n, 0);
     const std::string date = n < 0 ? "" : file_date(mmddyy);
     if (n < 0) {
       out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[1]).substr(0, 20) + "\""});

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 
 namespace datafiles {
 namespace {
@@ -46,7 +46,7 @@ TEST(NutritionFormats, EachDiaryExportGivesTheSumsOfItsDays) {
     EXPECT_EQ(r->lines_summed, c.summed) << c.file;
     ASSERT_EQ(r->days.size(), c.days.size()) << c.file;
     for (size_t i = 0; i < c.days.size(); ++i) {
-      EXPECT_EQ(r->days[i].day, toolkit::DATESERIAL(c.days[i].first)) << c.file;
+      EXPECT_EQ(r->days[i].day, core::DATESERIAL(c.days[i].first)) << c.file;
       for (int k = 0; k < kNutritionSums; ++k) EXPECT_NEAR(r->days[i].sum[k], c.days[i].second[k], 1e-9) << c.file << " " << k;
     }
     std::vector<std::string> skipped;

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
 
 namespace datafiles {
 namespace {
 
-int32_t day(const char* mmddyyyy) { return toolkit::DATESERIAL(mmddyyyy); }
+int32_t day(const char* mmddyyyy) { return core::DATESERIAL(mmddyyyy); }
 
 std::string sample(const std::string& name) {
   std::ifstream in(std::string(ZEL_EXPORT_SAMPLES) + "/" + name, std::ios::binary);
@@ -103,8 +103,8 @@ TEST(WeightFormats, AppleHealthIsReadAcrossThePiecesOfALargeExport) {
   for (int i = 0; i < 3000; ++i) {
     xml += " <Record type=\"HKQuantityTypeIdentifierHeartRate\" unit=\"count/min\" value=\"61\" startDate=\"x\"/>\n";
     xml += " <Record type=\"HKQuantityTypeIdentifierBodyMass\" unit=\"lb\" value=\"" + std::to_string(150 + i % 50) +
-           "\" startDate=\"" + toolkit::DATETEXT(first + i, 1).substr(6) + "-" + toolkit::DATETEXT(first + i, 1).substr(0, 2) +
-           "-" + toolkit::DATETEXT(first + i, 1).substr(3, 2) + " 07:00:00 +0200\"/>\n";
+           "\" startDate=\"" + core::DATETEXT(first + i, 1).substr(6) + "-" + core::DATETEXT(first + i, 1).substr(0, 2) +
+           "-" + core::DATETEXT(first + i, 1).substr(3, 2) + " 07:00:00 +0200\"/>\n";
   }
   xml += "</HealthData>\n";
   std::istringstream in(xml);

@@ -5,8 +5,8 @@
 
 #include "datafiles/daily_records.h"
 #include "platform/files.h"
-#include "toolkit/number_text.h"
-#include "toolkit/text_services.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/dialogs.h"
@@ -51,7 +51,7 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
         day.field[kWeight] = given->field[kWeight];
         ++out.weights;
         changed = true;
-      } else if (toolkit::val(day.field[kWeight]) != toolkit::val(given->field[kWeight])) {
+      } else if (core::val(day.field[kWeight]) != core::val(given->field[kWeight])) {
         ++out.kept;
       }
     }
@@ -71,7 +71,7 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
           // A day without food entries comes back as its typed sums, as the day screen keeps them.
           if (given != nullptr)
             for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = given->field[f];
-          day.field[kSumExCals] = burned > 0 ? toolkit::CLEANSTR(toolkit::decimal_text(-burned, 1), 2) : "";
+          day.field[kSumExCals] = burned > 0 ? core::CLEANSTR(core::decimal_text(-burned, 1), 2) : "";
         }
         ++out.days;
         changed = true;

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "datafiles/daily_records.h"
-#include "toolkit/date_library.h"
-#include "toolkit/number_text.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/weight_import.h"
@@ -38,7 +38,7 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
   std::unordered_map<std::string, std::size_t> at;
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   for (const DayNutrition& d : csv.days) {
-    const std::string mmddyy = toolkit::DATETEXT(d.day, 0);
+    const std::string mmddyy = core::DATETEXT(d.day, 0);
     if (readable_date(mmddyy) != mmddyy) {
       out.skipped.push_back({d.line, "a date the data file cannot hold"});
       continue;
@@ -64,7 +64,7 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
     }
     DailyRecord& day = records[found->second];
     bool same = true;
-    for (int f = kSumCals; f <= kSumFib; ++f) same = same && toolkit::val(day.field[f]) == toolkit::val(sums.field[f]);
+    for (int f = kSumCals; f <= kSumFib; ++f) same = same && core::val(day.field[f]) == core::val(sums.field[f]);
     if (no_food_sums(day)) {
       ++out.added;
     } else if (same) {

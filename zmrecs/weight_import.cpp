@@ -156,8 +156,8 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     } else {
       ++out.kept;
       out.skipped.push_back({w.line, "the day has a weight already"});
-      out.differing.push_back(mmddyy + "  " + toolkit::one_decimal(val(weight)) + " lb here, " +
-                              toolkit::one_decimal(pounds) + " lb in the file");
+      out.differing.push_back(mmddyy + "  " + core::one_decimal(val(weight)) + " lb here, " +
+                              core::one_decimal(pounds) + " lb in the file");
     }
   }
   std::stable_sort(out.skipped.begin(), out.skipped.end(),
