@@ -22,6 +22,13 @@ constexpr std::size_t kDifferingShown = 3;
 
 std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
 
+// Entries that are foods or quick adds, not the day's typed sums themselves.
+bool has_other_entries(const Diary& d, const std::string& date) {
+  for (std::size_t i : day_entries(d, date))
+    if (!(d.foods[i].quick && d.foods[i].food.name == kTypedNote)) return true;
+  return false;
+}
+
 bool no_food_sums(const DailyRecord& r) {
   for (int f = kSumCals; f <= kSumFib; ++f)
     if (r.field[f].find_first_not_of(' ') != std::string::npos) return false;
@@ -44,7 +51,7 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
       continue;
     }
     const std::string date = file_date(mmddyy);
-    if (day_has_entries(diary, date)) {
+    if (has_other_entries(diary, date)) {
       out.skipped.push_back({d.line, "the day has entries in the daily log"});
       continue;
     }
@@ -125,6 +132,14 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   if (result.added + result.replaced == 0) return message(tk, lines);
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  // Each day's sums become its "typed in the daily log" entry, so a food added later keeps them.
+  bool diary_changed = false;
+  for (const DailyRecord& after : merged) {
+    const int at = find_day(r.file.records, after.field[kDate]);
+    const DailyRecord before = at >= 0 ? r.file.records[static_cast<std::size_t>(at)] : DailyRecord{};
+    if (before.field != after.field && keep_typed_sums(diary, before, after)) diary_changed = true;
+  }
+  if (diary_changed) write_diary(r.handoff.username, diary);
   r.file.records = std::move(merged);
   write_daily_file(r.handoff.username, r.file);
   lines.push_back("Written to your file.");

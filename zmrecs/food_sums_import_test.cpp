@@ -50,6 +50,17 @@ TEST(FoodSumsImport, DaysWithoutDiaryEntriesTakeTheFilesSumsAfterOneQuestion) {
       EXPECT_TRUE(t.shows(line)) << c.replace << ": " << line;
     EXPECT_EQ(read_lines_of("ANNE.ZMR"), c.after) << c.replace;
     EXPECT_EQ(read_lines_of("temp.dat"), before) << c.replace;
+    // The sums are the day's typed entry in the diary, beside the other day's apple.
+    datafiles::Diary diary;
+    ASSERT_TRUE(datafiles::read_diary("ANNE", diary));
+    auto typed_calories = [&](const std::string& date) {
+      for (const auto& e : diary.foods)
+        if (e.date == date && e.quick && e.food.name == datafiles::kTypedNote) return e.food.value[0];
+      return -1.0;
+    };
+    EXPECT_EQ(typed_calories("95/03/05"), 420) << c.replace;
+    EXPECT_EQ(typed_calories("95/03/01"), c.replace[0] == 'y' ? 1500 : -1) << c.replace;
+    EXPECT_EQ(typed_calories("95/03/02"), -1) << c.replace;
   }
 }
 
