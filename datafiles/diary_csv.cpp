@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "core/date_library.h"
@@ -47,14 +48,19 @@ std::string line_of(const std::string& kind, const std::string& date, const std:
   return out;
 }
 
-bool number(const std::string& text, double& out) {
-  const std::string t = trim_blanks(text);
+// A number as the writer gives it, blank for 0; negative only where `signed_ok` (a quick entry's values).
+bool number(const std::string& text, double& out, bool signed_ok = false) {
+  std::string t = trim_blanks(text);
   if (t.empty()) {
     out = 0;
     return true;
   }
+  const bool minus = signed_ok && t[0] == '-';
+  if (minus) t.erase(0, 1);
+  if (!t.empty() && t[0] == '.') t.insert(0, "0");
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-  return ec == std::errc() && p == t.data() + t.size() && out >= 0;
+  if (minus) out = -out;
+  return ec == std::errc() && p == t.data() + t.size() && std::isfinite(out) && (signed_ok || out >= 0);
 }
 
 }  // namespace
@@ -94,7 +100,9 @@ std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<D
     if (record_day(r) < 0) continue;
     std::array<std::string, kFoodValues> v{};
     for (int k = 0; k < kFoodValues; ++k) v[static_cast<size_t>(k)] = value_text(e.food.value[static_cast<size_t>(k)]);
-    by_day[record_day(r)].push_back(line_of("food", iso_date(e.date), e.food.name, e.food.serving, value_text(e.servings), v));
+    // A quick entry (typed sums, a quick add) is values with a note and no measure.
+    by_day[record_day(r)].push_back(line_of(e.quick ? "quick" : "food", iso_date(e.date), e.food.name,
+                                            e.quick ? "" : e.food.serving, value_text(e.servings), v));
   }
   std::vector<std::string> out = {kDiaryCsvHeader};
   for (auto& [n, lines] : by_day) out.insert(out.end(), lines.begin(), lines.end());
@@ -128,16 +136,28 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[1]).substr(0, 20) + "\""});
       continue;
     }
+    const std::string& kind = f[0];
     std::array<double, kFoodValues> v{};
     double amount = 0;
     bool readable = number(f[5], amount);
-    for (size_t k = 0; k < kFoodValues && readable; ++k) readable = number(f[kFirstValue + k], v[k]);
+    for (size_t k = 0; k < kFoodValues && readable; ++k) readable = number(f[kFirstValue + k], v[k], kind == "quick");
     if (!readable) {
       out.skipped.push_back({line_no, "an unreadable number"});
       continue;
     }
-    const std::string& kind = f[0];
-    if (kind == "food") {
+    if (kind == "quick") {
+      DiaryEntry e;
+      e.date = date;
+      e.quick = true;
+      for (char ch : f[3])
+        if (static_cast<unsigned char>(ch) >= 32 && ch != 127) e.food.name += ch;
+      e.food.value = v;
+      if (std::any_of(v.begin(), v.end(), [](double x) { return x < -kMostQuickValue || x > kMostQuickValue; })) {
+        out.skipped.push_back({line_no, "a quick entry out of range"});
+        continue;
+      }
+      out.diary.foods.push_back(e);
+    } else if (kind == "food") {
       DiaryEntry e;
       e.date = date;
       e.servings = amount;

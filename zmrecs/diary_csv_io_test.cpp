@@ -19,16 +19,17 @@ using Lines = std::vector<std::string>;
 const char* const kHeader = "Z3.0,F,C,190,95/01/15,F,64, 150, 1800";
 
 // A counted day (two foods, exercise), a day of sums typed on the day screen, a day with a weight
-// alone, and a food whose name held a comma and a quote.
+// alone, a food whose name held a comma and a quote, and a quick add with a comma in its note.
 Lines anne_file() {
   return {kHeader,
-          record("95/03/01", "182", {"-300", "700", "20.5", "90", "25", "30", "900", "1100", "10"}),
+          record("95/03/01", "182", {"-300", "850", "18", "90", "25", "30", "900", "1100", "10"}),
           record("95/03/02", "181.5", {"-150", "2100", "80", "250", "70", "200", "2300", "3000", "25"}),
           record("95/03/03", "180.5")};
 }
 Lines anne_diary() {
   return {"X,95/03/01,300", "F,95/03/01,2,Apple; \"Gala\",1 medium,95,.5,25,.3,0,2,195,4.4",
-          "F,95/03/01,1,Bread,1 slice,510,19.5,40,24.4,30,896,710,1.2"};
+          "F,95/03/01,1,Bread,1 slice,510,19.5,40,24.4,30,896,710,1.2",
+          "Q,95/03/01,150,-2.5,0,0,0,0,0,0,Quick add, a snack"};
 }
 
 TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
@@ -98,7 +99,7 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   testing_rig::write_lines("ANNE.CAL", anne_diary());
   t.keys().type("w").type("out.csv").key(toolkit::keys::kEnter);
   EXPECT_EQ(t.run(), "waiting");
-  EXPECT_TRUE(t.shows("The diary is written: 8 lines."));
+  EXPECT_TRUE(t.shows("The diary is written: 9 lines."));
   const Lines written = read_lines_of("out.csv");
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written[0], kDiaryCsvHeader);
