@@ -7,6 +7,7 @@
 #include <sstream>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "core/date_library.h"
@@ -196,6 +197,13 @@ std::optional<DiaryCsv> read_diary_csv_file(const std::string& path) {
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 256 * 1024 * 1024) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
+  // Its header first, so no other file (a large export among them) is read whole for nothing.
+  std::string first(std::strlen(kDiaryCsvHeader) + 3, '\0');
+  in.read(first.data(), static_cast<std::streamsize>(first.size()));
+  first.resize(static_cast<size_t>(in.gcount()));
+  if (first.find(kDiaryCsvHeader) == std::string::npos) return std::nullopt;
+  in.clear();
+  in.seekg(0);
   std::ostringstream text;
   text << in.rdbuf();
   const std::string bytes = text.str();

@@ -136,6 +136,13 @@ std::optional<NutritionCsv> read_nutrition(const std::string& path) {
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
+  // Both diaries' files start with their Date column; anything else is not read whole for nothing.
+  char first[8] = {};
+  in.read(first, sizeof first);
+  const std::string start(first, static_cast<size_t>(in.gcount()));
+  if (start.find("Date,") == std::string::npos) return std::nullopt;
+  in.clear();
+  in.seekg(0);
   std::ostringstream text;
   text << in.rdbuf();
   return parse_nutrition(text.str());
