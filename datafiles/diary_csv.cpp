@@ -169,6 +169,12 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
         out.skipped.push_back({line_no, "a food entry without a name or amount"});
         continue;
       }
+      bool held = true;
+      for (int k = 0; k < kFoodValues; ++k) held = held && v[static_cast<size_t>(k)] <= food_value_limit(k);
+      if (!held) {
+        out.skipped.push_back({line_no, "a value out of range"});
+        continue;
+      }
       out.diary.foods.push_back(e);
     } else if (kind == "exercise") {
       if (amount <= 0 || amount > kMaxExercise) {

@@ -80,6 +80,7 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
       "snack,1995-03-01,,,,,,,,,,,,",
       "food,1995-03-01,,Apple",
       "food,1995-03-01,,,1 medium,1,95,,,,,,,",
+      "food,1995-03-01,,Apple,1 medium,1,9999999,,,,,,,",
   };
   const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
   ASSERT_TRUE(csv.has_value());
@@ -87,7 +88,8 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
   for (const CsvSkip& s : csv->skipped) got.push_back("line " + std::to_string(s.line) + ": " + s.reason);
   EXPECT_EQ(got, (Lines{"line 2: an unreadable number", "line 3: unreadable date \"1995-02-30\"",
                         "line 4: weight out of range", "line 5: unknown kind \"snack\"",
-                        "line 6: not the diary's fourteen columns", "line 7: a food entry without a name or amount"}));
+                        "line 6: not the diary's fourteen columns", "line 7: a food entry without a name or amount",
+                        "line 8: a value out of range"}));
   EXPECT_TRUE(csv->diary.foods.empty());
   EXPECT_FALSE(read_diary_csv({"Date,Weight"}).has_value());
 }
