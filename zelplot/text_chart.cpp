@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
 #include "core/number_text.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -285,7 +286,7 @@ void Drawing::cover(int row, int col, const std::string& text, int attr) {
 }
 
 void Drawing::show_trend() {
-  const ChartTrend trend = chart_trend(s, ps.kgflag);
+  const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
   const int mark_attr = ATTR(tk.fcolor[6], tk.bcolor[4]);
   for (int c = 1; c <= kColumns && c <= count(); ++c) {
     const int32_t day = trend_slot_day(s, trend, ps.plotno, c);
