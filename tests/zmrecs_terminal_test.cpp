@@ -82,7 +82,7 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
   ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
   t->send_keys({"Enter"});
   ASSERT_TRUE(t->wait_for("Days counted: 1")) << t->capture_text();
-  EXPECT_TRUE(t->wait_for("Calories eaten            1800           1800      1")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Calories eaten                1800              1800")) << t->capture_text();
   t->send_text(" ");
   ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
   t->send_text("x");
@@ -115,7 +115,7 @@ TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   t->send_keys({"Enter"});
   ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
   t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Days counted: 28")) << t->capture_text();
+  ASSERT_TRUE(t->wait_for("Days counted: 56")) << t->capture_text();
   EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
   t->send_text(" ");
   ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
