@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/date_library.h"
 #include "core/fatal_error.h"
 #include "core/number_text.h"
 #include "platform/files.h"
@@ -199,7 +198,7 @@ struct Drawing {
     platform::GraphicsDevice& g = tk.graphics;
     PlotSeries& s = ps.series;
     without_trend = g.framebuffer();
-    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+    const ChartTrend trend = chart_trend(s, ps.kgflag);
     const int foreground = g.foreground();
     const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
     g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));

@@ -623,7 +623,7 @@ class ChartTrendLine : public Chart {
   }
   static constexpr int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
   static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
-  static constexpr const char* kLine = "Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal on 01/15/24";
+  static constexpr const char* kLine = "Trend 154.8 lbs, losing 5.2 lbs a week, goal on 01/15/24";
 };
 
 TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemovesIt) {
@@ -639,7 +639,7 @@ TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemoves
   EXPECT_EQ(shown.at(px(420), py(91)), 14);                  // 154.78 on the eighth
   EXPECT_GT(count_of(shown, 14), 420);                       // a solid line across the seven gaps
   const std::string line = kLine;
-  EXPECT_EQ(mode_text(shown, 25, 3, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(shown, 25, 13, static_cast<int>(line.size())), line);
   EXPECT_EQ(mode_text(shown, 1, 14, 21), "WEIGHT CHART FOR MARY");  // the chart's own texts stay
   EXPECT_EQ(draw(1, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
   expect_menu_intact();
@@ -673,7 +673,7 @@ TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
     for (int x = 0; x < 640; ++x) line_pixels += plain.at(x, y) == 0 && shown.at(x, y) != 0;
   EXPECT_GT(line_pixels, 40);
   EXPECT_LT(line_pixels, 140);
-  EXPECT_EQ(mode_text(shown, 25, 3, 76), kLine);
+  EXPECT_EQ(mode_text(shown, 25, 13, 56), kLine);
 }
 
 TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
@@ -688,7 +688,7 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
     for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
   EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
   // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
-  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lb, steady over the last 28 days, goal on 05/11/24 "), std::string::npos);
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady, goal on 05/11/24 "), std::string::npos);
 }
 
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {

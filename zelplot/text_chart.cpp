@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/date_library.h"
 #include "core/number_text.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -234,7 +233,7 @@ void Drawing::cover(int row, int col, const std::string& text, int attr) {
 }
 
 void Drawing::show_trend() {
-  const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+  const ChartTrend trend = chart_trend(s, ps.kgflag);
   const int mark_attr = ATTR(tk.fcolor[6], tk.bcolor[4]);
   for (int c = 1; c <= kColumns && c <= count(); ++c) {
     const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
