@@ -53,7 +53,8 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& summar
     WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
   }
   WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
-  WPRINT(tk, kFirstRow + kListRows + 1, 1, left("  " + summary, kWidth));
+  // Two rows under the list: the row after "more days below" is kept for the trend's summary.
+  WPRINT(tk, kFirstRow + kListRows + 2, 1, left("  " + summary, kWidth));
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string&
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
   auto& records = r.file.records;
-  WOPEN(tk, 3, 7, kListRows + 6, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WOPEN(tk, 3, 7, kListRows + 7, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
   WPRINT(tk, 1, 1,

@@ -73,7 +73,7 @@ TEST(DayList, UnderTheListTheMaintenanceOfTheLast28DaysToToday) {
     t.handoff(2);
     testing_rig::write_lines("ANNE.ZMR", c.file);
     EXPECT_EQ(t.run(), "waiting");
-    EXPECT_NE(t.shown_row(kFirstListRow + kListRows + 1).find(c.line), std::string::npos) << c.line;
+    EXPECT_NE(t.shown_row(kFirstListRow + kListRows + 2).find(c.line), std::string::npos) << c.line;
   }
 }
 
