@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kDiaryDays = 14;
 
 // A demonstration food: the key the meals below name it by, its number in the shipped database and
-// the household measure (the start of its label) it is counted in.
+// the label of the measure it is counted in (one a food line holds whole).
 struct DemoFood {
   const char* key;
   const char* number;
@@ -28,35 +28,35 @@ struct DemoFood {
 
 const DemoFood kDemoFoods[] = {
     {"Almonds", "12061", "1 oz"},
-    {"Apple", "09003", "1 medium"},
-    {"Banana", "09040", "1 medium"},
+    {"Apple", "09003", "1 medium (3\" dia)"},
+    {"Banana", "09040", "1 cup, sliced"},
     {"Black beans", "16015", "1 cup"},
     {"Bread", "18075", "1 slice"},
-    {"Broccoli", "11091", "1 stalk, medium"},
+    {"Broccoli", "11091", "0.5 cup, chopped"},
     {"Butter", "01145", "1 tbsp"},
     {"Carrot", "11124", "1 medium"},
-    {"Cheddar", "01009", "1 slice"},
-    {"Chicken breast", "05064", "0.5 breast"},
+    {"Cheddar", "01009", "1 slice (1 oz)"},
+    {"Chicken breast", "05064", "100 g"},
     {"Cookie", "18159", "1 cookie"},
-    {"Coffee", "14209", "1 cup"},
-    {"Cola", "14400", "1 serving child"},
-    {"Corn flakes", "08020", "1 cup"},
+    {"Coffee", "14209", "1 cup (8 fl oz)"},
+    {"Cola", "14147", "1 serving 12 fl oz"},
+    {"Corn flakes", "08020", "1 oz"},
     {"Egg", "01129", "1 large"},
-    {"Lettuce", "11251", "1 cup"},
+    {"Lettuce", "11251", "1 cup shredded"},
     {"Beef patty", "23569", "3 oz"},
     {"Hamburger", "21107", "1 sandwich"},
     {"Milk", "01079", "1 cup"},
     {"Oatmeal", "08121", "1 cup"},
-    {"Orange", "09200", "1 fruit"},
+    {"Orange", "09200", "1 fruit (2-5/8\" dia)"},
     {"Orange juice", "09206", "1 cup"},
     {"Peanut butter", "16098", "2 tbsp"},
     {"Pizza", "21272", "1 slice"},
     {"Potato", "11674", "1 potato medium"},
     {"Salmon", "15086", "3 oz"},
-    {"Spaghetti", "20121", "1 cup spaghetti not"},
-    {"Tomato", "11529", "1 medium"},
+    {"Pasta", "20121", "1 cup penne"},
+    {"Tomato", "11529", "1 Italian tomato"},
     {"Tuna", "15121", "3 oz"},
-    {"Ice cream", "19095", "1 serving"},
+    {"Ice cream", "19095", "1 serving 1/2 cup"},
     {"Rice", "20045", "1 cup"},
     {"Yogurt", "01117", "1 container (8 oz)"},
 };
@@ -79,8 +79,8 @@ const std::vector<std::vector<Portion>> kLunches = {
 const std::vector<std::vector<Portion>> kDinners = {
     {{"Chicken breast"}, {"Potato"}, {"Broccoli"}, {"Butter"}},
     {{"Salmon"}, {"Rice"}, {"Carrot"}},
-    {{"Spaghetti", 1.5}, {"Beef patty"}, {"Tomato"}, {"Lettuce"}},
-    {{"Chicken breast"}, {"Spaghetti"}, {"Broccoli"}}};
+    {{"Pasta", 1.5}, {"Beef patty"}, {"Tomato"}, {"Lettuce"}},
+    {{"Chicken breast"}, {"Pasta"}, {"Broccoli"}}};
 const std::vector<const char*> kSnacks = {"Apple", "Almonds", "Cookie", "Ice cream",
                                           "Banana", "Peanut butter", "Cheddar", "Orange"};
 
@@ -96,7 +96,8 @@ datafiles::Food demo_food(const foodlib::FoodDatabase& db, const DemoFood& d) {
   for (const foodlib::DatabaseFood& f : db.foods) {
     if (f.number != d.number) continue;
     for (const foodlib::MeasureChoice& m : foodlib::measure_choices(f))
-      if (m.label.rfind(d.measure, 0) == 0) return as_filed(foodlib::resolve(f, m, 1).food);
+      if (m.label == d.measure && m.label.size() <= datafiles::kServingLength)
+        return as_filed(foodlib::resolve(f, m, 1).food);
   }
   throw std::logic_error(std::string("no demo food ") + d.number + " in " + d.measure);
 }
