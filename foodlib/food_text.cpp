@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foodlib/companion.h"
-#include "toolkit/field_engine.h"
-#include "toolkit/screen_text.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
+#include "toolkit/field_engine.h"
+#include "toolkit/screen_text.h"
 
 namespace foodlib {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/screen.h"
-
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
