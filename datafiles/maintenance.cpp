@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
@@ -21,6 +23,17 @@ std::vector<DayEnergy> records_energy(const std::vector<DailyRecord>& records) {
     out.push_back({day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0});
   }
   return out;
+}
+
+std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& records) {
+  std::vector<DayWeight> weights;
+  weights.reserve(records.size());
+  for (const DailyRecord& r : records) {
+    const int32_t day = record_day(r);
+    if (day < 0) continue;
+    if (const auto pounds = weight_of_field(r.field[kWeight])) weights.push_back({day, *pounds});
+  }
+  return weight_trend(std::move(weights));
 }
 
 Maintenance estimate_maintenance(const std::vector<DayEnergy>& energy, const std::vector<TrendDay>& trend,

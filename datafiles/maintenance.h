@@ -26,6 +26,8 @@ struct DayEnergy {
 
 // Every record with a readable date, in the records' order.
 std::vector<DayEnergy> records_energy(const std::vector<DailyRecord>& records);
+// The trend of the records' weights (by the weight rule) on their readable dates.
+std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& records);
 
 struct Maintenance {
   bool has_estimate = false;

@@ -1,11 +1,8 @@
 #include "zelplot/chart_maintenance.h"
 
-#include <utility>
-
 #include "core/number_text.h"
 #include "datafiles/limits_file.h"
 #include "datafiles/maintenance.h"
-#include "datafiles/weight_rule.h"
 
 namespace zelplot {
 
@@ -13,13 +10,7 @@ ChartMaintenance chart_maintenance(const PlotSeries& s, const datafiles::DailyFi
                                    int32_t today) {
   ChartMaintenance m;
   const std::vector<datafiles::DayEnergy> energy = datafiles::records_energy(file.records);
-  std::vector<datafiles::DayWeight> weights;
-  for (const datafiles::DailyRecord& r : file.records) {
-    const int32_t day = datafiles::record_day(r);
-    if (day < 0) continue;
-    if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) weights.push_back({day, *pounds});
-  }
-  const std::vector<datafiles::TrendDay> trend = datafiles::weight_trend(std::move(weights));
+  const std::vector<datafiles::TrendDay> trend = datafiles::records_weight_trend(file.records);
 
   // Slot k holds the k-th of the last nplot records, as the chart plots them.
   for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) {

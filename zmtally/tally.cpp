@@ -50,16 +50,6 @@ std::string ymd_of(Context& tk, const std::string& mdy) {
   return t;
 }
 
-std::vector<datafiles::TrendDay> weight_trend_of(const std::vector<DailyRecord>& records) {
-  std::vector<datafiles::DayWeight> weights;
-  for (const DailyRecord& r : records) {
-    const int32_t day = datafiles::record_day(r);
-    if (day < 0) continue;
-    if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) weights.push_back({day, *pounds});
-  }
-  return datafiles::weight_trend(std::move(weights));
-}
-
 std::string computer_today(Context& tk) {
   const platform::Date d = tk.clock.today();
   return PADNUM(d.month, 2) + "/" + PADNUM(d.day, 2) + "/" + PADNUM(d.year % 100, 2);
@@ -91,8 +81,8 @@ struct DayScreen {
     datafiles::UserData u;
     datafiles::apply_header_line(t.data.header, u);
     budget = datafiles::day_budget(datafiles::records_energy(t.data.records),
-                                   weight_trend_of(t.data.records), DATESERIAL(t.day), weekly_goal, u.goalcal,
-                                   u.gender);
+                                   datafiles::records_weight_trend(t.data.records), DATESERIAL(t.day), weekly_goal,
+                                   u.goalcal, u.gender);
   }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
 
