@@ -695,7 +695,7 @@ TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
   weeks(zelplot_testing::day_of(2024, 1, 7), {"150", "150"});
   for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = core::DATESERIAL("01/07/24") + 7 * (k - 1);
   EXPECT_GT(count_of(draw(11, ChartFamily::kEga, {F3, 13}), 14), 0);
-  EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, 13}).pixels, draw(2).pixels);
+  EXPECT_EQ(draw(4, ChartFamily::kEga, {F3, 13}).pixels, draw(4).pixels);
   expect_menu_intact();
 }
 

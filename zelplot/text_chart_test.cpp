@@ -410,7 +410,7 @@ TEST_F(TextChartTrend, TheWeeklyChartMarksTheTrendOfEachWeeksSunday) {
 }
 
 TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
-  EXPECT_EQ(after(2, {F3}).cells(), after(2, {}).cells());
+  EXPECT_EQ(after(3, {F3}).cells(), after(3, {}).cells());
   EXPECT_EQ(after(4, {F3}).cells(), after(4, {}).cells());
 
   ps.kgflag = 1;
