@@ -144,8 +144,8 @@ std::string trend_line(const TrendSummary& s, bool kilograms, int32_t today) {
   std::string line = "Trend " + core::one_decimal(s.trend) + (kilograms ? " kg, " : " lb, ");
   line += rate_text(s.rate, kilograms, today);
   if (!s.rate.has_rate) return line;
-  if (s.has_goal_date) return line + ", goal on " + core::DATETEXT(s.goal_day, 0);
-  return line + ", " + s.no_goal_date;
+  // The reason there is no goal date is F, S's to give: the chart's line must fit under the chart.
+  return line + (s.has_goal_date ? ", goal " + core::DATETEXT(s.goal_day, 0) : ", no goal date");
 }
 
 std::string trend_and_rate(const std::vector<TrendDay>& trend, bool kilograms, int32_t today) {

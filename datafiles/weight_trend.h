@@ -75,7 +75,7 @@ struct TrendSummary {
 TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pounds, bool kilograms, int32_t today);
 
 // The one-line summary the charts show:
-// "Trend 171.4 lb, losing 1.2 lb a week over the last 28 days, goal on 03/14/27".
+// "Trend 171.4 lb, losing 1.2 lb a week over the last 28 days, goal 03/14/27".
 std::string trend_line(const TrendSummary& summary, bool kilograms, int32_t today);
 
 // The latest trend and the rate now on one line: "Trend 181.3 lb, losing 1.2 lb a week over the

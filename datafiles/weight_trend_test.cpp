@@ -131,11 +131,14 @@ TEST(WeightTrend, EveryRateNamesItsBasis) {
     std::string text, expected;
   } cases[] = {
       {"chart line", trend_line(summarize_trend(trend, 180, false, end), false, end),
-       "Trend 195.3 lb, losing 5.4 lb a week over the last 28 days, goal on 12/27/26"},
+       "Trend 195.3 lb, losing 5.4 lb a week over the last 28 days, goal 12/27/26"},
       {"kilograms", trend_line(summarize_trend(trend, 180, true, end), true, end),
-       "Trend 88.8 kg, losing 2.5 kg a week over the last 28 days, goal on 12/27/26"},
+       "Trend 88.8 kg, losing 2.5 kg a week over the last 28 days, goal 12/27/26"},
       {"one weight", trend_line(summarize_trend(weight_trend({{start, 180}}), 150, false, start), false, start),
        "Trend 180.0 lb, no rate: 1 weighed day in the last 28 days"},
+      // The reason there is no goal date is left to the sums, so the line fits under a chart.
+      {"no goal date", trend_line(summarize_trend(weight_trend({{start, 180}, {end, 190}}), 150, false, end), false, end),
+       "Trend 184.7 lb, gaining 5.5 lb a week over the last 28 days, no goal date"},
       {"a range", rate_text(weekly_rate(trend, start, end + 3, false), false, end + 10),
        "losing 5.4 lb a week from 12/01/26 to 12/10/26"},
       {"a range without two weights", rate_text(weekly_rate(trend, end, end + 3, false), false, end + 10),

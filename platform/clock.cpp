@@ -24,4 +24,8 @@ int SystemClock::minute_of_day() {
   return local.tm_hour * 60 + local.tm_min;
 }
 
+double SystemClock::seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace platform

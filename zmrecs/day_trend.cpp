@@ -7,9 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
-#include "core/date_library.h"
-#include "core/number_text.h"
-#include "core/text_services.h"
+#include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 
 namespace zmrecs {
@@ -87,6 +85,12 @@ int32_t clock_day(platform::Clock& clock) {
   // Two-digit years, as the records' dates are read.
   const platform::Date d = clock.today();
   return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" + core::PADNUM(d.year % 100, 2));
+}
+
+std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,
+                                   int32_t first, int32_t last) {
+  const int days = static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));
+  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(records), trend, last, days));
 }
 
 }  // namespace zmrecs

@@ -34,4 +34,9 @@ std::string summary_line(const std::vector<datafiles::TrendDay>& trend, int16_t 
 // Today's serial day number from the clock.
 int32_t clock_day(platform::Clock& clock);
 
+// "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
+// first .. last (all of it when shorter), or what the estimate still needs.
+std::string range_maintenance_line(const std::vector<datafiles::DailyRecord>& records,
+                                   const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
+
 }  // namespace zmrecs

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/date_library.h"
+#include "datafiles/daily_records.h"
 #include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/print_report.h"
@@ -219,12 +221,53 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("Range: losing 1.5 lb a week from 03/02/95 to 03/05/95"));
   EXPECT_TRUE(t.shows("Daily balance now: -606 calories"));
   EXPECT_TRUE(t.shows("No goal date: no weight goal is set"));
+  EXPECT_TRUE(t.shows("Maintenance: needs 14 logged days, 4 so far, and 10 weights"));
 
   RecsRig back;
   start(back);
   back.keys().type("s").key(13).key(13).type(" x");
   EXPECT_EQ(back.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "6");
+}
+
+// Days 02/01 .. 03/12/95 at a steady 150 lb, eating 2,000 and burning 200 on all but every fifth day.
+Lines steady_days() {
+  Lines lines{"Z3.0,,,,,,,,"};
+  const int32_t first = core::DATESERIAL("02/01/95");
+  for (int d = 0; d < 40; ++d) {
+    const bool eats = d % 5 != 4;
+    lines.push_back(record(datafiles::file_date(core::DATETEXT(first + d, 0)), "150", {eats ? "-200" : "", eats ? "2000" : ""}));
+  }
+  return lines;
+}
+
+TEST(FileMenu, SumsGiveTheMaintenanceOfTheRangesLast28Days) {
+  struct Range {
+    int from_back;  // the first date stepped back this many days from its default, 02/13
+    int to_back;    // the last date stepped back this many days from 03/12
+    const char* line;
+  } ranges[] = {
+      // Days 12 .. 39, without food on 14, 19, ... 39; ending two days earlier, 26 days and one such day fewer.
+      {0, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
+      {0, 2, "Maintenance: 1,800 calories a day (26 days, 21 logged)"},
+      // From 02/01 the range is longer than 28 days: only its last 28 count, days 12 .. 39 or 10 .. 37.
+      {12, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
+      {12, 2, "Maintenance: 1,800 calories a day (28 days, 23 logged)"},
+      // 02/01 .. 02/15: a range of 15 days, 12 of them logged.
+      {12, 25, "Maintenance: needs 14 logged days, 12 so far"},
+  };
+  for (const Range& c : ranges) {
+    RecsRig t;
+    t.handoff(6, "ANNE", "03/14/95");
+    testing_rig::write_lines("ANNE.ZMR", steady_days());
+    t.keys()
+        .type("s" + std::string(static_cast<size_t>(c.from_back), '-'))
+        .key(13)
+        .type(std::string(static_cast<size_t>(c.to_back), '-'))
+        .key(13);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(c.line)) << c.line;
+  }
 }
 
 TEST(FileMenu, ARangeWithoutDaysSaysSo) {
