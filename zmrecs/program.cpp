@@ -46,9 +46,13 @@ Way run_choice(Recs& r) {
   MOUSECHECK(tk);
   datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   r.kgflag = datafiles::read_kgflag();
-  datafiles::read_daily_file(h.username, r.file);
-  if (val(h.returncode) == 6) FILEMENU(r);
-  else DAYLIST(r);
+  // The file menu needs no record to show; it reads the file when a choice first needs it.
+  if (val(h.returncode) == 6) {
+    FILEMENU(r);
+  } else {
+    datafiles::read_daily_file(h.username, r.file);
+    DAYLIST(r);
+  }
   return Way::kHandBack;
 }
 
