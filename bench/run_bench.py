@@ -34,6 +34,8 @@ CHOICES = [
     (b"t", "zmFoods FOOD TABLE EDITOR", b"x", "curses", 1.5),
     (b"u", "UTILITIES", b"\x1b", "curses", 1.5),
 ]
+# The accepted date stays on the screen this long before the file check, as the system shows it.
+DATE_SHOWN = 0.25
 PROGRAM = {b"r": "zmrecs", b"c": "zmtally", b"f": "zmrecs", b"g": "zelplot", b"t": "zmfoods", b"u": "zelplot"}
 HANDOFF = b"BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n"
 # The keypad is in application mode (the programs send smkx), so Down comes as an xterm sends it then.
@@ -165,6 +167,10 @@ class Bench:
         self.programs = ["zelmaro", "zelplot", "zmrecs", "zmtally", "zmfoods"]
         for p in self.programs:
             shutil.copy2(os.path.join(self.build, p), self.bin)
+        # For the terminal bytes: zelmaro without the calorie counter, so C opens the file-not-found window.
+        self.bin_alone = os.path.join(self.tmp, "bin_alone")
+        os.mkdir(self.bin_alone)
+        shutil.copy2(os.path.join(self.build, "zelmaro"), self.bin_alone)
         self.rows = []
 
     def tool(self, name):
@@ -262,7 +268,7 @@ class Bench:
             sent = t.send(b"\r")
             _, last, text = t.collect(MENU, quiet=0.3)
             if text is not None:
-                figures["sign-in"].append(last - sent)
+                figures["sign-in"].append(last - sent - DATE_SHOWN)
                 figures["rss signed in"].append(t.peak_rss_kb())
         finally:
             t.end()
@@ -316,7 +322,7 @@ class Bench:
         d = self.data_dir(3650)
         for _ in range(self.runs):
             self.data_dir(3650)
-            t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
+            t = Terminal([os.path.join(self.bin_alone, "zelmaro")], d, env_for(False))
             out, _, text = t.collect("Graph your progress")
             if text is None:
                 t.end()
