@@ -90,8 +90,7 @@ int run_zmrecs(Recs& r) {
   if (way == Way::kToShell) return 1;
   if (way == Way::kHandBack) {
     // The main program opens its menu on the choice that started this one, with today as changed here.
-    datafiles::write_handoff(r.handoff);
-    datafiles::append_handoff_choice(static_cast<int>(val(r.handoff.returncode)));
+    datafiles::write_handoff_with_choice(r.handoff, static_cast<int>(val(r.handoff.returncode)));
   }
   return start_main_program(r);
 }
