@@ -68,6 +68,18 @@ void take_record_line(std::string_view line, DailyFile& f) {
 
 }  // namespace
 
+int32_t record_line_day(std::string_view line) {
+  if (blank_line(line)) return -1;
+  DailyRecord date_only;
+  return line_day(line, date_only);
+}
+
+DailyRecord record_from_line(std::string_view line) {
+  DailyFile f;
+  take_record_line(line, f);
+  return std::move(f.records.back());
+}
+
 std::string file_date(const std::string& mmddyy) {
   if (mmddyy.size() != 8) return mmddyy;
   return mmddyy.substr(6, 2) + "/" + mmddyy.substr(0, 5);
