@@ -24,15 +24,15 @@ import time
 
 ROWS, COLS = 25, 80
 MENU = "Graph your progress"
-# Each main-menu choice: its key, a text of its first screen, the key that leaves it, the floor of its
-# hand-over and the target ratio to that floor.
+# Each main-menu choice: its key, a text of its first screen, the key that leaves it (X: a lone Esc
+# counts only after ESCDELAY), the floor of its hand-over and the target ratio to that floor.
 CHOICES = [
     (b"r", "DAILY DATA OF BOB", b"x", "hand-over floor", 1.5),
     (b"c", "zmTally CALORIE COUNTER", b"x", "hand-over floor", 1.5),
     (b"f", "FILE MANAGEMENT", b"x", "hand-over floor", 1.5),
-    (b"g", "SELECT GRAPHICS PLOT", b"\x1b", "hand-over floor", 1.3),
+    (b"g", "SELECT GRAPHICS PLOT", b"x", "hand-over floor", 1.3),
     (b"t", "zmFoods FOOD TABLE EDITOR", b"x", "curses", 1.5),
-    (b"u", "UTILITIES", b"\x1b", "curses", 1.5),
+    (b"u", "UTILITIES", b"x", "curses", 1.5),
 ]
 # The accepted date stays on the screen this long before the file check, as the system shows it.
 DATE_SHOWN = 0.25
