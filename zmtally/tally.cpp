@@ -208,7 +208,8 @@ struct DayScreen {
   std::string trend_now() const {
     std::vector<datafiles::DayWeight> w;
     const int32_t this_day = datafiles::record_day(day_only(ymd));
-    for (const auto& r : t.data.records) {
+    for (std::size_t i = 0; i < t.table.lines.size(); ++i) {
+      const DailyRecord r = datafiles::table_record(t.table, i);
       const int32_t n = datafiles::record_day(r);
       if (n < 0 || n == this_day) continue;
       if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) w.push_back({n, *pounds});
