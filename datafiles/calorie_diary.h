@@ -44,7 +44,7 @@ struct DiaryEntry {
   char meal = kNoMeal;
   // An entry read from a line without its meal: the line as it stood and the line its values make,
   // so an unchanged entry is written back as it stood.
-  std::string line_read, line_made;
+  std::string line_read{}, line_made{};
 };
 
 struct Diary {
