@@ -51,33 +51,83 @@ bool quick_value(const std::string& text, double& v) {
   return true;
 }
 
+// The meal of a line's third item, when it holds one.
+char meal_item(const std::string& item) { return item.size() == 1 ? meal_of_key(item[0]) : kNoMeal; }
+
 bool take_quick_line(const std::string& line, const std::vector<std::string>& items, Diary& d) {
-  if (items.size() < 3 + kFoodValues) return false;
   DiaryEntry e;
+  e.meal = meal_item(items[2]);
+  const size_t first = e.meal == kNoMeal ? 2 : 3;
+  if (items.size() < first + 1 + kFoodValues) return false;
   e.date = items[1];
   e.quick = true;
   for (int k = 0; k < kFoodValues; ++k)
-    if (!quick_value(items[2 + static_cast<size_t>(k)], e.food.value[static_cast<size_t>(k)])) return false;
+    if (!quick_value(items[first + static_cast<size_t>(k)], e.food.value[static_cast<size_t>(k)])) return false;
   // The note is the rest of the line, commas and all.
   size_t at = 0;
-  for (int commas = 0; commas < 2 + kFoodValues; ++commas) at = line.find(',', at) + 1;
+  for (size_t commas = 0; commas < first + kFoodValues; ++commas) at = line.find(',', at) + 1;
   e.food.name = note_text(line.substr(at));
   d.foods.push_back(e);
   return true;
 }
 
+// The line of an entry from its values alone.
+std::string made_line(const DiaryEntry& e) {
+  const std::string meal = e.meal == kNoMeal ? "" : std::string(1, e.meal) + ",";
+  if (!e.quick) return "F," + e.date + "," + meal + value_text(e.servings) + "," + food_line(e.food);
+  std::string line = "Q," + e.date + "," + meal;
+  // A value that rounds to nothing is 0, never "-0".
+  for (double v : e.food.value) line += value_text(std::fabs(v) < 0.0005 ? 0.0 : v) + ",";
+  return line + note_text(e.food.name);
+}
+
 bool same_value(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+// An entry of no meal keeps its line as read, for as long as its values make the same line.
+void remember_line(const std::string& line, DiaryEntry& e) {
+  if (e.meal != kNoMeal) return;
+  e.line_read = line;
+  e.line_made = made_line(e);
+}
 
 }  // namespace
 
 std::string diary_name(const std::string& username) { return username + ".CAL"; }
 
+std::string meal_name(char meal) {
+  switch (meal) {
+    case 'B': return "Breakfast";
+    case 'L': return "Lunch";
+    case 'D': return "Dinner";
+    case 'S': return "Snacks";
+    default: return "Earlier entries";
+  }
+}
+
+char meal_of_key(int key) {
+  const char c = static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+  for (char m : kMeals)
+    if (c == m) return m;
+  return kNoMeal;
+}
+
+char meal_at_minute(int minute) {
+  if (minute >= 4 * 60 && minute < 10 * 60 + 30) return 'B';
+  if (minute >= 10 * 60 + 30 && minute < 17 * 60) return 'L';
+  if (minute >= 17 * 60 && minute < 21 * 60 + 30) return 'D';
+  return 'S';
+}
+
+int meal_rank(char meal) {
+  for (int i = 0; i < 4; ++i)
+    if (kMeals[i] == meal) return i + 1;
+  return 0;
+}
+
 std::string entry_line(const DiaryEntry& e) {
-  if (!e.quick) return "F," + e.date + "," + value_text(e.servings) + "," + food_line(e.food);
-  std::string line = "Q," + e.date;
-  // A value that rounds to nothing is 0, never "-0".
-  for (double v : e.food.value) line += "," + value_text(std::fabs(v) < 0.0005 ? 0.0 : v);
-  return line + "," + note_text(e.food.name);
+  const std::string made = made_line(e);
+  if (e.meal == kNoMeal && !e.line_read.empty() && made == e.line_made) return e.line_read;
+  return made;
 }
 
 std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + "," + value_text(x.calories); }
@@ -85,21 +135,32 @@ std::string exercise_line(const Diary::Exercise& x) { return "X," + x.date + ","
 bool take_diary_line(const std::string& line, Diary& d) {
   const std::vector<std::string> items = comma_fields(line);
   if (items.size() < 3 || !is_date(items[1])) return false;
-  if (items[0] == "Q") return take_quick_line(line, items, d);
+  if (items[0] == "Q") {
+    if (!take_quick_line(line, items, d)) return false;
+    remember_line(line, d.foods.back());
+    return true;
+  }
   double v = 0;
-  if (!parse_value(items[2], v)) return false;
+  const char meal = meal_item(items[2]);
+  if (!parse_value(items[meal == kNoMeal ? 2 : std::min<size_t>(3, items.size() - 1)], v)) return false;
   if (items[0] == "X") {
+    if (meal != kNoMeal) return false;
     if (v <= 0 || v > kMaxExercise || day_exercise(d, items[1]) > 0) return false;
     set_exercise(d, items[1], v);
     return true;
   }
-  if (items[0] != "F" || v <= 0 || v > kMaxServings) return false;
+  if (items[0] != "F") return false;
   DiaryEntry e;
+  e.meal = meal;
+  if (meal != kNoMeal && items.size() < 4) return false;
+  if (v <= 0 || v > kMaxServings) return false;
   e.date = items[1];
   e.servings = v;
-  // The food's own line starts after the third comma.
-  const size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
+  // The food's own line starts after the servings' comma.
+  size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
+  if (e.meal != kNoMeal) food_at = line.find(',', food_at) + 1;
   if (!parse_food_line(line.substr(food_at), e.food)) return false;
+  remember_line(line, e);
   d.foods.push_back(e);
   return true;
 }
@@ -156,6 +217,25 @@ std::vector<size_t> day_entries(const Diary& d, const std::string& date) {
   for (size_t i = 0; i < d.foods.size(); ++i)
     if (d.foods[i].date == date) out.push_back(i);
   return out;
+}
+
+std::vector<size_t> day_entries_by_meal(const Diary& d, const std::string& date) {
+  std::vector<size_t> out = day_entries(d, date);
+  std::stable_sort(out.begin(), out.end(),
+                   [&](size_t a, size_t b) { return meal_rank(d.foods[a].meal) < meal_rank(d.foods[b].meal); });
+  return out;
+}
+
+size_t copy_entries(Diary& d, const std::string& from, const std::string& to, std::optional<char> meal) {
+  size_t copied = 0;
+  for (size_t i : day_entries_by_meal(d, from)) {
+    if (meal && d.foods[i].meal != *meal) continue;
+    DiaryEntry e = d.foods[i];
+    e.date = to;
+    d.foods.push_back(e);
+    ++copied;
+  }
+  return copied;
 }
 
 double day_exercise(const Diary& d, const std::string& date) {

@@ -2,14 +2,17 @@
 // The calorie counter's diary, username + ".CAL": what was eaten on each day and the exercise
 // calories burned, so that a counted day can be opened again and revised.
 //
-// One entry a line, CR LF:
-//   F,yy/mm/dd,servings,name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
-//   Q,yy/mm/dd,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre,note
+// One entry a line, CR LF, its meal (B breakfast, L lunch, D dinner, S snacks) after the date:
+//   F,yy/mm/dd,meal,servings,name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+//   Q,yy/mm/dd,meal,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre,note
 //   X,yy/mm/dd,exercise calories burned (a positive number)
+// A line without the meal (the layout before meals) is an earlier entry of no meal, written back
+// byte for byte until that entry is changed.
 // A food entry carries the food's values as they were when it was eaten, so a later change to the
 // food table does not rewrite past days. A Q entry is values without a food (sums typed in the
 // daily log, a quick add): each may be empty (0) or negative, and the note runs to the line's end.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +23,28 @@
 
 namespace datafiles {
 
+// The meals of a day, in the order a day shows them; kNoMeal is an entry from before meals.
+constexpr char kNoMeal = 0;
+constexpr char kMeals[] = {'B', 'L', 'D', 'S'};
+// "Breakfast", "Lunch", "Dinner", "Snacks", and "Earlier entries" for kNoMeal.
+std::string meal_name(char meal);
+// B, L, D or S, upper or lower case, as its meal; kNoMeal for anything else.
+char meal_of_key(int key);
+// The meal of an hour of the day (minutes since midnight): breakfast from 4:00, lunch from 10:30,
+// dinner from 17:00, snacks from 21:30 through the night.
+char meal_at_minute(int minute);
+// The place of a meal in the day: earlier entries first, then breakfast .. snacks.
+int meal_rank(char meal);
+
 struct DiaryEntry {
   std::string date;  // yy/mm/dd
   double servings = 1;
   Food food;           // of a Q entry: the note as its name, no serving, its values
   bool quick = false;  // a Q entry, always one serving
+  char meal = kNoMeal;
+  // An entry read from a line without its meal: the line as it stood and the line its values make,
+  // so an unchanged entry is written back as it stood.
+  std::string line_read{}, line_made{};
 };
 
 struct Diary {
@@ -68,6 +88,11 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
 bool day_has_entries(const Diary& d, const std::string& date);
 // Indexes into d.foods of the day's entries, in order.
 std::vector<size_t> day_entries(const Diary& d, const std::string& date);
+// The same, grouped by meal in meal_rank order, each meal's entries in their order.
+std::vector<size_t> day_entries_by_meal(const Diary& d, const std::string& date);
+// Copies the entries of the day from (a yy/mm/dd date), or only those of one meal, onto the day to
+// (the exercise stays); returns how many were copied.
+size_t copy_entries(Diary& d, const std::string& from, const std::string& to, std::optional<char> meal);
 double day_exercise(const Diary& d, const std::string& date);
 // Drops the entries of the days first .. last (day numbers); true when any went.
 bool remove_diary_days(Diary& d, int32_t first, int32_t last);

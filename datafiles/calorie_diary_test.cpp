@@ -104,13 +104,73 @@ TEST(CalorieDiary, QuickEntriesReadWriteAndCount) {
     EXPECT_EQ(take_diary_line(c.line, d), c.read) << c.line;
     if (!c.read) continue;
     ASSERT_EQ(d.foods.size(), 1u);
-    EXPECT_EQ(entry_line(d.foods[0]), c.written) << c.line;
+    EXPECT_EQ(entry_line(d.foods[0]), c.line) << c.line;  // unchanged, as it stood
+    DiaryEntry changed = d.foods[0];
+    changed.line_read.clear();
+    EXPECT_EQ(entry_line(changed), c.written) << c.line;
   }
   Diary d;
   ASSERT_TRUE(take_diary_line("Q,95/03/14,-67.5,1,2,3,4,5,6,7,", d));
   d.foods.push_back({"95/03/14", 2, kApple});
   EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kCalories], 190 - 67.5);
   EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kFibre], 7 + 8.8);
+}
+
+TEST(CalorieDiary, MealsAreWrittenAfterTheDateAndEarlierLinesStayAsTheyStood) {
+  testing_rig::ScratchDir dir;
+  // An earlier line (no meal, servings written "1.50") beside lines of meals, a quick add among them.
+  const std::vector<std::string> lines = {
+      "F,95/03/14,1.50,Milk 2%,1 cup,122,8,12,5,20,115,342,0",
+      "F,95/03/14,B,2,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
+      "Q,95/03/14,S,250,0,30,12,0,0,0,0,Cake, at work",
+      "Q,95/03/14,400,20,,,,,,,Typed in the daily log",
+  };
+  testing_rig::write_lines("ANN.CAL", lines);
+  Diary d;
+  ASSERT_TRUE(read_diary("ANN", d));
+  ASSERT_EQ(d.foods.size(), 4u);
+  EXPECT_EQ(d.foods[0].meal, kNoMeal);
+  EXPECT_EQ(d.foods[1].meal, 'B');
+  EXPECT_DOUBLE_EQ(d.foods[1].servings, 2);
+  EXPECT_EQ(d.foods[2].meal, 'S');
+  EXPECT_EQ(d.foods[2].food.name, "Cake, at work");
+  EXPECT_DOUBLE_EQ(d.foods[2].food.value[kFat], 12);
+  EXPECT_EQ(d.foods[3].meal, kNoMeal);
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kCalories], 122 * 1.5 + 95 * 2 + 250 + 400);
+  // Grouped: earlier entries first, then the meals of the day in their order.
+  EXPECT_EQ(day_entries_by_meal(d, "95/03/14"), (std::vector<size_t>{0, 3, 1, 2}));
+  write_diary("ANN", d);
+  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
+
+  // A changed earlier entry is written from its values; moved to a meal, it takes the meal's layout.
+  d.foods[0].servings = 2;
+  d.foods[3].meal = 'L';
+  write_diary("ANN", d);
+  const auto after = testing_rig::read_lines_of("ANN.CAL");
+  EXPECT_EQ(after[0], "F,95/03/14,2,Milk 2%,1 cup,122,8,12,5,20,115,342,0");
+  EXPECT_EQ(after[3], "Q,95/03/14,L,400,20,0,0,0,0,0,0,Typed in the daily log");
+}
+
+TEST(CalorieDiary, CopiesADayOrOneOfItsMeals) {
+  Diary d;
+  const auto entry = [](const char* date, char meal, const Food& f) {
+    DiaryEntry e{date, 1, f};
+    e.meal = meal;
+    return e;
+  };
+  d.foods = {entry("95/03/13", 'B', kMilk), entry("95/03/13", 'L', kApple), entry("95/03/13", 'B', kApple),
+             entry("95/03/12", 'B', kApple)};
+  set_exercise(d, "95/03/13", 300);
+  EXPECT_EQ(copy_entries(d, "95/03/13", "95/03/14", 'B'), 2u);
+  auto today = day_entries_by_meal(d, "95/03/14");
+  ASSERT_EQ(today.size(), 2u);
+  EXPECT_EQ(d.foods[today[0]].food.name, "Milk 2%");
+  EXPECT_EQ(d.foods[today[1]].food.name, "Apple");
+  EXPECT_EQ(d.foods[today[1]].meal, 'B');
+  EXPECT_EQ(copy_entries(d, "95/03/13", "95/03/15", std::nullopt), 3u);
+  EXPECT_DOUBLE_EQ(day_sums(d, "95/03/15").food[kCalories], 122 + 95 + 95);
+  EXPECT_DOUBLE_EQ(day_exercise(d, "95/03/15"), 0);  // exercise is the day's own
+  EXPECT_EQ(copy_entries(d, "95/03/11", "95/03/15", std::nullopt), 0u);
 }
 
 TEST(CalorieDiary, SumsOfAHandCountedDayGoIntoFieldsFiveToThirteen) {

@@ -76,30 +76,13 @@ Maintenance estimate_maintenance(const std::vector<DayEnergy>& energy, const std
   }
   m.logged = static_cast<int>(seen.size());
 
-  const auto from = std::lower_bound(trend.begin(), trend.end(), first,
-                                     [](const TrendDay& t, int32_t d) { return t.day < d; });
-  const auto to = std::upper_bound(trend.begin(), trend.end(), last,
-                                   [](int32_t d, const TrendDay& t) { return d < t.day; });
-  m.weighed = static_cast<int>(std::max<std::ptrdiff_t>(to - from, 0));
+  // The trend's slope is the weekly rate's own, over the window's weighed days; its daily balance
+  // is that slope at 3,500 calories a pound.
+  const WeeklyRate rate = weekly_rate(trend, first, last, false);
+  m.weighed = rate.weighed_days;
   if (m.logged < kFewestLoggedDays || m.weighed < kFewestWeighedDays) return m;
-
-  // Least squares over day numbers counted from the window's first day, so the sums stay small.
-  double mean_x = 0, mean_y = 0;
-  for (auto t = from; t != to; ++t) {
-    mean_x += t->day - first;
-    mean_y += t->trend;
-  }
-  mean_x /= m.weighed;
-  mean_y /= m.weighed;
-  double sxy = 0, sxx = 0;
-  for (auto t = from; t != to; ++t) {
-    const double dx = t->day - first - mean_x;
-    sxy += dx * (t->trend - mean_y);
-    sxx += dx * dx;
-  }
-  const double pounds_a_day = sxx > 0 ? sxy / sxx : 0.0;
   m.has_estimate = true;
-  m.calories = net / m.logged - kCaloriesPerPound * pounds_a_day;
+  m.calories = net / m.logged - rate.daily_balance;
   return m;
 }
 

@@ -11,8 +11,7 @@ namespace datafiles {
 
 namespace {
 
-constexpr int kWindowDays = 28;
-constexpr int kFewestDays = 7;
+constexpr int kFewestDays = 2;
 
 }  // namespace
 
@@ -44,8 +43,65 @@ std::optional<double> trend_on(const std::vector<TrendDay>& trend, int32_t day) 
   return std::prev(after)->trend;
 }
 
-TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pounds, bool kilograms) {
+WeeklyRate weekly_rate(const std::vector<TrendDay>& trend, int32_t first, int32_t last, bool kilograms) {
+  WeeklyRate r;
+  r.first = first;
+  r.last = last;
+  const auto from = std::lower_bound(trend.begin(), trend.end(), first,
+                                     [](const TrendDay& t, int32_t d) { return t.day < d; });
+  const auto to = std::upper_bound(trend.begin(), trend.end(), last,
+                                   [](int32_t d, const TrendDay& t) { return d < t.day; });
+  if (to <= from) return r;
+  const double n = static_cast<double>(to - from);
+  r.weighed_days = static_cast<int>(to - from);
+  if (r.weighed_days < kFewestDays) return r;
+  // Least squares over day numbers counted from the span's first day, so the sums stay small.
+  const double origin = from->day;
+  double mean_x = 0, mean_y = 0;
+  for (auto t = from; t != to; ++t) {
+    mean_x += t->day - origin;
+    mean_y += t->trend;
+  }
+  mean_x /= n;
+  mean_y /= n;
+  double sxy = 0, sxx = 0;
+  for (auto t = from; t != to; ++t) {
+    const double dx = t->day - origin - mean_x;
+    sxy += dx * (t->trend - mean_y);
+    sxx += dx * dx;
+  }
+  const double pounds_a_day = sxx > 0 ? sxy / sxx : 0.0;
+  const double unit = kilograms ? kPoundsPerKilo : 1.0;
+  r.has_rate = true;
+  r.weekly_rate = 7.0 * pounds_a_day / unit;
+  // 3,500 calories a pound is 7,700 a kilogram: the balance is the same figure in either unit.
+  r.daily_balance = pounds_a_day * 3500.0;
+  return r;
+}
+
+WeeklyRate current_rate(const std::vector<TrendDay>& trend, int32_t today, bool kilograms) {
+  return weekly_rate(trend, today - (kRateWindowDays - 1), today, kilograms);
+}
+
+std::string rate_basis(const WeeklyRate& r, int32_t today) {
+  if (r.last == today && r.last - r.first == kRateWindowDays - 1) return "over the last 28 days";
+  return "from " + core::DATETEXT(r.first, 0) + " to " + core::DATETEXT(r.last, 0);
+}
+
+std::string rate_text(const WeeklyRate& r, bool kilograms, int32_t today) {
+  const std::string basis = rate_basis(r, today);
+  if (!r.has_rate) {
+    const std::string in = basis.rfind("over ", 0) == 0 ? "in" + basis.substr(4) : basis;
+    return "no rate: " + std::to_string(r.weighed_days) + (r.weighed_days == 1 ? " weighed day " : " weighed days ") + in;
+  }
+  const std::string amount = core::one_decimal(std::fabs(r.weekly_rate));
+  if (amount == "0.0") return "steady " + basis;
+  return (r.weekly_rate < 0 ? "losing " : "gaining ") + amount + (kilograms ? " kg" : " lb") + " a week " + basis;
+}
+
+TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pounds, bool kilograms, int32_t today) {
   TrendSummary s;
+  s.rate = current_rate(trend, today, kilograms);
   if (trend.empty()) {
     s.no_goal_date = "not enough days yet";
     return s;
@@ -53,38 +109,15 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
   const double unit = kilograms ? kPoundsPerKilo : 1.0;
   s.has_trend = true;
   s.trend = trend.back().trend / unit;
-
-  const size_t n = std::min<size_t>(trend.size(), kWindowDays);
-  if (n < static_cast<size_t>(kFewestDays)) {
+  if (!s.rate.has_rate) {
     s.no_goal_date = "not enough days yet";
     return s;
   }
-  // Least squares over day numbers counted from the window's first day, so the sums stay small.
-  const size_t first = trend.size() - n;
-  const double origin = trend[first].day;
-  double mean_x = 0, mean_y = 0;
-  for (size_t i = first; i < trend.size(); ++i) {
-    mean_x += trend[i].day - origin;
-    mean_y += trend[i].trend;
-  }
-  mean_x /= static_cast<double>(n);
-  mean_y /= static_cast<double>(n);
-  double sxy = 0, sxx = 0;
-  for (size_t i = first; i < trend.size(); ++i) {
-    const double dx = trend[i].day - origin - mean_x;
-    sxy += dx * (trend[i].trend - mean_y);
-    sxx += dx * dx;
-  }
-  const double pounds_a_day = sxx > 0 ? sxy / sxx : 0.0;
-  s.has_rate = true;
-  s.weekly_rate = 7.0 * pounds_a_day / unit;
-  // 3,500 calories a pound is 7,700 a kilogram: the balance is the same figure in either unit.
-  s.daily_balance = pounds_a_day * 3500.0;
-
   if (goal_pounds <= 0) {
     s.no_goal_date = "no weight goal is set";
     return s;
   }
+  const double pounds_a_day = s.rate.weekly_rate * unit / 7.0;
   const double to_go = goal_pounds - trend.back().trend;
   if (to_go == 0) {
     s.has_goal_date = true;
@@ -106,20 +139,20 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
   return s;
 }
 
-std::string trend_line(const TrendSummary& s, bool kilograms) {
+std::string trend_line(const TrendSummary& s, bool kilograms, int32_t today) {
   if (!s.has_trend) return "No trend: there are no weights yet";
-  const std::string unit = kilograms ? " kilos" : " lbs";
-  std::string line = "Trend " + core::one_decimal(s.trend) + unit;
-  if (!s.has_rate) return line + ", " + s.no_goal_date;
-  const double rate = std::fabs(s.weekly_rate);
-  const std::string amount = core::one_decimal(rate);
-  if (amount == "0.0") {
-    line += ", steady";
-  } else {
-    line += (s.weekly_rate < 0 ? ", losing " : ", gaining ") + amount + unit + " a week";
-  }
-  if (s.has_goal_date) return line + ", goal on " + core::DATETEXT(s.goal_day, 0);
-  return line + ", " + s.no_goal_date;
+  std::string line = "Trend " + core::one_decimal(s.trend) + (kilograms ? " kg, " : " lb, ");
+  line += rate_text(s.rate, kilograms, today);
+  if (!s.rate.has_rate) return line;
+  // The reason there is no goal date is F, S's to give: the chart's line must fit under the chart.
+  return line + (s.has_goal_date ? ", goal " + core::DATETEXT(s.goal_day, 0) : ", no goal date");
+}
+
+std::string trend_and_rate(const std::vector<TrendDay>& trend, bool kilograms, int32_t today) {
+  if (trend.empty()) return "Trend: no weights yet";
+  const double shown = kilograms ? trend.back().trend / kPoundsPerKilo : trend.back().trend;
+  return "Trend " + core::one_decimal(shown) + (kilograms ? " kg, " : " lb, ") +
+         rate_text(current_rate(trend, today, kilograms), kilograms, today);
 }
 
 }  // namespace datafiles

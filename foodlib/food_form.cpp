@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTop = 4, kLeft = 15, kHeight = 16, kWidth = 50;
 constexpr int kFieldCol = 20;  // window column where the typed values start
-constexpr int kNameCells = 30;  // of the name field; a longer name is cut where the form shows it
+constexpr int kNameCells = 29;  // of the name field, to the frame; a longer name is cut where the form shows it
 
 }  // namespace
 
@@ -39,7 +39,7 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
     WPRINT(tk, 4 + k, 2, value_label(k));
     WPRINT(tk, 4 + k, kFieldCol, values[k]);
   }
-  WPRINT(tk, 13, 2, "The values of one serving; blank when not known.");
+  WPRINT(tk, 13, 2, "Values of one serving; blank when not known.");
   WPRINT(tk, 1, kFieldCol, shown(g.name, kNameCells));
   WPRINT(tk, 2, kFieldCol, shown(g.serving));
   const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];

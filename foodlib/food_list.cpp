@@ -72,6 +72,13 @@ std::string food_list_line(const DatabaseFood& f) {
   return shown(f.name, 30) + " " + pad("100 g", 20) + " " + right(cal ? calories(*cal) : "", 8);
 }
 
+std::map<std::string, datafiles::DiaryEntry> last_eaten(const datafiles::Diary& diary) {
+  std::map<std::string, datafiles::DiaryEntry> out;
+  for (const datafiles::DiaryEntry& e : diary.foods)
+    if (!e.quick) out[datafiles::clean_food_text(e.food.name, datafiles::kFoodNameLength)] = e;
+  return out;
+}
+
 ListResult pick_food(Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
                      std::optional<SearchHit> start, const std::string& typed_before) {
   ListResult result;
@@ -84,6 +91,17 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
     if (at != hits.end()) sel = static_cast<int>(at - hits.begin());
   }
   const auto line_of = [&](const SearchHit& h) {
+    if (src.last_eaten != nullptr) {
+      const std::string name = h.own ? (*src.own)[static_cast<size_t>(h.index)].name
+                                     : platform::utf8_prefix(src.db->foods[static_cast<size_t>(h.index)].name,
+                                                             datafiles::kFoodNameLength);
+      const auto it = src.last_eaten->find(datafiles::clean_food_text(name, datafiles::kFoodNameLength));
+      if (it != src.last_eaten->end()) {
+        const datafiles::DiaryEntry& e = it->second;
+        return shown(name, 30) + " " + shown(datafiles::value_text(e.servings) + " x " + e.food.serving, 20) + " " +
+               right(calories(e.servings * e.food.value[datafiles::kCalories]), 8);
+      }
+    }
     return h.own ? food_list_line((*src.own)[static_cast<size_t>(h.index)])
                  : food_list_line(src.db->foods[static_cast<size_t>(h.index)]);
   };

@@ -2,10 +2,12 @@
 // The food list: typed letters narrow it at every keystroke to the foods the search finds (own
 // foods and foods eaten lately first, then the shipped database), Backspace widens it, arrows and
 // pages move the bar; every command is on a key that is not a letter, named on the bottom line.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "datafiles/calorie_diary.h"
 #include "datafiles/food_table.h"
 #include "foodlib/food_database.h"
 #include "foodlib/food_search.h"
@@ -21,7 +23,13 @@ struct FoodSource {
   const std::vector<datafiles::Food>* own = nullptr;
   const FoodDatabase* db = nullptr;
   const FoodSearch* search = nullptr;
+  // The counter's: each food eaten before, by its name as the diary keeps it, with the amount and
+  // measure last eaten, which its line shows with the calories of that amount.
+  const std::map<std::string, datafiles::DiaryEntry>* last_eaten = nullptr;
 };
+
+// The last entry of each food in the diary, by the food's name as the diary keeps it.
+std::map<std::string, datafiles::DiaryEntry> last_eaten(const datafiles::Diary& diary);
 
 struct ListResult {
   ListAction action = ListAction::kEsc;

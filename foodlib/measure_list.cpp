@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafiles/calorie_diary.h"
 #include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
 #include "platform/screen.h"
@@ -29,8 +30,13 @@ constexpr const char* kMeasureKeys = "Enter take the measure  Bksp widen  Esc ba
 
 // The amount, typed on the line under the measures: digits, a point, a slash and a blank as in
 // "1 1/2"; the first key typed replaces the 1 it starts at. False on Esc.
+// The meal line under the amount, when the amount is counted into a meal.
+void show_meal(Context& tk, const char* meal) {
+  if (meal != nullptr) WPRINT(tk, 13, 2, pad("Meal: " + datafiles::meal_name(*meal) + "   B L D S change it", kCells));
+}
+
 bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice, const std::optional<LastUse>& last,
-                 Resolved& out) {
+                 Resolved& out, char* meal) {
   std::string amount = choice.grams_typed ? "100" : "1";
   if (last && choice.label == last->measure) amount = datafiles::value_text(last->amount);
   const std::string prompt = choice.grams_typed ? "Grams: " : "Amount of " + shown(choice.label) + ": ";
@@ -58,6 +64,11 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
     if (c == keys::kBackspace) {
       if (!amount.empty()) amount.pop_back();
       fresh = false;
+      continue;
+    }
+    if (meal != nullptr && datafiles::meal_of_key(c) != datafiles::kNoMeal) {
+      *meal = datafiles::meal_of_key(c);
+      show_meal(tk, meal);
       continue;
     }
     if ((c >= '0' && c <= '9') || c == '.' || c == '/' || c == ' ') {
@@ -107,7 +118,7 @@ std::vector<size_t> measures_found(const std::vector<MeasureChoice>& m, const st
   return out;
 }
 
-bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out) {
+bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out, char* meal) {
   const std::vector<MeasureChoice> m = measures_in_order(f, last);
   std::string typed;
   std::vector<size_t> found = measures_found(m, typed);
@@ -116,6 +127,7 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   WTITLE(tk, 2, "[ HOW MUCH ]");
   WPRINT(tk, 1, 2, shown(f.name, kCells));
   WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
+  show_meal(tk, meal);
   LightBar list = light_bar_on_top_window(tk);
   list.top += kFirstLine - 1;
   list.rows = kLines;
@@ -166,7 +178,7 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   bool ok = false;
   while (taken && !ok) {
     const MeasureChoice& choice = m[found[static_cast<size_t>(sel)]];
-    ok = type_amount(tk, f, choice, last, out);
+    ok = type_amount(tk, f, choice, last, out, meal);
     if (ok) break;
     // Esc on the amount goes back to the measures.
     tk.itemsel = static_cast<int16_t>(sel + 1);

@@ -15,8 +15,10 @@ struct LastUse {
   double amount = 1;
 };
 
-// False on Esc; otherwise out is the food as the diary keeps it.
-bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out);
+// False on Esc; otherwise out is the food as the diary keeps it. With a meal, the window shows it
+// and B, L, D or S at the amount changes it.
+bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out,
+                   char* meal = nullptr);
 
 // The measures of the list in their order, the last one used first; typed words narrow them.
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last);

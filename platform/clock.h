@@ -15,6 +15,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual void sleep(double seconds) = 0;
   virtual Date today() = 0;
+  // Minutes since local midnight: the counter offers the meal of the hour.
+  virtual int minute_of_day() = 0;
   // Seconds on a steady clock, to tell how long work has run.
   virtual double seconds() = 0;
 };
@@ -23,6 +25,7 @@ class SystemClock : public Clock {
  public:
   void sleep(double seconds) override;
   Date today() override;
+  int minute_of_day() override;
   double seconds() override;
 };
 
@@ -34,10 +37,12 @@ class FakeClock : public Clock {
     now += seconds;
   }
   Date today() override { return date; }
+  int minute_of_day() override { return minute; }
   // Each reading of the time moves it on by per_reading, as if work ran between two readings.
   double seconds() override { return now += per_reading; }
   std::vector<double> pauses;
   Date date{1995, 3, 5};
+  int minute = 8 * 60;
   double now = 0;
   double per_reading = 0;
 };

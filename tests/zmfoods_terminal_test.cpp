@@ -120,8 +120,44 @@ TEST_F(ZmfoodsTerminal, CountADatabaseFoodInItsMeasure) {
   ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
   ASSERT_TRUE(t.wait_for("C  Count calories / view food tables")) << t.capture_text();
   EXPECT_NE(get("BOB.ZMR").find("94.6"), std::string::npos) << get("BOB.ZMR");
-  EXPECT_NE(get("BOB.CAL").find("F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,"), std::string::npos)
+  // The meal after the date is the meal of the hour the test runs at.
+  EXPECT_EQ(get("BOB.CAL").rfind("F,95/03/14,", 0), 0u) << get("BOB.CAL");
+  EXPECT_NE(get("BOB.CAL").find(",1,Apples; raw; with skin,1 medium (3\" dia),94.64,"), std::string::npos)
       << get("BOB.CAL");
+}
+
+
+// Yesterday's breakfast of three foods, logged today by copying it: C, Enter on the day before, B.
+TEST_F(ZmfoodsTerminal, YesterdaysBreakfastCopiedInThreeKeys) {
+  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  put("BOB.CAL",
+      "F,95/03/13,B,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
+      "F,95/03/13,B,1,Milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n"
+      "F,95/03/13,B,2,Toast,1 slice,80,3,15,1,0,150,40,1\r\n"
+      "F,95/03/13,L,1,Soup,1 bowl,200,9,20,8,10,900,300,3\r\n");
+  TmuxOptions o;
+  o.command = {TmuxSession::built_program("zelmaro")};
+  o.directory = dir.path().string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("[ COPY FROM WHICH DAY? ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("03/13/95")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("B  Breakfast")) << t.capture_text();
+  t.send_text("b");
+  ASSERT_TRUE(t.wait_for("Breakfast 377  Lunch 0  Dinner 0  Snacks 0")) << t.capture_text();
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for("C  Count calories / view food tables")) << t.capture_text();
+  const std::string diary = get("BOB.CAL");
+  for (const char* line : {"F,95/03/14,B,1,Apple,1 medium,", "F,95/03/14,B,1,Milk 2%,1 cup,", "F,95/03/14,B,2,Toast,1 slice,"})
+    EXPECT_NE(diary.find(line), std::string::npos) << line << "\n" << diary;
+  EXPECT_EQ(diary.find("F,95/03/14,L,"), std::string::npos) << diary;
+  EXPECT_NE(get("BOB.ZMR").find("377"), std::string::npos) << get("BOB.ZMR");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
   ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
   t->send_keys({"Enter"});
   ASSERT_TRUE(t->wait_for("Days counted: 1")) << t->capture_text();
-  EXPECT_TRUE(t->wait_for("Calories eaten                1800              1800")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Calories eaten            1800           1800      1")) << t->capture_text();
   t->send_text(" ");
   ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
   t->send_text("x");
@@ -93,7 +93,7 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
 
 TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   // 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but every seventh day:
-  // 24 of the last 28 days have food logged.
+  // the sums open on the last 28 of them, 24 with food logged.
   std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
   const int month_days[] = {31, 28, 31};
   int month = 0, day = 17;
@@ -115,7 +115,7 @@ TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   t->send_keys({"Enter"});
   ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
   t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Days counted: 56")) << t->capture_text();
+  ASSERT_TRUE(t->wait_for("Days counted: 28")) << t->capture_text();
   EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
   t->send_text(" ");
   ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();

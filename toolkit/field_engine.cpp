@@ -1,5 +1,7 @@
 #include "toolkit/field_engine.h"
 
+#include <cctype>
+
 #include <algorithm>
 
 #include "platform/screen.h"
@@ -269,7 +271,10 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       continue;
     }
     if (at_end) {
-      if (kc != 0) edit_at_end(tk, f, text, run, kc);
+      // A letter typed at the end goes to the caller when it listens for one, else the tone refuses it.
+      const bool letter = std::isalpha(static_cast<unsigned char>(kc)) != 0;
+      if (letter && f.other_key) f.other_key(kc, ec);
+      else if (kc != 0) edit_at_end(tk, f, text, run, kc);
       continue;
     }
     if (!edit_at_cursor(tk, f, text, run, kc, ec) && f.other_key) f.other_key(kc, ec);

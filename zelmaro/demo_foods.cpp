@@ -129,18 +129,23 @@ bool seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
     const std::string date = r.field[datafiles::kDate];
     const double wanted = r.field[datafiles::kSumCals].empty() ? 2000 : core::val(r.field[datafiles::kSumCals]);
     double have = 0;
-    auto eat = [&](const datafiles::Food& f, double servings) {
-      diary.foods.push_back({date, servings, f});
+    auto eat = [&](const datafiles::Food& f, double servings, char meal) {
+      datafiles::DiaryEntry e{date, servings, f};
+      e.meal = meal;
+      diary.foods.push_back(e);
       have += servings * f.value[datafiles::kCalories];
     };
-    for (const auto* meals : {&kBreakfasts, &kLunches, &kDinners})
-      for (const Portion& p : (*meals)[i % meals->size()]) eat(by_key.at(p.key), p.servings);
+    const char* meal = "BLD";
+    for (const auto* meals : {&kBreakfasts, &kLunches, &kDinners}) {
+      for (const Portion& p : (*meals)[i % meals->size()]) eat(by_key.at(p.key), p.servings, *meal);
+      ++meal;
+    }
     // Snacks in whole servings while they fit, then a half serving when that comes nearer.
     for (size_t s = i; have < wanted && s < i + 40; ++s) {
       const datafiles::Food& f = by_key.at(kSnacks[s % kSnacks.size()]);
       const double cal = f.value[datafiles::kCalories];
-      if (have + cal <= wanted + cal / 4) eat(f, 1);
-      else if (have + cal / 2 <= wanted + cal / 4) eat(f, .5);
+      if (have + cal <= wanted + cal / 4) eat(f, 1, 'S');
+      else if (have + cal / 2 <= wanted + cal / 4) eat(f, .5, 'S');
     }
     const double burned = -core::val(r.field[datafiles::kSumExCals]);
     if (burned > 0) datafiles::set_exercise(diary, date, std::round(burned));

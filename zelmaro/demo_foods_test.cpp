@@ -56,6 +56,11 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
     EXPECT_NEAR(core::val(days[i].field[datafiles::kSumCals]), core::val(before[i].field[datafiles::kSumCals]), 150);
     EXPECT_EQ(days[i].field[datafiles::kSumExCals], before[i].field[datafiles::kSumExCals]);
     EXPECT_EQ(days[i].field[datafiles::kWeight], "180");
+    // Breakfast, lunch and dinner in that order, then the snacks that bring the day to its calories.
+    std::string meals;
+    for (const datafiles::DiaryEntry& e : diary.foods)
+      if (e.date == date && (meals.empty() || meals.back() != e.meal)) meals += e.meal;
+    EXPECT_TRUE(meals == "BLD" || meals == "BLDS") << meals;
   }
 }
 

@@ -17,7 +17,7 @@ std::optional<double> ChartTrend::on(int32_t day) const {
   return kilograms ? *t / datafiles::kPoundsPerKilo : *t;
 }
 
-ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
+ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag, int32_t today) {
   std::vector<datafiles::DayWeight> weights;
   // Every record read, not nrecs: a graphic chart cuts nrecs to the 100 it plots.
   weights.reserve(s.days.size());
@@ -30,7 +30,9 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   t.kilograms = kgflag == 1;
   t.days = datafiles::weight_trend(std::move(weights));
   const double goal = core::val(s.goalwt);
-  t.line = datafiles::trend_line(datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms), t.kilograms);
+  if (today < 0) today = t.last_day();
+  t.line = datafiles::trend_line(datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms, today),
+                                 t.kilograms, today);
   return t;
 }
 

@@ -12,7 +12,7 @@ namespace zelplot {
 
 struct ChartTrend {
   std::vector<datafiles::TrendDay> days;
-  std::string line;  // "Trend 171.4 lbs, losing 1.2 lbs a week, goal on 03/14/27"
+  std::string line;  // "Trend 171.4 lb, losing 1.2 lb a week over the last 28 days, goal 03/14/27"
   bool kilograms = false;
 
   // The trend on a day in the unit shown; none before the first weight.
@@ -20,7 +20,8 @@ struct ChartTrend {
   int32_t last_day() const { return days.empty() ? -1 : days.back().day; }
 };
 
-ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag);
+// today names the 28 days the rate rests on; -1 (an unreadable date) takes the last weighed day.
+ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag, int32_t today);
 
 // The day of plot slot k (daily chart) or of week k's Sunday (weekly chart); -1 when the slot
 // holds no day that the trend reaches (before the first weight, or a week after the last one).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
@@ -66,12 +67,28 @@ void clear_cells(platform::Framebuffer& fb, int row, int col, int n) {
   ++fb.generation;
 }
 
-// Whether n character cells of mode text from (row, col) show nothing but the background.
-bool cells_blank(const platform::Framebuffer& fb, int row, int col, int n) {
-  for (int y = (row - 1) * fb.cell_height; y < row * fb.cell_height; ++y)
-    for (int x = (col - 1) * fb.cell_width; x < (col - 1 + n) * fb.cell_width && x < fb.width; ++x)
-      if (fb.pixels[static_cast<std::size_t>(y) * fb.width + x] != 0) return false;
-  return true;
+// The column nearest centre from which n character cells of mode text on the row show nothing but
+// the background; 0 when the row has no such run.
+int blank_column(const platform::Framebuffer& fb, int row, int centre, int n) {
+  std::vector<bool> blank(static_cast<std::size_t>(fb.text_cols) + 1, true);
+  for (int c = 1; c <= fb.text_cols; ++c)
+    for (int y = (row - 1) * fb.cell_height; y < row * fb.cell_height && blank[static_cast<std::size_t>(c)]; ++y)
+      for (int x = (c - 1) * fb.cell_width; x < c * fb.cell_width && x < fb.width; ++x)
+        if (fb.pixels[static_cast<std::size_t>(y) * fb.width + x] != 0) {
+          blank[static_cast<std::size_t>(c)] = false;
+          break;
+        }
+  const auto fits = [&](int col) {
+    if (col < 1 || col + n - 1 > fb.text_cols) return false;
+    for (int c = col; c < col + n; ++c)
+      if (!blank[static_cast<std::size_t>(c)]) return false;
+    return true;
+  };
+  for (int d = 0; d <= fb.text_cols; ++d) {
+    if (fits(centre - d)) return centre - d;
+    if (fits(centre + d)) return centre + d;
+  }
+  return 0;
 }
 
 // The attribute the trend is drawn in: shown in a colour that is neither the background nor the
@@ -206,7 +223,7 @@ struct Drawing {
     std::string text;
     const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
     if (kind.weight()) {
-      const ChartTrend trend = chart_trend(s, ps.kgflag);
+      const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
       for (int i = 1; i <= c; ++i) {
         const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
         if (day >= 0) values[static_cast<std::size_t>(i)] = trend.on(day);
@@ -238,13 +255,15 @@ struct Drawing {
     }
     const platform::Framebuffer& fb = g.framebuffer();
     const int n = std::min(static_cast<int>(text.size()), fb.text_cols);
-    const int col = 1 + (fb.text_cols - n) / 2;
-    // The lowest text row where the line covers nothing of the chart (under a CGA weekly chart the
-    // month and year marks fill the last rows); the last row when every row holds something there.
-    int row = fb.text_rows;
+    const int centre = 1 + (fb.text_cols - n) / 2;
+    // The lowest text row where the line covers nothing of the chart, as near the centre as it can
+    // stand (under a CGA weekly chart the month and year marks fill the last rows, the y axis's labels
+    // the left of every row); centred on the last row when no row has room.
+    int row = fb.text_rows, col = centre;
     for (int r = fb.text_rows; r >= 1; --r) {
-      if (cells_blank(fb, r, col, n)) {
+      if (const int at = blank_column(fb, r, centre, n)) {
         row = r;
+        col = at;
         break;
       }
     }

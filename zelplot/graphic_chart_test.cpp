@@ -623,7 +623,7 @@ class ChartTrendLine : public Chart {
   }
   static constexpr int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
   static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
-  static constexpr const char* kLine = "Trend 154.8 lbs, losing 5.2 lbs a week, goal on 01/15/24";
+  static constexpr const char* kLine = "Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal 01/15/24";
 };
 
 TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemovesIt) {
@@ -639,7 +639,7 @@ TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemoves
   EXPECT_EQ(shown.at(px(420), py(91)), 14);                  // 154.78 on the eighth
   EXPECT_GT(count_of(shown, 14), 420);                       // a solid line across the seven gaps
   const std::string line = kLine;
-  EXPECT_EQ(mode_text(shown, 25, 13, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(shown, 25, 4, static_cast<int>(line.size())), line);
   EXPECT_EQ(mode_text(shown, 1, 14, 21), "WEIGHT CHART FOR MARY");  // the chart's own texts stay
   EXPECT_EQ(draw(1, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
   expect_menu_intact();
@@ -673,7 +673,7 @@ TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
     for (int x = 0; x < 640; ++x) line_pixels += plain.at(x, y) == 0 && shown.at(x, y) != 0;
   EXPECT_GT(line_pixels, 40);
   EXPECT_LT(line_pixels, 140);
-  EXPECT_EQ(mode_text(shown, 25, 13, 56), kLine);
+  EXPECT_EQ(mode_text(shown, 25, 4, 73), kLine);
 }
 
 TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
@@ -688,7 +688,7 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
     for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
   EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
   // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
-  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady, goal on 05/11/24 "), std::string::npos);
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lb, steady over the last 28 days, goal 05/11/24 "), std::string::npos);
 }
 
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
@@ -725,22 +725,25 @@ TEST_F(ChartTrendLine, F3OnTheNetChartDrawsEachDaysMaintenanceAndTodaysBudget) {
 }
 
 TEST_F(ChartTrendLine, UnderACgaWeeklyChartTheTrendTextCoversNoMark) {
-  // Weeks across New Year fill the last text rows with month and year marks.
+  // Weeks across New Year fill the last text rows with month and year marks, and the y axis's
+  // labels the first six cells of every row: the centred line would cover one or the other.
   weeks(zelplot_testing::day_of(2023, 10, 22), std::vector<std::string>(13, "150"));
   for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = core::DATESERIAL("10/22/23") + 7 * (k - 1);
   ps.display = "CGA Color";
   const Framebuffer plain = draw(11, ChartFamily::kCga);
   const Framebuffer shown = draw(11, ChartFamily::kCga, {F3, 13});
-  int marks_on_last_row = 0;  // where the line was written before: cells 13 .. 68 of row 25
+  const int n = static_cast<int>(std::string(kLine).size());
+  int marks_on_last_row = 0;  // where the centred line would stand: cells 4 .. 76 of row 25
   for (int y = 192; y < 200; ++y)
-    for (int x = 96; x < 552; ++x) marks_on_last_row += plain.at(x, y) != 0;
+    for (int x = 24; x < 8 * (3 + n); ++x) marks_on_last_row += plain.at(x, y) != 0;
   ASSERT_GT(marks_on_last_row, 0);
   for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_TRUE(plain.pixels[i] == 0 || shown.pixels[i] != 0) << i;
   int found = 0;
-  for (int row = 1; row <= 25; ++row) found += mode_text(shown, row, 13, 56) == kLine ? row : 0;
+  for (int row = 1; row <= 25; ++row)
+    if (mode_text(shown, row, 1, 80).find(kLine) != std::string::npos) found = row;
   EXPECT_GT(found, 0);
-  // On the daily chart, with nothing under its axis, the line keeps the last row.
-  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 13, 56), kLine);
+  // On the daily chart, with nothing under its axis, the line keeps the last row, centred.
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 4, n), kLine);
 }
 
 TEST(ChartScale, YStepTables) {

@@ -239,7 +239,7 @@ void Drawing::show_trend() {
   std::array<std::optional<double>, kPlotSlots + 1> values{};
   std::string line;
   if (kind.weight()) {
-    const ChartTrend trend = chart_trend(s, ps.kgflag);
+    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
     for (int c = 1; c <= kColumns && c <= count(); ++c) {
       const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
       if (day >= 0) values[static_cast<std::size_t>(c)] = trend.on(day);

@@ -100,6 +100,18 @@ TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
   EXPECT_EQ(read_lines_of("ANN.NDX"), kTable);
 }
 
+TEST(FoodEditor, TheFormsLinesStayInsideItsFrame) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  r.keys().type("a");
+  EXPECT_EQ(r.run(FOODEDITOR), "waiting");
+  ASSERT_TRUE(r.shows("blank when not known."));
+  // The form spans columns 15 .. 64 and rows 4 .. 19: its right side is as whole as its left.
+  const platform::Screen& shown = r.rig.backend.last_presented;
+  for (int row = 5; row <= 18; ++row) EXPECT_EQ(shown.at(row, 64).ch, shown.at(row, 15).ch) << row;
+}
+
 TEST(FoodEditor, FindsByTypingAndDeletesAfterTheQuestion) {
   foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);

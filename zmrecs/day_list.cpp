@@ -39,7 +39,7 @@ std::string left(const std::string& text, std::size_t width) {
 std::size_t record_of(const Recs& r, int line) { return r.file.records.size() - 1 - static_cast<std::size_t>(line); }
 int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.size()) - 1 - index; }
 
-void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& summary, int top) {
+void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& maintenance, int top) {
   Context& tk = r.tk;
   const int count = static_cast<int>(r.file.records.size());
   for (int i = 0; i < kListRows; ++i) {
@@ -53,8 +53,9 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& summar
     WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
   }
   WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
-  // Two rows under the list: the row after "more days below" is kept for the trend's summary.
-  WPRINT(tk, kFirstRow + kListRows + 2, 1, left("  " + summary, kWidth));
+  // The summary under the days: the trend and the rate now; the measured maintenance on the row after it.
+  WPRINT(tk, kFirstRow + kListRows + 1, 1, left("  " + summary_line(trend, r.kgflag, clock_day(tk.clock)), kWidth));
+  WPRINT(tk, kFirstRow + kListRows + 2, 1, left("  " + maintenance, kWidth));
 }
 
 }  // namespace
@@ -84,8 +85,8 @@ void DAYLIST(Recs& r) {
   list.other_keys_end = true;
   list.hide_cursor = true;
   std::vector<TrendDay> trend;
-  std::string summary;
-  list.show = [&r, &trend, &summary](int first) { draw(r, trend, summary, first - 1); };
+  std::string maintenance;
+  list.show = [&r, &trend, &maintenance](int first) { draw(r, trend, maintenance, first - 1); };
   BarRun run;
   int bar = 0;
   bool changed = false;
@@ -109,7 +110,7 @@ void DAYLIST(Recs& r) {
       // Worked afresh after every key that can change a day (an edited or deleted day changes the
       // trend of every day after it), but not at each move of the bar.
       trend = records_trend(records);
-      summary = range_maintenance_line(records, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
+      maintenance = range_maintenance_line(records, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
                                        core::DATESERIAL(r.handoff.today));
       list.count = count;
       tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));

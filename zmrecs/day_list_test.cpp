@@ -55,6 +55,24 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   EXPECT_EQ(u.rig.attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
 }
 
+TEST(DayList, TheSummaryLineGivesTheTrendAndTheRateNow) {
+  // A pound a day off from 200: the trend (a tenth of the way each day) and the slope of its last 28
+  // days, worked by hand: 169.85 and -6.44 lb a week.
+  struct Case {
+    platform::Date today;
+    const char* line;
+  } cases[] = {{{1995, 2, 9}, "Trend 169.9 lb, losing 6.4 lb a week over the last 28 days"},
+               {{1995, 3, 8}, "Trend 169.9 lb, no rate: 1 weighed day in the last 28 days"}};
+  for (const Case& c : cases) {
+    RecsRig t;
+    t.handoff(2);
+    t.rig.clock.date = c.today;
+    days_file(40);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_NE(t.shown_row(kFirstListRow + kListRows + 1).find(c.line), std::string::npos) << c.line;
+  }
+}
+
 TEST(DayList, UnderTheListTheMaintenanceOfTheLast28DaysToToday) {
   // 30 days to 03/13 at a steady 160 lb, eating 2,200 and burning 100: 27 of them in the 28 days to 03/14.
   std::vector<std::string> lines{"Z3.0,,,,,,,,"};

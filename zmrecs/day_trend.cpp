@@ -51,29 +51,40 @@ std::string trend_text(const std::vector<TrendDay>& trend, const DailyRecord& da
 }
 
 std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, int32_t first, int32_t last,
-                                           double goal_pounds, int16_t kgflag) {
+                                           double goal_pounds, int16_t kgflag, int32_t today) {
   // The trend of each day comes from every weight before it; only the range's days are summed up.
   const auto from = std::lower_bound(trend.begin(), trend.end(), first,
                                      [](const TrendDay& t, int32_t d) { return t.day < d; });
   const auto to = std::upper_bound(trend.begin(), trend.end(), last,
                                    [](int32_t d, const TrendDay& t) { return d < t.day; });
-  const std::vector<TrendDay> range(from, std::max(from, to));
-  if (range.empty()) return {"Trend: no weighed days in this range"};
+  if (to <= from) return {"Trend: no weighed days in this range"};
 
   std::vector<std::string> lines;
-  std::string line = "Trend: " + shown(range.front().trend, kgflag) + " on " + core::DATETEXT(range.front().day, 0);
-  if (range.size() > 1) line += " to " + shown(range.back().trend, kgflag) + " on " + core::DATETEXT(range.back().day, 0);
+  std::string line = "Trend: " + shown(from->trend, kgflag) + " on " + core::DATETEXT(from->day, 0);
+  if (to - from > 1) line += " to " + shown(std::prev(to)->trend, kgflag) + " on " + core::DATETEXT(std::prev(to)->day, 0);
   lines.push_back(line);
 
-  const TrendSummary s = summarize_trend(range, goal_pounds, kgflag == 1);
-  if (s.has_rate) {
-    lines.push_back("Weekly rate: " + core::one_decimal(s.weekly_rate) + (kgflag == 1 ? " kg" : " lb") +
-                    "   Daily balance: " + core::CLEANSTR(core::number_text(core::round_even(s.daily_balance)), 2) + " calories");
-  } else {
-    lines.push_back("Weekly rate: not enough days yet");
-  }
+  const bool kg = kgflag == 1;
+  const TrendSummary s = summarize_trend(trend, goal_pounds, kg, today);
+  const std::string now = rate_text(s.rate, kg, today);
+  const std::string range = rate_text(weekly_rate(trend, first, last, kg), kg, today);
+  lines.push_back("Now:   " + now);
+  lines.push_back("Range: " + range);
+  if (s.rate.has_rate)
+    lines.push_back("Daily balance now: " +
+                    core::CLEANSTR(core::number_text(core::round_even(s.rate.daily_balance)), 2) + " calories");
   lines.push_back(s.has_goal_date ? "Goal date: " + core::DATETEXT(s.goal_day, 0) : "No goal date: " + s.no_goal_date);
   return lines;
+}
+
+std::string summary_line(const std::vector<TrendDay>& trend, int16_t kgflag, int32_t today) {
+  return trend_and_rate(trend, kgflag == 1, today);
+}
+
+int32_t clock_day(platform::Clock& clock) {
+  // Two-digit years, as the records' dates are read.
+  const platform::Date d = clock.today();
+  return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" + core::PADNUM(d.year % 100, 2));
 }
 
 std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,

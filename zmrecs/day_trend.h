@@ -7,6 +7,7 @@
 
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_trend.h"
+#include "platform/clock.h"
 
 namespace zmrecs {
 
@@ -20,11 +21,18 @@ double header_goal_pounds(const std::string& header);
 std::string trend_text(const std::vector<datafiles::TrendDay>& trend, const datafiles::DailyRecord& day,
                        int16_t kgflag);
 
-// The three lines the sum window gives the trend of the days from first to last (day numbers):
-// the trend at the range's first and last weighed days, the weekly rate with its daily calorie
-// balance, and the goal date or why there is none.
+// The lines the sum window gives the trend of the days from first to last (day numbers): the trend
+// at the range's first and last weighed days, the rate now and the rate over the range, each naming
+// its basis, the daily calorie balance of the rate now, and the goal date it gives or why there is none.
 std::vector<std::string> range_trend_lines(const std::vector<datafiles::TrendDay>& trend, int32_t first,
-                                           int32_t last, double goal_pounds, int16_t kgflag);
+                                           int32_t last, double goal_pounds, int16_t kgflag, int32_t today);
+
+// The one line under R's list of days: the latest trend and the rate now, with a blank stretch at its
+// end kept for other figures.
+std::string summary_line(const std::vector<datafiles::TrendDay>& trend, int16_t kgflag, int32_t today);
+
+// Today's serial day number from the clock.
+int32_t clock_day(platform::Clock& clock);
 
 // "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
 // first .. last (all of it when shorter), or what the estimate still needs.

@@ -20,36 +20,39 @@ std::vector<datafiles::TrendDay> worked(int32_t start) {
   return datafiles::weight_trend(w);
 }
 
-TEST(DayTrend, RangeLinesGiveTheTrendRateBalanceAndGoalDate) {
+TEST(DayTrend, RangeLinesGiveTheTrendBothRatesAndTheGoalDate) {
   const int32_t first = core::DATESERIAL("03/01/95"), last = first + 6;
   const auto trend = worked(first);
+  const std::string now = "Now:   losing 5.4 lb a week over the last 28 days";
+  const std::string balance = "Daily balance now: -2723 calories";
   struct Case {
     const char* name;
-    int32_t from, to;
+    int32_t from, to, today;
     double goal;
     int16_t kgflag;
     Lines lines;
   } cases[] = {
-      {"pounds", first, last, 180, 0,
-       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", "Weekly rate: -5.4 lb   Daily balance: -2723 calories",
+      {"pounds", first, last, last, 180, 0,
+       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", now, "Range: losing 5.4 lb a week from 03/01/95 to 03/07/95",
+        balance, "Goal date: 03/27/95"}},
+      {"kilograms", first - 10, last + 10, last, 180, 1,
+       {"Trend: 90.9 kg on 03/01/95 to 88.8 kg on 03/07/95", "Now:   losing 2.5 kg a week over the last 28 days",
+        "Range: losing 2.5 kg a week from 02/19/95 to 03/17/95", balance, "Goal date: 03/27/95"}},
+      {"one day of a range, the rate now from all", first + 2, first + 2, last, 180, 0,
+       {"Trend: 198.1 lb on 03/03/95", now, "Range: no rate: 1 weighed day from 03/03/95 to 03/03/95", balance,
         "Goal date: 03/27/95"}},
-      {"kilograms", first - 10, last + 10, 180, 1,
-       {"Trend: 90.9 kg on 03/01/95 to 88.8 kg on 03/07/95", "Weekly rate: -2.5 kg   Daily balance: -2723 calories",
-        "Goal date: 03/27/95"}},
-      {"six days of the seven", first + 1, last, 180, 0,
-       {"Trend: 199.0 lb on 03/02/95 to 195.3 lb on 03/07/95", "Weekly rate: not enough days yet",
-        "No goal date: not enough days yet"}},
-      {"one day", first + 2, first + 2, 180, 0,
-       {"Trend: 198.1 lb on 03/03/95", "Weekly rate: not enough days yet", "No goal date: not enough days yet"}},
-      {"goal above", first, last, 210, 0,
-       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", "Weekly rate: -5.4 lb   Daily balance: -2723 calories",
-        "No goal date: the trend is moving away from your goal"}},
-      {"no goal", first, last, 0, 0,
-       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", "Weekly rate: -5.4 lb   Daily balance: -2723 calories",
-        "No goal date: no weight goal is set"}},
-      {"before the first weight", first - 9, first - 1, 180, 0, {"Trend: no weighed days in this range"}},
+      {"weighed long ago", first, last, last + 40, 180, 0,
+       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", "Now:   no rate: 0 weighed days in the last 28 days",
+        "Range: losing 5.4 lb a week from 03/01/95 to 03/07/95", "No goal date: not enough days yet"}},
+      {"goal above", first, last, last, 210, 0,
+       {"Trend: 200.0 lb on 03/01/95 to 195.3 lb on 03/07/95", now, "Range: losing 5.4 lb a week from 03/01/95 to 03/07/95",
+        balance, "No goal date: the trend is moving away from your goal"}},
+      {"before the first weight", first - 9, first - 1, last, 180, 0, {"Trend: no weighed days in this range"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(range_trend_lines(trend, c.from, c.to, c.goal, c.kgflag), c.lines) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(range_trend_lines(trend, c.from, c.to, c.goal, c.kgflag, c.today), c.lines) << c.name;
+  EXPECT_EQ(summary_line(trend, 0, last), "Trend 195.3 lb, losing 5.4 lb a week over the last 28 days");
+  EXPECT_EQ(summary_line({}, 0, last), "Trend: no weights yet");
 }
 
 // One rule for weights: empty at 0 or below, impossible above 1,500 lb or not finite. Neither is

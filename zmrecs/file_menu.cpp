@@ -53,8 +53,10 @@ void default_range(const Recs& r, std::string& from, std::string& to) {
 
 }  // namespace
 
-bool choose_range(Recs& r, const std::string& what, std::string& from, std::string& to) {
+bool choose_range(Recs& r, const std::string& what, std::string& from, std::string& to, bool four_weeks) {
   default_range(r, from, to);
+  // A summary looks at this month's work first: the 28 days that end on the newest day.
+  if (four_weeks && DATESERIAL(to) >= 0) from = DATETEXT(DATESERIAL(to) - 27, 0);
   if (!choose_date(r.tk, what + ": from which date?", from)) return false;
   if (!choose_date(r.tk, what + ": to which date?", to)) return false;
   if (DATESERIAL(from) > DATESERIAL(to)) std::swap(from, to);
@@ -149,7 +151,7 @@ void FILEMENU(Recs& r) {
         if (choose_range(r, "Print", from, to)) PRINTREPORT(r, from, to);
         break;
       case 'S':
-        if (choose_range(r, "Sum", from, to)) SUMSCREEN(r, from, to);
+        if (choose_range(r, "Sum", from, to, true)) SUMSCREEN(r, from, to);
         break;
       default: break;
     }

@@ -13,7 +13,8 @@ void FILEMENU(Recs& r);
 void change_date(Recs& r);
 void delete_days(Recs& r);
 void copy_days(Recs& r);
-// A range of dates chosen from and to, mm/dd/yy, put in order; false when cancelled.
-bool choose_range(Recs& r, const std::string& what, std::string& from, std::string& to);
+// A range of dates chosen from and to, mm/dd/yy, put in order; false when cancelled. four_weeks
+// offers the 28 days ending on the newest day in place of every day.
+bool choose_range(Recs& r, const std::string& what, std::string& from, std::string& to, bool four_weeks = false);
 
 }  // namespace zmrecs

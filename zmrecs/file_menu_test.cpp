@@ -194,23 +194,33 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
 }
 
 TEST(FileMenu, SumsTheDailyValuesOfARange) {
+  RecsRig first_look;
+  start(first_look);
+  first_look.keys().type("s").key(13).key(13);
+  EXPECT_EQ(first_look.run(), "waiting");
+  EXPECT_TRUE(first_look.shows("From 02/06/95 to 03/05/95"));  // the 28 days that end on the newest
+
   RecsRig t;
   start(t);
-  // 03/02 .. 03/05: four days, three of them weighed.
-  t.keys().type("s+").key(13).key(13);
+  // 03/02 .. 03/05: four days, three of them weighed, three with exercise, none with fibre.
+  t.keys().type("s" + std::string(24, '+')).key(13).key(13);
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("From 03/02/95 to 03/05/95"));
   EXPECT_TRUE(t.shows("Days counted: 4"));
-  EXPECT_TRUE(t.shows("Calories eaten                8000              2000"));
-  EXPECT_TRUE(t.shows("Calories burned                600               150"));
-  EXPECT_TRUE(t.shows("Protein (g)                    320                80"));
-  EXPECT_TRUE(t.shows("Fibre (g)                        0                 0"));
+  // Each average divides by the days that hold that value, the count beside it.
+  EXPECT_TRUE(t.shows("Calories eaten            8000           2000      4"));
+  EXPECT_TRUE(t.shows("Calories burned            600            200      3"));
+  EXPECT_TRUE(t.shows("Protein (g)                320             80      4"));
+  EXPECT_TRUE(t.shows("Fibre (g)                    0                     0"));
   EXPECT_TRUE(t.shows("Weight change: -1.5 lb"));
   EXPECT_TRUE(t.shows("180.5 lb on 03/03/95 to 179 lb on 03/05/95"));
-  // The trend of 03/03 starts from 03/01, before the range: 182 + 0.19 * (180.5 - 182).
+  // The trend of 03/03 starts from 03/01, before the range: 182 + 0.19 * (180.5 - 182). The rate
+  // now takes 03/01 too (-1.21 lb a week, worked by hand); the range's takes only its own three days.
   EXPECT_TRUE(t.shows("Trend: 181.7 lb on 03/03/95 to 181.3 lb on 03/05/95"));
-  EXPECT_TRUE(t.shows("Weekly rate: not enough days yet"));
-  EXPECT_TRUE(t.shows("No goal date: not enough days yet"));
+  EXPECT_TRUE(t.shows("Now:   losing 1.2 lb a week over the last 28 days"));
+  EXPECT_TRUE(t.shows("Range: losing 1.5 lb a week from 03/02/95 to 03/05/95"));
+  EXPECT_TRUE(t.shows("Daily balance now: -606 calories"));
+  EXPECT_TRUE(t.shows("No goal date: no weight goal is set"));
   EXPECT_TRUE(t.shows("Maintenance: needs 14 logged days, 4 so far, and 10 weights"));
 
   RecsRig back;
@@ -233,20 +243,28 @@ Lines steady_days() {
 
 TEST(FileMenu, SumsGiveTheMaintenanceOfTheRangesLast28Days) {
   struct Range {
-    int back_days;  // the last date stepped back this many days
+    int from_back;  // the first date stepped back this many days from its default, 02/13
+    int to_back;    // the last date stepped back this many days from 03/12
     const char* line;
   } ranges[] = {
-      // Days 12 .. 39, without food on 14, 19, ... 39; ending two days earlier, one such day fewer.
-      {0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
-      {2, "Maintenance: 1,800 calories a day (28 days, 23 logged)"},
+      // Days 12 .. 39, without food on 14, 19, ... 39; ending two days earlier, 26 days and one such day fewer.
+      {0, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
+      {0, 2, "Maintenance: 1,800 calories a day (26 days, 21 logged)"},
+      // From 02/01 the range is longer than 28 days: only its last 28 count, days 12 .. 39 or 10 .. 37.
+      {12, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
+      {12, 2, "Maintenance: 1,800 calories a day (28 days, 23 logged)"},
       // 02/01 .. 02/15: a range of 15 days, 12 of them logged.
-      {25, "Maintenance: needs 14 logged days, 12 so far"},
+      {12, 25, "Maintenance: needs 14 logged days, 12 so far"},
   };
   for (const Range& c : ranges) {
     RecsRig t;
     t.handoff(6, "ANNE", "03/14/95");
     testing_rig::write_lines("ANNE.ZMR", steady_days());
-    t.keys().type("s").key(13).type(std::string(static_cast<size_t>(c.back_days), '-')).key(13);
+    t.keys()
+        .type("s" + std::string(static_cast<size_t>(c.from_back), '-'))
+        .key(13)
+        .type(std::string(static_cast<size_t>(c.to_back), '-'))
+        .key(13);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows(c.line)) << c.line;
   }
@@ -264,7 +282,7 @@ TEST(FileMenu, ARangeWithoutDaysSaysSo) {
   testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,"});
   none.keys().type("s").key(13).key(13);
   EXPECT_EQ(none.run(), "waiting");
-  EXPECT_TRUE(none.shows("From 03/14/95 to 03/14/95"));
+  EXPECT_TRUE(none.shows("From 02/15/95 to 03/14/95"));
   EXPECT_TRUE(none.shows("Days counted: 0"));
 }
 

@@ -43,7 +43,12 @@ RangeSums sum_days(const std::vector<DailyRecord>& days) {
   RangeSums s;
   s.days = static_cast<int>(days.size());
   for (const auto& d : days) {
-    for (const auto& line : kSumLines) s.total[line.field] += val(d.field[line.field]);
+    for (const auto& line : kSumLines) {
+      // A day that logged nothing of a value (empty or 0) does not hold it, so it cannot halve the average.
+      const double v = val(d.field[line.field]);
+      s.total[line.field] += v;
+      if (v != 0) ++s.held[line.field];
+    }
     if (!weight_of_field(d.field[kWeight])) continue;
     if (s.weighed++ == 0) s.first_weight = d.field[kWeight], s.first_date = screen_date(d.field[kDate]);
     s.last_weight = d.field[kWeight];
@@ -67,30 +72,33 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   WTITLE(tk, 2, "[ SUM OF DAILY VALUES: " + r.handoff.username + " ]");
   WCENTER(tk, 1, "From " + from + " to " + to);
   WCENTER(tk, 2, "Days counted: " + std::to_string(s.days));
-  WPRINT(tk, 4, 3, std::string(20, ' ') + right("Total", 14) + right("Daily average", 18));
+  WPRINT(tk, 4, 3, std::string(19, ' ') + right("Total", 11) + right("Daily average", 15) + right("Days", 7));
   int row = 5;
   for (const auto& line : kSumLines) {
     // Exercise is stored negative and shown, as everywhere in these programs, as calories burned.
     const double total = line.field == kSumExCals ? -s.total[line.field] : s.total[line.field];
-    const std::string average = s.days > 0 ? one_decimal(total / s.days) : "";
-    WPRINT(tk, row++, 3, (std::string(line.label) + std::string(20, ' ')).substr(0, 20) +
-                             right(one_decimal(total), 14) + right(average, 18));
+    const int held = s.held[line.field];
+    const std::string average = held > 0 ? one_decimal(total / held) : "";
+    WPRINT(tk, row++, 3, (std::string(line.label) + std::string(19, ' ')).substr(0, 19) +
+                             right(one_decimal(total), 11) + right(average, 15) + right(std::to_string(held), 7));
   }
   const char* unit = r.kgflag == 1 ? " kg" : " lb";
   if (s.weighed >= 2) {
     const double change = val(shown_weight(s.last_weight, r.kgflag)) - val(shown_weight(s.first_weight, r.kgflag));
-    WPRINT(tk, 15, 3, "Weight change: " + one_decimal(change) + unit);
-    WPRINT(tk, 16, 3, "  " + shown_weight(s.first_weight, r.kgflag) + unit + " on " + s.first_date + " to " +
+    WPRINT(tk, 14, 3, "Weight change: " + one_decimal(change) + unit);
+    WPRINT(tk, 15, 3, "  " + shown_weight(s.first_weight, r.kgflag) + unit + " on " + s.first_date + " to " +
                           shown_weight(s.last_weight, r.kgflag) + unit + " on " + s.last_date);
   } else {
-    WPRINT(tk, 15, 3, "Weight change: fewer than two weighed days");
+    WPRINT(tk, 14, 3, "Weight change: fewer than two weighed days");
   }
-  int trend_row = 17;
+  // Rows 16 .. 20 hold the trend, row 21 the measured maintenance.
+  int trend_row = 16;
   const std::vector<TrendDay> trend = records_trend(r.file.records);
   for (const std::string& line : range_trend_lines(trend, DATESERIAL(from), DATESERIAL(to),
-                                                   header_goal_pounds(r.file.header), r.kgflag))
+                                                   header_goal_pounds(r.file.header), r.kgflag,
+                                                   clock_day(tk.clock)))
     WPRINT(tk, trend_row++, 3, line);
-  WPRINT(tk, trend_row, 3, range_maintenance_line(r.file.records, trend, DATESERIAL(from), DATESERIAL(to)));
+  WPRINT(tk, 21, 3, range_maintenance_line(r.file.records, trend, DATESERIAL(from), DATESERIAL(to)));
   WTITLE(tk, 5, "[ press any key to continue ]");
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

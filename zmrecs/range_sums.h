@@ -12,6 +12,7 @@ namespace zmrecs {
 struct RangeSums {
   int days = 0;                                             // records in the range
   std::array<double, datafiles::kRecordFields + 1> total{};  // by field, kSumExCals .. kSumFib
+  std::array<int, datafiles::kRecordFields + 1> held{};      // by field: the days that hold a value
   int weighed = 0;                                          // days with a weight
   std::string first_weight, first_date;                     // the first and last weighed days
   std::string last_weight, last_date;
@@ -29,7 +30,8 @@ std::vector<datafiles::DailyRecord> days_in_range(const std::vector<datafiles::D
                                                   int32_t first, int32_t last);
 RangeSums sum_days(const std::vector<datafiles::DailyRecord>& days);
 
-// Choice S: the range's days, totals, daily averages and weight change; waits for a key.
+// Choice S: the range's days, totals, daily averages over the days that hold each value, weight
+// change and trend; waits for a key.
 void SUMSCREEN(Recs& r, const std::string& from, const std::string& to);
 
 }  // namespace zmrecs

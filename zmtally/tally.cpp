@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -34,11 +35,11 @@ using datafiles::DailyRecord;
 
 namespace {
 
-constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
+constexpr int kTop = 1, kLeft = 3, kHeight = 24, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
 constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
-constexpr int kBudgetRow = 18;  // a row of its own: the budget, what was eaten and what is left
+constexpr int kBudgetRow = 20;  // a row of its own: the budget, what was eaten and what is left
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -53,6 +54,37 @@ std::string ymd_of(Context& tk, const std::string& mdy) {
 std::string computer_today(Context& tk) {
   const platform::Date d = tk.clock.today();
   return PADNUM(d.month, 2) + "/" + PADNUM(d.day, 2) + "/" + PADNUM(d.year % 100, 2);
+}
+
+// A chooser of the four meals (and the whole day, as A, when asked): the meal, kNoMeal for the
+// whole day, nothing on Esc.
+std::optional<char> choose_meal(Context& tk, const std::string& title, bool whole_day) {
+  WOPEN(tk, 9, 26, whole_day ? 7 : 6, 30, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  WTITLE(tk, 2, title);
+  int row = 1;
+  if (whole_day) WPRINT(tk, row++, 4, "A  All of the day");
+  for (char m : datafiles::kMeals) WPRINT(tk, row++, 4, std::string(1, m) + "  " + datafiles::meal_name(m));
+  WTITLE(tk, 5, "[ a letter, Esc cancels ]");
+  hide_cursor_home(tk);
+  std::optional<char> chosen;
+  for (;;) {
+    std::string k, e;
+    GETKEY(tk, k, e);
+    const char c = k.empty() ? 0 : k[0];
+    if (c == keys::kEsc) break;
+    if (whole_day && (c == 'a' || c == 'A')) {
+      chosen = datafiles::kNoMeal;
+      break;
+    }
+    const char m = datafiles::meal_of_key(static_cast<unsigned char>(c));
+    if (m != datafiles::kNoMeal) {
+      chosen = m;
+      break;
+    }
+    BEEP(tk);
+  }
+  WCLOSE(tk);
+  return chosen;
 }
 
 const char* kSumLabel[datafiles::kFoodValues] = {"Calories", "Protein", "Carbs", "Fat",
@@ -84,7 +116,8 @@ struct DayScreen {
                                    datafiles::records_weight_trend(t.table), DATESERIAL(t.day), weekly_goal,
                                    u.goalcal, u.gender);
   }
-  std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
+  // The day's entries by meal, the order the list shows them in.
+  std::vector<size_t> entries() const { return datafiles::day_entries_by_meal(t.diary, ymd); }
 
   // An impossible weight counts as none; it is shown as it stands, marked, until it is typed over.
   bool weight_impossible() const { return datafiles::impossible_weight_field(weight); }
@@ -103,7 +136,7 @@ struct DayScreen {
     const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day.substr(0, 6) + century + yy), 2);
     WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
     WPRINT(k, 1, 46, pad("Weight: " + weight_shown() + (t.c.kgflag == 1 ? " kg" : " lbs"), 27));
-    WPRINT(k, 2, 2, right("Servings", 8) + "  " + pad("Food", 31) + pad("Serving", 21) + right("Calories", 9));
+    WPRINT(k, 2, 2, pad("Meal", 16) + right("Servings", 8) + "  " + pad("Food", 23) + pad("Serving", 14) + right("Calories", 9));
     const std::vector<size_t> e = entries();
     const int n = static_cast<int>(e.size());
     sel = std::clamp(sel, 0, std::max(0, n - 1));
@@ -113,8 +146,10 @@ struct DayScreen {
       std::string line;
       if (top + i < n) {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
-        line = right(d.quick ? "" : datafiles::value_text(d.servings), 8) + "  " + foodlib::shown(d.food.name, 30) + " " +
-               foodlib::shown(d.food.serving, 20) + " " +
+        // A meal is named at its first entry on the screen.
+        const bool first = i == 0 || t.diary.foods[e[static_cast<size_t>(top + i - 1)]].meal != d.meal;
+        line = pad(first ? datafiles::meal_name(d.meal) : "", 16) + right(d.quick ? "" : datafiles::value_text(d.servings), 8) +
+               "  " + foodlib::shown(d.food.name, 22) + " " + foodlib::shown(d.food.serving, 13) + " " +
                right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
@@ -147,40 +182,123 @@ struct DayScreen {
     const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
+    WPRINT(k, 18, 2, pad(meal_totals(), 72));
+    WPRINT(k, 19, 2, pad(trend_now(), 72));
     WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, s.food[datafiles::kCalories], s.exercise), 72));
-    WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
-    WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
+    WPRINT(k, 21, 2, pad("A Add food  Q Quick add  C Copy  M Meal  S Servings  D Delete  + - Day", 72));
+    WPRINT(k, 22, 2, pad("W Weight  E Exercise  L Limits  X eXit (or press ESC)", 72));
+  }
+
+  // "Breakfast 450  Lunch 0  Dinner 700  Snacks 120", earlier entries first when the day has them.
+  std::string meal_totals() const {
+    std::array<double, 5> cal{};
+    bool earlier = false;
+    for (size_t i : entries()) {
+      const datafiles::DiaryEntry& d = t.diary.foods[i];
+      cal[static_cast<size_t>(datafiles::meal_rank(d.meal))] += d.servings * d.food.value[datafiles::kCalories];
+      earlier = earlier || d.meal == datafiles::kNoMeal;
+    }
+    std::string line = earlier ? datafiles::meal_name(datafiles::kNoMeal) + " " + decimal_figure(cal[0], 1) + "  " : "";
+    for (char m : datafiles::kMeals)
+      line += datafiles::meal_name(m) + " " + decimal_figure(cal[static_cast<size_t>(datafiles::meal_rank(m))], 1) + "  ";
+    return line;
+  }
+
+  // The trend and the rate now, the weight on screen counted for its day.
+  std::string trend_now() const {
+    std::vector<datafiles::DayWeight> w;
+    const int32_t this_day = datafiles::record_day(day_only(ymd));
+    for (std::size_t i = 0; i < t.table.lines.size(); ++i) {
+      const DailyRecord r = datafiles::table_record(t.table, i);
+      const int32_t n = datafiles::record_day(r);
+      if (n < 0 || n == this_day) continue;
+      if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) w.push_back({n, *pounds});
+    }
+    if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
+    const int32_t today = DATESERIAL(computer_today(t.c.tk));
+    return datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
+  }
+
+  static DailyRecord day_only(const std::string& date) {
+    DailyRecord r;
+    r.field[datafiles::kDate] = date;
+    return r;
+  }
+
+  // The meal a food goes to: the one it was last counted in, else the meal of the hour.
+  char meal_for(const std::string& name) const {
+    const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
+    for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
+      if (it->meal != datafiles::kNoMeal && datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
+        return it->meal;
+    return datafiles::meal_at_minute(t.c.tk.clock.minute_of_day());
   }
 
   // The screen row of entry line i.
   int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
 
-  void add_entry(const datafiles::Food& f, double servings) {
+  void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false) {
     datafiles::DiaryEntry e;
     e.date = ymd;
     e.servings = servings;
     e.food = f;
+    e.meal = meal;
+    e.quick = quick;
     t.diary.foods.push_back(e);
-    sel = static_cast<int>(entries().size()) - 1;
+    select(t.diary.foods.size() - 1);
     changed = diary_changed = true;
+  }
+
+  // The bar onto diary entry i.
+  void select(size_t i) {
+    const std::vector<size_t> e = entries();
+    const auto at = std::find(e.begin(), e.end(), i);
+    if (at != e.end()) sel = static_cast<int>(at - e.begin());
+  }
+
+  // A number field of a window in which B, L, D or S changes the meal shown on its meal row.
+  bool meal_number(int row, int col, int width, double most, int meal_row, char& meal, std::string& text) {
+    Context& k = tk();
+    const auto show = [&] {
+      const int fg = k.fcolor[1], bg = k.bcolor[4];
+      COLOR(k, fg, bg);
+      WPRINT(k, meal_row, 3, pad("Meal: " + datafiles::meal_name(meal) + "   B L D S change it", 38));
+      COLOR(k, k.fcolor[8], k.bcolor[2]);
+    };
+    show();
+    Field f = counted_number_field(row, col, width, most);
+    f.other_key = [&](char keychar, char) {
+      const char m = datafiles::meal_of_key(static_cast<unsigned char>(keychar));
+      if (m == datafiles::kNoMeal) return;
+      meal = m;
+      show();
+    };
+    std::string v = text.substr(0, static_cast<size_t>(width));
+    show_field(k, f, v);
+    const bool ok = run_field(k, f, v) != FieldEnd::kEsc;
+    cursor_off(k);
+    if (ok) text = v;
+    return ok;
   }
 
   // A food of the person's table: how many servings.
   void count_own(const datafiles::Food& f) {
     Context& k = tk();
-    WOPEN(k, 10, 20, 5, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WOPEN(k, 10, 20, 6, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
     WTITLE(k, 2, "[ SERVINGS ]");
     WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
     WCENTER(k, 2, foodlib::shown(f.serving));
     WPRINT(k, 3, 12, "Servings:");
     WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    std::string s = "1";
-    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
-                                          datafiles::kMaxServings, s);
+    const auto last = last_use(f.name);
+    std::string s = last && last->measure == f.serving ? datafiles::value_text(last->amount) : "1";
+    char meal = meal_for(f.name);
+    const bool ok = meal_number(k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6, datafiles::kMaxServings, 4,
+                                meal, s);
     WCLOSE(k);
     if (!ok || val(s) <= 0) return;
-    add_entry(f, val(s));
+    add_entry(f, val(s), meal);
   }
 
   // The measure and amount this food was last counted in, from the diary.
@@ -238,7 +356,8 @@ struct DayScreen {
     }
     t.search.set_own(&t.foods);
     t.search.set_recent(foodlib::recent_counts(t.diary, ymd));
-    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search}, "PICK A FOOD", false, t.last_pick);
+    const auto eaten = foodlib::last_eaten(t.diary);
+    const foodlib::ListResult r = foodlib::pick_food(k, {&t.foods, db, &t.search, &eaten}, "PICK A FOOD", false, t.last_pick);
     if (r.action == foodlib::ListAction::kAdd) {
       add_new_food(r.typed);
       return;
@@ -251,8 +370,10 @@ struct DayScreen {
     }
     const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
     foodlib::Resolved got;
-    if (!foodlib::choose_amount(k, f, last_use(platform::utf8_prefix(f.name, datafiles::kFoodNameLength)), got)) return;
-    add_entry(got.food, got.servings);
+    const std::string name = platform::utf8_prefix(f.name, datafiles::kFoodNameLength);
+    char meal = meal_for(name);
+    if (!foodlib::choose_amount(k, f, last_use(name), got, &meal)) return;
+    add_entry(got.food, got.servings, meal);
   }
 
   void change_servings() {
@@ -266,6 +387,81 @@ struct DayScreen {
     const int row = entry_row(sel - top);
     if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
+    changed = diary_changed = true;
+  }
+
+  // Q: calories, and if wanted protein, carbohydrate and fat, without a food; a note names it.
+  void quick_add() {
+    Context& k = tk();
+    WOPEN(k, 7, 18, 9, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, "[ QUICK ADD ]");
+    static const char* kLabel[] = {"Calories:", "Protein g:", "Carbs g:", "Fat g:"};
+    static const int kValue[] = {datafiles::kCalories, datafiles::kProtein, datafiles::kCarbohydrate, datafiles::kFat};
+    for (int i = 0; i < 4; ++i) WPRINT(k, 1 + i, 3, kLabel[i]);
+    WPRINT(k, 5, 3, "Note:");
+    WTITLE(k, 5, "[ Enter next, Esc cancel ]");
+    datafiles::Food f;
+    char meal = datafiles::meal_at_minute(k.clock.minute_of_day());
+    const int r0 = k.win.row[k.win.level], c0 = k.win.col[k.win.level];
+    for (int i = 0; i < 4; ++i) {
+      std::string v = i == 0 ? "" : "0";
+      COLOR(k, k.fcolor[8], k.bcolor[2]);
+      if (!meal_number(r0 + 1 + i, c0 + 15, 7, datafiles::kMostQuickValue, 7, meal, v)) {
+        WCLOSE(k);
+        return;
+      }
+      f.value[static_cast<size_t>(kValue[i])] = val(v);
+    }
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    std::string note;
+    foodlib::enter_text(k, r0 + 5, c0 + 15, 28, note);
+    WCLOSE(k);
+    if (f.value[datafiles::kCalories] <= 0 && f.value[datafiles::kProtein] <= 0 && f.value[datafiles::kCarbohydrate] <= 0 &&
+        f.value[datafiles::kFat] <= 0)
+      return;
+    f.name = CLEANSTR(note, 2).empty() ? "Quick add" : note;
+    add_entry(f, 1, meal, true);
+  }
+
+  // M: the highlighted entry into another meal.
+  void move_entry() {
+    const std::vector<size_t> e = entries();
+    if (e.empty()) return;
+    const size_t i = e[static_cast<size_t>(sel)];
+    const auto m = choose_meal(tk(), "[ MOVE TO WHICH MEAL? ]", false);
+    if (!m || *m == t.diary.foods[i].meal) return;
+    t.diary.foods[i].meal = *m;
+    select(i);
+    changed = diary_changed = true;
+  }
+
+  // C: every entry of another day, or one of its meals, copied onto this day.
+  void copy_day() {
+    Context& k = tk();
+    std::string from = t.day;
+    DATESTEP(2, from);
+    WOPEN(k, 9, 24, 5, 34, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    WTITLE(k, 2, "[ COPY FROM WHICH DAY? ]");
+    WPRINT(k, 2, 4, "Date:");
+    WTITLE(k, 5, "[ + - a day, Enter, Esc ]");
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+    const Field f = date_field(k.win.row[k.win.level] + 2, k.win.col[k.win.level] + 11, from);
+    show_field(k, f, from);
+    const bool ok = run_field(k, f, from) != FieldEnd::kEsc;
+    cursor_off(k);
+    WCLOSE(k);
+    if (!ok || DATESERIAL(from) < 0) return;
+    const auto m = choose_meal(k, "[ COPY WHICH MEAL? ]", true);
+    if (!m) return;
+    const std::string source = ymd_of(k, from);
+    if (source == ymd) return;
+    const size_t before = t.diary.foods.size();
+    const std::optional<char> only = *m == datafiles::kNoMeal ? std::nullopt : std::optional<char>(*m);
+    if (datafiles::copy_entries(t.diary, source, ymd, only) == 0) {
+      foodlib::notice(k, "Nothing to copy from " + from);
+      return;
+    }
+    select(before);
     changed = diary_changed = true;
   }
 
@@ -410,6 +606,9 @@ void TALLY(foodlib::Companion& c) {
         }
         switch (std::toupper(static_cast<unsigned char>(run.keychar))) {
           case 'A': d.add_food(); break;
+          case 'Q': d.quick_add(); break;
+          case 'C': d.copy_day(); break;
+          case 'M': d.move_entry(); break;
           case 'S': d.change_servings(); break;
           case 'D': d.remove_entry(); break;
           case 'W': d.enter_weight(); break;

@@ -76,7 +76,7 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
             (Lines{kHeader, kTyped, "a line that is no record",
                    rec("95/03/14", "181", {"-250", "230.5", "12.2", "30.5", "7.7", "30", "173.5", "610.5", "2.2"})}));
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,1.5," + kTable[1], "F,95/03/14,.5," + kTable[0]}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,B,1.5," + kTable[1], "F,95/03/14,B,.5," + kTable[0]}));
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "4");  // zelmaro opens its menu on C
 }
 
@@ -141,7 +141,7 @@ TEST(Tally, SumsTypedInTheDailyLogBecomeAnEntryThatNewEntriesAddTo) {
        rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,100", typed}},
       {"an apple added", [](TallyRig& t) { t.keys().type("-"); t.add("a", "1"); },
        rec("95/03/13", "182", {"-100", "1895", ".5", "25", ".3", "0", "2", "195", "4.4"}),
-       {"X,95/03/13,100", typed, "F,95/03/13,1," + kTable[0]}},
+       {"X,95/03/13,100", typed, "F,95/03/13,B,1," + kTable[0]}},
       {"more exercise", [](TallyRig& t) { t.keys().type("-e").type("250").key(13); },
        rec("95/03/13", "182", {"-250", "1800", "0", "0", "0", "0", "0", "0", "0"}), {"X,95/03/13,250", typed}},
   };
@@ -232,7 +232,7 @@ TEST(Tally, ACutOffDiaryLineIsSaidAndKeptAfterTheEntryItFollowed) {
   s.add("m", "2");
   s.keys().type("x");
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,2," + kTable[1]}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, cut_off, "F,95/03/14,B,2," + kTable[1]}));
 }
 
 TEST(Tally, AnEmptyFoodTableIsSaidAndNothingIsWritten) {
@@ -269,7 +269,7 @@ TEST(Tally, ADatabaseFoodIsCountedInItsMeasureAndTheDiaryKeepsWhatWasCounted) {
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
             (Lines{kHeader, kTyped, rec("95/03/14", "", {"0", "94.6", ".5", "25.1", ".3", "0", "1.8", "194.7", "4.4"})}));
   EXPECT_EQ(read_lines_of("BOB.CAL"),
-            (Lines{"F,95/03/14,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
+            (Lines{"F,95/03/14,B,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
 
   // The next time the measure last used comes first, with its amount.
   TallyRig u;
@@ -330,7 +330,7 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
   r.keys().type("y").key(13).type("x");  // one serving
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
 }
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
@@ -413,7 +413,7 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
   EXPECT_TRUE(k.shows("Goal: kg lost a week .75"));
 }
 
-// The entries' bar follows the pointer: entry line i is on 0-based screen row 3 + i.
+// The entries' bar follows the pointer: entry line i is on 0-based screen row 2 + i.
 TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
   const std::string apple = "F,95/03/14,1," + kTable[0], milk = "F,95/03/14,2," + kTable[1];
   struct Case {
@@ -422,12 +422,12 @@ TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
     Lines diary;
   };
   const Case cases[] = {
-      {"a click on an entry changes its servings", [](auto& b) { b.point(3 + 2, 20).click(1).type("3").key(13); },
+      {"a click on an entry changes its servings", [](auto& b) { b.point(2 + 2, 20).click(1).type("3").key(13); },
        {apple, "F,95/03/14,3," + kTable[1]}},
-      {"pointing moves the bar for the letters", [](auto& b) { b.point(3 + 2, 70).type("s").type("4").key(13); },
+      {"pointing moves the bar for the letters", [](auto& b) { b.point(2 + 2, 70).type("s").type("4").key(13); },
        {apple, "F,95/03/14,4," + kTable[1]}},
       {"a click off the entries is Enter on the bar",
-       [](auto& b) { b.point(3 + 2, 20).point(1, 20).click(1).type("5").key(13); },
+       [](auto& b) { b.point(2 + 2, 20).point(1, 20).click(1).type("5").key(13); },
        {apple, "F,95/03/14,5," + kTable[1]}},
       {"the wheel steps the bar", [](auto& b) { b.wheel(1).move(0).keys({kX + 83}); }, {apple}},
   };
@@ -443,7 +443,7 @@ TEST(Tally, ThePointerChoosesTheEntryItPointsAt) {
   TallyRig r;
   r.keys().mouse = true;
   testing_rig::write_lines("BOB.CAL", {apple, milk});
-  r.keys().point(3 + 1, 20).click(2);
+  r.keys().point(2 + 1, 20).click(2);
   EXPECT_EQ(r.run(TALLY), "started zelmaro") << "the right button leaves";
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{apple, milk}));
 }
@@ -465,7 +465,7 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
          r.add("a", "1");
          r.keys().signal(SIGINT);
        },
-       {kHeader, kTyped, counted}, {"F,95/03/14,1," + kTable[0]}},
+       {kHeader, kTyped, counted}, {"F,95/03/14,B,1," + kTable[0]}},
       {"the weight of the day before, then the signal in the food list", SIGHUP,
        [](TallyRig& r) { r.keys().type("-w").type("180").key(13).type("a").signal(SIGHUP); },
        {kHeader, rec("95/03/13", "180", {"-100", "1800", "0", "0", "0", "0", "0", "0", "0"})},
@@ -545,6 +545,145 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     }
     fs::remove_all(outside);
   }
+}
+
+
+// The meal: the one the food was last eaten in, else the meal of the hour; B, L, D or S where the
+// servings are typed changes it, with no key more than before.
+TEST(TallyMeals, EachEntryGoesToTheMealOfTheHourOrOfTheFoodAndBLDSChangeIt) {
+  const std::string apple = kTable[0];
+  struct Case {
+    const char* what;
+    int minute;
+    Lines diary_before;
+    std::string typed_after_servings;
+    std::string added;
+  } cases[] = {
+      {"at 8:00", 8 * 60, {}, "", "F,95/03/14,B,1," + apple},
+      {"at noon", 12 * 60, {}, "", "F,95/03/14,L,1," + apple},
+      {"at 19:00", 19 * 60, {}, "", "F,95/03/14,D,1," + apple},
+      {"at 23:30", 23 * 60 + 30, {}, "", "F,95/03/14,S,1," + apple},
+      {"changed with S, then d", 8 * 60, {}, "Sd", "F,95/03/14,D,1," + apple},
+      {"last eaten at lunch", 8 * 60, {"F,95/03/12,L,2," + apple}, "", "F,95/03/14,L,2," + apple},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    r.rig.clock.minute = c.minute;
+    if (!c.diary_before.empty()) testing_rig::write_lines("BOB.CAL", c.diary_before);
+    // The servings start at the amount last eaten.
+    r.keys().type("a").type("a").key(13).type(c.typed_after_servings).key(13).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.what;
+    EXPECT_EQ(read_lines_of("BOB.CAL").back(), c.added) << c.what;
+  }
+}
+
+// A line from before meals stands in "Earlier entries", written back as it stood until changed.
+TEST(TallyMeals, EarlierEntriesKeepTheirLinesUntilMovedToAMeal) {
+  const std::string old_apple = "F,95/03/14,1.0," + kTable[0];  // "1.0" as no save of ours would write it
+  TallyRig look;
+  testing_rig::write_lines("BOB.CAL", {old_apple, "F,95/03/14,B,1," + kTable[1]});
+  EXPECT_EQ(look.run(TALLY), "waiting");
+  EXPECT_TRUE(look.shows("Earlier entries " + std::string(7, ' ') + "1  Apple"));
+  EXPECT_TRUE(look.shows("Breakfast" + std::string(14, ' ') + "1  Milk 2%"));
+  EXPECT_TRUE(look.shows("Earlier entries 95  Breakfast 122  Lunch 0  Dinner 0  Snacks 0"));
+
+  TallyRig kept;  // a new entry writes the diary; the earlier line goes back byte for byte
+  testing_rig::write_lines("BOB.CAL", {old_apple});
+  kept.add("m", "1");
+  kept.keys().type("x");
+  EXPECT_EQ(kept.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{old_apple, "F,95/03/14,B,1," + kTable[1]}));
+
+  TallyRig moved;  // M on the earlier entry (the first line), into lunch
+  testing_rig::write_lines("BOB.CAL", {old_apple, "F,95/03/14,B,1," + kTable[1]});
+  moved.keys().type("m").type("l").type("x");
+  EXPECT_EQ(moved.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,L,1," + kTable[0], "F,95/03/14,B,1," + kTable[1]}));
+}
+
+// C: the date screen opens on the day before; A copies the whole day, a meal's letter that meal.
+TEST(TallyMeals, CopiesYesterdayOrOneOfItsMeals) {
+  const Lines yesterday = {"X,95/03/13,300", "F,95/03/13,B,1," + kTable[0], "F,95/03/13,L,2," + kTable[1],
+                           "F,95/03/13,B,.5," + kTable[1]};
+  struct Case {
+    const char* what;
+    std::string keys;
+    Lines added;
+    std::string calories;
+  } cases[] = {
+      {"breakfast", "b", {"F,95/03/14,B,1," + kTable[0], "F,95/03/14,B,.5," + kTable[1]}, "156"},
+      {"the whole day",
+       "a",
+       {"F,95/03/14,B,1," + kTable[0], "F,95/03/14,B,.5," + kTable[1], "F,95/03/14,L,2," + kTable[1]},
+       "400"},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    testing_rig::write_lines("BOB.ZMR", {kHeader});
+    testing_rig::write_lines("BOB.CAL", yesterday);
+    r.keys().type("c").key(13).type(c.keys).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.what;
+    Lines diary = yesterday;
+    diary.insert(diary.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(read_lines_of("BOB.CAL"), diary) << c.what;
+    EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "", {"0", c.calories, c.what[0] == 'b' ? "4.5" : "20.5",
+                                                                  c.what[0] == 'b' ? "31" : "55", c.what[0] == 'b' ? "2.8" : "12.8",
+                                                                  c.what[0] == 'b' ? "10" : "50", c.what[0] == 'b' ? "59.5" : "289.5",
+                                                                  c.what[0] == 'b' ? "366" : "1050", "4.4"}))
+        << c.what;
+  }
+  TallyRig none;  // a day with nothing to copy says so (for its pause) and changes nothing
+  none.keys().type("c").type("-").key(13).type("a").type("x");
+  EXPECT_EQ(none.run(TALLY), "started zelmaro");
+  EXPECT_EQ(none.rig.clock.pauses, (std::vector<double>{2}));
+  EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
+}
+
+TEST(TallyMeals, QuickAddCountsValuesWithoutAFoodInTheMealOfTheHour) {
+  TallyRig r;
+  r.rig.clock.minute = 15 * 60;
+  // Calories 300, protein left at 0, carbohydrate 20, fat 0, the note; then one without a note.
+  r.keys().type("q").type("300").key(13).key(13).type("20").key(13).key(13).type("Cake, at work").key(13);
+  r.keys().type("q").type("50").key(13).type("d").key(13).key(13).key(13).key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"Q,95/03/14,L,300,0,20,0,0,0,0,0,Cake, at work",
+                                             "Q,95/03/14,D,50,0,0,0,0,0,0,0,Quick add"}));
+  EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "", {"0", "350", "0", "20", "0", "0", "0", "0", "0"}));
+}
+
+TEST(TallyMeals, TheDayShowsTheTrendAndTheRateNow) {
+  TallyRig r;
+  r.rig.clock.date = {1995, 3, 14};
+  // 182 on 03/13 and 181 typed for 03/14: the trend moves a tenth of the way, 0.1 lb in a day.
+  r.keys().type("w").type("181").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Trend 181.9 lb, losing 0.7 lb a week over the last 28 days"));
+}
+
+// The food list opens on the foods eaten lately, most often eaten first, each with the amount and
+// measure last eaten; the servings start there, and the entry goes to the meal it was eaten in.
+TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
+                                       "F,95/03/13,L,1.5," + kTable[1]});
+  r.keys().type("a");
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  const auto row_of = [&](const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+      if (r.rig.backend.last_presented.row_text(row).find(text) != std::string::npos) return row;
+    return 0;
+  };
+  // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
+  const int milk = row_of("Milk 2%                        1.5 x 1 cup               183");
+  EXPECT_GT(milk, 0);
+  EXPECT_EQ(row_of("Apple                          1 x 1 medium               95"), milk + 1);
+
+  TallyRig add;
+  testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
+                                       "F,95/03/13,L,1.5," + kTable[1]});
+  add.keys().type("a").key(13).key(13).type("x");
+  EXPECT_EQ(add.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL").back(), "F,95/03/14,L,1.5," + kTable[1]);
 }
 
 }  // namespace
