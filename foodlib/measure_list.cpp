@@ -40,7 +40,7 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
   std::string k, e;
   for (;;) {
     WPRINT(tk, 11, 2, pad(shown_prompt + amount, kCells));
-    LOCATE(tk, tk.win.row[tk.win.level] + 11, tk.win.col[tk.win.level] + 2 + static_cast<int>(shown_prompt.size() + amount.size()));
+    LOCATE(tk, tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size() + amount.size()));
     cursor_on(tk);
     GETKEY(tk, k, e);
     cursor_off(tk);

@@ -7,9 +7,9 @@
 //   open_screen(tk, kHelp);   // WOPEN, then the lines in order
 #include <vector>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 struct WindowPlace {
   int row = 0;

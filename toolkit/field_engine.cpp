@@ -1,5 +1,7 @@
 #include "toolkit/field_engine.h"
 
+#include "toolkit/context.h"
+
 #include <algorithm>
 
 #include "toolkit/date_library.h"

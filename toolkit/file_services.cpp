@@ -1,5 +1,7 @@
 #include "toolkit/file_services.h"
 
+#include "toolkit/context.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <map>

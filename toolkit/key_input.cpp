@@ -1,5 +1,7 @@
 #include "toolkit/key_input.h"
 
+#include "toolkit/context.h"
+
 #include <algorithm>
 
 #include "toolkit/key_codes.h"

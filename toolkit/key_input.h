@@ -2,9 +2,11 @@
 // The one reader of keys and mouse, its pauses, and the light-bar chooser.
 #include <string>
 
-#include "toolkit/context.h"
+#include "platform/backend.h"
 
 namespace toolkit {
+
+struct Context;
 
 void MOUSECHECK(Context& tk);  // sets mouseon
 void MOUSEPOS(Context& tk, int row, int col);

@@ -1,5 +1,7 @@
 #include "toolkit/light_bar.h"
 
+#include "toolkit/context.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -84,13 +86,12 @@ bool one_of(char c, const char* set) {
 }  // namespace
 
 LightBar light_bar_on_top_window(const Context& tk) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
+  const Window& w = tk.win.top();
   LightBar bar;
-  bar.top = w.row[n];
-  bar.left = w.col[n];
-  bar.width = w.width[n];
-  bar.attr = w.attr[n];
+  bar.top = w.row;
+  bar.left = w.col;
+  bar.width = w.width;
+  bar.attr = w.attr;
   bar.count = tk.itemcount;
   return bar;
 }

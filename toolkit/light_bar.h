@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 struct LightBar {
   int top = 0;    // the window's line i (line first - 1 + i of a scrolling list) is on screen row top + i

@@ -1,5 +1,7 @@
 #include "toolkit/program_entry.h"
 
+#include "toolkit/context.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -159,7 +159,7 @@ struct Editor {
     WTITLE(tk, 5, "[ Enter to import, Esc to cancel ]");
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
     std::string name;
-    enter_text(tk, tk.win.row[tk.win.level] + 3, tk.win.col[tk.win.level] + 5, 40, name);
+    enter_text(tk, tk.win.top().row + 3, tk.win.top().col + 5, 40, name);
     WCLOSE(tk);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);

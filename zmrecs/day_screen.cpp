@@ -50,7 +50,7 @@ std::string shown(const DailyRecord& day, int field, int16_t kgflag) {
 
 void print_value(Context& tk, int line, const std::string& text) {
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  LOCATE(tk, tk.win.row[tk.win.level] + kFirstRow + line, tk.win.col[tk.win.level] + kValueCol);
+  LOCATE(tk, tk.win.top().row + kFirstRow + line, tk.win.top().col + kValueCol);
   PRINT(tk, (text + std::string(kValueWidth, ' ')).substr(0, kValueWidth));
 }
 
@@ -100,7 +100,7 @@ bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   LightBar bar = light_bar_on_top_window(tk);
   bar.top += kFirstRow - 1;
   bar.width = kValueCol;
-  bar.reach = tk.win.width[tk.win.level] - 2;  // a click on a value edits its line too
+  bar.reach = tk.win.top().width - 2;  // a click on a value edits its line too
   bar.count = kCount;
   bar.hide_cursor = true;
   bar.other_keys_end = true;

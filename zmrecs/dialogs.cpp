@@ -80,7 +80,7 @@ bool choose_date(Context& tk, const std::string& heading, std::string& date) {
   const int r = 3, c = 19;
   auto show = [&] {
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-    LOCATE(tk, tk.win.row[tk.win.level] + r, tk.win.col[tk.win.level] + c);
+    LOCATE(tk, tk.win.top().row + r, tk.win.top().col + c);
     PRINT(tk, shown);
   };
   bool taken = false;
@@ -135,7 +135,7 @@ int letter_menu(Context& tk, const std::vector<MenuLine>& lines, int first_row, 
 }
 
 std::string typed_text(Context& tk, int r, int c, int width, const std::string& initial) {
-  int row = tk.win.row[tk.win.level] + r, col = tk.win.col[tk.win.level] + c;
+  int row = tk.win.top().row + r, col = tk.win.top().col + c;
   std::string text, first = initial;
   EDITFIELD(tk, row, col, width, text, first);
   hide_cursor_home(tk);

@@ -138,7 +138,7 @@ struct DayScreen {
   }
 
   // The screen row of entry line i.
-  int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
+  int entry_row(int i) { return tk().win.top().row + kFirstEntry + i; }
 
   void add_entry(const datafiles::Food& f, double servings) {
     datafiles::DiaryEntry e;
@@ -161,7 +161,7 @@ struct DayScreen {
     WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     std::string s = "1";
-    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6,
+    const bool ok = foodlib::enter_number(k, k.win.top().row + 3, k.win.top().col + 22, 6,
                                           datafiles::kMaxServings, s);
     WCLOSE(k);
     if (!ok || val(s) <= 0) return;
@@ -249,7 +249,7 @@ struct DayScreen {
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
-    if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    if (!foodlib::enter_number(k, row, k.win.top().col + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
     changed = diary_changed = true;
   }
@@ -270,8 +270,8 @@ struct DayScreen {
     WPRINT(k, 2, 3, prompt);
     WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 2,
-                                          k.win.col[k.win.level] + 4 + static_cast<int>(prompt.size()), 7, max, text);
+    const bool ok = foodlib::enter_number(k, k.win.top().row + 2,
+                                          k.win.top().col + 4 + static_cast<int>(prompt.size()), 7, max, text);
     WCLOSE(k);
     return ok;
   }
@@ -434,7 +434,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
     WPRINT(tk, n + 1, 24, text[static_cast<size_t>(n)]);
   }
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
+  const int r0 = tk.win.top().row, c0 = tk.win.top().col;
   for (int n = 1; n <= datafiles::kLimits; ++n) {
     foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
