@@ -1,6 +1,7 @@
 #include "foodlib/food_form.h"
 
 #include "core/number_text.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/companion.h"

@@ -6,6 +6,7 @@
 #include "foodlib/food_text.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"

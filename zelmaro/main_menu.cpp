@@ -5,6 +5,7 @@
 #include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"

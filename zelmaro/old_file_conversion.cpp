@@ -9,6 +9,7 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

@@ -5,6 +5,7 @@
 #include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"

@@ -2,7 +2,7 @@
 // The personal data and goals menu of main-menu choice Y: load, nine choices, save on every way out.
 #include <cstdint>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

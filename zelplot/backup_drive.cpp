@@ -9,6 +9,7 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/plot_series.h"
 
 namespace zelplot {

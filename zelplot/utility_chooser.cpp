@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"

@@ -2,7 +2,7 @@
 // The light-bar chooser of every utilities screen, and the letter table behind its identifiers.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 

@@ -7,6 +7,7 @@
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

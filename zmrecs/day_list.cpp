@@ -5,6 +5,7 @@
 
 #include "datafiles/calorie_diary.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"

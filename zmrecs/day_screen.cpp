@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "datafiles/calorie_diary.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"

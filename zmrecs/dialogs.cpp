@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/date_library.h"
+#include "toolkit/context.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

@@ -11,6 +11,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"

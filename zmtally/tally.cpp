@@ -1,4 +1,5 @@
 #include "zmtally/tally.h"
+#include "toolkit/context.h"
 #include "zmtally/error_locations.h"
 
 #include <algorithm>
