@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's whole state, composed of its parts: the screen, the window stack, the console, the
-// palette, the input and the chooser's table. Each program (and each test) builds one and passes it
+// palette, the input and the menu lines. Each program (and each test) builds one and passes it
 // by reference; a function that needs one part only takes that part.
 #include <array>
 #include <cstdint>
@@ -34,14 +34,11 @@ struct Context : Palette, Input {
   WindowStack win;
   Console console;
 
-  // Chooser state shared by every light-bar menu (item slots 1 .. 23).
+  // The lines a menu fills in before its chooser draws them (item slots 1 .. 23), their count and the
+  // line the bar starts on; what was chosen comes back from the chooser as a value.
   std::array<std::string, 24> item{};
   int16_t itemcount = 0;
   int16_t itemdefault = 0;
-  int16_t itemsel = 0;
-  std::string menukey;
-  std::string menutag;
-  int16_t exitflag = 0;
 
   // One line for standard error once the terminal is given back: why the program ended as it did.
   std::string exit_note;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "toolkit/light_bar.h"
 
 namespace toolkit {
 
@@ -29,8 +30,8 @@ void show_now(Context& tk);
 // The work is done: keys and clicks that came meanwhile are dropped, so none acts on the next screen.
 void drop_typed_keys(Context& tk);
 void BEEP(Context& tk);
-// Moves a highlight over the lines of the top window; itemsel is the choice, 0 for Esc.
-// Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
-void PICKBAR(Context& tk);
+// Moves a highlight over the lines of the top window from line itemsel; the choice's itemsel is the
+// line, 0 for Esc. Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
+Choice PICKBAR(Context& tk, int itemsel = 0);
 
 }  // namespace toolkit

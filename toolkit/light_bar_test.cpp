@@ -54,13 +54,14 @@ TEST(LightBar, AScrollingListKeepsTheBarInItsWindow) {
   for (const Case& c : cases) {
     Rig r;
     std::vector<int> shown;
-    const LightBar bar = scrolling_list(shown);
+    LightBar bar = scrolling_list(shown);
     BarRun run;
-    r.tk.itemsel = static_cast<int16_t>(c.start);
+    bar.itemsel = c.start;
     c.script(r.backend);
     r.backend.key(keys::kEnter);
-    EXPECT_EQ(run_light_bar(r.tk, bar, run), BarEnd::kEnter) << c.what;
-    EXPECT_EQ(r.tk.itemsel, c.line) << c.what;
+    const Choice picked = run_light_bar(r.tk, bar, run);
+    EXPECT_EQ(picked.end, BarEnd::kEnter) << c.what;
+    EXPECT_EQ(picked.itemsel, c.line) << c.what;
     EXPECT_EQ(run.first, c.first) << c.what;
     EXPECT_EQ(shown, c.shown) << c.what;
     // The bar stands on the line's row of the window while it waits.
@@ -104,10 +105,11 @@ TEST(LightBar, ThePointerCountsTheWindowsLinesAndOtherKeysEndTheBar) {
     LightBar bar = scrolling_list(shown);
     bar.count = c.count;
     BarRun run;
-    r.tk.itemsel = 1;
+    bar.itemsel = 1;
     c.script(r.backend);
-    EXPECT_EQ(run_light_bar(r.tk, bar, run), c.end) << c.what;
-    EXPECT_EQ(r.tk.itemsel, c.line) << c.what;
+    const Choice picked = run_light_bar(r.tk, bar, run);
+    EXPECT_EQ(picked.end, c.end) << c.what;
+    EXPECT_EQ(picked.itemsel, c.line) << c.what;
     EXPECT_EQ(run.keychar, c.keychar) << c.what;
     EXPECT_EQ(run.extchar, c.extchar) << c.what;
     EXPECT_TRUE(r.backend.script.empty()) << c.what;
@@ -122,10 +124,9 @@ TEST(LightBar, AKeptLinePastTheListStartsOnTheFirst) {
   std::vector<int> shown;
   LightBar bar = scrolling_list(shown);
   bar.count = 4;
-  r.tk.itemsel = 9;
+  bar.itemsel = 9;
   r.backend.key(keys::kEnter);
-  run_light_bar(r.tk, bar);
-  EXPECT_EQ(r.tk.itemsel, 1);
+  EXPECT_EQ(run_light_bar(r.tk, bar).itemsel, 1);
 }
 
 }  // namespace

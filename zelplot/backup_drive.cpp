@@ -135,8 +135,6 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
 
 void backup_screen(Context& tk, const std::string& username, const DriveDirectories& drives) {
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
   toolkit::WCENTER(tk, 3, "Place formatted disk in drive and");
   toolkit::WCENTER(tk, 4, "select from drive A:> thru G:>.");
@@ -153,7 +151,6 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   }
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 void backup_screen(Context& tk, const std::string& username) {

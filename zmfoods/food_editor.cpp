@@ -54,9 +54,10 @@ char menu_choice(Context& tk, int& sel) {
     WPRINT(tk, i + 1, 4, kMenu[i - 1].text);
     bar.letters += kMenu[i - 1].key;
   }
-  tk.itemsel = static_cast<int16_t>(sel);
-  if (run_light_bar(tk, bar) == BarEnd::kEsc) return 'X';
-  sel = tk.itemsel;
+  bar.itemsel = sel;
+  const Choice picked = run_light_bar(tk, bar);
+  if (picked.end == BarEnd::kEsc) return 'X';
+  sel = picked.itemsel;
   return kMenu[sel - 1].key;
 }
 

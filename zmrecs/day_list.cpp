@@ -106,9 +106,10 @@ void DAYLIST(Recs& r) {
       // trend of every day after it), but not at each move of the bar.
       trend = records_trend(records);
       list.count = count;
-      tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
-      const BarEnd end = run_light_bar(tk, list, run);
-      bar = std::max(tk.itemsel - 1, 0);
+      list.itemsel = std::clamp(bar + 1, 1, std::max(count, 1));
+      const Choice picked = run_light_bar(tk, list, run);
+      const BarEnd end = picked.end;
+      bar = std::max(picked.itemsel - 1, 0);
       const char kc = end == BarEnd::kEnter ? keys::kEnter
                       : end == BarEnd::kEsc ? keys::kEsc
                                             : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));

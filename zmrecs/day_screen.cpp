@@ -109,10 +109,11 @@ bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   int line = 1;
   bool kept = false;
   for (;;) {
-    tk.itemsel = static_cast<int16_t>(line);
-    const BarEnd end = run_light_bar(tk, bar, run);
+    bar.itemsel = line;
+    const Choice picked = run_light_bar(tk, bar, run);
+    const BarEnd end = picked.end;
     if (end == BarEnd::kEsc) break;
-    line = tk.itemsel;
+    line = picked.itemsel;
     const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
     if (end == BarEnd::kEnter || kc == 'E') {
       edit_value(r, work, line - 1);

@@ -129,10 +129,10 @@ int letter_menu(Context& tk, const std::vector<MenuLine>& lines, int first_row, 
     WPRINT(tk, first_row + i, 4, lines[static_cast<std::size_t>(i)].text);
     b.letters += lines[static_cast<std::size_t>(i)].key;
   }
-  tk.itemsel = static_cast<int16_t>(std::clamp(bar, 1, std::max(count, 1)));
-  const BarEnd end = run_light_bar(tk, b);
-  if (end == BarEnd::kEsc) return 0;
-  return bar = tk.itemsel;
+  b.itemsel = std::clamp(bar, 1, std::max(count, 1));
+  const Choice picked = run_light_bar(tk, b);
+  if (picked.end == BarEnd::kEsc) return 0;
+  return bar = picked.itemsel;
 }
 
 std::string typed_text(Context& tk, int r, int c, int width, const std::string& initial) {

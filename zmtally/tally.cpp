@@ -359,12 +359,12 @@ void TALLY(foodlib::Companion& c) {
     list.wraps = false;
     list.other_keys_end = true;
     list.hide_cursor = true;
-    list.show = [&d, &tk](int first) {
-      d.sel = tk.itemsel - 1;
+    BarRun run;
+    list.show = [&d, &run](int first) {
+      d.sel = run.line - 1;
       d.top = first - 1;
       d.draw();
     };
-    BarRun run;
     int step = 0;
     bool quit = false;
     // A signal leaves the day as X does: a changed day writes its record and diary.
@@ -373,10 +373,11 @@ void TALLY(foodlib::Companion& c) {
         const int n = static_cast<int>(d.entries().size());
         list.count = n;
         d.sel = std::clamp(d.sel, 0, std::max(0, n - 1));
-        tk.itemsel = static_cast<int16_t>(n > 0 ? d.sel + 1 : 0);
+        list.itemsel = n > 0 ? d.sel + 1 : 0;
         run.first = d.top + 1;
-        const BarEnd end = run_light_bar(tk, list, run);
-        if (n > 0 && end != BarEnd::kEsc) d.sel = tk.itemsel - 1;
+        const Choice picked = run_light_bar(tk, list, run);
+        const BarEnd end = picked.end;
+        if (n > 0 && end != BarEnd::kEsc) d.sel = picked.itemsel - 1;
         d.top = run.first - 1;
         if (end == BarEnd::kEnter) {
           d.change_servings();
