@@ -1,10 +1,10 @@
 # Entry points: `make` builds, `make test` runs every test, `make run` starts the program in demo/,
-# `make install PREFIX=...` installs the programs, the man page and the README.
+# `make install PREFIX=...` installs the programs, the man page and the README, `make deb` packs them.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all configure build programs test run install asan bench clean
+.PHONY: all configure build programs test run install deb asan bench clean
 
 all: build
 
@@ -30,6 +30,10 @@ run: programs
 
 install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr: $(BUILD)/package/zelmaro_<version>_<arch>.deb.
+deb: programs
+	cd $(BUILD) && cpack -G DEB
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

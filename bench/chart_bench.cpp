@@ -43,7 +43,7 @@ struct FullSeries {
     for (int j = 1; j <= zelplot::kWeeks; ++j) {
       s.wkdate[j] = "24/" + std::string(j % 12 < 9 ? "0" : "") + std::to_string(j % 12 + 1) + "/07";
       s.wkwt[j] = std::to_string(160 - j % 11);
-      zelplot::update_weekly_range(s.wk, core::val(s.wkwt[j]));
+      zelplot::update_weekly_range(s.wk, s.wkwt[j].value_or_zero());
     }
     s.nweeks = zelplot::kWeeks;
     s.lastweek = "12/29/24";

@@ -94,7 +94,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
   WTITLE(tk, 5, "[ type words of a name to find it ]");
   WPRINT(tk, 1, 2, pad("Food", 31) + pad("Serving", 21) + "Calories");
   WPRINT(tk, kKeysRow, 2,
-         pad(edit_keys ? "Enter edit  Ins add or copy  Del delete  Bksp widen  Esc menu"
+         pad(edit_keys ? "Enter edit  Ins add/copy  Del delete  F2 write CSV  Esc menu"
                        : "Enter choose  Ins new food  Bksp widen  Esc back",
              kCells));
   const int count_all = static_cast<int>(src.search->total());
@@ -176,6 +176,10 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
       }
       if (edit_keys && run.extchar == keys::kDel && !hits.empty()) {
         result.action = ListAction::kDelete;
+        break;
+      }
+      if (edit_keys && run.extchar == keys::kF2) {
+        result.action = ListAction::kWriteCsv;
         break;
       }
       continue;

@@ -13,7 +13,7 @@
 
 namespace foodlib {
 
-enum class ListAction { kChosen, kEsc, kAdd, kDelete };
+enum class ListAction { kChosen, kEsc, kAdd, kDelete, kWriteCsv };
 
 // What the list shows: the person's table, the database (none when it was not found) and the
 // search over both.
@@ -29,7 +29,8 @@ struct ListResult {
   std::string typed;             // what was typed to find it (UTF-8)
 };
 
-// edit_keys: the editor's list (Enter edits, Ins adds or copies, Del deletes); otherwise the
+// edit_keys: the editor's list (Enter edits, Ins adds or copies, Del deletes, F2 writes the table
+// as CSV); otherwise the
 // counter's (Enter chooses, Ins adds a new food). start: the food the bar opens on; typed: the
 // search the list opens with.
 ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,

@@ -77,12 +77,14 @@ bool GraphicsDevice::set_mode(GraphicsMode mode) {
   fb_.pixels.assign(static_cast<size_t>(g.width) * g.height, 0);
   fb_.text_cells.assign(static_cast<size_t>(fb_.text_rows) * fb_.text_cols, 0);
   fb_.text_chars.assign(fb_.text_cells.size(), 0);
+  fb_.roles.assign(fb_.pixels.size(), static_cast<uint8_t>(PixelRole::kPlain));
   if (g.colors == 2) fb_.palette[1] = 15;  // two-colour modes draw white on black
   foreground_ = g.colors - 1;
   has_window_ = false;
   cur_x_ = g.width / 2;
   cur_y_ = g.height / 2;
   text_row_ = text_col_ = 1;
+  role_ = PixelRole::kPlain;
   return true;
 }
 
@@ -113,7 +115,26 @@ int GraphicsDevice::pixel_y(double y) const {
 
 void GraphicsDevice::plot(int px, int py, int attribute) {
   if (px < 0 || py < 0 || px >= fb_.width || py >= fb_.height) return;
-  fb_.pixels[static_cast<size_t>(py) * fb_.width + px] = static_cast<uint8_t>(attribute);
+  const size_t at = static_cast<size_t>(py) * fb_.width + px;
+  fb_.pixels[at] = static_cast<uint8_t>(attribute);
+  if (at < fb_.roles.size()) fb_.roles[at] = static_cast<uint8_t>(role_);
+  if (role_ == PixelRole::kText) {
+    StrokeText& b = text_box_;
+    if (b.right < b.left) {
+      b.left = b.right = px, b.top = b.bottom = py;
+    } else {
+      b.left = std::min(b.left, px), b.right = std::max(b.right, px);
+      b.top = std::min(b.top, py), b.bottom = std::max(b.bottom, py);
+    }
+  }
+}
+
+void GraphicsDevice::plot_styled(int px, int py, int attribute, PixelRole role) {
+  if (px < 0 || py < 0 || px >= fb_.width || py >= fb_.height) return;
+  const size_t at = static_cast<size_t>(py) * fb_.width + px;
+  const bool was_blank = fb_.pixels[at] == 0;
+  fb_.pixels[at] = static_cast<uint8_t>(attribute);
+  if (was_blank && at < fb_.roles.size()) fb_.roles[at] = static_cast<uint8_t>(role);
 }
 
 void GraphicsDevice::pset(double x, double y) {
@@ -148,6 +169,20 @@ bool clip(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo
   return true;
 }
 
+// How a presenter shows a line of this dash pattern: plain when solid; a pattern with a run of three
+// or more lit pixels is dashes, one of shorter runs dots.
+PixelRole role_of_style(uint16_t style, bool across) {
+  if (style == 0xFFFF) return PixelRole::kPlain;
+  int longest = 0;
+  for (int start = 0; start < 16; ++start) {
+    int run = 0;
+    while (run < 16 && (style & (0x8000u >> ((start + run) % 16)))) ++run;
+    longest = std::max(longest, run);
+  }
+  if (longest >= 3) return across ? PixelRole::kDashAcross : PixelRole::kDashDown;
+  return across ? PixelRole::kDotAcross : PixelRole::kDotDown;
+}
+
 }  // namespace
 
 void GraphicsDevice::line(double x1, double y1, double x2, double y2, uint16_t style) {
@@ -164,8 +199,13 @@ void GraphicsDevice::line(double x1, double y1, double x2, double y2, uint16_t s
   const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
   const int stepx = x < ex ? 1 : -1, stepy = y < ey ? 1 : -1;
   int err = dx + dy;
+  const PixelRole styled = role_ == PixelRole::kPlain ? role_of_style(style, dx >= -dy) : role_;
+  if (styled != role_) fb_.styled_lines.push_back({x, y, ex, ey, styled, static_cast<uint8_t>(foreground_)});
   for (;;) {
-    if (style & (0x8000u >> phase)) plot(x, y, foreground_);
+    if (style & (0x8000u >> phase)) {
+      if (styled == role_) plot(x, y, foreground_);
+      else plot_styled(x, y, foreground_, styled);
+    }
     phase = (phase + 1) % 16;
     if (x == ex && y == ey) break;
     const int e2 = 2 * err;
@@ -256,27 +296,39 @@ void GraphicsDevice::draw_glyph(uint8_t ch, int row, int col) {
   const BitmapFont& font = font_for_cell(fb_.cell_height);
   const uint8_t* rows = font.glyph(ch);
   const int x0 = (col - 1) * fb_.cell_width, y0 = (row - 1) * fb_.cell_height;
+  const PixelRole was = role_;
+  const StrokeText box = text_box_;
+  role_ = PixelRole::kText;
   for (int r = 0; r < font.height && r < fb_.cell_height; ++r)
     for (int b = 0; b < 8; ++b)
       if (rows[r] & (0x80 >> b)) plot(x0 + b, y0 + r, foreground_);
+  role_ = was;
+  text_box_ = box;
   const size_t cell = static_cast<size_t>(row - 1) * fb_.text_cols + (col - 1);
   fb_.text_cells[cell] = 1;
   fb_.text_chars[cell] = ch;
 }
 
-void GraphicsDevice::note_text(int px, int py, const std::string& text) {
-  if (!active() || px < 0 || py < 0 || px >= fb_.width || py >= fb_.height) return;
-  const int row = py / fb_.cell_height;
-  const int last = px / fb_.cell_width;
-  const int n = static_cast<int>(text.size());
-  for (int i = 0; i < n; ++i) {
-    const int col = last - (n - 1 - i);
-    if (col < 0) continue;
-    const size_t cell = static_cast<size_t>(row) * fb_.text_cols + col;
-    fb_.text_cells[cell] = 1;
-    fb_.text_chars[cell] = static_cast<uint8_t>(text[i]);
-  }
+void GraphicsDevice::begin_text() {
+  role_ = PixelRole::kText;
+  text_box_ = StrokeText{};
+}
+
+void GraphicsDevice::end_text(int px, int py, const std::string& text, bool label) {
+  role_ = PixelRole::kPlain;
+  if (!active() || text.empty()) return;
+  StrokeText t = text_box_;
+  t.x = px, t.y = py;
+  t.text = text;
+  t.attribute = static_cast<uint8_t>(foreground_);
+  t.label = label;
+  fb_.stroke_texts.push_back(std::move(t));
   touch();
+}
+
+void GraphicsDevice::mark_point() {
+  if (!active() || cur_x_ < 0 || cur_y_ < 0 || cur_x_ >= fb_.width || cur_y_ >= fb_.height) return;
+  fb_.markers.push_back({cur_x_, cur_y_, static_cast<uint8_t>(foreground_)});
 }
 
 void GraphicsDevice::print(const std::string& cp437_text) {

@@ -71,13 +71,19 @@ class GraphicsDevice {
   void print(const std::string& cp437_text);
   int text_row() const { return text_row_; }
   int text_col() const { return text_col_; }
-  // The text a stroke-drawn label stands for, kept in the character cells whose last one holds the
-  // pixel (px, py), for presenters that show mode text as text (a braille cell cannot show a 5 x 7
-  // digit); no pixel changes.
-  void note_text(int px, int py, const std::string& text);
+  // Stroke-drawn text: what is drawn between begin_text and end_text is the glyphs of text, whose last
+  // character is centred on pixel (px, py); label marks a y-axis label. Kept beside the pixels for
+  // presenters that show text as text (a braille cell cannot show a 5 x 7 digit); no pixel changes.
+  void begin_text();
+  void end_text(int px, int py, const std::string& text, bool label);
+  // The current point is a point marker's centre (kept beside the pixels, as text is).
+  void mark_point();
 
  private:
   void plot(int px, int py, int attribute);
+  // A pixel of a dashed or dotted line: it claims the pixel only where nothing was drawn yet, so a line
+  // under it stays whole.
+  void plot_styled(int px, int py, int attribute, PixelRole role);
   void draw_glyph(uint8_t ch, int row, int col);
   void touch() { ++fb_.generation; }
 
@@ -88,6 +94,8 @@ class GraphicsDevice {
   double wx1_ = 0, wy1_ = 0, wx2_ = 0, wy2_ = 0;
   int cur_x_ = 0, cur_y_ = 0;
   int text_row_ = 1, text_col_ = 1;
+  PixelRole role_ = PixelRole::kPlain;  // of what is drawn now
+  StrokeText text_box_;                 // the pixels of the stroke text being drawn
 };
 
 }  // namespace platform

@@ -18,8 +18,11 @@ struct BrailleCell {
 using BrailleGrid = std::array<BrailleCell, kRows * kCols>;
 
 // Each cell is 2 x 4 dots; a dot is lit when any pixel of its block differs from the background colour
-// (attribute 0), so one-pixel and dashed lines stay visible. The cell shows the most frequent lit colour
-// on the background colour; a cell that holds mode text shows that text.
+// (attribute 0), so one-pixel lines stay visible. The cell shows the most frequent lit colour on the
+// background colour. What the picture's roles and records say is shown for what it is: a dashed or
+// dotted line with gaps at the dots' scale, a point marker as a knot of dots, and every text whole as
+// text on the row nearest where the picture puts it (y labels right-aligned on their ticks' rows).
+
 BrailleGrid braille_cells(const Framebuffer& fb);
 
 // The terminal bytes that draw the grid with its top-left cell at 0-based (top, left), in a terminal of

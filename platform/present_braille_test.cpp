@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics_device.h"
 #include "platform/graphics_test_pictures.h"
+#include "platform/headless_backend.h"
 
 namespace platform {
 namespace {
@@ -99,6 +101,107 @@ TEST(BraillePresenter, AFramebufferWithoutCharactersStillShowsItsDots) {
   fb.palette[1] = 15;
   set_pixel(fb, 0, 0, 1);
   EXPECT_EQ(cell(braille_cells(fb), 0, 0), (BrailleCell{U'\u2801', 15, 0}));
+}
+
+TEST(BraillePresenter, TwoModeRowsOnOneTerminalRowBothStayWhole) {
+  // Mode rows 2 and 3 of 30 (pixels 32 .. 63) both lie nearest terminal row 2.
+  Framebuffer fb = blank_framebuffer(GraphicsMode::kVga640x480, 640, 480, 16);
+  put_text(fb, 2, 0, "ABC", 15);
+  put_text(fb, 3, 1, "XYZ", 15);
+  BrailleGrid g = braille_cells(fb);
+  auto row_text = [&](int row) {
+    std::string t;
+    for (int c = 0; c < 4; ++c) t += static_cast<char>(cell(g, row, c).ch);
+    return t;
+  };
+  EXPECT_EQ(row_text(2), "ABC ");
+  EXPECT_EQ(row_text(3), " XYZ");
+}
+
+// A picture drawn by the device, which keeps its texts, markers and line styles beside the pixels.
+struct Drawn {
+  Drawn(GraphicsMode mode) { EXPECT_TRUE(dev.set_mode(mode)); }
+  HeadlessBackend backend;
+  GraphicsDevice dev{backend};
+  const Framebuffer& fb() const { return dev.framebuffer(); }
+};
+
+TEST(BraillePresenter, DashesLeaveEveryOtherCellBlankDotsEveryOtherDot) {
+  struct Case {
+    const char* what;
+    uint16_t style;
+    bool down;            // drawn upright
+    uint8_t each_cell[2];  // the dots of even and odd cells along it
+  } cases[] = {
+      {"solid", 0xFFFF, false, {0x09, 0x09}},
+      {"the goal's dashes", 0x1F11, false, {0x09, 0x00}},
+      {"the trend's dots", 0x8888, false, {0x01, 0x01}},
+      {"upright dashes", 0x1F11, true, {0x03, 0x03}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Drawn d(GraphicsMode::kEga640x350);
+    if (c.down) d.dev.line(322, 0, 322, 349, c.style);  // the left dot column of cells 40
+    else d.dev.line(0, 98, 639, 98, c.style);           // the top dot row of cells row 7
+    BrailleGrid g = braille_cells(d.fb());
+    for (int i = 0; i < 24; ++i) {
+      const BrailleCell& at = c.down ? cell(g, i, 40) : cell(g, 7, i);
+      const uint8_t dots = c.each_cell[i % 2];
+      ASSERT_EQ(at.ch, dots == 0 ? U' ' : static_cast<char32_t>(0x2800 + dots)) << i;
+    }
+  }
+  // A dashed line over a solid one leaves it solid; one drawn before a solid one is drawn over.
+  Drawn d(GraphicsMode::kEga640x350);
+  d.dev.line(0, 98, 639, 98);
+  d.dev.line(0, 98, 639, 98, 0x1F11);
+  d.dev.line(0, 200, 639, 200, 0x1F11);
+  d.dev.line(0, 200, 639, 200);
+  BrailleGrid g = braille_cells(d.fb());
+  for (int c = 0; c < kCols; ++c) {
+    ASSERT_EQ(cell(g, 7, c).ch, U'\u2809') << c;
+    ASSERT_NE(cell(g, 200 / 14, c).ch, U' ') << c;
+  }
+}
+
+TEST(BraillePresenter, StrokeLabelsSharingARowKeepEveryOtherOneOnItsOwnRow) {
+  Drawn d(GraphicsMode::kVga640x480);
+  // Ten labels 10 pixels apart, terminal rows being 19.2: pairs would share rows.
+  for (int i = 0; i < 10; ++i) {
+    const int y = 100 + 10 * i;
+    d.dev.begin_text();
+    d.dev.pset(28, y);
+    d.dev.draw("m +2,+0");
+    d.dev.end_text(28, y, std::to_string(100 + i), true);
+    d.dev.line(32, y, 40, y);  // its tick
+  }
+  BrailleGrid g = braille_cells(d.fb());
+  std::vector<int> rows_seen;
+  for (int row = 0; row < kRows; ++row) {
+    std::string t;
+    for (int c = 1; c < 4; ++c) t += static_cast<char>(cell(g, row, c).ch);
+    if (t == "   ") continue;
+    const int i = std::stoi(t) - 100;
+    EXPECT_EQ(i % 2, 1) << "every other label, from the bottom one: " << t;
+    EXPECT_EQ(row, (100 + 10 * i) * kRows / 480) << t;  // on the row of its own tick
+    EXPECT_EQ(cell(g, row, 0).ch, U' ');
+    rows_seen.push_back(row);
+  }
+  EXPECT_EQ(rows_seen.size(), 5u);
+  // The labels' own pixels are never dots: only the ticks and nothing in the label cells.
+  for (int row = 0; row < kRows; ++row)
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(cell(g, row, c).ch >= 0x2800 && cell(g, row, c).ch <= 0x28FF) << row;
+}
+
+TEST(BraillePresenter, WipedStrokeTextIsNotShown) {
+  Drawn d(GraphicsMode::kVga640x480);
+  d.dev.pset(200, 400);
+  d.dev.begin_text();
+  d.dev.draw("m +2,+0");
+  d.dev.end_text(200, 400, "7", false);
+  EXPECT_EQ(cell(braille_cells(d.fb()), 400 * kRows / 480, 25).ch, U'7');
+  Framebuffer wiped = d.fb();
+  for (int x = 195; x < 205; ++x) wiped.pixels[static_cast<size_t>(400) * 640 + x] = 0;
+  EXPECT_EQ(cell(braille_cells(wiped), 400 * kRows / 480, 25).ch, U' ');
 }
 
 TEST(BrailleSequence, DrawsEveryRowInTheTerminalsColours) {

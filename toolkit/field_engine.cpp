@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/screen.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -25,6 +26,12 @@ void read_key(Context& tk, char& keychar, char& extchar) {
   GETKEY(tk, k, e);
   keychar = k.empty() ? 0 : k[0];
   extchar = e.empty() ? 0 : e[0];
+}
+
+// A Latin or Greek letter of the code page's upper half, as its glyph says.
+bool code_page_letter(unsigned char c) {
+  const char32_t u = platform::cp437_to_unicode(c);
+  return (u >= 0xC0 && u <= 0x24F && u != 0xD7 && u != 0xF7) || (u >= 0x391 && u <= 0x3C9);
 }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -91,7 +98,9 @@ bool edit_at_cursor(Context& tk, const Field& f, std::string& text, FieldRun& ru
     return true;
   }
   const auto c = static_cast<unsigned char>(kc);
-  if (c < static_cast<unsigned char>(f.lowest) || c > static_cast<unsigned char>(f.highest)) return false;
+  const bool letter_above = f.code_page_letters && c > 127 && code_page_letter(c);
+  if (!letter_above && (c < static_cast<unsigned char>(f.lowest) || c > static_cast<unsigned char>(f.highest)))
+    return false;
   run.typed = true;
   if (run.insert) {
     if (len < width) {

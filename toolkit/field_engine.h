@@ -42,6 +42,7 @@ struct Field {
   int width = 0;
   char lowest = ' ';  // typing at the cursor takes the characters lowest .. highest
   char highest = '~';
+  bool code_page_letters = false;  // also the code page's letters above 127 (é, ñ, Ä, ß ...)
   FieldTyping typing = FieldTyping::kAtCursor;
   bool clip = true;               // a text longer than the field (after a step) shows only its width
   bool pad_gap = false;           // a character typed past the end lands where the cursor shows it

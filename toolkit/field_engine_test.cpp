@@ -44,6 +44,8 @@ TEST(FieldEngine, TypingAtTheCursorRules) {
   extends.right_extends_at_end = true;
   Field toned = number_field(5, 10, 3);
   toned.edge_tone = true;
+  Field accented = plain;
+  accented.code_page_letters = true;
   const struct {
     const char* what;
     const Field& f;
@@ -60,6 +62,9 @@ TEST(FieldEngine, TypingAtTheCursorRules) {
       {"digits only", toned, "1", {'x', '+', '7', 13}, "7", 0},
       {"edges sound the tone", toned, "12", {kLeft, 8, kEnd, kRight, kRight, 13}, "12", 4},
       {"a quiet field stays quiet", plain, "ab", {kLeft, 8, 13}, "ab", 0},
+      // é, ß, then a shade block and a box corner, which are no letters.
+      {"code-page letters where asked", accented, "", {'C', 0x82, 0xE1, 0xB0, 0xC9, 13}, "C\x82\xE1", 0},
+      {"and nowhere else", plain, "", {'C', 0x82, 0xE1, 13}, "C", 0},
   };
   for (const auto& c : cases) {
     const Outcome got = run(c.f, c.text, c.keys);

@@ -7,6 +7,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
+#include "foodlib/food_search.h"
 #include "zelmaro/main_test_rig.h"
 
 namespace zelmaro {
@@ -36,7 +37,7 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
   testing_rig::Rig rig;
   const std::vector<DailyRecord> before = thirty_days();
   std::vector<DailyRecord> days = before;
-  seed_demo_foods(days);
+  ASSERT_TRUE(seed_demo_foods(days));
 
   datafiles::Diary diary;
   ASSERT_TRUE(datafiles::read_diary("ZELM", diary));
@@ -58,6 +59,28 @@ TEST(DemoFoods, TheDiaryOfTheLastTwoWeeksMatchesTheirRecords) {
   }
 }
 
+// The demonstration foods are the database's, in a household measure: the apple is its 09003.
+TEST(DemoFoods, TheTableHoldsTheDatabaseFoodsInTheirMeasures) {
+  foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+  ASSERT_NE(shelf.get(), nullptr);
+  const std::vector<datafiles::Food> table = demo_food_table(*shelf.get());
+  const int apple = datafiles::find_food(table, "Apples; raw; with skin");
+  ASSERT_GE(apple, 0);
+  const datafiles::Food& a = table[static_cast<size_t>(apple)];
+  EXPECT_EQ(a.serving, "1 medium (3\" dia)");
+  EXPECT_NEAR(a.value[datafiles::kCalories], 94.64, 1e-6);  // 52 kcal per 100 g, 182 g
+  EXPECT_NEAR(a.value[datafiles::kFibre], 4.368, 1e-6);     // 2.4 g per 100 g
+  // No two foods of the same name, and every one with its calories known.
+  for (size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table[i].name);
+    EXPECT_EQ(table[i].unknown & (1u << datafiles::kCalories), 0u);
+    EXPECT_GT(table[i].value[datafiles::kCalories], 0);
+    if (i > 0) {
+      EXPECT_NE(datafiles::food_key(table[i - 1]), datafiles::food_key(table[i]));
+    }
+  }
+}
+
 TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
   // With no working copy the seeded table becomes zelm.ndx; a working copy left by the editor
   // (zelm.ndx beside zelm.ndd, the editor present) is the one kept.
@@ -65,7 +88,7 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
     SCOPED_TRACE(edited ? "edited copy present" : "first sign-in");
     zelmaro_testing::MainRig r;
     std::vector<DailyRecord> days = thirty_days();
-    seed_demo_foods(days);
+    ASSERT_TRUE(seed_demo_foods(days));
     if (edited) testing_rig::write_lines("zelm.ndx", {"Kiwi,1 fruit,42,.8,10,.4,0,2,215,2.1"});
     r.starter.installed.push_back("zmfoods");
     r.keys().type("x").type("zelm").key(13).type("x").key(13);
@@ -77,7 +100,9 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
       ASSERT_EQ(foods.size(), 1u);
       EXPECT_EQ(foods[0].name, "Kiwi");
     } else {
-      EXPECT_EQ(foods, demo_food_table());
+      foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+      ASSERT_NE(shelf.get(), nullptr);
+      EXPECT_EQ(foods, demo_food_table(*shelf.get()));
       EXPECT_GE(foods.size(), 30u);
     }
   }

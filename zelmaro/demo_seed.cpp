@@ -3,6 +3,7 @@
 #include "zelmaro/demo_foods.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/date_library.h"
 #include "core/number_text.h"
@@ -126,7 +127,8 @@ bool seed_settings_file() {
 void seed_demo(int32_t last_day) {
   auto days = demo_days(last_day);
   // The food diary and the records are made together so that they agree, and only once.
-  if (missing(data_file_name(kDemoUser))) seed_demo_foods(days);
+  if (missing(data_file_name(kDemoUser)) && !seed_demo_foods(days))
+    std::fputs("demo: no food database found, so ZELM has no food table or diary\n", stderr);
   seed_data_file(days);
   seed_limits_file();
   seed_settings_file();

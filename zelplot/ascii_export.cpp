@@ -12,6 +12,7 @@
 #include "platform/lines.h"
 #include "toolkit/context.h"
 #include "toolkit/key_input.h"
+#include "toolkit/progress_window.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
@@ -131,7 +132,11 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   std::string out;
   out.reserve(bytes.size() + 128);
   long long n = 0;
+  // A long export shows the bytes of the data file it has turned into lines; the clock is read
+  // only every few thousand records, so a short one costs nothing.
+  toolkit::ProgressWindow progress(tk, "Exporting", static_cast<double>(bytes.size()), toolkit::ProgressUnit::kBytes);
   platform::for_each_line(bytes, [&](std::string_view line) {
+    if ((n & 4095) == 0) progress.done(static_cast<double>(line.data() - bytes.data()));
     if (n == 0) {
       out += export_header_line();
     } else if (!append_export_record(out, line)) {
@@ -142,8 +147,10 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
     ++n;
   });
   show_count(n - 1);
+  progress.done(static_cast<double>(bytes.size()));
   std::string().swap(bytes);
   const bool written = platform::write_derived_file(username + ".TDF", out, loc::kExportWrite);
+  progress.close();
 
   toolkit::open_screen(tk, screens::kExportDone);
   // A read-only export is kept as it is, and the window says so rather than claim a new one.

@@ -95,6 +95,25 @@ TEST_F(AsciiExportFile, WritesTheFileShowsTheCounterAndTheWindowAndRestoresTheSt
   EXPECT_EQ(rig.attr(1, 1), toolkit::ATTR(rig.tk.fcolor[8], rig.tk.bcolor[2]));
 }
 
+// An export that runs past a second shows its bar, which is gone when the window of the new file shows.
+TEST_F(AsciiExportFile, ALongExportShowsItsProgressAndClosesItBeforeTheWindow) {
+  std::string file = kPersonal;
+  for (int i = 0; i < 9000; ++i) file += rec("95/03/07", "150") + "\r\n";
+  put("MARY.ZMR", file);
+  rig.clock.per_reading = 0.6;
+  std::string bar;
+  rig.backend.on_present = [&](const platform::Screen& s) {
+    if (s.row_text(12).find("[ Exporting ]") != std::string::npos) bar = s.row_text(13);
+  };
+  rig.backend.key(13);
+  ascii_export(rig.tk, "MARY");
+  EXPECT_NE(bar.find("%"), std::string::npos) << "no bar was shown";
+  const platform::Screen& shown = rig.backend.last_presented;
+  EXPECT_NE(shown.row_text(8).find(" File MARY.TDF has been created"), std::string::npos);
+  EXPECT_EQ(shown.row_text(12).find("[ Exporting ]"), std::string::npos);
+  EXPECT_EQ(rig.tk.win.level, 0);
+}
+
 TEST_F(AsciiExportFile, OnlyThePersonalLineGivesTheHeaderAlone) {
   put("MARY.ZMR", kPersonal);
   put("MARY.TDF", "old");

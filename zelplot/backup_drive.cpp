@@ -12,6 +12,7 @@
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/progress_window.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
@@ -62,6 +63,15 @@ void copy_to_drive(const std::string& name, const std::string& directory, platfo
   std::vector<std::string> lines;
   if (!platform::read_lines(source, lines)) fail(errno);
   platform::write_file_safely(target, platform::crlf_lines(lines), loc::kBackupCopy, faults);
+}
+
+// The size of a listed file that a backup copies, 0 for anything it passes over.
+double bytes_of(const std::string& name) {
+  std::error_code ec;
+  const std::string source = platform::find_existing(name);
+  if (source.empty() || !std::filesystem::is_regular_file(source, ec)) return 0;
+  const auto size = std::filesystem::file_size(source, ec);
+  return ec ? 0 : static_cast<double>(size);
 }
 
 void no_names_window(Context& tk, const std::string& username) {
@@ -116,13 +126,25 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
       if (directory.empty()) fail(ENOENT);
       std::vector<std::string> lines;
       if (!platform::read_lines(kBackupList, lines)) fail(errno);
+      std::vector<std::string> entries;
+      double total = 0;
       for (const std::string& entry : datafiles::file_items(lines)) {
         if (!datafiles::plain_file_name(entry)) continue;
+        entries.push_back(entry);
+        total += bytes_of(entry);
+      }
+      // A long backup shows how far it has come above the wait window, and closes before the menu.
+      toolkit::ProgressWindow progress(tk, "Backing up", total, toolkit::ProgressUnit::kBytes, 8, 20);
+      double done = 0;
+      for (const std::string& entry : entries) {
+        progress.set_aside();
         toolkit::WCENTER(tk, 2, std::string(18, ' '));
         toolkit::WCENTER(tk, 2, entry);
-        toolkit::show_now(tk);
+        if (!progress.done(done)) toolkit::show_now(tk);
         copy_to_drive(entry, directory, faults);
+        done += bytes_of(entry);
       }
+      progress.done(done);
     }
   } catch (const core::FatalError&) {
     disk_error(tk, level);

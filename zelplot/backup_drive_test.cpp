@@ -104,6 +104,28 @@ TEST_F(Backup, EachWaitIsShownWhileItsWorkRunsAndKeysTypedMeanwhileAreDropped) {
   EXPECT_EQ(rig.backend.script.front().key.keychar, 'q');
 }
 
+// A backup that runs past a second shows its bar, by bytes, above the wait window, with the file
+// names still shown below it; the bar is gone when the backup is over.
+TEST_F(Backup, ALongBackupShowsItsProgressAndClosesItBeforeTheMenu) {
+  mary();
+  rig.clock.per_reading = 0.4;
+  bool bar_with_name = false;
+  std::string last_figures;
+  rig.backend.on_present = [&](const platform::Screen& s) {
+    if (!shows(s, 8, "[ Backing up ]")) return;
+    if (shows(s, 18, "MARY.WDF")) bar_with_name = true;
+    last_figures = s.row_text(10);
+  };
+  rig.backend.type("b");
+  backup_screen(rig.tk, "MARY", drives);
+  EXPECT_TRUE(bar_with_name);
+  EXPECT_NE(last_figures.find(" of "), std::string::npos);
+  EXPECT_NE(last_figures.find(" MB"), std::string::npos);
+  EXPECT_FALSE(shows(rig.tk.screen, 8, "[ Backing up ]"));
+  EXPECT_EQ(rig.tk.win.level, 0);
+  EXPECT_EQ(on_drive("0106.MAR"), "second\r\n");
+}
+
 TEST_F(Backup, TheDriveMenuAndItsInstructions) {
   mary();
   const platform::Screen& s = shown_when_waiting("");

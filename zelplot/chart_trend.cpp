@@ -1,6 +1,7 @@
 #include "zelplot/chart_trend.h"
 
 #include "core/number_text.h"
+#include "datafiles/weight_rule.h"
 
 namespace zelplot {
 
@@ -22,9 +23,8 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   weights.reserve(s.days.size());
   for (std::size_t k = 1; k < s.days.size(); ++k) {
     const PlotDay& r = s.days[k];
-    if (r.rday < 0 || r.wt.empty()) continue;
-    const double pounds = core::val(r.wt);
-    if (pounds > 0) weights.push_back({r.rday, pounds});
+    if (r.rday < 0) continue;
+    if (const auto pounds = datafiles::weight_of_field(r.wt)) weights.push_back({r.rday, *pounds});
   }
   ChartTrend t;
   t.kilograms = kgflag == 1;
@@ -34,10 +34,10 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag) {
   return t;
 }
 
-int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int k) {
+int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, bool weekly, int k) {
   if (t.days.empty() || k < 1) return -1;
   int32_t day = -1;
-  if (plotno == 11) {
+  if (weekly) {
     if (k > s.nweeks || k > kWeeks) return -1;
     day = s.wkend[static_cast<std::size_t>(k)];
     if (day - (kDaysAWeek - 1) > t.last_day()) return -1;  // a week that began after the last weight

@@ -10,9 +10,6 @@
 
 namespace zelplot {
 
-// The daily weight chart and the weekly weight chart.
-inline bool trend_chart(int plotno) { return plotno == 1 || plotno == 11; }
-
 struct ChartTrend {
   std::vector<datafiles::TrendDay> days;
   std::string line;  // "Trend 171.4 lbs, losing 1.2 lbs a week, goal on 03/14/27"
@@ -27,6 +24,6 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag);
 
 // The day of plot slot k (daily chart) or of week k's Sunday (weekly chart); -1 when the slot
 // holds no day that the trend reaches (before the first weight, or a week after the last one).
-int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, int plotno, int k);
+int32_t trend_slot_day(const PlotSeries& s, const ChartTrend& t, bool weekly, int k);
 
 }  // namespace zelplot

@@ -15,6 +15,7 @@ constexpr int kWriteChartPng = 5009;   // writing a chart's picture on F2
 
 // The text-mode chart.
 constexpr int kTextChartRange = 5101;  // a chart end too large for 16 bits
+constexpr int kWriteChartText = 5102;  // writing a chart's text on F2
 
 // The utilities.
 constexpr int kReadUserList = 6001;     // reading zmrdir.dat

@@ -13,6 +13,7 @@
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/chart_kind.h"
 #include "zelplot/chart_messages.h"
 #include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
@@ -35,79 +36,15 @@ struct FamilyTraits {
   double world_bottom, world_top;  // y extent of the world window (x is always -40 .. 599)
   int y_axis_top;
   int scale;  // world units of the 20 divisions
-  int exercise_margin;
-  const char* const* captions;  // slot plotno; slot 0 the kilogram weight caption
 };
-
-constexpr const char* kEgaCaptions[12] = {"WT - KILOS", "WT - LBS", "NET CALS", "EXER CAL", "PRO", "CRB",
-                                          "FAT GM",     "CHL",      "NA",       "POT",      "FIB", "WT - LBS"};
-constexpr const char* kCgaCaptions[12] = {"WT in KG", "WT in LB", "NET CAL", "EX CAL", "PRO", "CRB",
-                                          "FAT GM",   "CHL",      "NA",      "POT",    "FIB", "WT in LB"};
 
 FamilyTraits traits_of(ChartFamily f) {
   switch (f) {
-    case ChartFamily::kCga: return {-27, 172, 158, 160, 50, kCgaCaptions};
-    case ChartFamily::kEga: return {-47, 302, 277, 280, 20, kEgaCaptions};
-    case ChartFamily::kVga: return {-47, 432, 407, 400, 20, kEgaCaptions};
+    case ChartFamily::kCga: return {-27, 172, 158, 160};
+    case ChartFamily::kEga: return {-47, 302, 277, 280};
+    case ChartFamily::kVga: return {-47, 432, 407, 400};
   }
   return {};
-}
-
-struct Kind {
-  const char* title;
-  const char* units;  // pounds for the weights
-  const char* units_kg;
-  int margin;
-};
-
-constexpr std::array<Kind, 12> kKinds{{
-    {"", "", "", 0},
-    {"WEIGHT CHART FOR ", " lbs on ", " kilos on ", 5},
-    {"NET CALORIE CHART FOR ", " cals on ", " cals on ", 200},
-    {"EXERCISE CALORIE CHART FOR ", " cals on ", " cals on ", 20},
-    {"PROTEIN CHART FOR ", " g on ", " g on ", 5},
-    {"CARBOHYDRATE CHART FOR ", " g on ", " g on ", 5},
-    {"FAT GRAMS CHART FOR ", " g on ", " g on ", 2},
-    {"CHOLESTEROL CHART FOR ", " mg on ", " mg on ", 5},
-    {"SODIUM CHART FOR ", " mg on ", " mg on ", 250},
-    {"POTASSIUM CHART FOR ", " mg on ", " mg on ", 250},
-    {"FIBER CHART FOR ", " g on ", " g on ", 2},
-    {"WEEKLY WEIGHT CHART FOR ", " lbs during week ending ", " kilos during week ending ", 5},
-}};
-
-constexpr const char* kShortNames[12] = {"",    "WT",  "NET", "EXER", "PRO", "CRB",
-                                         "FAT", "CHL", "NA",  "POT",  "FIB", "WKWT"};
-
-// The daily series a kind draws (plotno 1 .. 10).
-SlotTexts& daily_series(PlotSeries& s, int plotno, int16_t kgflag) {
-  switch (plotno) {
-    case 1: return kgflag == 1 ? s.pwtkg : s.pwt;
-    case 2: return s.pnet;
-    case 3: return s.pSumExCals;
-    case 4: return s.pSumPro;
-    case 5: return s.pSumCrb;
-    case 6: return s.pSumFat;
-    case 7: return s.pSumChl;
-    case 8: return s.pSumNa;
-    case 9: return s.pSumPot;
-    default: return s.pSumFib;
-  }
-}
-
-Range range_of(const PlotSeries& s, int plotno) {
-  switch (plotno) {
-    case 1: return s.wt;
-    case 2: return s.SumCals;
-    case 3: return s.SumExCals;
-    case 4: return s.SumPro;
-    case 5: return s.SumCrb;
-    case 6: return s.SumFat;
-    case 7: return s.SumChl;
-    case 8: return s.SumNa;
-    case 9: return s.SumPot;
-    case 10: return s.SumFib;
-    default: return s.wk;
-  }
 }
 
 void mode_text(Context& tk, int row, int col, const std::string& text) {
@@ -125,6 +62,14 @@ void clear_cells(platform::Framebuffer& fb, int row, int col, int n) {
     fb.text_cells[static_cast<std::size_t>(row - 1) * fb.text_cols + (c - 1)] = 0;
   }
   ++fb.generation;
+}
+
+// Whether n character cells of mode text from (row, col) show nothing but the background.
+bool cells_blank(const platform::Framebuffer& fb, int row, int col, int n) {
+  for (int y = (row - 1) * fb.cell_height; y < row * fb.cell_height; ++y)
+    for (int x = (col - 1) * fb.cell_width; x < (col - 1 + n) * fb.cell_width && x < fb.width; ++x)
+      if (fb.pixels[static_cast<std::size_t>(y) * fb.width + x] != 0) return false;
+  return true;
 }
 
 // The attribute the trend is drawn in: shown in a colour that is neither the background nor the
@@ -166,7 +111,9 @@ struct Drawing {
   Context& tk;
   ChartFamily family;
   FamilyTraits traits;
+  const ChartKind& kind;
   std::array<float, kPlotSlots + 1> num{};
+  std::array<bool, kPlotSlots + 1> has{};  // whether the slot holds a value: an empty one is no point
   int base = 0;
   float ystep = 1;
 
@@ -218,9 +165,9 @@ struct Drawing {
     g.window(-40, traits.world_bottom, 599, traits.world_top);
     g.line(0, 0, 599, 0);
     g.line(0, 0, 0, traits.y_axis_top);
-    const int plotno = ps.plotno;
-    const bool kg_weight = (plotno == 1 || plotno == 11) && ps.kgflag == 1;
-    mode_text(t, 2, 3, traits.captions[kg_weight ? 0 : plotno]);
+    const bool kg = ps.kgflag == 1;
+    if (family == ChartFamily::kCga) mode_text(t, 2, 3, kg ? kind.cga_caption_kg : kind.cga_caption);
+    else mode_text(t, 2, 3, kg ? kind.ega_caption_kg : kind.ega_caption);
     ystep = ystep_for(family, range);
     const int division = traits.scale / 20;
     for (int k = 1; k <= 20; ++k) g.line(0, division * (k - 1), -8, division * (k - 1));
@@ -256,11 +203,11 @@ struct Drawing {
     const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
     g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));
     const uint16_t style = two_colours ? kTrendDots : 0xFFFF;
-    const int c = std::min(ps.plotno == 11 ? s.nweeks : s.nrecs, kPlotSlots);
-    const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
+    const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
+    const int dx = x_step(c);
     bool started = false;
     for (int i = 1; i <= c; ++i) {
-      const int32_t day = trend_slot_day(s, trend, ps.plotno, i);
+      const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
       if (day < 0) continue;
       // A trend beyond the axis (from days before the first one plotted) runs along its top or the x axis.
       const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(traits.y_axis_top));
@@ -273,9 +220,17 @@ struct Drawing {
       }
     }
     const platform::Framebuffer& fb = g.framebuffer();
-    const int row = fb.text_rows;
     const int n = std::min(static_cast<int>(trend.line.size()), fb.text_cols);
     const int col = 1 + (fb.text_cols - n) / 2;
+    // The lowest text row where the line covers nothing of the chart (under a CGA weekly chart the
+    // month and year marks fill the last rows); the last row when every row holds something there.
+    int row = fb.text_rows;
+    for (int r = fb.text_rows; r >= 1; --r) {
+      if (cells_blank(fb, r, col, n)) {
+        row = r;
+        break;
+      }
+    }
     clear_cells(g.framebuffer(), row, col, n);
     mode_text(tk, row, col, trend.line.substr(0, static_cast<std::size_t>(n)));
     g.set_foreground(foreground);
@@ -291,7 +246,7 @@ struct Drawing {
       if (!pending) toolkit::GETKEY(tk, keychar, extchar);
       pending = false;
       if (keychar[0] != 0) return;
-      if (extchar[0] == toolkit::keys::kF3 && trend_chart(ps.plotno)) {
+      if (extchar[0] == toolkit::keys::kF3 && kind.weight()) {
         if (trend_shown) {
           restore(without_trend);
           trend_shown = false;
@@ -322,7 +277,6 @@ struct Drawing {
   void run() {
     Context& t = tk;
     PlotSeries& s = ps.series;
-    const int plotno = ps.plotno;
     if (family == ChartFamily::kCga) {
       toolkit::COLOR(t, 15, 0);
       t.screen.border = 0;
@@ -330,38 +284,37 @@ struct Drawing {
       toolkit::COLOR(t, t.fcolor[1], t.bcolor[2]);
     }
     num.fill(0);
-    if ((plotno <= 10 && s.nrecs == 0) || (plotno == 11 && s.nweeks == 0)) {
+    if ((!kind.weekly && s.nrecs == 0) || (kind.weekly && s.nweeks == 0)) {
       no_daily_data_box(t);
       return;
     }
-    const std::string fatgoal = core::number_text(0.3 * val(s.goalcal) / 9);
-    if (plotno == 2) {
-      for (int k = 1; k <= s.nplot; ++k)
-        s.pnet[k] = core::number_text(
-            static_cast<long long>(std::floor(val(s.pSumExCals[k]) + val(s.pSumCals[k]))));
-    }
-    if (plotno == 11) {
-      const auto& wk = ps.kgflag == 1 ? s.wkwtkg : s.wkwt;
-      for (int k = 1; k <= s.nweeks && k <= kWeeks; ++k) num[k] = static_cast<float>(val(wk[k]));
-    } else {
-      const SlotTexts& series = daily_series(s, plotno, ps.kgflag);
-      for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) num[k] = static_cast<float>(val(series[k]));
+    const std::string fatgoal = fat_goal(s.goalcal);
+    if (kind.series == &PlotSeries::pnet) fill_net(s);
+    const PlotValues& series = kind_series(kind, s, ps.kgflag);
+    bool any = false;
+    const int filled = kind.weekly ? s.nweeks : s.nplot;
+    for (int k = 1; k <= filled && k <= kPlotSlots; ++k) {
+      const PlotValue& v = series[static_cast<std::size_t>(k)];
+      num[k] = static_cast<float>(v.value_or_zero());
+      has[k] = kind.weekly ? num[k] > 0 : !v.empty();  // a week has a weight above 0
+      any = any || has[k];
     }
     if (s.goalwt.empty() || s.goalwt == "ERROR") {
       ideal_weight_box(t);
       toolkit::hide_cursor_home(t);
       return;
     }
+    if (!any) {  // days, but none with this value: a chart of no points
+      no_daily_data_box(t);
+      return;
+    }
 
     // The range the axis must show, and the value at the x axis.
-    const Range r = range_of(s, plotno);
-    const int m = plotno == 3 ? traits.exercise_margin : kKinds[plotno].margin;
-    const double weight_goal = val(ps.kgflag == 1 ? s.goalwtkg : s.goalwt);
-    double g = 0;
+    const Range r = s.*kind.range;
+    const int m = family == ChartFamily::kCga ? kind.cga_margin : kind.margin;
+    const double g = val(goal_text(kind, s, ps.kgflag));
     int top = 0, bottom = 0;
-    const bool has_goal = plotno == 1 || plotno == 2 || plotno == 6 || plotno == 11;
-    if (has_goal) {
-      g = plotno == 2 ? val(s.goalcal) : plotno == 6 ? val(fatgoal) : weight_goal;
+    if (kind.goal != GoalRule::kNone) {
       top = whole_value(g + m, loc::kChartOverflow);
       bottom = whole_value(g - m, loc::kChartOverflow);
       if (top < r.hi) top = r.hi + m;
@@ -370,14 +323,11 @@ struct Drawing {
       top = r.hi + m;
       bottom = r.lo;
     }
-    if (family == ChartFamily::kCga && plotno == 2 && bottom < 0) bottom = 0;
+    const bool net = kind.goal == GoalRule::kCalories;
+    if (family == ChartFamily::kCga && net && bottom < 0) bottom = 0;
     base = bottom;
-    if (plotno == 1 && g == base) base = bottom - 2;
-    if (plotno == 2) {
-      if (val(s.goalcal) == base) base = bottom - 20;
-      if (family != ChartFamily::kCga && base < 0) base = 0;
-    }
-    if (plotno == 6 && val(fatgoal) == base) base = bottom - 2;
+    if (kind.tie_step != 0 && g == base) base = bottom - kind.tie_step;
+    if (net && family != ChartFamily::kCga && base < 0) base = 0;
     whole_value(top, loc::kChartOverflow);
     whole_value(base, loc::kChartOverflow);
 
@@ -386,84 +336,57 @@ struct Drawing {
       return;
     }
     platform::GraphicsDevice& dev = t.graphics;
-    mode_text(t, 1, 14, std::string(kKinds[plotno].title) + ps.username);
+    mode_text(t, 1, 14, std::string(kind.title) + ps.username);
     if (s.nrecs > kPlotSlots) s.nrecs = kPlotSlots;
     const int n = s.nrecs;
     const bool kg = ps.kgflag == 1;
-    if (n != 0) {
-      for (SlotTexts* series : {kg ? &s.pwtkg : &s.pwt, &s.pnet, &s.pSumExCals, &s.pSumCals, &s.pSumPro,
-                                &s.pSumCrb, &s.pSumFat, &s.pSumChl, &s.pSumNa, &s.pSumPot, &s.pSumFib})
-        if ((*series)[n].empty()) (*series)[n] = "0";
-    }
-    if (plotno <= 10) {
-      if (n != 0)
-        mode_text(t, 2, 41,
-                  "Last value was " + daily_series(s, plotno, ps.kgflag)[n] +
-                      (kg ? kKinds[plotno].units_kg : kKinds[plotno].units) + s.pdate[n]);
+    const char* units = kg ? kind.units_kg : kind.units;
+    if (!kind.weekly) {
+      int last = n;  // the last day that has a value
+      while (last > 0 && !has[last]) --last;
+      if (last != 0) mode_text(t, 2, 41, "Last value was " + series[last].text + units + s.pdate[last]);
     } else {
-      auto& wk = kg ? s.wkwtkg : s.wkwt;
-      if (wk[s.nweeks].empty()) wk[s.nweeks] = "0";
-      mode_text(t, 2, 21,
-                "Last value was " + wk[s.nweeks] + (kg ? kKinds[11].units_kg : kKinds[11].units) +
-                    s.lastweek);
+      mode_text(t, 2, 21, "Last value was " + series[s.nweeks].text + units + s.lastweek);
     }
 
-    // The goal or limit line.
+    // The goal or limit line; the CGA chart draws no limit, but its line at 0 all the same.
     double goalval = 0;
-    if (plotno == 1 || plotno == 11) goalval = weight_goal;
-    else if (plotno == 2) goalval = val(s.goalcal);
+    if (kind.goal == GoalRule::kWeight || net) goalval = g;
     else if (family == ChartFamily::kCga) goalval = 0;
-    else if (plotno == 6) goalval = val(s.lmt[4]) > 0 ? val(s.lmt[4]) : val(fatgoal);
-    else goalval = val(s.lmt[plotno - 2]);
+    else if (kind.goal == GoalRule::kFat && !(s.lmt[kind.limit].value_or_zero() > 0)) goalval = val(fatgoal);
+    else if (kind.limit != 0) goalval = s.lmt[kind.limit].value_or_zero();
     if (goalval != 0 || family == ChartFamily::kCga) dev.line(0, y_of(goalval), 599, y_of(goalval), kGoalLineStyle);
 
-    // The points.
-    dev.pset(0, y_of(num[1]));
-    MARKER(t);
-    double prev_x = 0, prev_y = y_of(num[1]);
-    const int c = plotno == 11 ? s.nweeks : n;
-    if (c >= 2) {
-      const int dx = c <= 10 ? 60 : c <= 20 ? 30 : c <= 50 ? 12 : 6;
-      std::string prev_mm;
-      for (int i = 2; i <= c && i <= kPlotSlots; ++i) {
-        const double x = dx * (i - 1);
-        double y = y_of(num[i]);
-        if (family != ChartFamily::kCga && plotno != 3 && plotno != 11 && num[i] == 0) y = 0;
-        if (plotno <= 10) {
+    // The points: only the slots that hold a value, the line joining each to the one before.
+    const int c = kind.weekly ? s.nweeks : n;
+    const int dx = x_step(c);
+    const bool zero_at_axis = family != ChartFamily::kCga && !kind.zero_at_level;
+    bool drawn = false;
+    double prev_x = 0, prev_y = 0;
+    std::string prev_mm;
+    for (int i = 1; i <= c && i <= kPlotSlots; ++i) {
+      const double x = dx * (i - 1);
+      double y = y_of(num[i]);
+      // A 0 the file holds is drawn on the x axis, except where the axis has a level of 0.
+      if (i >= 2 && zero_at_axis && num[i] == 0) y = 0;
+      if (has[i]) {
+        if (drawn) {
+          dev.pset(prev_x, prev_y);
           dev.line_to(x, y);
-          dev.pset(x, y);
-          MARKER(t);
-          continue;
         }
-        if (num[i] > 0) {
-          if (prev_y >= 0) {
-            dev.pset(prev_x, prev_y);
-            dev.line_to(x, y);
-          }
-          dev.pset(x, y);
-          MARKER(t);
-          prev_x = x, prev_y = y;
-        }
+        dev.pset(x, y);
+        MARKER(t);
+        prev_x = x, prev_y = y;
+        drawn = true;
+      }
+      if (kind.weekly && i >= 2) {
         // Month and year marks under the weekly line.
         const std::string& date = s.wkdate[i];
         const std::string mm = date.size() >= 5 ? date.substr(3, 2) : "";
-        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2) {
-          if (mm[0] == '0') {
-            dev.pset(x, -10);
-            DRAWDIGIT(t, mm.substr(1, 1));
-          } else {
-            dev.pset(x, -10);
-            DRAWDIGIT(t, mm.substr(0, 1));
-            dev.pset(x + 8, -10);
-            DRAWDIGIT(t, mm.substr(1, 1));
-          }
-        }
-        if (mm == "01" || mm == "12") {
-          dev.pset(x, -20);
-          DRAWDIGIT(t, date.substr(0, 1));
-          dev.pset(x + 8, -20);
-          DRAWDIGIT(t, date.substr(1, 1));
-        }
+        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2)
+          draw_mark(t, x, -10, mm[0] == '0' ? mm.substr(1, 1) : mm, true);
+        // The year under every week of December and January; as text once, at the change of year.
+        if (mm == "01" || mm == "12") draw_mark(t, x, -20, date.substr(0, 2), mm == "01" && prev_mm != "01");
         prev_mm = mm;
         dev.pset(x, y_of(num[i]));
       }
@@ -504,12 +427,13 @@ std::string axis_label(long long value) {
 }
 
 std::string chart_png_name(const std::string& username, int plotno) {
-  const char* name = plotno >= 1 && plotno <= 11 ? kShortNames[plotno] : "CHART";
-  return username + "_" + name + ".PNG";
+  return chart_file_name(username, plotno, ".PNG");
 }
 
 void draw_graphic_chart(PlotState& ps, ChartFamily family) {
-  Drawing d{ps, ps.tk, family, traits_of(family)};
+  const ChartKind* kind = chart_kind(ps.plotno);
+  if (kind == nullptr) return;
+  Drawing d{ps, ps.tk, family, traits_of(family), *kind};
   try {
     d.run();
   } catch (...) {

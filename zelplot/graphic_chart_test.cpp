@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,7 +112,7 @@ class Chart : public ::testing::Test {
       s().wkdate[j] = zelplot_testing::ymd(first + std::chrono::days{7 * (j - 1)});
       s().wkwt[j] = j <= static_cast<int>(w.size()) ? w[j - 1] : "";
       if (!s().wkwt[j].empty()) s().nweeks = j;
-      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, core::val(s().wkwt[j]));
+      if (!s().wkwt[j].empty()) update_weekly_range(s().wk, s().wkwt[j].value_or_zero());
     }
     const std::string last = s().wkdate[s().nweeks];
     s().lastweek = last.substr(3, 2) + "/" + last.substr(6, 2) + "/" + last.substr(0, 2);
@@ -257,19 +259,65 @@ TEST_F(Chart, OneRecordIsASingleMarkerAndNoLine) {
   expect_menu_intact();
 }
 
-TEST_F(Chart, ZeroValuesAreDrawnAtTheAxisExceptInTheExerciseChartAndOnCga) {
-  // Exercise -300, none, -200: base -300, 320 units of range, so 0 lies at 262.5 -> 262 (EGA).
-  days({{"150", "-300"}, {"150", ""}, {"150", "-200"}});
+TEST_F(Chart, AZeroIsDrawnAtTheAxisExceptInTheExerciseChartAndOnCgaAndAnEmptyDayIsNoPoint) {
+  // Exercise -300, 0, -200: base -300, 320 units of range, so 0 lies at 262.5 -> 262 (EGA).
+  days({{"150", "-300"}, {"150", "0"}, {"150", "-200"}});
   draw(3);
   EXPECT_TRUE(marker_at(60, 262));
-  // Sodium -100, none, 500: base -100, the empty day is drawn on the axis, not at the level of 0.
-  days({{"150", "", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", ""},
+  // Sodium -100, 0, 500: base -100, the 0 is drawn on the axis, not at the level of 0.
+  days({{"150", "", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", "0"},
         {"150", "", "", "", "", "", "", "500"}});
   draw(8);
   EXPECT_TRUE(marker_at(60, 0));
   // The CGA chart draws it at the level of 0: 100 of 850 at 160 units per 20 divisions of 42.
   draw(8, ChartFamily::kCga);
   EXPECT_TRUE(marker_at(60, 19));
+  expect_menu_intact();
+
+  // A day without the value has no point, anywhere: the line joins the days on either side.
+  struct Case {
+    int plotno;
+    ChartFamily family;
+    double y1, y3;  // the points of days 1 and 3
+  } cases[] = {{3, ChartFamily::kEga, 0, 88}, {8, ChartFamily::kEga, 0, 198}, {8, ChartFamily::kCga, 0, 114}};
+  days({{"150", "-300", "", "", "", "", "", "-100"}, {"150", "", "", "", "", "", "", ""},
+        {"150", "-200", "", "", "", "", "", "500"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plotno);
+    draw(c.plotno, c.family);
+    EXPECT_TRUE(marker_at(0, c.y1));
+    EXPECT_TRUE(marker_at(120, c.y3));
+    for (int y = 0; y <= (c.family == ChartFamily::kCga ? 158 : 277); ++y) ASSERT_FALSE(marker_at(60, y)) << y;
+    EXPECT_TRUE(lit(60, (c.y1 + c.y3) / 2));  // the line from day 1 to day 3 passes halfway
+  }
+}
+
+TEST_F(Chart, AnUnweighedDayIsNoPartOfTheWeightRangeOrLineAndTheLastValueIsTheLastWeighed) {
+  // Without the empty day pulling the lowest weight to 0, the axis keeps 145 .. 164.
+  for (int16_t kgflag : {0, 1}) {
+    SCOPED_TRACE(kgflag);
+    ps.kgflag = kgflag;
+    s().wt = Range{};
+    weights({"150", "", "152", ""});
+    draw(1);
+    EXPECT_EQ(mode_text(fb(), 22, 1, 5, 8), kgflag == 1 ? "+  63" : "+ 145");
+    EXPECT_EQ(mode_text(fb(), 2, 41, kgflag == 1 ? 37 : 34),
+              kgflag == 1 ? "Last value was 69.1 kilos on 01/03/24" : "Last value was 152 lbs on 01/03/24");
+    const double y1 = kgflag == 1 ? 73 : 70, y3 = kgflag == 1 ? 85 : 98;  // 68.2 and 69.1 over 63 at 14 a kilo
+    EXPECT_TRUE(marker_at(0, y1));
+    EXPECT_TRUE(marker_at(120, y3));
+    EXPECT_FALSE(marker_at(60, 0));
+    EXPECT_FALSE(marker_at(180, 0));
+    EXPECT_TRUE(lit(60, (y1 + y3) / 2));
+    expect_menu_intact();
+  }
+  // A chart of days none of which holds its value is the no-data box.
+  weights({"", ""});
+  ps.kgflag = 0;
+  const int presents = rig.backend.graphics_presents;
+  draw(1, ChartFamily::kEga, {platform::HeadlessBackend::kExt + toolkit::keys::kUp, 13});
+  EXPECT_NE(rig.backend.last_presented.row_text(19).find("There is no daily data"), std::string::npos);
+  EXPECT_EQ(rig.backend.graphics_presents, presents);
   expect_menu_intact();
 }
 
@@ -333,11 +381,13 @@ TEST_F(Chart, TheCgaChartDrawsItsLimitLineAtZeroAndVgaLabelsWithStrokes) {
   EXPECT_TRUE(lit(-12, 3));   // the top of the 0
   EXPECT_FALSE(lit(-12, 2));  // inside the 0
   EXPECT_TRUE(lit(-18, -3));  // the foot of the 1
-  // Drawn with strokes, and kept as text for a presenter of text cells: " 10" ends in the cell of
-  // pixel (28, 432), row 28, column 4.
-  EXPECT_EQ(fb().text_chars[27 * 80 + 2], '1');
-  EXPECT_EQ(fb().text_chars[27 * 80 + 3], '0');
-  EXPECT_EQ(fb().text_cells[27 * 80 + 1], 0);
+  // Drawn with strokes, and kept as text for a presenter of text cells: "10", its last character
+  // centred on pixel (28, 432).
+  ASSERT_EQ(fb().stroke_texts.size(), 20u);
+  EXPECT_EQ(fb().stroke_texts[0].text, "10");
+  EXPECT_EQ(fb().stroke_texts[0].x, 28);
+  EXPECT_EQ(fb().stroke_texts[0].y, 432);
+  EXPECT_TRUE(fb().stroke_texts[0].label);
 }
 
 TEST_F(Chart, TheWeeklyLineJoinsTheWeeksAcrossAGap) {
@@ -383,6 +433,19 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   for (int row = py(-5); row < fb().height; ++row)
     for (int x = px(1); x < 640; ++x)
       ASSERT_EQ(fb().at(x, row) != 0, ref.framebuffer().at(x, row) != 0) << x << "," << row;
+  // As text for a presenter that shows text as text: each month whole, and the year once, where it changes.
+  auto words = [&](int y) {
+    const int row = py(y) / fb().cell_height;
+    std::vector<std::pair<int, std::string>> found;
+    for (const platform::StrokeText& t : fb().stroke_texts)
+      if (!t.text.empty() && t.y / fb().cell_height == row) found.emplace_back(t.x, t.text);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (const auto& [x, text] : found) out.push_back(text);
+    return out;
+  };
+  EXPECT_EQ(words(-10), (std::vector<std::string>{"11", "12", "1"}));
+  EXPECT_EQ(words(-20), (std::vector<std::string>{"24"}));
 }
 
 TEST_F(Chart, MessageBoxesInsteadOfAChart) {
@@ -634,6 +697,25 @@ TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
   EXPECT_GT(count_of(draw(11, ChartFamily::kEga, {F3, 13}), 14), 0);
   EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, 13}).pixels, draw(2).pixels);
   expect_menu_intact();
+}
+
+TEST_F(ChartTrendLine, UnderACgaWeeklyChartTheTrendTextCoversNoMark) {
+  // Weeks across New Year fill the last text rows with month and year marks.
+  weeks(zelplot_testing::day_of(2023, 10, 22), std::vector<std::string>(13, "150"));
+  for (int k = 1; k <= kWeeks; ++k) s().wkend[k] = core::DATESERIAL("10/22/23") + 7 * (k - 1);
+  ps.display = "CGA Color";
+  const Framebuffer plain = draw(11, ChartFamily::kCga);
+  const Framebuffer shown = draw(11, ChartFamily::kCga, {F3, 13});
+  int marks_on_last_row = 0;  // where the line was written before: cells 13 .. 68 of row 25
+  for (int y = 192; y < 200; ++y)
+    for (int x = 96; x < 552; ++x) marks_on_last_row += plain.at(x, y) != 0;
+  ASSERT_GT(marks_on_last_row, 0);
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_TRUE(plain.pixels[i] == 0 || shown.pixels[i] != 0) << i;
+  int found = 0;
+  for (int row = 1; row <= 25; ++row) found += mode_text(shown, row, 13, 56) == kLine ? row : 0;
+  EXPECT_GT(found, 0);
+  // On the daily chart, with nothing under its axis, the line keeps the last row.
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 13, 56), kLine);
 }
 
 TEST(ChartScale, YStepTables) {

@@ -1,6 +1,8 @@
 #include "zelplot/plot_series.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/date_library.h"
@@ -9,7 +11,11 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_form.h"
+#include "toolkit/date_library.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 
@@ -18,15 +24,25 @@ namespace zelplot {
 namespace {
 
 // A daily sum beyond the charts' 16-bit scale is held just inside it, so one odd day cannot
-// block every chart.
-void update_held_range(Range& r, int k, std::string& sum) {
-  const double v = core::val(sum);
-  if (v > 32767) sum = "32000";
-  if (v < -32768) sum = "-32000";
-  update_range(r, k, core::val(sum));
+// block every chart. An empty sum is no value and is left out of the range.
+void update_held_range(Range& r, int& met, PlotValue& sum) {
+  if (sum.empty()) return;
+  if (*sum.number > 32767) sum = "32000";
+  if (*sum.number < -32768) sum = "-32000";
+  update_range(r, ++met, *sum.number);
 }
 
 }  // namespace
+
+PlotValue::PlotValue(std::string stored) : text(std::move(stored)) {
+  if (holds_value(text)) number = core::val(text);
+}
+
+bool holds_value(const std::string& field) { return field.find_first_not_of(" \t") != std::string::npos; }
+
+std::string plot_weight(const std::string& field) {
+  return datafiles::weight_of_field(field) ? field : std::string();
+}
 
 std::string kilogram_value(const std::string& pounds) {
   std::string kg = core::number_text(core::val(pounds) / 2.2);
@@ -39,6 +55,12 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s) {
   for (std::size_t n = 1; n <= 8 && n <= items.size(); ++n) s.lmt[n] = items[n - 1];
   // The exercise limit is drawn below the axis, where exercise calories are plotted.
   if (items.size() >= 1 && core::val(items[0]) > 0) s.lmt[1] = "-" + items[0];
+  // A limit beyond the charts' scale is held just inside it, as the daily sums are.
+  for (int n = 1; n <= 8; ++n) {
+    const double v = s.lmt[n].value_or_zero();
+    if (v > 32767) s.lmt[n] = "32000";
+    if (v < -32768) s.lmt[n] = "-32000";
+  }
 }
 
 void read_limits(const std::string& username, PlotSeries& s) {
@@ -67,6 +89,7 @@ PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
 }
 
 void add_record(PlotSeries& s, PlotRecord r) {
+  r.wt = plot_weight(r.wt);
   s.days.push_back({r.rday, r.wt});
   if (s.rec.size() > static_cast<std::size_t>(kPlotSlots)) s.rec.erase(s.rec.begin() + 1);
   s.rec.push_back(std::move(r));
@@ -107,8 +130,10 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(kept + 1);
-  for (std::size_t k = taken - kept; k < taken; ++k)
+  for (std::size_t k = taken - kept; k < taken; ++k) {
     s.rec.push_back(plot_record(tk, datafiles::split_record(last_lines[k % kPlotSlots])));
+    s.rec.back().wt = plot_weight(s.rec.back().wt);
+  }
   return true;
 }
 
@@ -134,22 +159,31 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
     s.goalwtkg = kilogram_value(s.goalwt);
     s.initwtkg = kilogram_value(s.initwt);
   }
+  // How many values each range has met: the first sets its lowest value.
+  std::array<int, 10> met{};
   for (int k = 1; k <= s.nplot; ++k) {
-    if (kgflag == 1) {
-      s.pwtkg[k] = kilogram_value(s.pwt[k]);
-      update_range(s.wt, k, core::val(s.pwtkg[k]));
-    } else {
-      update_range(s.wt, k, core::val(s.pwt[k]));
-    }
-    update_held_range(s.SumCals, k, s.pSumCals[k]);
-    update_held_range(s.SumExCals, k, s.pSumExCals[k]);
-    update_held_range(s.SumPro, k, s.pSumPro[k]);
-    update_held_range(s.SumCrb, k, s.pSumCrb[k]);
-    update_held_range(s.SumFat, k, s.pSumFat[k]);
-    update_held_range(s.SumChl, k, s.pSumChl[k]);
-    update_held_range(s.SumNa, k, s.pSumNa[k]);
-    update_held_range(s.SumPot, k, s.pSumPot[k]);
-    update_held_range(s.SumFib, k, s.pSumFib[k]);
+    if (kgflag == 1 && !s.pwt[k].empty()) s.pwtkg[k] = kilogram_value(s.pwt[k].text);
+    const PlotValue& wt = kgflag == 1 ? s.pwtkg[k] : s.pwt[k];
+    if (!wt.empty()) update_range(s.wt, ++met[0], *wt.number);
+    update_held_range(s.SumCals, met[1], s.pSumCals[k]);
+    update_held_range(s.SumExCals, met[2], s.pSumExCals[k]);
+    update_held_range(s.SumPro, met[3], s.pSumPro[k]);
+    update_held_range(s.SumCrb, met[4], s.pSumCrb[k]);
+    update_held_range(s.SumFat, met[5], s.pSumFat[k]);
+    update_held_range(s.SumChl, met[6], s.pSumChl[k]);
+    update_held_range(s.SumNa, met[7], s.pSumNa[k]);
+    update_held_range(s.SumPot, met[8], s.pSumPot[k]);
+    update_held_range(s.SumFib, met[9], s.pSumFib[k]);
+  }
+}
+
+void fill_net(PlotSeries& s) {
+  for (int k = 1; k <= s.nplot; ++k) {
+    const PlotValue &ex = s.pSumExCals[k], &eaten = s.pSumCals[k];
+    s.pnet[k] = ex.empty() && eaten.empty()
+                    ? PlotValue()
+                    : PlotValue(core::number_text(
+                          static_cast<long long>(std::floor(ex.value_or_zero() + eaten.value_or_zero()))));
   }
 }
 

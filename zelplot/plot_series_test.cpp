@@ -34,6 +34,13 @@ TEST(KilogramValue, OneDecimalOrAWholeNumberWithItsBlank) {
   for (const Case& c : cases) EXPECT_EQ(kilogram_value(c.pounds), c.kg) << c.pounds;
 }
 
+// The eight limits as their texts.
+std::vector<std::string> limit_texts(const PlotSeries& s) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= 8; ++n) out.push_back(s.lmt[n].text);
+  return out;
+}
+
 class SeriesFiles : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
@@ -56,7 +63,7 @@ TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
   for (const Case& c : cases) {
     if (c.file) put("ANNE.LMT", c.file);
     read_limits("ANNE", s);
-    EXPECT_EQ(V(s.lmt.begin() + 1, s.lmt.end()), c.lmt) << (c.file ? c.file : "no file");
+    EXPECT_EQ(limit_texts(s), c.lmt) << (c.file ? c.file : "no file");
     std::remove("ANNE.LMT");
   }
 }
@@ -130,7 +137,7 @@ TEST(PlotWindow, FewerThan100RecordsFillTheFirstSlots) {
   EXPECT_EQ(s.wt, (Range{177, 179}));
 }
 
-TEST(PlotWindow, RangesRoundHalvesToEvenAndCountEmptyAsZero) {
+TEST(PlotWindow, RangesRoundHalvesToEvenAndLeaveEmptySlotsOut) {
   PlotSeries s;
   //        wt        ExCals   Cals    Pro    Crb    Fat   Chl    Na       Pot      Fib
   add(s, "180.5", {"-200", "1800", "2.5", "",    "10", "300", "40000", "32767", "3.5"});
@@ -140,8 +147,8 @@ TEST(PlotWindow, RangesRoundHalvesToEvenAndCountEmptyAsZero) {
   EXPECT_EQ(s.SumExCals, (Range{-300, 0}));  // hi never drops below 0
   EXPECT_EQ(s.SumCals, (Range{1800, 2000}));
   EXPECT_EQ(s.SumPro, (Range{2, 4}));
-  EXPECT_EQ(s.SumCrb, (Range{0, 220}));
-  EXPECT_EQ(s.SumFat, (Range{0, 10}));
+  EXPECT_EQ(s.SumCrb, (Range{220, 220}));  // the first value met sets the lowest
+  EXPECT_EQ(s.SumFat, (Range{10, 10}));
   EXPECT_EQ(s.SumChl, (Range{250, 300}));
   EXPECT_EQ(s.pSumNa[1], "32000");
   EXPECT_EQ(s.pSumNa[2], "2400");
@@ -162,14 +169,14 @@ TEST(PlotWindow, KilogramsForTheWeightsTheGoalsAndTheWeightRange) {
   build_plot_window(s, 1);
   EXPECT_EQ(s.pwtkg[1], "68.2");
   EXPECT_EQ(s.pwtkg[2], "100.0");
-  EXPECT_EQ(s.pwtkg[3], " 0");
+  EXPECT_EQ(s.pwtkg[3], "");
   EXPECT_EQ(s.pwt[1], "150");  // the pound texts stay
   EXPECT_EQ(s.goalwtkg, "68.2");
   EXPECT_EQ(s.initwtkg, "100.0");
-  EXPECT_EQ(s.wt, (Range{0, 100}));  // the day without a weight counts as 0
+  EXPECT_EQ(s.wt, (Range{68, 100}));  // the day without a weight is no part of it
 }
 
-TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsTheOverflowError) {
+TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsNoWeight) {
   PlotSeries s;
   //        wt     ExCals     Cals     Pro      Crb      Fat       Chl      Na   Pot  Fib
   add(s, "180", {"-40000", "40000", "32768", "99999", "-32769", "1e6", "", "", "32767.6"});
@@ -185,13 +192,69 @@ TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsTheOverflowError
 
   PlotSeries heavy;
   add(heavy, "40000");
-  try {
-    build_plot_window(heavy, 0);
-    FAIL() << "no error";
-  } catch (const core::FatalError& e) {
-    EXPECT_EQ(e.number, 6);
-    EXPECT_EQ(e.location, loc::kRangeOverflow);
+  EXPECT_NO_THROW(build_plot_window(heavy, 0));
+  EXPECT_EQ(heavy.pwt[1], "");
+  EXPECT_EQ(heavy.wt, (Range{0, 0}));
+}
+
+// Weights no one has, beside the ones a person can have: each must be read as the empty field is.
+constexpr const char* kImpossibleWeights[] = {"1e308", "99999999", "1500.1", "1e999", "-5", "0"};
+
+TEST_F(SeriesFiles, AnImpossibleWeightIsAnEmptyFieldInTheSeriesTheWeeksAndTheWeeklyFile) {
+  // Weeks from Sunday 95/03/05. The odd weight is the last weighing of week 2 and the only one of
+  // week 3, and the weekly file gives it to week 5: read as empty, week 2 keeps its earlier day,
+  // week 3 the file's value, and week 5 none.
+  auto run = [&](const std::string& weight, int16_t kgflag) {
+    put_lines("ANNE.WDF", {"95/03/19,177", "95/04/02," + weight});
+    put_lines("ANNE.ZMR", {"Z3.0,M,C,190,95/01/15,F,70,150,1950", rec("95/03/05", "182"), rec("95/03/07", "181"),
+                           rec("95/03/09", weight, {"-100", "1500"}), rec("95/03/13", weight),
+                           rec("95/03/26", "179")});
+    PlotSeries t;
+    EXPECT_TRUE(load_user_data(rig.tk, "ANNE", t));
+    build_weekly_series(rig.tk, "ANNE", t, -1);
+    build_plot_window(t, kgflag);
+    build_weekly_range(t, kgflag);
+    return std::make_pair(t, zelplot_testing::slurp("ANNE.WDF"));
+  };
+  for (int16_t kgflag : {0, 1}) {
+    const auto [empty, empty_file] = run("", kgflag);
+    ASSERT_EQ(empty.wt, kgflag == 1 ? (Range{81, 83}) : (Range{179, 182}));
+    ASSERT_EQ(empty.wkwt[3], "177");
+    for (const char* weight : kImpossibleWeights) {
+      SCOPED_TRACE(std::string(weight) + (kgflag == 1 ? " kg" : " lb"));
+      const auto [odd, file] = run(weight, kgflag);
+      EXPECT_EQ(file, empty_file);
+      EXPECT_EQ(odd.wt, empty.wt);
+      EXPECT_EQ(odd.wk, empty.wk);
+      EXPECT_EQ(odd.wkwt, empty.wkwt);
+      EXPECT_EQ(odd.wkwtkg, empty.wkwtkg);
+      EXPECT_EQ(odd.nweeks, empty.nweeks);
+      EXPECT_EQ(odd.pwt, empty.pwt);
+      EXPECT_EQ(odd.pwtkg, empty.pwtkg);
+      EXPECT_EQ(odd.pSumCals, empty.pSumCals);  // the day itself stays, with its food values
+    }
   }
+  // The heaviest a person can be is still a weight.
+  const auto [heavy, file] = run("1500", 0);
+  EXPECT_EQ(heavy.wt, (Range{179, 1500}));
+  EXPECT_EQ(heavy.wkwt[3], "1500");
+  EXPECT_EQ(heavy.wkwt[5], "1500");
+}
+
+TEST(PlotWindow, FoodValuesBeyondAnyScaleAreHeldAndTheLimitsToo) {
+  PlotSeries s;
+  add(s, "150", {"1e308", "1e999", "-1e308", "99999999", "1e308", "-1e999", "1e308", "1e308", "1e308"});
+  build_plot_window(s, 0);
+  EXPECT_EQ(s.SumExCals, (Range{32000, 32000}));
+  EXPECT_EQ(s.SumCals, (Range{32000, 32000}));
+  EXPECT_EQ(s.pSumCals[1], "32000");
+  EXPECT_EQ(s.SumPro, (Range{-32000, 0}));
+  EXPECT_EQ(s.pSumChl[1], "-32000");
+  EXPECT_EQ(s.SumFib, (Range{32000, 32000}));
+  for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
+  limits_from_lines({"1e308,99999999,-1e308,1e999,40,-40000"}, s);
+  EXPECT_EQ(limit_texts(s),
+            (std::vector<std::string>{"-32000", "32000", "-32000", "32000", "40", "-32000", "0", "0"}));
 }
 
 TEST_F(SeriesFiles, BlanksAroundADateAreReadAndLinesWithoutADateAreNoDays) {

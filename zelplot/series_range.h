@@ -7,7 +7,8 @@ namespace zelplot {
 // v rounded to a whole number (halves to even); too large for 16 bits is the Overflow error.
 int16_t whole_value(double v, int location);
 
-// Slot 1 sets lo; every slot raises hi above v or lowers lo below it. hi therefore never drops below 0.
+// The first value met (k = 1) sets lo; every value raises hi above v or lowers lo below it. hi
+// therefore never drops below 0.
 void update_range(Range& r, int k, double v);
 
 // Weekly weights: only values above 0 count, and the first of them sets both ends.

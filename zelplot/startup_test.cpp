@@ -205,15 +205,66 @@ TEST_F(Startup, GraphicsAreRefusedOnADisplayWithoutColour) {
 
 TEST_F(Startup, AFailureShowsTheErrorScreenThenStartsTheMainProgram) {
   handoff("EGA Color", "3");
-  user_file({rec("95/03/01", "40000")});  // a weight beyond the 16-bit range
-  rig.backend.key(' ');
+  put_lines("ANNE.ZMR", {"Z3.0,M,C,190,95/01/15,F,70,1e30, 1950", rec("95/03/01", "182")});
+  rig.backend.type("W").key(' ');  // a weight goal beyond the chart's 16-bit axis
   EXPECT_EQ(run(), "zelmaro");
-  EXPECT_EQ(shown(1).substr(0, 24), "Error # 6 in line 5005. ");
+  EXPECT_EQ(shown(1).substr(0, 24), "Error # 6 in line 5008. ");
   EXPECT_EQ(shown(2).substr(0, 8), "Overflow");
   EXPECT_EQ(shown(10).substr(0, 23), "press any key to return");
   EXPECT_TRUE(rig.backend.script.empty());
   // The line for standard error, should starting the main program fail.
-  EXPECT_EQ(rig.tk.exit_note.rfind("zelplot: Overflow (error 6) in line 5005 in ", 0), 0u) << rig.tk.exit_note;
+  EXPECT_EQ(rig.tk.exit_note.rfind("zelplot: Overflow (error 6) in line 5008 in ", 0), 0u) << rig.tk.exit_note;
+}
+
+// Every chart of the menu, reached from the start with the record given, in the display's drawer:
+// the pictures or screens each chart showed at its wait, and the weekly file written.
+struct ChartsSeen {
+  std::vector<platform::Framebuffer> pictures;
+  std::vector<platform::Screen> screens;
+  std::string weekly_file;
+};
+
+TEST_F(Startup, AnImpossibleWeightIsAnEmptyFieldAndEveryChartStillWorks) {
+  auto charts = [&](const std::string& display, const std::string& weight) {
+    handoff(display, "3");
+    user_file({rec("95/03/01", "182", {"-100", "1500", "50", "200", "40", "300", "2000", "3000", "20"}),
+               rec("95/03/02", weight, {"-200", "1600", "60", "220", "45", "250", "2500", "3500", "25"}),
+               rec("95/03/09", "180", {"-150", "1700", "55", "210", "50", "280", "2200", "3200", "22"})});
+    ChartsSeen seen;
+    const ChartDrawer drawer = display == "Monochrome" ? ps.drawers.text_mode : ps.drawers.ega;
+    auto watch = [&, drawer](PlotState& p) {
+      drawer(p);
+      seen.pictures.push_back(rig.backend.last_graphics);
+      seen.screens.push_back(rig.backend.last_presented);
+    };
+    ChartDrawers saved = ps.drawers;
+    (display == "Monochrome" ? ps.drawers.text_mode : ps.drawers.ega) = watch;
+    for (char letter : std::string("WCETRFHSPBK")) rig.backend.type(std::string(1, letter)).key(13);
+    rig.backend.key(27);
+    EXPECT_EQ(run(), "zelmaro");
+    EXPECT_TRUE(rig.backend.script.empty());
+    ps.drawers = saved;
+    seen.weekly_file = slurp("ANNE.WDF");
+    std::remove("ANNE.WDF");
+    return seen;
+  };
+  for (const char* display : {"EGA Color", "Monochrome"}) {
+    const ChartsSeen empty = charts(display, "");
+    ASSERT_EQ(empty.screens.size(), 11u) << display;
+    if (std::string(display) == "EGA Color") {
+      EXPECT_EQ(empty.pictures[0].mode, platform::GraphicsMode::kEga640x350);
+    }
+    for (const char* weight : {"1e308", "99999999", "1e999"}) {
+      SCOPED_TRACE(std::string(display) + " " + weight);
+      const ChartsSeen odd = charts(display, weight);
+      EXPECT_EQ(odd.weekly_file, empty.weekly_file);
+      ASSERT_EQ(odd.screens.size(), 11u);
+      for (std::size_t i = 0; i < odd.screens.size(); ++i) {
+        EXPECT_TRUE(odd.screens[i].cells() == empty.screens[i].cells()) << "chart " << i + 1;
+        EXPECT_EQ(odd.pictures[i].pixels, empty.pictures[i].pixels) << "chart " << i + 1;
+      }
+    }
+  }
 }
 
 TEST_F(Startup, ANameThatCannotBeAFileNameGoesBackToTheMainProgram) {
@@ -225,10 +276,12 @@ TEST_F(Startup, ANameThatCannotBeAFileNameGoesBackToTheMainProgram) {
 
 TEST_F(Startup, ASignalEndsWithoutTheMainProgramAndLeavesNoHandOffFile) {
   // On the plot menu, and on the error screen.
-  for (const char* weight : {"182", "40000"}) {
+  for (const char* goal : {"150", "1e30"}) {
+    const std::string weight = goal;
     handoff("EGA Color", "3");
-    user_file({rec("95/03/01", weight)});
+    put_lines("ANNE.ZMR", {"Z3.0,M,C,190,95/01/15,F,70," + weight + ", 1950", rec("95/03/01", "182")});
     put("zmrdir.dat", "x\r\n");
+    if (weight != "150") rig.backend.type("W");  // the weight chart's axis cannot hold that goal
     rig.backend.signal(SIGHUP);
     int status = -1;
     EXPECT_NO_THROW(status = run_zelplot(ps)) << weight;

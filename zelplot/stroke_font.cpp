@@ -32,17 +32,34 @@ const char* stroke_glyph(char c) {
   }
 }
 
-void MARKER(toolkit::Context& tk) { tk.graphics.draw(stroke_glyph('o')); }
+void MARKER(toolkit::Context& tk) {
+  tk.graphics.mark_point();
+  tk.graphics.draw(stroke_glyph('o'));
+}
 
 void DRAWDIGIT(toolkit::Context& tk, const std::string& digit) {
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return;
-  tk.graphics.note_text(tk.graphics.cur_px(), tk.graphics.cur_py(), digit);
+  const int px = tk.graphics.cur_px(), py = tk.graphics.cur_py();
+  tk.graphics.begin_text();
   tk.graphics.draw(stroke_glyph(digit[0]));
+  tk.graphics.end_text(px, py, digit, false);
+}
+
+void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits, bool as_text) {
+  platform::GraphicsDevice& g = tk.graphics;
+  // Glyph pixels are text either way, so no presenter turns them into dots; only as_text shows them.
+  g.begin_text();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    g.pset(x + 8.0 * static_cast<double>(i), y);
+    if (digits[i] >= '0' && digits[i] <= '9') g.draw(stroke_glyph(digits[i]));
+  }
+  g.end_text(g.cur_px(), g.cur_py(), as_text ? digits : std::string(), false);
 }
 
 void DRAWLABEL(toolkit::Context& tk, int k, long long value) {
   const std::string t = core::number_text(value);
   const int n = static_cast<int>(t.size());
+  tk.graphics.begin_text();
   for (int c = 1; c <= n; ++c) {
     if (n <= 6) tk.graphics.pset(-12 - 6 * (n - c), 20 * (k - 1));
     const char ch = t[c - 1];
@@ -50,11 +67,9 @@ void DRAWLABEL(toolkit::Context& tk, int k, long long value) {
       if (const char* g = stroke_glyph(ch)) tk.graphics.draw(g);
     }
   }
-  // The label's digits as text too, ending in the cell of its last character.
-  if (n <= 6) {
-    const size_t first = t.find_first_not_of(' ');
-    tk.graphics.note_text(tk.graphics.pixel_x(-12), tk.graphics.pixel_y(20 * (k - 1)), t.substr(first));
-  }
+  // Past six characters the glyphs pile up on one another: nothing a presenter could show as text.
+  const std::string shown = n <= 6 ? t.substr(t.find_first_not_of(' ')) : std::string();
+  tk.graphics.end_text(tk.graphics.pixel_x(-12), tk.graphics.pixel_y(20 * (k - 1)), shown, true);
 }
 
 }  // namespace zelplot

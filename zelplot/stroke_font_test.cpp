@@ -91,27 +91,50 @@ TEST(StrokeFont, DrawLabelCentresEachCharacterSixUnitsLeftOfTheNext) {
   }
 }
 
-// A braille cell cannot show a 5 x 7 digit, so labels and marks are also kept as the text they show.
-TEST(StrokeFont, LabelsAndDigitsAreKeptAsTextInTheCellsTheyEndIn) {
+// A braille cell cannot show a 5 x 7 digit, so labels and marks are also kept as the text they show,
+// and their pixels are marked as text.
+TEST(StrokeFont, LabelsAndDigitsAreKeptAsTextWhereTheyAreDrawn) {
   Picture p;
   const platform::Framebuffer& fb = p.fb();
-  auto text_at = [&](int row, int col, int n) {
-    std::string t;
-    for (int i = 0; i < n; ++i) {
-      const size_t cell = static_cast<size_t>(row) * fb.text_cols + col + i;
-      t += fb.text_cells[cell] ? static_cast<char>(fb.text_chars[cell]) : '.';
-    }
-    return t;
-  };
-  DRAWLABEL(p.rig.tk, 1, 145);  // last character centred at x = -12, y = 0: pixel (28, 432)
-  EXPECT_EQ(text_at(432 / 16, 0, 4), ".145");
+  DRAWLABEL(p.rig.tk, 1, 145);   // last character centred at x = -12, y = 0: pixel (28, 432)
   DRAWLABEL(p.rig.tk, 20, -40);  // y = 380: pixel row 52
-  EXPECT_EQ(text_at(52 / 16, 0, 4), ".-40");
   const std::vector<uint8_t> pixels = fb.pixels;
   p.rig.tk.graphics.pset(100, -10);
-  DRAWDIGIT(p.rig.tk, "7");  // x = 100 is pixel 140, cell 17
-  EXPECT_EQ(text_at(442 / 16, 17, 1), "7");
+  DRAWDIGIT(p.rig.tk, "7");  // x = 100 is pixel 140
   EXPECT_NE(fb.pixels, pixels);  // the digit is still drawn
+  struct Kept {
+    const char* text;
+    int x, y;
+    bool label;
+  } kept[] = {{"145", 28, 432, true}, {"-40", 28, 52, true}, {"7", 140, 442, false}};
+  ASSERT_EQ(fb.stroke_texts.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const platform::StrokeText& t = fb.stroke_texts[static_cast<size_t>(i)];
+    EXPECT_EQ(t.text, kept[i].text);
+    EXPECT_EQ(t.x, kept[i].x);
+    EXPECT_EQ(t.y, kept[i].y);
+    EXPECT_EQ(t.label, kept[i].label);
+    // Every pixel the glyphs lit lies in the text's box and is marked as text.
+    int lit = 0;
+    for (int y = t.top; y <= t.bottom; ++y)
+      for (int x = t.left; x <= t.right; ++x)
+        if (fb.at(x, y) != 0) {
+          ++lit;
+          EXPECT_EQ(fb.role_at(x, y), platform::PixelRole::kText) << x << "," << y;
+        }
+    EXPECT_GT(lit, 5) << t.text;
+  }
+  EXPECT_EQ(fb.stroke_texts[2].left, 138);  // the 7's box: x -2 .. +2, y -3 .. +3 around its centre
+  EXPECT_EQ(fb.stroke_texts[2].right, 142);
+  EXPECT_EQ(fb.stroke_texts[2].top, 439);
+  EXPECT_EQ(fb.stroke_texts[2].bottom, 445);
+  // The marker is a point, not text: its centre is kept, its pixels are plain drawing.
+  p.rig.tk.graphics.pset(300, 200);
+  MARKER(p.rig.tk);
+  ASSERT_EQ(fb.markers.size(), 1u);
+  EXPECT_EQ(fb.markers[0].x, 340);
+  EXPECT_EQ(fb.markers[0].y, 232);
+  EXPECT_EQ(fb.role_at(338, 231), platform::PixelRole::kPlain);
 }
 
 TEST(StrokeFont, LongLabelsAreDrawnOnTopOfOneAnotherFromTheCurrentPoint) {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
+#include "zelplot/chart_kind.h"
 #include "zelplot/chart_messages.h"
 #include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
@@ -31,30 +34,6 @@ constexpr uint8_t kLowerHalf = 220, kUpperHalf = 223, kFace = 1;
 constexpr uint8_t kTrendMark = 7;  // the bullet: unlike the half blocks and the face
 constexpr int kTrendTextRow = 25;  // under the window, so no text of the chart is covered
 
-const std::array<const char*, 12> kTitles = {
-    "",
-    "[ WEIGHT GRAPH ]",
-    "[ NET DAILY CALORIES ]",
-    "[ DAILY EXERCISE CALORIES ]",
-    "[ DAILY PROTEIN ]",
-    "[ DAILY CARBOHYDRATES ]",
-    "[ DAILY FAT GRAMS ]",
-    "[ DAILY CHOLESTEROL ]",
-    "[ DAILY SODIUM ]",
-    "[ DAILY POTASSIUM ]",
-    "[ DAILY FIBER ]",
-    "[ WEEKLY WEIGHT ]",
-};
-
-int margin(int plotno) {
-  switch (plotno) {
-    case 1: return 5;
-    case 2: return 10;
-    case 6: return 1;
-    default: return 0;
-  }
-}
-
 // Where a value stands: its text row and which half of that row it fills.
 struct Level {
   int row = 0;
@@ -66,18 +45,20 @@ bool on_chart(const Level& l) { return l.row >= kFirstRow; }
 // Everything one drawing works with. All values, offsets and the goal are single precision, so
 // the equality tests compare like with like (a kilogram goal of 68.2 equals a day of 68.2).
 struct Drawing {
-  explicit Drawing(PlotState& ps_) : ps(ps_), tk(ps_.tk), s(ps_.series) {}
+  Drawing(PlotState& ps_, const ChartKind& kind_) : ps(ps_), tk(ps_.tk), s(ps_.series), kind(kind_) {}
   PlotState& ps;
   Context& tk;
-  const PlotSeries& s;
+  PlotSeries& s;
+  const ChartKind& kind;
   std::array<float, kColumns + 1> num{};  // slot 0 unused
-  std::string fatgoal, goaltext;
+  std::array<bool, kColumns + 1> has{};   // whether the column's day holds a value
+  std::string goaltext;
   int16_t top = 0, bottom = 0;
 
   int chart_attr() const { return ATTR(tk.fcolor[1], tk.bcolor[4]); }
   int label_attr() const { return ATTR(tk.fcolor[8], tk.bcolor[2]); }
   bool kilograms() const { return ps.kgflag == 1; }
-  int count() const { return ps.plotno == 11 ? s.nweeks : s.nrecs; }
+  int count() const { return kind.weekly ? s.nweeks : s.nrecs; }
 
   // (v - bottom) / (2 * half-row value), worked as (v - bottom) * 18 / (top - bottom) so that a
   // value equal to top is exactly 18 half-row pairs up and lands on row 4, not a half row lower.
@@ -110,6 +91,7 @@ struct Drawing {
   void cover(int row, int col, const std::string& text, int attr);
   void show_trend();
   void hide_trend();
+  bool save_text(std::string& keychar, std::string& extchar);
 
   void open_window();
   void fill_num();
@@ -119,53 +101,30 @@ struct Drawing {
 };
 
 void Drawing::open_window() {
-  const int plotno = ps.plotno;
-  fatgoal = core::number_text(0.3 * core::val(s.goalcal) / 9);
-  const std::string& goalwt = kilograms() ? s.goalwtkg : s.goalwt;
-  if (plotno == 1 || plotno == 11) goaltext = goalwt;
-  else if (plotno == 2) goaltext = s.goalcal;
-  else if (plotno == 6) goaltext = fatgoal;
-
+  goaltext = goal_text(kind, s, ps.kgflag);
   toolkit::WOPEN(tk, 2, 2, 23, 78, chart_attr(), 2, 0, 1);
-  toolkit::WTITLE(tk, 2, kTitles[plotno]);
-  if (plotno == 1) {
+  toolkit::WTITLE(tk, 2, kind.text_title);
+  if (kind.weight() && !kind.weekly) {
     const std::string row3 = kilograms()
         ? "INITIAL WEIGHT FOR " + ps.username + " IS " + s.initwtkg + " KG."
         : "INITIAL WEIGHT FOR " + ps.username + " IS " + s.initwt + " LBS.";
     toolkit::QPRINTC(tk, 3, 10, 60, row3, chart_attr());
   }
   std::string row23;
-  if (plotno == 1 || plotno == 11)
-    row23 = "YOUR WEIGHT GOAL IS " + goalwt + (kilograms() ? " KGS." : " LBS.");
-  else if (plotno == 2)
-    row23 = "YOUR NET CALORIE GOAL IS " + s.goalcal + " CALS";
-  else if (plotno == 6)
-    row23 = "YOUR FAT GRAM GOAL IS " + fatgoal + " GRAMS";
+  if (kind.goal != GoalRule::kNone)
+    row23 = kind.goal_words + goaltext + (kilograms() ? kind.goal_unit_kg : kind.goal_unit);
   toolkit::QPRINTC(tk, 23, 10, 70, row23, chart_attr());
   toolkit::QPRINTC(tk, 24, 10, 70, "Press any key to return to main menu...", ATTR(tk.fcolor[6], tk.bcolor[4]));
 }
 
 void Drawing::fill_num() {
-  const int plotno = ps.plotno;
+  if (kind.series == &PlotSeries::pnet) fill_net(s);
+  const PlotValues& series = kind_series(kind, s, ps.kgflag);
   const int c = count() < kColumns ? count() : kColumns;
   for (int k = 1; k <= c; ++k) {
-    double v = 0;
-    switch (plotno) {
-      case 1: v = core::val(kilograms() ? s.pwtkg[k] : s.pwt[k]); break;
-      // The net value of a day: calories eaten plus the (negative) exercise calories, rounded down.
-      case 2: v = std::floor(core::val(s.pSumExCals[k]) + core::val(s.pSumCals[k])); break;
-      case 3: v = core::val(s.pSumExCals[k]); break;
-      case 4: v = core::val(s.pSumPro[k]); break;
-      case 5: v = core::val(s.pSumCrb[k]); break;
-      case 6: v = core::val(s.pSumFat[k]); break;
-      case 7: v = core::val(s.pSumChl[k]); break;
-      case 8: v = core::val(s.pSumNa[k]); break;
-      case 9: v = core::val(s.pSumPot[k]); break;
-      case 10: v = core::val(s.pSumFib[k]); break;
-      case 11: v = core::val(kilograms() ? s.wkwtkg[k] : s.wkwt[k]); break;
-      default: break;
-    }
-    num[k] = static_cast<float>(v);
+    const PlotValue& v = series[static_cast<std::size_t>(k)];
+    num[k] = static_cast<float>(v.value_or_zero());
+    has[k] = !v.empty();
   }
 }
 
@@ -185,34 +144,29 @@ bool Drawing::goals_and_data_ok() {
 }
 
 void Drawing::set_range() {
-  const int plotno = ps.plotno;
-  const int m = margin(plotno);
+  const int m = kind.text_margin;
   const double g = core::val(goaltext);
   auto whole = [](double v) { return whole_value(v, loc::kTextChartRange); };
-  if (plotno == 11) {
-    top = whole(g + 5);
+  if (kind.weight()) {
+    // A weight chart runs from the goal up, never below 0.
+    top = whole(g + m);
     bottom = whole(g);
     if (bottom < 0) bottom = 0;
+  } else {
+    top = whole(g + m);
+    bottom = whole(g - m);
+    if (kind.goal == GoalRule::kFat && bottom < 0) bottom = 0;
+  }
+  if (kind.weekly) {
     if (top < s.wk.hi) top = s.wk.hi;
     if (bottom > s.wk.lo) bottom = s.wk.lo;
   } else {
-    if (plotno == 1) {
-      top = whole(g + 5);
-      bottom = whole(g);
-      if (bottom < 0) bottom = 0;
-    } else if (plotno == 2) {
-      top = whole(g + 10);
-      bottom = whole(g - 10);
-    } else if (plotno == 6) {
-      top = whole(g + 1);
-      bottom = whole(g - 1);
-      if (bottom < 0) bottom = 0;
-    }
     const float fm = static_cast<float>(m);
     for (int c = 1; c <= kColumns; ++c) {
+      if (!has[c]) continue;  // an empty value is no part of the range
       const float v = num[c];
       if (v > top) top = whole(v + fm);
-      if (plotno == 1) {
+      if (kind.weight()) {
         if (v != 0 && v < bottom) bottom = whole(v);
       } else if (v < bottom) {
         bottom = whole(v - fm);
@@ -227,13 +181,12 @@ void Drawing::set_range() {
 }
 
 void Drawing::draw_columns() {
-  const int plotno = ps.plotno;
   put(kTopRow, 2, core::print_form(static_cast<int>(top)), label_attr());
   put(kBottomRow, 2, core::print_form(static_cast<int>(bottom)), label_attr());
 
   const bool has_goal = !goaltext.empty();
   const float g = static_cast<float>(core::val(goaltext));
-  const bool goal_hides_value = plotno == 1 || plotno == 2 || plotno == 6;
+  const bool goal_hides_value = kind.goal != GoalRule::kNone && !kind.weekly;
   const Level goal = level(g);
   const float goal_offset = g - static_cast<float>(bottom);
 
@@ -254,23 +207,18 @@ void Drawing::draw_columns() {
       if (on_chart(last) && !(goal_hides_value && v == g)) put_char(last, col, last.block);
     }
     if (on_chart(goal)) {
-      if (goal_offset == last_offset) {
-        if (has_goal) {
-          put(goal.row, col, "  GOAL", chart_attr());
-          put_char(goal, col, kFace);
-        } else {
-          put_char(goal, col, goal.block);
-        }
-      } else if (has_goal) {
+      if (has_goal) {
+        // A face marks a day on the goal; a column without a value has none.
+        const bool on_goal = has[c] && v != 0 && goal_offset == last_offset;
         put(goal.row, col, "  GOAL", chart_attr());
-        put_char(goal, col, goal.block);
-      } else if (v == 0) {
-        put_char(goal, col, goal.block);  // with no goal this is the zero line
+        put_char(goal, col, on_goal ? kFace : goal.block);
+      } else if (has[c] && v == 0) {
+        put_char(goal, col, goal.block);  // with no goal this is the zero line, where a 0 stands
       }
     }
     if (c == n || (n > kColumns && c == kColumns)) {
       if (have_last && on_chart(last)) put(last.row, kLabelColumn, last_text, label_attr());
-      const std::string& date = plotno == 11 ? s.lastweek : s.pdate[s.nplot];
+      const std::string& date = kind.weekly ? s.lastweek : s.pdate[s.nplot];
       put(3, 55, "LAST DATE IS " + date, chart_attr());
     }
     toolkit::COLOR(tk, tk.fcolor[1], tk.bcolor[3]);
@@ -288,7 +236,7 @@ void Drawing::show_trend() {
   const ChartTrend trend = chart_trend(s, ps.kgflag);
   const int mark_attr = ATTR(tk.fcolor[6], tk.bcolor[4]);
   for (int c = 1; c <= kColumns && c <= count(); ++c) {
-    const int32_t day = trend_slot_day(s, trend, ps.plotno, c);
+    const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
     if (day < 0) continue;
     const auto v = trend.on(day);
     // Only inside the chart's rows: a trend above the top or under the bottom is left out.
@@ -308,11 +256,40 @@ void Drawing::hide_trend() {
   trend_shown = false;
 }
 
+// F2: the chart window's rows as text, in username + "_" + the kind's name + ".TXT", its name on
+// the last screen row until the next key, which is given back to act on. False when that key is
+// not one the chart acts on.
+bool Drawing::save_text(std::string& keychar, std::string& extchar) {
+  std::vector<std::string> lines;
+  for (int row = 2; row <= 24; ++row) {
+    std::string line;
+    for (int col = 2; col <= 79; ++col)
+      platform::append_utf8(line, platform::cp437_to_unicode(tk.screen.at(row, col).ch));
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  const std::string name = chart_file_name(ps.username, ps.plotno, ".TXT");
+  std::string note = name;
+  try {
+    platform::write_file_safely(name, platform::crlf_lines(lines), loc::kWriteChartText);
+  } catch (const platform::FileError&) {
+    note = name + " could not be written";  // a full disk must not end the chart
+  }
+  std::array<platform::Cell, platform::kCols + 1> row{};  // the last row as it was, slot 0 unused
+  for (int col = 1; col <= platform::kCols; ++col) row[col] = tk.screen.at(kTrendTextRow, col);
+  toolkit::QPRINT(tk, kTrendTextRow, 1, (" " + note + " ").substr(0, platform::kCols), chart_attr());
+  toolkit::hide_cursor_home(tk);
+  toolkit::GETKEY(tk, keychar, extchar);
+  for (int col = 1; col <= platform::kCols; ++col) tk.screen.at(kTrendTextRow, col) = row[col];
+  return keychar[0] != 0 || extchar[0] == toolkit::keys::kF3;
+}
+
 }  // namespace
 
 void text_mode_chart(PlotState& ps) {
-  if (ps.plotno < 1 || ps.plotno > 11) return;
-  Drawing d(ps);
+  const ChartKind* kind = chart_kind(ps.plotno);
+  if (kind == nullptr) return;
+  Drawing d(ps, *kind);
   bool drawn = false;
   d.open_window();
   if (d.count() == 0) {
@@ -325,12 +302,19 @@ void text_mode_chart(PlotState& ps) {
       drawn = true;
     }
   }
-  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend.
+  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend; F2 saves the
+  // chart's text.
+  std::string k, e;
+  bool pending = false;  // a key read while the F2 note showed, still to be acted on
   for (;;) {
-    std::string k, e;
-    toolkit::GETKEY(d.tk, k, e);
+    if (!pending) toolkit::GETKEY(d.tk, k, e);
+    pending = false;
     if (k[0] != 0) break;
-    if (drawn && trend_chart(ps.plotno) && e[0] == toolkit::keys::kF3) {
+    if (drawn && e[0] == toolkit::keys::kF2) {
+      pending = d.save_text(k, e);
+      continue;
+    }
+    if (drawn && kind->weight() && e[0] == toolkit::keys::kF3) {
       if (d.trend_shown) d.hide_trend();
       else d.show_trend();
       toolkit::hide_cursor_home(d.tk);

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "platform/headless_backend.h"
+#include "platform/files.h"
 #include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/chart_dispatch.h"
@@ -128,7 +133,7 @@ TEST_F(TextChart, EightyRecordsShowTheFirstSixtyAndTheNewestDate) {
   EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS " + date_of(80));
 }
 
-TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
+TEST_F(TextChart, OnlyA0TheFileHoldsIsOnTheZeroLineAndADayWithoutAValueHasNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> sums;
@@ -137,7 +142,7 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
     int zero_block;
   } cases[] = {
       {"twenty days", std::vector<std::string>(20, "60"), 0, 22, kLower},
-      {"a negative sum lowers the bottom", {"60", "-6", "60"}, -6, 21, kUpper},  // 6/66 of 18 rows
+      {"a negative sum lowers the bottom", {"60", "-6", "60", "0", ""}, -6, 21, kUpper},  // 6/66 of 18 rows
   };
   for (const Case& c : cases) {
     s = PlotSeries{};
@@ -150,7 +155,14 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
     EXPECT_EQ(core::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
     const int n = static_cast<int>(c.sums.size());
     EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
-    for (int col = 8 + n; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+    for (int col = 8; col <= 67; ++col) {
+      const std::string v = col - 8 < n ? c.sums[static_cast<std::size_t>(col - 8)] : "";
+      if (v == "0") {
+        EXPECT_EQ(column(sc, col), (Col{{c.zero_row, c.zero_block}})) << c.what << col;
+      } else if (v.empty()) {
+        EXPECT_EQ(column(sc, col), Col{}) << c.what << col;
+      }
+    }
     EXPECT_EQ(sc.row_text(23).find_first_not_of(std::string("\xBA ", 2)), std::string::npos) << c.what;
     EXPECT_EQ(text(sc, 4, 69, 3), " 60") << c.what;
     EXPECT_EQ(sc.row_text(22).find("GOAL"), std::string::npos) << c.what;
@@ -159,6 +171,21 @@ TEST_F(TextChart, ADayWithoutAValueIsOnTheZeroLineWhenTheChartHasNoGoal) {
   const platform::Screen& sc = rig.backend.last_presented;
   EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
   EXPECT_EQ(column(sc, 10), (Col{{4, kLower}}));
+}
+
+TEST_F(TextChart, ADayWithoutAValueIsNoPartOfTheRange) {
+  // Net calories of 1450 and 1700 around a day with neither sum: the bottom stays at 1440, where a
+  // day counted as 0 would pull it to -10; and the weight chart's column of an unweighed day holds
+  // only the goal row.
+  days({"152", "", "153"}, {"1450", "", "1700"});
+  s.pSumExCals[2] = "";
+  const platform::Screen& net = draw(2);
+  EXPECT_EQ(core::val(text(net, 22, 2, 6)), 1440);
+  EXPECT_EQ(core::val(text(net, 4, 2, 6)), 1710);
+  const platform::Screen& sc = draw(1);
+  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
+  EXPECT_EQ(text(sc, 12, 69, 4), " 153");  // 10.8 half-row pairs up
 }
 
 TEST_F(TextChart, ADayOnTheGoalIsAFaceOnTheGoalRowInPoundsAndKilograms) {
@@ -192,12 +219,13 @@ TEST_F(TextChart, ADayOnTheGoalIsAFaceOnTheGoalRowInPoundsAndKilograms) {
   }
 }
 
-TEST_F(TextChart, AfterALastDayOnTheGoalTheEmptyDaysKeepTheFace) {
-  days({"152", "150"});
+TEST_F(TextChart, AfterALastDayOnTheGoalTheColumnsWithoutADayCarryTheGoalRow) {
+  days({"152", "150", ""});
   const platform::Screen& sc = draw(1);
-  // The last value met stays on the goal, so every later column counts as a day on it.
+  // Only the day on the goal has the face; the columns after it hold no day on it.
   EXPECT_EQ(sc.at(22, 8).ch, kLower);
-  for (int col = 9; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{22, kFace}})) << col;
+  EXPECT_EQ(column(sc, 9), (Col{{22, kFace}}));
+  for (int col = 10; col <= 67; ++col) EXPECT_EQ(column(sc, col), (Col{{22, kLower}})) << col;
   EXPECT_EQ(text(sc, 22, 68, 5), " GOAL");
   EXPECT_EQ(text(sc, 22, 69, 4), "GOAL");  // the last value's label sits on the goal row too
 }
@@ -228,7 +256,7 @@ TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
     else days(std::vector<std::string>(60, "150"), values);
     if (c.plotno == 2) {
       // Net is eaten plus exercise: the first day eats 300 more and exercises them away.
-      s.pSumCals[1] = core::number_text(core::val(s.pSumCals[1]) + 300);
+      s.pSumCals[1] = core::number_text(core::val(s.pSumCals[1].text) + 300);
       s.pSumExCals[1] = "-300";
     }
     const platform::Screen& sc = draw(c.plotno);
@@ -392,6 +420,55 @@ TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
 
   s.goalwt = "";  // the ideal-weight box instead of a chart: F3 leaves it alone
   EXPECT_EQ(after(1, {F3}).cells(), after(1, {}).cells());
+}
+
+TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {
+  testing_rig::ScratchDir dir;
+  days({"152", "153"});
+  ps.plotno = 1;
+  const int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
+  const int Up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
+  // At the wait after F2 the name shows on the last row; the key after it takes it away.
+  rig.backend.keys({F2});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_EQ(rig.backend.last_presented.row_text(25).substr(0, 13), " MARY_WT.TXT ");
+  rig.tk.win.level = 0;
+  rig.tk.screen = platform::Screen{};
+  rig.backend.script.clear();
+  rig.backend.keys({F2, Up});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_EQ(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT"), std::string::npos);
+
+  // The file holds the window's 23 rows as the screen shows them, in UTF-8, lines ended CR LF.
+  std::string bytes;
+  ASSERT_TRUE(platform::read_all("MARY_WT.TXT", bytes));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[0].rfind("\u2554\u2550", 0), 0u);  // the double frame's corner
+  EXPECT_NE(lines[0].find("[ WEIGHT GRAPH ]"), std::string::npos);
+  EXPECT_NE(lines[1].find("INITIAL WEIGHT FOR MARY IS 160 LBS."), std::string::npos);
+  EXPECT_NE(lines[1].find("LAST DATE IS 01/02/95"), std::string::npos);
+  EXPECT_EQ(lines[2].substr(0, 5), " 155 ");  // the top of the axis, over the frame
+  EXPECT_NE(lines[20].find("\u2584"), std::string::npos);  // the goal row's lower half blocks
+  EXPECT_EQ(lines[22].rfind("\u255a", 0), 0u);
+
+  // A save that fails is named so, and the chart stays until its key.
+  std::remove("MARY_WT.TXT");
+  std::filesystem::create_directory("MARY_WT.TXT");
+  rig.tk.win.level = 0;
+  rig.tk.screen = platform::Screen{};
+  rig.backend.script.clear();
+  rig.backend.keys({F2});
+  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
+  EXPECT_NE(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT could not be written"), std::string::npos);
+  rig.tk.win.level = 0;
+  rig.backend.script.clear();
+  rig.backend.keys({F2, 'a'});
+  text_mode_chart(ps);
+  EXPECT_TRUE(rig.backend.script.empty());
+  EXPECT_EQ(rig.tk.win.level, 0);
 }
 
 TEST_F(TextChart, TheMonochromeDisplayDrawsThroughThePlotMenu) {

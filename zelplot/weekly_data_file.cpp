@@ -7,6 +7,7 @@
 #include "core/fatal_error.h"
 #include "core/text_services.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/weight_rule.h"
 #include "platform/files.h"
 #include "toolkit/date_form.h"
 #include "zelplot/error_locations.h"
@@ -27,6 +28,8 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
     if (line.size() > 9) {
       value = core::CLEANSTR(line.substr(9), 2);
       core::ROUND1(value);
+      // A weight no one has counts as a week without one.
+      if (!datafiles::weight_of_field(value)) value.clear();
     }
     for (int j = start; j <= kWeeks; ++j) {
       if (s.wkdate[j] == date) {
@@ -57,9 +60,9 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
   s.nweeks = 0;
   s.lastweek.clear();
   for (int j = 1; j <= kWeeks; ++j) {
-    s.wkwt[j] = core::CLEANSTR(s.wkwt[j], 8);
-    lines.push_back(s.wkdate[j] + "," + s.wkwt[j]);
-    if (!s.wkwt[j].empty()) {
+    s.wkwt[j] = core::CLEANSTR(s.wkwt[j].text, 8);
+    lines.push_back(s.wkdate[j] + "," + s.wkwt[j].text);
+    if (!s.wkwt[j].text.empty()) {
       s.lastweek = s.wkdate[j];
       s.nweeks = j;
     }

@@ -2,7 +2,9 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/weight_rule.h"
 #include "toolkit/date_form.h"
+#include "toolkit/date_library.h"
 #include "zelplot/series_range.h"
 #include "zelplot/weekly_data_file.h"
 
@@ -60,24 +62,26 @@ void weeks_from_records(PlotSeries& s) {
   int32_t p = 1;
   for (int j = 1; j <= kWeeks; ++j) {
     const int32_t first_day = s.wkend[j] - 6;
+    const PlotDay* weighed = nullptr;  // the week's last weighed day, read into the week once
     for (int32_t i = p; i <= n; ++i) {
       const PlotDay& r = s.days[static_cast<std::size_t>(i)];
       if (r.rday > s.wkend[j]) break;
       if (r.rday >= first_day) {
-        if (!r.wt.empty()) s.wkwt[j] = r.wt;
+        if (datafiles::weight_of_field(r.wt)) weighed = &r;
         p = i + 1;
       }
     }
+    if (weighed != nullptr) s.wkwt[j] = weighed->wt;
   }
 }
 
 void build_weekly_range(PlotSeries& s, int16_t kgflag) {
   for (int j = 1; j <= s.nweeks; ++j) {
     if (kgflag == 1) {
-      if (core::val(s.wkwt[j]) > 0) s.wkwtkg[j] = kilogram_value(s.wkwt[j]);
-      update_weekly_range(s.wk, core::val(s.wkwtkg[j]));
+      if (s.wkwt[j].value_or_zero() > 0) s.wkwtkg[j] = kilogram_value(s.wkwt[j].text);
+      update_weekly_range(s.wk, s.wkwtkg[j].value_or_zero());
     } else {
-      update_weekly_range(s.wk, core::val(s.wkwt[j]));
+      update_weekly_range(s.wk, s.wkwt[j].value_or_zero());
     }
   }
 }

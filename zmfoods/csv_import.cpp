@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "datafiles/weight_csv.h"
 
@@ -66,6 +67,15 @@ CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
     out.error = "The file holds no header line";
     return out;
   }
+  datafiles::Food f;
+  if (datafiles::parse_food_line(lines[first], f)) {
+    for (size_t l = first; l < lines.size(); ++l) {
+      if (blank(lines[l])) continue;
+      if (datafiles::parse_food_line(lines[l], f)) out.foods.push_back(f);
+      else ++out.skipped;
+    }
+    return out;
+  }
   std::string header = lines[first];
   if (header.rfind("\xEF\xBB\xBF", 0) == 0) header.erase(0, 3);  // a spreadsheet's byte-order mark
   const char sep = separator_of(header);
@@ -100,6 +110,7 @@ CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
         double v = 0;
         good = datafiles::parse_value(field, v) && v <= datafiles::food_value_limit(k);
         f.value[static_cast<size_t>(k)] = v;
+        if (blank(field)) f.unknown |= 1u << k;
       }
     }
     if (good && !f.name.empty()) out.foods.push_back(f);
@@ -108,16 +119,47 @@ CsvFoods parse_csv_foods(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::vector<std::string> csv_lines(const std::vector<datafiles::Food>& foods) {
+  std::vector<std::string> out = {
+      "name,serving,calories,protein (g),carbohydrate (g),fat (g),cholesterol (mg),sodium (mg),potassium (mg),"
+      "fibre (g)"};
+  // A name never holds a comma (the table keeps it as ";"), but a quote mark must be doubled inside quotes.
+  const auto quoted = [](const std::string& t) {
+    if (t.find_first_of("\",;\t") == std::string::npos) return t;
+    std::string q = "\"";
+    for (char ch : t) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return q + "\"";
+  };
+  for (const datafiles::Food& f : foods) {
+    std::string line = quoted(f.name) + "," + quoted(f.serving);
+    for (int k = 0; k < datafiles::kFoodValues; ++k)
+      line += "," + ((f.unknown >> k) & 1u ? std::string() : datafiles::value_text(f.value[static_cast<size_t>(k)]));
+    out.push_back(line);
+  }
+  return out;
+}
+
 ImportReport merge_foods(std::vector<datafiles::Food>& table, const CsvFoods& incoming,
-                         const std::function<bool(const datafiles::Food&, const datafiles::Food&)>& replace) {
+                         const std::function<Replace(const datafiles::Food&, const datafiles::Food&)>& ask) {
   ImportReport r;
   r.skipped = incoming.skipped;
+  std::optional<bool> every;  // set by an answer for all the rest
   for (const datafiles::Food& f : incoming.foods) {
     const int at = datafiles::find_food(table, f.name);
     if (at < 0) {
       table.push_back(f);
       ++r.added;
-    } else if (replace(table[static_cast<size_t>(at)], f)) {
+      continue;
+    }
+    bool replace = false;
+    if (every) {
+      replace = *every;
+    } else {
+      const Replace a = ask(table[static_cast<size_t>(at)], f);
+      replace = a == Replace::kYes || a == Replace::kAll;
+      if (a == Replace::kAll || a == Replace::kNone) every = replace;
+    }
+    if (replace) {
       table[static_cast<size_t>(at)] = f;
       ++r.replaced;
     } else {

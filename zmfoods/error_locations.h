@@ -4,5 +4,6 @@
 namespace zmfoods::loc {
 
 constexpr int kReadCsv = 8502;      // reading the comma-separated file of an import
+constexpr int kWriteCsv = 8503;     // writing the table as a comma-separated file
 
 }  // namespace zmfoods::loc

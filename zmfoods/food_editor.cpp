@@ -6,6 +6,8 @@
 
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
@@ -38,7 +40,7 @@ const Line kMenu[] = {
     {'A', "A  Add a food                    "},
     {'E', "E  Edit a food                   "},
     {'D', "D  Delete a food                 "},
-    {'I', "I  Import foods from a CSV file  "},
+    {'I', "I  Import foods (CSV or .NDX)    "},
     {'X', "X  eXit and save (or press ESC)  "},
 };
 constexpr int kItems = 5;
@@ -144,6 +146,9 @@ struct Editor {
           if (own) remove(at);
           else notice(c.tk, "The food database is read-only");
           break;
+        case ListAction::kWriteCsv:
+          write_csv();
+          break;
         case ListAction::kChosen:
           if (!own) notice(c.tk, "Read-only: Ins copies it to your table");
           else if (delete_only) remove(at);
@@ -153,18 +158,60 @@ struct Editor {
     }
   }
 
-  void import() {
+  // A file name asked in a window of its own; "" when none was given.
+  std::string ask_file_name(const std::string& title, const std::string& prompt, std::string name) {
     Context& tk = c.tk;
     WOPEN(tk, 10, 15, 5, 50, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
-    WTITLE(tk, 2, "[ IMPORT FOODS ]");
-    WCENTER(tk, 1, "Name of the CSV file to import:");
-    WTITLE(tk, 5, "[ Enter to import, Esc to cancel ]");
+    WTITLE(tk, 2, "[ " + title + " ]");
+    WCENTER(tk, 1, prompt);
+    WTITLE(tk, 5, "[ Enter to go on, Esc to cancel ]");
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-    std::string name;
     enter_text(tk, tk.win.top().row + 3, tk.win.top().col + 5, 40, name);
     WCLOSE(tk);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    return name;
+  }
+
+  // The table as it stands now, written as CSV to a file the person names.
+  void write_csv() {
+    const std::string name = ask_file_name("WRITE THE TABLE AS CSV", "Name of the CSV file to write:", c.username + ".CSV");
+    if (name.empty()) return;
+    bool written = false;
+    try {
+      written = platform::write_derived_file(name, platform::crlf_lines(csv_lines(foods)), loc::kWriteCsv);
+    } catch (const platform::FileError&) {
+      written = false;
+    }
+    notice(c.tk, written ? std::to_string(foods.size()) + " foods written to " + name : "Cannot write " + name);
+  }
+
+  // Asked at each food already in the table until the person answers for all the rest.
+  Replace ask_replace(const datafiles::Food& old) {
+    Context& tk = c.tk;
+    WOPEN(tk, 11, 12, 4, 56, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 0);
+    WCENTER(tk, 1, shown(old.name).substr(0, 50));
+    WCENTER(tk, 2, "Replace existing foods? Y yes, N no, A all, O none");
+    hide_cursor_home(tk);
+    std::string k, e;
+    Replace a = Replace::kNone;
+    for (;;) {
+      GETKEY(tk, k, e);
+      const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+      if (ch == 'Y') a = Replace::kYes;
+      else if (ch == 'N') a = Replace::kNo;
+      else if (ch == 'A') a = Replace::kAll;
+      else if (ch != 'O' && ch != keys::kEsc) continue;
+      break;
+    }
+    WCLOSE(tk);
+    return a;
+  }
+
+  void import() {
+    Context& tk = c.tk;
+    const std::string name =
+        ask_file_name("IMPORT FOODS", "Name of the CSV or .NDX file to import:", "");
     if (name.empty()) return;
     std::vector<std::string> lines;
     if (!datafiles::read_optional_lines(name, lines, loc::kReadCsv)) {
@@ -176,9 +223,8 @@ struct Editor {
       notice(tk, got.error);
       return;
     }
-    const ImportReport r = merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) {
-      return ask_yes_no(tk, "Replace " + shown(old.name) + "? (Y/N)");
-    });
+    const ImportReport r =
+        merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) { return ask_replace(old); });
     if (r.added + r.replaced > 0) changed = true;
     WOPEN(tk, 9, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 1, 0);
     WTITLE(tk, 2, "[ IMPORT ]");

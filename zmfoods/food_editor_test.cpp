@@ -46,6 +46,19 @@ TEST(FoodEditor, AddsAFoodWithCheckedValuesAndSavesOnLeaving) {
   EXPECT_GE(r.rig.backend.beeps, 3);
 }
 
+// Accented letters typed from the terminal arrive as code-page characters and are kept as UTF-8.
+TEST(FoodEditor, ATypedAccentedNameIsStoredAsUtf8) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  r.keys().type("a").keys({'C', 'r', 0x8A, 'm', 'e', ' ', 'f', 'r', 'a', 0x8C, 'c', 'h', 'e'}).key(13);
+  r.keys().type("2 tbsp").key(13).type("104").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], "Crème fraîche,2 tbsp,104,0,0,0,0,0,0,0", kTable[1]}));
+}
+
 TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
   foodlib_testing::CompanionRig r;
   r.handoff("ANN", "03/14/95", 7);
@@ -74,7 +87,7 @@ TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
   u.keys().type("e").type("chees xylophone").key(13);
   EXPECT_EQ(u.run(FOODEDITOR), "waiting");
   EXPECT_TRUE(u.shows("No food matches \"chees xylophone\" - Ins adds it"));
-  EXPECT_TRUE(u.shows("Enter edit  Ins add or copy  Del delete  Bksp widen  Esc menu"));
+  EXPECT_TRUE(u.shows("Enter edit  Ins add/copy  Del delete  F2 write CSV  Esc menu"));
 }
 
 TEST(FoodEditor, EscOnTheEmptyNameOfANewFoodLeavesTheFormWithNothingAdded) {
@@ -142,6 +155,25 @@ TEST(FoodEditor, ImportsACsvFileAndReportsWhatItDid) {
     EXPECT_EQ(read_lines_of("ANN.NDX"),
               (Lines{"Apple,1 large,116,0,0,0,0,0,0,5.4", "Bread; rye,1 slice,83,0,0,0,0,0,0,1.9", kTable[1]}));
   }
+}
+
+// F2 on the list writes the table as CSV; importing it again asks once when A answers for all, and
+// another person's table (.NDX) imports as it stands.
+TEST(FoodEditor, WritesTheTableAsCsvAndReimportsItWithOneAnswer) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  testing_rig::write_lines("BOB.NDX", {"Apple,1 large,116,.6,31,.4,0,2,239,5.4", "Fig; dried,1 fig,21,.3,5,.1,0,1,57,.8"});
+  r.keys().type("e").keys({kX + 60}).key(13).key(27);  // the name offered is ANN.CSV
+  r.keys().type("i").type("ANN.CSV").key(13).type("a").key(13);
+  r.keys().type("i").type("BOB.NDX").key(13).type("y").key(13).type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.CSV"),
+            (Lines{"name,serving,calories,protein (g),carbohydrate (g),fat (g),cholesterol (mg),sodium (mg),"
+                   "potassium (mg),fibre (g)",
+                   kTable[0], kTable[1]}));
+  EXPECT_EQ(read_lines_of("ANN.NDX"),
+            (Lines{"Apple,1 large,116,.6,31,.4,0,2,239,5.4", "Fig; dried,1 fig,21,.3,5,.1,0,1,57,.8", kTable[1]}));
 }
 
 // The pointer's row decides in the menu and in the food list; each case names what is on the screen

@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& e : diary.foods) (void)datafiles::day_sums(diary, e.date);
   const zmfoods::CsvFoods csv = zmfoods::parse_csv_foods(lines);
   std::vector<datafiles::Food> table;
-  zmfoods::merge_foods(table, csv, [](const datafiles::Food&, const datafiles::Food&) { return true; });
+  zmfoods::merge_foods(table, csv, [](const datafiles::Food&, const datafiles::Food&) { return zmfoods::Replace::kYes; });
   return 0;
 }
