@@ -7,6 +7,8 @@
 //   open_screen(tk, kHelp);   // WOPEN, then the lines in order
 #include <vector>
 
+#include "toolkit/palette.h"
+
 namespace toolkit {
 
 struct Context;
@@ -43,7 +45,7 @@ struct ScreenDecl {
   std::vector<ScreenLine> lines;
 };
 
-int role_attr(const Context& tk, ColourRole role);
+int role_attr(const Palette& p, ColourRole role);
 // Opens the screen's window and writes its lines (those for the mouse only when one is in use).
 void open_screen(Context& tk, const ScreenDecl& screen);
 

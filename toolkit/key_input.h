@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "toolkit/light_bar.h"
+#include "toolkit/choice.h"
 
 namespace toolkit {
 

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/choice.h"
+
 namespace toolkit {
 
 struct Context;
@@ -55,16 +57,6 @@ struct BarRun {
   char extchar = 0;
 };
 
-enum class BarEnd { kEnter, kEsc, kLetter, kKey };
-
-// What a chooser gives back: how it ended, the line, and the letter that took it.
-struct Choice {
-  BarEnd end = BarEnd::kEsc;
-  int itemsel = 0;  // the line taken (the bar's line when a key ended it), 0 after Esc
-  char letter = 0;  // kLetter: the line's letter, typed or clicked on
-  // The line a letter took at once, 0 when the bar was moved and taken with Enter.
-  int menukey() const { return end == BarEnd::kLetter ? itemsel : 0; }
-};
 
 // The bar over lines 1 .. itemcount of the top window from itemdefault, in its attribute, nothing else
 // switched on.

@@ -2,8 +2,8 @@
 // The personal data and goals menu of main-menu choice Y: load, nine choices, save on every way out.
 #include <string>
 
+#include "toolkit/choice.h"
 #include "toolkit/context_fwd.h"
-#include "toolkit/light_bar.h"
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {
