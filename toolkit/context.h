@@ -12,7 +12,7 @@
 #include "platform/screen.h"
 #include "toolkit/input.h"
 #include "toolkit/palette.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/window_records.h"
 
 namespace toolkit {
 
