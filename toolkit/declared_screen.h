@@ -7,11 +7,10 @@
 //   open_screen(tk, kHelp);   // WOPEN, then the lines in order
 #include <vector>
 
-#include "toolkit/palette.h"
-
 namespace toolkit {
 
 struct Context;
+struct Palette;
 
 struct WindowPlace {
   int row = 0;
