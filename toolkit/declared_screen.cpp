@@ -1,7 +1,6 @@
 #include "toolkit/declared_screen.h"
 
 #include "toolkit/context.h"
-
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 

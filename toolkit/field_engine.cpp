@@ -1,10 +1,9 @@
 #include "toolkit/field_engine.h"
 
-#include "toolkit/context.h"
-
 #include <algorithm>
 
 #include "platform/screen.h"
+#include "toolkit/context.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

@@ -1,9 +1,8 @@
 #include "toolkit/key_input.h"
 
-#include "toolkit/context.h"
-
 #include <algorithm>
 
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/light_bar.h"
 #include "platform/signals.h"

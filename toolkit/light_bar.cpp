@@ -1,11 +1,10 @@
 #include "toolkit/light_bar.h"
 
-#include "toolkit/context.h"
-
 #include <algorithm>
 #include <cctype>
 
 #include "platform/signals.h"
+#include "toolkit/context.h"
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

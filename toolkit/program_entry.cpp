@@ -1,7 +1,5 @@
 #include "toolkit/program_entry.h"
 
-#include "toolkit/context.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "platform/session_lock.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
