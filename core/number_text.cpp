@@ -193,4 +193,11 @@ std::string one_decimal(double value) {
   return tenths < 0 ? "-" + text : text;
 }
 
+std::string grouped_whole(double value) {
+  const long long n = round_even(static_cast<long double>(value));
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return n < 0 ? "-" + digits : digits;
+}
+
 }  // namespace core

@@ -31,6 +31,9 @@ double val(const std::string& text);
 // not the print form, so it keeps its 0 before the point.
 std::string one_decimal(double value);
 
+// A whole figure for people, rounded halves to even, thousands grouped by commas ("2,480", "-1,200", "0").
+std::string grouped_whole(double value);
+
 // Nearest whole number, halves to even.
 long long round_even(long double value);
 

@@ -169,5 +169,14 @@ TEST(DecimalText, RoundsToThePlacesAndDropsTheNoise) {
   EXPECT_EQ(decimal_figure(-.04, 1), "0");
 }
 
+TEST(GroupedWhole, RoundsAndGroupsThousands) {
+  struct Case {
+    double v;
+    const char* want;
+  } cases[] = {{0, "0"}, {740, "740"}, {999.5, "1,000"}, {2480.4, "2,480"}, {-1200, "-1,200"},
+               {1234567, "1,234,567"}, {-0.4, "0"}, {100000, "100,000"}};
+  for (const Case& c : cases) EXPECT_EQ(grouped_whole(c.v), c.want) << c.v;
+}
+
 }  // namespace
 }  // namespace core

@@ -18,8 +18,9 @@ double limit_ceiling(int n) {
   return n >= 1 && n <= kLimits ? kCeiling[static_cast<size_t>(n)] : 0;
 }
 
-bool read_limits_file(const std::string& username, Limits& lmt) {
+bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal) {
   lmt.fill(0);
+  if (weekly_goal) *weekly_goal = kDefaultWeeklyGoal;
   std::vector<std::string> lines;
   if (!read_optional_lines(limits_file_name(username), lines, loc::kReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
@@ -27,12 +28,21 @@ bool read_limits_file(const std::string& username, Limits& lmt) {
     const double v = std::fabs(core::val(items[n - 1]));
     lmt[n] = std::isfinite(v) && v <= limit_ceiling(static_cast<int>(n)) ? v : 0;
   }
+  if (weekly_goal && items.size() > kLimits) {
+    const std::string& item = items[kLimits];
+    const double v = core::val(item);
+    // An empty item is a file written before the goal was kept, not a goal of 0.
+    if (item.find_first_not_of(' ') != std::string::npos && std::isfinite(v) && v >= 0 && v <= kMostWeeklyGoal)
+      *weekly_goal = v;
+  }
   return true;
 }
 
-void write_limits_file(const std::string& username, const Limits& lmt, platform::WriteFaults* faults) {
+void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal,
+                       platform::WriteFaults* faults) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kLimits; ++n) lines.push_back(value_text(lmt[static_cast<size_t>(n)]));
+  lines.push_back(value_text(weekly_goal));
   platform::write_file_safely(platform::name_on_disk(limits_file_name(username)), platform::crlf_lines(lines),
                               loc::kWriteLimits, faults);
 }

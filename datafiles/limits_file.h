@@ -1,7 +1,9 @@
 #pragma once
 // The daily limits file, username + ".lmt", which the charts draw as their limit lines: eight items
 // separated by line ends: exercise calories (written positive; the charts make it negative),
-// protein, carbohydrate, fat, cholesterol, sodium, potassium and fibre. 0 means no limit.
+// protein, carbohydrate, fat, cholesterol, sodium, potassium and fibre. 0 means no limit. Item 9 is
+// the weekly goal in pounds lost a week, which the calorie counter's budget reaches; the charts
+// read items 1-8 only.
 #include <array>
 #include <string>
 
@@ -13,11 +15,17 @@ constexpr int kLimits = 8;
 using Limits = std::array<double, kLimits + 1>;  // slot 0 unused, 1 .. 8 as listed above
 
 std::string limits_file_name(const std::string& username);  // username + ".LMT"
+// The weekly goals offered: 0 to 2 lb a week by halves (0 to 1 kg by quarters on kilogram screens).
+constexpr double kDefaultWeeklyGoal = 1;
+constexpr double kMostWeeklyGoal = 2.2;  // pounds: 1 kg a week
+
 // The highest value each limit may take.
 double limit_ceiling(int n);
 // Items taken as the charts take them (commas or line ends); a negative exercise item counts as
 // its size. Missing file or items leave 0.
-bool read_limits_file(const std::string& username, Limits& lmt);
-void write_limits_file(const std::string& username, const Limits& lmt, platform::WriteFaults* faults = nullptr);
+// weekly_goal, when given, gets item 9 in pounds: kDefaultWeeklyGoal when it is missing or out of range.
+bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal = nullptr);
+void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal = kDefaultWeeklyGoal,
+                       platform::WriteFaults* faults = nullptr);
 
 }  // namespace datafiles

@@ -1,6 +1,7 @@
 // The daily-records program in a real terminal: started by R and F on the main menu, and back to it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,40 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
   t->send_keys({"Enter"});
   ASSERT_TRUE(t->wait_for("Days counted: 1")) << t->capture_text();
   EXPECT_TRUE(t->wait_for("Calories eaten                1800              1800")) << t->capture_text();
+  t->send_text(" ");
+  ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
+  t->send_text("x");
+  expect_menu_on(*t, 14, "F  File management routines");
+  t->send_keys({"Escape"});
+  EXPECT_EQ(t->wait_exit(), std::optional<int>(0));
+}
+
+TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
+  // 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but every seventh day:
+  // 24 of the last 28 days have food logged.
+  std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
+  const int month_days[] = {31, 28, 31};
+  int month = 0, day = 17;
+  for (int i = 0; i < 56; ++i) {
+    const bool eats = i % 7 != 6;
+    char date[16];
+    std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
+    file += std::string("\x01") + date + "\x03" "182\x04\x14\xfe" + (eats ? "-200" : "") + "\x7f" +
+            (eats ? "2600" : "") + "\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+    if (++day > month_days[month]) day = 1, ++month;
+  }
+  put("BOB.ZMR", file);
+  auto t = start();
+  ASSERT_TRUE(t->wait_for("F  File management routines")) << t->capture_text();
+  t->send_text("f");
+  ASSERT_TRUE(t->wait_for("[ FILE MANAGEMENT ]")) << t->capture_text();
+  t->send_text("s");
+  ASSERT_TRUE(t->wait_for("Sum: from which date?")) << t->capture_text();
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
+  t->send_keys({"Enter"});
+  ASSERT_TRUE(t->wait_for("Days counted: 56")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
   t->send_text(" ");
   ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
   t->send_text("x");

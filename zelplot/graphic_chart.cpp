@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/date_library.h"
 #include "core/fatal_error.h"
 #include "core/number_text.h"
 #include "platform/files.h"
@@ -15,6 +16,7 @@
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_kind.h"
 #include "zelplot/chart_messages.h"
+#include "zelplot/chart_maintenance.h"
 #include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
@@ -189,8 +191,9 @@ struct Drawing {
     fb.generation = generation + 1;
   }
 
-  // F3 on a weight chart: the trend as a line over the points, with its one line of text on the last
-  // text row; without_trend keeps the picture to give back on the next F3.
+  // F3 on a weight chart: the trend as a line over the points (on the net-calories chart the measured
+  // maintenance), with its one line of text on the last text row; without_trend keeps the picture
+  // to give back on the next F3.
   platform::Framebuffer without_trend{};
   bool trend_shown = false;
 
@@ -198,19 +201,33 @@ struct Drawing {
     platform::GraphicsDevice& g = tk.graphics;
     PlotSeries& s = ps.series;
     without_trend = g.framebuffer();
-    const ChartTrend trend = chart_trend(s, ps.kgflag);
+    // A weight chart's trend, or the net-calories chart's measured maintenance, one value a slot.
+    std::array<std::optional<double>, kPlotSlots + 1> values{};
+    std::string text;
+    const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
+    if (kind.weight()) {
+      const ChartTrend trend = chart_trend(s, ps.kgflag);
+      for (int i = 1; i <= c; ++i) {
+        const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
+        if (day >= 0) values[static_cast<std::size_t>(i)] = trend.on(day);
+      }
+      text = trend.line;
+    } else {
+      const ChartMaintenance m = read_chart_maintenance(s, ps.username, core::DATESERIAL(ps.today));
+      values = m.slot;
+      text = m.line;
+    }
     const int foreground = g.foreground();
     const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
     g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));
     const uint16_t style = two_colours ? kTrendDots : 0xFFFF;
-    const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
     const int dx = x_step(c);
     bool started = false;
     for (int i = 1; i <= c; ++i) {
-      const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
-      if (day < 0) continue;
-      // A trend beyond the axis (from days before the first one plotted) runs along its top or the x axis.
-      const double y = std::clamp(y_of(*trend.on(day)), 0.0, static_cast<double>(traits.y_axis_top));
+      const auto v = values[static_cast<std::size_t>(i)];
+      if (!v) continue;
+      // A value beyond the axis (a trend from days before the first one plotted) runs along its top or the x axis.
+      const double y = std::clamp(y_of(*v), 0.0, static_cast<double>(traits.y_axis_top));
       const double x = dx * (i - 1);
       if (started) {
         g.line_to(x, y, style);
@@ -220,7 +237,7 @@ struct Drawing {
       }
     }
     const platform::Framebuffer& fb = g.framebuffer();
-    const int n = std::min(static_cast<int>(trend.line.size()), fb.text_cols);
+    const int n = std::min(static_cast<int>(text.size()), fb.text_cols);
     const int col = 1 + (fb.text_cols - n) / 2;
     // The lowest text row where the line covers nothing of the chart (under a CGA weekly chart the
     // month and year marks fill the last rows); the last row when every row holds something there.
@@ -232,13 +249,14 @@ struct Drawing {
       }
     }
     clear_cells(g.framebuffer(), row, col, n);
-    mode_text(tk, row, col, trend.line.substr(0, static_cast<std::size_t>(n)));
+    mode_text(tk, row, col, text.substr(0, static_cast<std::size_t>(n)));
     g.set_foreground(foreground);
     trend_shown = true;
   }
 
   // The chart's wait: an ordinary key ends it; F2 saves the picture and names the file on the last
-  // text row until the next key; F3 shows or removes the trend of a weight chart.
+  // text row until the next key; F3 shows or removes the trend of a weight chart or the maintenance
+  // of the net-calories chart.
   void wait_for_key() {
     std::string keychar, extchar;
     bool pending = false;  // a key read while the F2 note showed, still to be acted on
@@ -246,7 +264,7 @@ struct Drawing {
       if (!pending) toolkit::GETKEY(tk, keychar, extchar);
       pending = false;
       if (keychar[0] != 0) return;
-      if (extchar[0] == toolkit::keys::kF3 && kind.weight()) {
+      if (extchar[0] == toolkit::keys::kF3 && (kind.weight() || maintenance_chart(ps.plotno))) {
         if (trend_shown) {
           restore(without_trend);
           trend_shown = false;

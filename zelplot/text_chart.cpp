@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_library.h"
 #include "core/number_text.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_kind.h"
+#include "zelplot/chart_maintenance.h"
 #include "zelplot/chart_messages.h"
 #include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
@@ -233,18 +235,30 @@ void Drawing::cover(int row, int col, const std::string& text, int attr) {
 }
 
 void Drawing::show_trend() {
-  const ChartTrend trend = chart_trend(s, ps.kgflag);
+  // A weight chart's trend, or the net-calories chart's measured maintenance, one value a column.
+  std::array<std::optional<double>, kPlotSlots + 1> values{};
+  std::string line;
+  if (kind.weight()) {
+    const ChartTrend trend = chart_trend(s, ps.kgflag);
+    for (int c = 1; c <= kColumns && c <= count(); ++c) {
+      const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
+      if (day >= 0) values[static_cast<std::size_t>(c)] = trend.on(day);
+    }
+    line = trend.line;
+  } else {
+    const ChartMaintenance m = read_chart_maintenance(s, ps.username, core::DATESERIAL(ps.today));
+    values = m.slot;
+    line = m.line;
+  }
   const int mark_attr = ATTR(tk.fcolor[6], tk.bcolor[4]);
   for (int c = 1; c <= kColumns && c <= count(); ++c) {
-    const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
-    if (day < 0) continue;
-    const auto v = trend.on(day);
-    // Only inside the chart's rows: a trend above the top or under the bottom is left out.
+    const auto v = values[static_cast<std::size_t>(c)];
+    // Only inside the chart's rows: a value above the top or under the bottom is left out.
     if (!v || *v < bottom || *v > top) continue;
     const Level l = level(static_cast<float>(*v));
     cover(l.row, c + 7, std::string(1, static_cast<char>(kTrendMark)), mark_attr);
   }
-  const std::string text = " " + trend.line + " ";
+  const std::string text = " " + line + " ";
   const int col = 1 + (platform::kCols - static_cast<int>(text.size())) / 2;
   cover(kTrendTextRow, col < 1 ? 1 : col, text.substr(0, platform::kCols), chart_attr());
   trend_shown = true;
@@ -302,8 +316,8 @@ void text_mode_chart(PlotState& ps) {
       drawn = true;
     }
   }
-  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend; F2 saves the
-  // chart's text.
+  // An ordinary key ends the chart; F3 on a weight chart shows or removes the trend (on the
+  // net-calories chart the maintenance); F2 saves the chart's text.
   std::string k, e;
   bool pending = false;  // a key read while the F2 note showed, still to be acted on
   for (;;) {
@@ -314,7 +328,7 @@ void text_mode_chart(PlotState& ps) {
       pending = d.save_text(k, e);
       continue;
     }
-    if (drawn && kind->weight() && e[0] == toolkit::keys::kF3) {
+    if (drawn && (kind->weight() || maintenance_chart(ps.plotno)) && e[0] == toolkit::keys::kF3) {
       if (d.trend_shown) d.hide_trend();
       else d.show_trend();
       toolkit::hide_cursor_home(d.tk);

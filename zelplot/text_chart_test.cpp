@@ -9,6 +9,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/daily_records.h"
 #include "platform/headless_backend.h"
 #include "platform/files.h"
 #include "tests/headless_rig.h"
@@ -18,6 +19,7 @@
 #include "toolkit/screen_text.h"
 #include "zelplot/chart_dispatch.h"
 #include "zelplot/plot_menu.h"
+#include "zelplot/plot_test_support.h"
 
 namespace zelplot {
 namespace {
@@ -408,7 +410,7 @@ TEST_F(TextChartTrend, TheWeeklyChartMarksTheTrendOfEachWeeksSunday) {
 }
 
 TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
-  EXPECT_EQ(after(2, {F3}).cells(), after(2, {}).cells());
+  EXPECT_EQ(after(3, {F3}).cells(), after(3, {}).cells());
   EXPECT_EQ(after(4, {F3}).cells(), after(4, {}).cells());
 
   ps.kgflag = 1;
@@ -420,6 +422,33 @@ TEST_F(TextChartTrend, OtherChartsAndKilogramsAndAChartWithoutData) {
 
   s.goalwt = "";  // the ideal-weight box instead of a chart: F3 leaves it alone
   EXPECT_EQ(after(1, {F3}).cells(), after(1, {}).cells());
+}
+
+TEST_F(TextChartTrend, F3OnTheNetChartMarksEachDaysMaintenance) {
+  testing_rig::ScratchDir dir;
+  s = PlotSeries{};
+  s.initwt = "160";
+  s.goalwt = "150";
+  s.goalcal = "1500";
+  // 40 days at 160 lb eating 2,000, dated as the fixture dates them (28-day months).
+  days(std::vector<std::string>(40, "160"), std::vector<std::string>(40, "2000"));
+  std::vector<std::string> lines{"Z3.0,M,C,160,95/01/01,M,70, 150, 2600"};
+  for (int i = 1; i <= 40; ++i)
+    lines.push_back(zelplot_testing::rec(datafiles::file_date(date_of(i)), "160", {"0", "2000"}));
+  zelplot_testing::put_lines("MARY.ZMR", lines);
+  zelplot_testing::put_lines("MARY.LMT", {"0", "0", "0", "0", "0", "0", "0", "0", "2"});
+
+  const platform::Screen plain = after(2, {});
+  const platform::Screen shown = after(2, {F3});
+  // Columns 14 .. 40 (screen columns 21 .. 47) have an estimate: 14 logged days by the 14th.
+  const auto m = marks(shown);
+  ASSERT_EQ(m.size(), 27u);
+  EXPECT_EQ(m.front().second, 21);
+  EXPECT_EQ(m.back().second, 47);
+  // 2,000 less 1,000 for two pounds a week is below a man's 1,500.
+  EXPECT_NE(shown.row_text(25).find(" Maintenance 2,000 calories a day, budget today 1,500 (the least a day) "),
+            std::string::npos);
+  EXPECT_EQ(after(2, {F3, F3}).cells(), plain.cells());
 }
 
 TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {

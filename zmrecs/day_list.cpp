@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/date_library.h"
 #include "datafiles/calorie_diary.h"
+#include "datafiles/maintenance.h"
 #include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
@@ -38,7 +40,7 @@ std::string left(const std::string& text, std::size_t width) {
 std::size_t record_of(const Recs& r, int line) { return r.file.records.size() - 1 - static_cast<std::size_t>(line); }
 int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.size()) - 1 - index; }
 
-void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
+void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& summary, int top) {
   Context& tk = r.tk;
   const int count = static_cast<int>(r.file.records.size());
   for (int i = 0; i < kListRows; ++i) {
@@ -52,6 +54,8 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, int top) {
     WPRINT(tk, kFirstRow + i, 1, left(text, kWidth));
   }
   WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
+  // Two rows under the list: the row after "more days below" is kept for the trend's summary.
+  WPRINT(tk, kFirstRow + kListRows + 2, 1, left("  " + summary, kWidth));
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string&
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
   auto& records = r.file.records;
-  WOPEN(tk, 3, 7, kListRows + 5, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  WOPEN(tk, 3, 7, kListRows + 7, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
   WPRINT(tk, 1, 1,
@@ -81,7 +85,8 @@ void DAYLIST(Recs& r) {
   list.other_keys_end = true;
   list.hide_cursor = true;
   std::vector<TrendDay> trend;
-  list.show = [&r, &trend](int first) { draw(r, trend, first - 1); };
+  std::string summary;
+  list.show = [&r, &trend, &summary](int first) { draw(r, trend, summary, first - 1); };
   BarRun run;
   int bar = 0;
   bool changed = false;
@@ -105,6 +110,8 @@ void DAYLIST(Recs& r) {
       // Worked afresh after every key that can change a day (an edited or deleted day changes the
       // trend of every day after it), but not at each move of the bar.
       trend = records_trend(records);
+      summary = range_maintenance_line(records, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
+                                       core::DATESERIAL(r.handoff.today));
       list.count = count;
       list.itemsel = std::clamp(bar + 1, 1, std::max(count, 1));
       const Choice picked = run_light_bar(tk, list, run);

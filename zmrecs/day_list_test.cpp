@@ -55,6 +55,28 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   EXPECT_EQ(u.rig.attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
 }
 
+TEST(DayList, UnderTheListTheMaintenanceOfTheLast28DaysToToday) {
+  // 30 days to 03/13 at a steady 160 lb, eating 2,200 and burning 100: 27 of them in the 28 days to 03/14.
+  std::vector<std::string> lines{"Z3.0,,,,,,,,"};
+  const int32_t last = core::DATESERIAL("03/13/95");
+  for (int32_t d = last - 29; d <= last; ++d)
+    lines.push_back(record(datafiles::file_date(core::DATETEXT(d, 0)), "160", {"-100", "2200"}));
+  struct Case {
+    std::vector<std::string> file;
+    const char* line;
+  } cases[] = {
+      {lines, "Maintenance: 2,100 calories a day (28 days, 27 logged)"},
+      {{"Z3.0,,,,,,,,"}, "Maintenance: needs 14 logged days, 0 so far, and 10 weights"},
+  };
+  for (const Case& c : cases) {
+    RecsRig t;
+    t.handoff(2);
+    testing_rig::write_lines("ANNE.ZMR", c.file);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_NE(t.shown_row(kFirstListRow + kListRows + 2).find(c.line), std::string::npos) << c.line;
+  }
+}
+
 TEST(DayList, ShowsTheTrendBesideEachWeightInTheUnitInUse) {
   // 03/04 is three days after 03/01: 182 + (1 - 0.9^3) * (180 - 182) = 181.458.
   for (const bool kilograms : {false, true}) {

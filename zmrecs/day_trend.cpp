@@ -7,9 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
-#include "core/date_library.h"
-#include "core/number_text.h"
-#include "core/text_services.h"
+#include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 
 namespace zmrecs {
@@ -76,6 +74,12 @@ std::vector<std::string> range_trend_lines(const std::vector<TrendDay>& trend, i
   }
   lines.push_back(s.has_goal_date ? "Goal date: " + core::DATETEXT(s.goal_day, 0) : "No goal date: " + s.no_goal_date);
   return lines;
+}
+
+std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,
+                                   int32_t first, int32_t last) {
+  const int days = static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));
+  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(records), trend, last, days));
 }
 
 }  // namespace zmrecs

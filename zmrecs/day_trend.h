@@ -26,4 +26,9 @@ std::string trend_text(const std::vector<datafiles::TrendDay>& trend, const data
 std::vector<std::string> range_trend_lines(const std::vector<datafiles::TrendDay>& trend, int32_t first,
                                            int32_t last, double goal_pounds, int16_t kgflag);
 
+// "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
+// first .. last (all of it when shorter), or what the estimate still needs.
+std::string range_maintenance_line(const std::vector<datafiles::DailyRecord>& records,
+                                   const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
+
 }  // namespace zmrecs

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/date_library.h"
+#include "datafiles/daily_records.h"
 #include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/print_report.h"
@@ -209,12 +211,45 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("Trend: 181.7 lb on 03/03/95 to 181.3 lb on 03/05/95"));
   EXPECT_TRUE(t.shows("Weekly rate: not enough days yet"));
   EXPECT_TRUE(t.shows("No goal date: not enough days yet"));
+  EXPECT_TRUE(t.shows("Maintenance: needs 14 logged days, 4 so far, and 10 weights"));
 
   RecsRig back;
   start(back);
   back.keys().type("s").key(13).key(13).type(" x");
   EXPECT_EQ(back.run(), "started zelmaro");
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "6");
+}
+
+// Days 02/01 .. 03/12/95 at a steady 150 lb, eating 2,000 and burning 200 on all but every fifth day.
+Lines steady_days() {
+  Lines lines{"Z3.0,,,,,,,,"};
+  const int32_t first = core::DATESERIAL("02/01/95");
+  for (int d = 0; d < 40; ++d) {
+    const bool eats = d % 5 != 4;
+    lines.push_back(record(datafiles::file_date(core::DATETEXT(first + d, 0)), "150", {eats ? "-200" : "", eats ? "2000" : ""}));
+  }
+  return lines;
+}
+
+TEST(FileMenu, SumsGiveTheMaintenanceOfTheRangesLast28Days) {
+  struct Range {
+    int back_days;  // the last date stepped back this many days
+    const char* line;
+  } ranges[] = {
+      // Days 12 .. 39, without food on 14, 19, ... 39; ending two days earlier, one such day fewer.
+      {0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
+      {2, "Maintenance: 1,800 calories a day (28 days, 23 logged)"},
+      // 02/01 .. 02/15: a range of 15 days, 12 of them logged.
+      {25, "Maintenance: needs 14 logged days, 12 so far"},
+  };
+  for (const Range& c : ranges) {
+    RecsRig t;
+    t.handoff(6, "ANNE", "03/14/95");
+    testing_rig::write_lines("ANNE.ZMR", steady_days());
+    t.keys().type("s").key(13).type(std::string(static_cast<size_t>(c.back_days), '-')).key(13);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(c.line)) << c.line;
+  }
 }
 
 TEST(FileMenu, ARangeWithoutDaysSaysSo) {

@@ -3,7 +3,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
-#include "core/date_library.h"
+#include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -86,9 +86,11 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
     WPRINT(tk, 15, 3, "Weight change: fewer than two weighed days");
   }
   int trend_row = 17;
-  for (const std::string& line : range_trend_lines(records_trend(r.file.records), DATESERIAL(from), DATESERIAL(to),
+  const std::vector<TrendDay> trend = records_trend(r.file.records);
+  for (const std::string& line : range_trend_lines(trend, DATESERIAL(from), DATESERIAL(to),
                                                    header_goal_pounds(r.file.header), r.kgflag))
     WPRINT(tk, trend_row++, 3, line);
+  WPRINT(tk, trend_row, 3, range_maintenance_line(r.file.records, trend, DATESERIAL(from), DATESERIAL(to)));
   WTITLE(tk, 5, "[ press any key to continue ]");
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

@@ -29,6 +29,6 @@ const ScreenDecl kWeightUnit{{8, 20, 7, 42}, {5, 6}, 2, 2, 0,
                              {{L::kTitle, 2, 0, "[ WEIGHT UNIT ]"},
                               {L::kCentre, 1, 0, "In which unit are the file's weights?"}}};
 
-const ScreenDecl kRangeSums{{2, 12, 22, 58}, {1, 8}, 2, 2, 0, {}};
+const ScreenDecl kRangeSums{{2, 9, 22, 64}, {1, 8}, 2, 2, 0, {}};
 
 }  // namespace zmrecs::screens

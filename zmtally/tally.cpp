@@ -10,6 +10,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
 #include "platform/files.h"
@@ -38,6 +39,7 @@ constexpr int kTop = 2, kLeft = 3, kHeight = 22, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
 constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
+constexpr int kBudgetRow = 18;  // a row of its own: the budget, what was eaten and what is left
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
@@ -69,8 +71,20 @@ struct DayScreen {
   int sel = 0;
   int top = 0;
   datafiles::Limits lmt{};
+  double weekly_goal = datafiles::kDefaultWeeklyGoal;  // pounds a week
+  datafiles::Budget budget;
 
   Context& tk() { return t.c.tk; }
+
+  // The limits and the budget they reach; the budget counts only the days before this one.
+  void read_limits() {
+    datafiles::read_limits_file(t.c.username, lmt, &weekly_goal);
+    datafiles::UserData u;
+    datafiles::apply_header_line(t.data.header, u);
+    budget = datafiles::day_budget(datafiles::records_energy(t.data.records),
+                                   datafiles::records_weight_trend(t.data.records), DATESERIAL(t.day), weekly_goal,
+                                   u.goalcal, u.gender);
+  }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
 
   // An impossible weight counts as none; it is shown as it stands, marked, until it is typed over.
@@ -134,6 +148,7 @@ struct DayScreen {
     const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
+    WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, s.food[datafiles::kCalories], s.exercise), 72));
     WPRINT(k, 19, 2, pad("A Add food  S Servings  D Delete  W Weight  E Exercise  + - Day", 72));
     WPRINT(k, 20, 2, pad("L  Limits   X  eXit (or press ESC)", 72));
   }
@@ -351,7 +366,7 @@ void TALLY(foodlib::Companion& c) {
         d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
     }
     d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
-    datafiles::read_limits_file(c.username, d.lmt);
+    d.read_limits();
     // The entries are a scrolling list; line i of the bar is entry i - 1.
     LightBar list = light_bar_on_top_window(tk);
     list.top += kFirstEntry - 1;
@@ -398,7 +413,7 @@ void TALLY(foodlib::Companion& c) {
           case 'D': d.remove_entry(); break;
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
-          case 'L': LIMITSSCREEN(c); datafiles::read_limits_file(c.username, d.lmt); break;
+          case 'L': LIMITSSCREEN(c); d.read_limits(); break;
           case '+': step = 1; break;
           case '-': step = 2; break;
           case 'X': quit = true; break;
@@ -422,10 +437,16 @@ void TALLY(foodlib::Companion& c) {
 void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
   datafiles::Limits lmt{};
-  datafiles::read_limits_file(c.username, lmt);
+  double goal = datafiles::kDefaultWeeklyGoal;
+  datafiles::read_limits_file(c.username, lmt, &goal);
   static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
                                                        "Carbohydrate g", "Fat g",         "Cholesterol mg",
                                                        "Sodium mg",  "Potassium mg",     "Fibre g"};
+  // The weekly goal goes by halves of a pound, or quarters of a kilogram; the file keeps pounds.
+  const bool kg = c.kgflag == 1;
+  const double unit = kg ? datafiles::kPoundsPerKilo : 1.0;
+  const double step = kg ? 0.25 : 0.5;
+  constexpr int kGoalRow = datafiles::kLimits + 2;
   WOPEN(tk, 5, 20, 13, 42, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY LIMITS ]");
   WTITLE(tk, 5, "[ Enter next, Esc keep, 0 = no limit ]");
@@ -435,15 +456,20 @@ void LIMITSSCREEN(foodlib::Companion& c) {
     WPRINT(tk, n + 1, 3, kLabel[n]);
     WPRINT(tk, n + 1, 24, text[static_cast<size_t>(n)]);
   }
+  std::string goal_text = datafiles::value_text(std::round(goal / unit / step) * step);
+  WPRINT(tk, kGoalRow, 3, kg ? "Goal: kg lost a week" : "Goal: lb lost a week");
+  WPRINT(tk, kGoalRow, 24, goal_text);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   const int r0 = tk.win.top().row, c0 = tk.win.top().col;
   for (int n = 1; n <= datafiles::kLimits; ++n) {
     foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
   }
+  foodlib::enter_number(tk, r0 + kGoalRow, c0 + 24, 8, kg ? 1.0 : 2.0, goal_text);
+  goal = std::round(val(goal_text) / step) * step * unit;
   const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
-  if (save) datafiles::write_limits_file(c.username, lmt);
+  if (save) datafiles::write_limits_file(c.username, lmt, goal);
 }
 
 }  // namespace zmtally

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/headless_backend.h"
 #include "platform/signals.h"
@@ -335,9 +336,9 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   TallyRig r;
   r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
-  r.keys().type("2400").key(13).key(13).type("30").key(13).type("y").type("x");
+  r.keys().type("2400").key(13).key(13).type("30").key(13).key(13).type("y").type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30"}));
+  EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30", "1"}));
   zelplot::PlotSeries series;
   zelplot::read_limits("BOB", series);
   EXPECT_EQ(series.lmt[1], "-300");
@@ -354,6 +355,62 @@ TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   EXPECT_TRUE(s.shows("Exercise calories    250"));
   EXPECT_TRUE(s.shows("Protein g            70"));
   EXPECT_TRUE(s.shows("Fat g                40"));
+}
+
+// BOB's 28 days before today, weighed at a steady 182 lb, eating 2,400 on all but every seventh day.
+Lines steady_month() {
+  Lines lines{kHeader};
+  const int32_t today = core::DATESERIAL("03/14/95");
+  for (int32_t d = today - 28; d < today; ++d) {
+    const std::string mdy = core::DATETEXT(d, 0);
+    const bool eats = (today - d) % 7 != 0;
+    lines.push_back(rec(datafiles::file_date(mdy), "182", {eats ? "-200" : "", eats ? "2600" : ""}));
+  }
+  return lines;
+}
+
+TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
+  struct Case {
+    bool month;         // the steady month, else only the typed day before today
+    const char* units;  // cgs.dat when "kg"
+    const char* limits_goal;  // typed at the limits screen's goal, nullptr: not opened
+    const char* line;
+    const char* file_goal;  // item 9 of the limits file afterwards
+  } cases[] = {
+      // Eating 2,400 net at a steady weight: 2,400 less the default pound a week.
+      {true, "lb", nullptr, "Budget 1,900  Eaten 122  Left 2,028", nullptr},
+      {true, "lb", "1.5", "Budget 1,650  Eaten 122  Left 1,778", "1.5"},
+      {true, "lb", "2", "Budget 1,500  Eaten 122  Left 1,628  (the least a day: 1,500)", "2"},
+      {true, "lb", "0", "Budget 2,400  Eaten 122  Left 2,528", "0"},
+      // A kilogram a week is 2.2 lb: 1,100 calories a day.
+      {true, "kg", ".5", "Budget 1,850  Eaten 122  Left 1,978", "1.1"},
+      {false, "lb", nullptr, "Budget 2,100  Eaten 122  Left 2,228  (from your personal data)", nullptr},
+  };
+  for (const Case& c : cases) {
+    TallyRig r;
+    if (c.month) testing_rig::write_lines("BOB.ZMR", steady_month());
+    if (std::string(c.units) == "kg") testing_rig::write_lines("cgs.dat", {"x"});
+    r.add("m", "1");
+    r.keys().type("e").type("250").key(13);
+    if (c.limits_goal) {
+      r.keys().type("l");
+      for (int i = 0; i < 8; ++i) r.keys().key(13);
+      r.keys().key(8).type(c.limits_goal).key(13).type("y");
+    }
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows(c.line)) << c.line;
+    if (c.file_goal) {
+      EXPECT_EQ(read_lines_of("BOB.LMT").back(), c.file_goal) << c.line;
+    }
+  }
+
+  // The limits screen shows the kept goal in the unit in use.
+  TallyRig k;
+  testing_rig::write_lines("cgs.dat", {"x"});
+  testing_rig::write_lines("BOB.LMT", {"0", "0", "0", "0", "0", "0", "0", "0", "1.65"});
+  k.keys().type("l");
+  EXPECT_EQ(k.run(TALLY), "waiting");
+  EXPECT_TRUE(k.shows("Goal: kg lost a week .75"));
 }
 
 // The entries' bar follows the pointer: entry line i is on 0-based screen row 3 + i.

@@ -1,0 +1,59 @@
+#include "zelplot/chart_maintenance.h"
+
+#include <gtest/gtest.h>
+
+#include "core/date_library.h"
+#include "tests/headless_rig.h"
+#include "tests/scratch_dir.h"
+#include "zelplot/plot_test_support.h"
+
+namespace zelplot {
+namespace {
+
+using zelplot_testing::put_lines;
+using zelplot_testing::rec;
+
+// ANNE's days from 01/01/95 at a steady 160 lb, eating 2,300 and burning 100 every day.
+std::vector<std::string> steady_days(int n, const std::string& header) {
+  std::vector<std::string> lines{header};
+  const int32_t first = core::DATESERIAL("01/01/95");
+  for (int i = 0; i < n; ++i)
+    lines.push_back(rec(datafiles::file_date(core::DATETEXT(first + i, 0)), "160", {"-100", "2300"}));
+  return lines;
+}
+
+TEST(ChartMaintenance, EachPlottedDayFromItsOwn28DaysAndTodaysBudget) {
+  struct Case {
+    int days;
+    const char* header;
+    const char* limits;  // nullptr: no limits file
+    int first_slot;      // the first slot with an estimate: the 14th day
+    const char* line;
+  } cases[] = {
+      {40, "Z3.0,M,C,190,95/01/15,F,64, 130, 1800", nullptr, 14, "Maintenance 2,200 calories a day, budget today 1,700"},
+      {40, "Z3.0,M,C,190,95/01/15,M,70, 158, 2370", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n", 14,
+       "Maintenance 2,200 calories a day, budget today 1,500 (the least a day)"},
+      {130, "Z3.0,M,C,190,95/01/15,M,70, 158, 2370", nullptr, 1,
+       "Maintenance 2,200 calories a day, budget today 1,700"},
+      // Today is the last record's day; its budget counts the days before it.
+      {8, "Z3.0,M,C,190,95/01/15,M,70, 158, 2370", nullptr, 0,
+       "Maintenance: needs 14 logged days, 7 so far, and 10 weights; budget 2,370 (personal data)"},
+  };
+  for (const Case& c : cases) {
+    testing_rig::ScratchDir dir;
+    testing_rig::Rig rig;
+    put_lines("ANNE.ZMR", steady_days(c.days, c.header));
+    if (c.limits) zelplot_testing::put("ANNE.LMT", c.limits);
+    PlotSeries s;
+    ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+    const ChartMaintenance m = read_chart_maintenance(s, "ANNE", -1);
+    EXPECT_EQ(m.line, c.line);
+    for (int k = 1; k <= s.nplot; ++k) {
+      ASSERT_EQ(m.slot[static_cast<size_t>(k)].has_value(), c.first_slot > 0 && k >= c.first_slot) << c.days << " " << k;
+      if (m.slot[static_cast<size_t>(k)]) EXPECT_NEAR(*m.slot[static_cast<size_t>(k)], 2200, 1e-9);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelplot
