@@ -296,6 +296,9 @@ class Bench:
                 runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
                 if "bytes" in b:
                     self.counters[b["run_name"]] = b["bytes"]
+                if "peak_growth_kB" in b:
+                    self.counters[b["run_name"] + ":peak"] = max(self.counters.get(b["run_name"] + ":peak", 0),
+                                                                b["peak_growth_kB"])
                 if b.get("label"):
                     self.labels[b["run_name"]] = b["label"]
         return {k: median(v) for k, v in runs.items()}
@@ -357,11 +360,17 @@ class Bench:
         exp = g.get("BM_AsciiExport/1000000/iterations:1")
         self.row("export of 1,000,000 records (in-process, safe write)", exp, "s", awk, 1 / 3,
                  note="floor: awk -F doing the split and date rewrite; at least 3 times faster")
+        health = "BM_AppleHealthExport/1000000"
+        peak = self.counters.get(health + ":peak")
+        self.row("Apple Health export of 1,000,000 records read for its weights (in-process)", g.get(health), "s",
+                 g.get("BM_AppleHealthExportFloor/1000000"),
+                 note="floor: the same records made and scanned for each '<'" +
+                      (f"; peak memory grew {peak:.0f} kB over 163 MB of XML" if peak is not None else ""))
         self.row("text-mode weight chart drawn (in-process)", g.get("BM_TextModeWeightChart"), "s", None,
                  limit=0.005)
         used = {k for k in g if k.startswith(("BM_ReadRecordsOneAtATime/", "BM_ReadAllRecords/",
                                                "BM_PlotSeriesFromHistory/", "BM_DailyListFromHistory/",
-                                               "BM_AsciiExport/"))}
+                                               "BM_AsciiExport/", "BM_AppleHealthExport"))}
         used.add("BM_TextModeWeightChart")
         draws = {k: v for k, v in g.items() if k.startswith("BM_DrawChart/")}
         presents = {k: v for k, v in g.items() if k.startswith("BM_Present")}

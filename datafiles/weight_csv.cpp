@@ -20,19 +20,7 @@ namespace {
 // into memory whole.
 constexpr off_t kLargestFile = 64 * 1024 * 1024;
 
-std::string trim(std::string_view s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
-}
-
-std::string lower_letters(std::string_view s) {
-  std::string out;
-  for (char c : s)
-    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string trim(std::string_view s) { return trim_blanks(s); }
 
 bool is_date_name(const std::string& name) {
   static const char* const kNames[] = {"date", "day", "datetime", "time", "timestamp"};
@@ -72,6 +60,121 @@ bool weight_value(std::string text, char separator, double& out) {
 }
 
 }  // namespace
+
+std::string trim_blanks(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string lower_letters(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void Weighings::add(const CsvWeight& w) {
+  auto [at, fresh] = by_day_.emplace(w.day, w);
+  if (fresh) return;
+  ++merged_;
+  CsvWeight& kept = at->second;
+  // The morning weight: a later line of the file that was weighed earlier in the day takes the place.
+  if (w.minute >= 0 && kept.minute >= 0 && w.minute < kept.minute) kept = w;
+}
+
+void Weighings::skip(int line, std::string reason) {
+  if (skipped_.size() < kSkipsKept) skipped_.push_back({line, std::move(reason)});
+  else ++unlisted_;
+}
+
+void Weighings::finish(WeightCsv& out) {
+  out.weights.clear();
+  out.weights.reserve(by_day_.size());
+  for (const auto& [day, w] : by_day_) out.weights.push_back(w);
+  std::stable_sort(out.weights.begin(), out.weights.end(),
+                   [](const CsvWeight& a, const CsvWeight& b) { return a.line < b.line; });
+  out.skipped = std::move(skipped_);
+  out.skipped_unlisted = unlisted_;
+  out.merged = merged_;
+  by_day_.clear();
+  skipped_.clear();
+}
+
+std::vector<std::string_view> text_lines(std::string_view text) {
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+int csv_minute(std::string_view raw) {
+  const std::string t = trim(raw);
+  const size_t colon = t.find(':');
+  if (colon == std::string::npos || colon == 0) return -1;
+  size_t from = colon;
+  while (from > 0 && std::isdigit(static_cast<unsigned char>(t[from - 1])) && colon - from < 2) --from;
+  int h = 0, m = 0;
+  if (!digits(t, from, colon - from, h) || !digits(t, colon + 1, 2, m)) return -1;
+  // "1:26 PM" as US programs write it; a zone such as +0100 or Z after the time is not read.
+  std::string rest = lower_letters(t.substr(colon + 3));
+  const bool pm = rest.find("pm") != std::string::npos, am = rest.find("am") != std::string::npos;
+  if ((pm || am) && (h < 1 || h > 12)) return -1;
+  if (pm && h != 12) h += 12;
+  if (am && h == 12) h = 0;
+  if (h > 23 || m > 59) return -1;
+  return h * 60 + m;
+}
+
+WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const WeightColumns& c) {
+  WeightCsv out;
+  out.unit = c.unit;
+  Weighings found;
+  const size_t needed = std::max({c.date, c.weight, c.time < 0 ? size_t{0} : static_cast<size_t>(c.time)});
+  for (size_t i = c.first_data; i < lines.size(); ++i) {
+    const int line_no = static_cast<int>(i) + 1;
+    if (trim(lines[i]).empty()) continue;
+    if (c.comment != '\0' && lines[i].front() == c.comment) continue;
+    const std::vector<std::string> f = split_csv_line(lines[i], c.separator);
+    if (f.size() <= needed) {
+      found.skip(line_no, "too few columns");
+      continue;
+    }
+    const int32_t day = csv_date(f[c.date]);
+    if (day < 0) {
+      found.skip(line_no, "unreadable date \"" + trim(f[c.date]).substr(0, 20) + "\"");
+      continue;
+    }
+    double w = 0;
+    if (trim(f[c.weight]).empty()) {
+      if (!c.blank_is_absent) found.skip(line_no, "no weight");
+      continue;
+    }
+    if (!weight_value(f[c.weight], c.separator, w)) {
+      found.skip(line_no, "unreadable weight \"" + trim(f[c.weight]).substr(0, 20) + "\"");
+      continue;
+    }
+    if (w == 0 && c.zero_is_absent) continue;
+    // Checked in the file's own unit: a weight above the pounds limit is no person's in either.
+    if (!usable_weight(w)) {
+      found.skip(line_no, "weight out of range");
+      continue;
+    }
+    const int minute = csv_minute(c.time >= 0 ? std::string_view(f[static_cast<size_t>(c.time)])
+                                              : std::string_view(f[c.date]).substr(std::min<size_t>(f[c.date].size(), 8)));
+    found.add({line_no, day, w, minute, WeightUnit::kUnknown});
+  }
+  found.finish(out);
+  return out;
+}
 
 std::vector<std::string> split_csv_line(std::string_view line, char separator) {
   std::vector<std::string> fields(1);
@@ -141,28 +244,19 @@ int32_t csv_date(std::string_view raw) {
 
 WeightCsv parse_weight_csv(std::string_view text) {
   WeightCsv out;
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string_view> lines;
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
+  const std::vector<std::string_view> lines = text_lines(text);
   size_t first = 0;
   while (first < lines.size() && trim(lines[first]).empty()) ++first;
   if (first == lines.size()) {
     out.error = "The file is empty";
     return out;
   }
-  const char sep = csv_separator(lines[first]);
+  WeightColumns c;
+  c.separator = csv_separator(lines[first]);
+  c.first_data = first;
 
   // A header is a first line that names a date column; otherwise the columns are date,weight.
-  size_t date_col = 0, weight_col = 1;
-  size_t data_from = first;
-  const std::vector<std::string> head = split_csv_line(lines[first], sep);
+  const std::vector<std::string> head = split_csv_line(lines[first], c.separator);
   int found_date = -1, found_weight = -1;
   for (size_t i = 0; i < head.size(); ++i) {
     const std::string name = lower_letters(head[i]);
@@ -174,54 +268,21 @@ WeightCsv parse_weight_csv(std::string_view text) {
       out.error = "The header names no weight column";
       return out;
     }
-    date_col = static_cast<size_t>(found_date);
-    weight_col = static_cast<size_t>(found_weight);
-    const std::string wname = lower_letters(head[weight_col]);
+    c.date = static_cast<size_t>(found_date);
+    c.weight = static_cast<size_t>(found_weight);
+    const std::string wname = lower_letters(head[c.weight]);
     if (wname.find("kg") != std::string::npos || wname.find("kilo") != std::string::npos) {
-      out.unit = WeightUnit::kKilos;
+      c.unit = WeightUnit::kKilos;
     } else if (wname.find("lb") != std::string::npos || wname.find("pound") != std::string::npos) {
-      out.unit = WeightUnit::kPounds;
+      c.unit = WeightUnit::kPounds;
     }
-    data_from = first + 1;
+    c.first_data = first + 1;
   } else if (found_weight >= 0) {
     out.error = "The header names no date column";
     return out;
   }
-
-  std::set<int32_t> days;
-  for (size_t i = data_from; i < lines.size(); ++i) {
-    const int line_no = static_cast<int>(i) + 1;
-    if (trim(lines[i]).empty()) continue;
-    const std::vector<std::string> f = split_csv_line(lines[i], sep);
-    if (f.size() <= std::max(date_col, weight_col)) {
-      out.skipped.push_back({line_no, "too few columns"});
-      continue;
-    }
-    const int32_t day = csv_date(f[date_col]);
-    if (day < 0) {
-      out.skipped.push_back({line_no, "unreadable date \"" + trim(f[date_col]).substr(0, 20) + "\""});
-      continue;
-    }
-    double w = 0;
-    if (trim(f[weight_col]).empty()) {
-      out.skipped.push_back({line_no, "no weight"});
-      continue;
-    }
-    if (!weight_value(f[weight_col], sep, w)) {
-      out.skipped.push_back({line_no, "unreadable weight \"" + trim(f[weight_col]).substr(0, 20) + "\""});
-      continue;
-    }
-    // Checked in the file's own unit: a weight above the pounds limit is no person's in either.
-    if (!usable_weight(w)) {
-      out.skipped.push_back({line_no, "weight out of range"});
-      continue;
-    }
-    if (!days.insert(day).second) {
-      out.skipped.push_back({line_no, "a second weight for that day"});
-      continue;
-    }
-    out.weights.push_back({line_no, day, w});
-  }
+  out = weights_from_columns(lines, c);
+  out.format = "CSV with a date and a weight column";
   if (out.weights.empty() && out.skipped.empty()) out.error = "The file holds no weights";
   return out;
 }

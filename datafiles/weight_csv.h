@@ -1,7 +1,9 @@
 #pragma once
-// Weights kept by other programs, read from a CSV file: comma- or semicolon-separated, quoted fields,
+// Weights kept by other programs, read from any CSV file: comma- or semicolon-separated, quoted fields,
 // a header naming the date and weight columns (or two bare columns date,weight), ISO or US dates.
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,9 @@ enum class WeightUnit { kUnknown, kPounds, kKilos };
 struct CsvWeight {
   int line = 0;      // 1-based line of the file
   int32_t day = 0;   // serial day number
-  double weight = 0; // in the file's unit
+  double weight = 0; // in `unit`
+  int minute = -1;   // the time of day in minutes, -1 when the file gives none
+  WeightUnit unit = WeightUnit::kUnknown;  // unknown: the file's
 };
 
 struct CsvSkip {
@@ -23,10 +27,52 @@ struct CsvSkip {
 
 struct WeightCsv {
   std::string error;        // set when the file as a whole cannot be used
+  std::string format;       // the kind of file found, for the report
   WeightUnit unit = WeightUnit::kUnknown;  // from the header; unknown when the header does not say
-  std::vector<CsvWeight> weights;  // one per day, the first the file gives for it, in file order
+  std::vector<CsvWeight> weights;  // one per day, the earliest of that day, in file order
   std::vector<CsvSkip> skipped;    // lines passed over, in file order
+  int skipped_unlisted = 0;        // further lines passed over, counted but not kept
+  int merged = 0;                  // weighings on a day already weighed, left for its earliest
 };
+
+// Gathers a file's weighings, one per day: the earliest of the day where times are given, else the
+// first; keeps at most kSkipsKept reasons so a huge file's memory stays flat.
+class Weighings {
+ public:
+  static constexpr std::size_t kSkipsKept = 100;
+  void add(const CsvWeight& w);
+  void skip(int line, std::string reason);
+  // Moves what was gathered into out: the weights in file order.
+  void finish(WeightCsv& out);
+
+ private:
+  std::map<int32_t, CsvWeight> by_day_;
+  std::vector<CsvSkip> skipped_;
+  int unlisted_ = 0;
+  int merged_ = 0;
+};
+
+// The lines of a file's text, a byte-order mark and line-end carriage returns removed.
+std::vector<std::string_view> text_lines(std::string_view text);
+
+// Where a CSV file of known layout keeps its weights.
+struct WeightColumns {
+  std::size_t first_data = 1;  // index into the lines of the first line after the header
+  char separator = ',';
+  std::size_t date = 0;
+  std::size_t weight = 1;
+  int time = -1;               // a column of its own for the time of day, or -1
+  WeightUnit unit = WeightUnit::kUnknown;
+  bool blank_is_absent = false;  // a line without a weight is a day not weighed, not a fault
+  bool zero_is_absent = false;   // 0 written for a value not measured
+  char comment = '\0';          // lines that start with it are not data
+};
+WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const WeightColumns& columns);
+
+// A header field as letters and digits in lower case: "Weight (kg)" is "weightkg".
+std::string lower_letters(std::string_view s);
+// Text without the blanks at either end.
+std::string trim_blanks(std::string_view s);
 
 // Reads the text of a CSV file.
 WeightCsv parse_weight_csv(std::string_view text);
@@ -42,5 +88,8 @@ char csv_separator(std::string_view first_line);
 // A date as such files write it (2024-03-01, 2024-03-01T07:30:00, 03/01/2024, 03/01/24) as a serial
 // day, or -1.
 int32_t csv_date(std::string_view text);
+// The time of day a date field (or a time field) carries, as 07:30, 7:30:12 or 1:26 PM, in minutes
+// after midnight; -1 when it holds none. A zone after it is ignored: the day is the one it names.
+int csv_minute(std::string_view text);
 
 }  // namespace datafiles

@@ -37,8 +37,8 @@ TEST(WeightCsv, ReadsTheFormsOtherProgramsWrite) {
        "\"x;y\";\"2024-03-01\";\"80,5\"\n", WeightUnit::kUnknown, {{day("03/01/2024"), 80.5}}, 0},
       {"ISO dates with times", "timestamp,weight\n2024-03-01T07:30:00Z,180\n2024-03-02 06:00,179\n",
        WeightUnit::kUnknown, {{day("03/01/2024"), 180}, {day("03/02/2024"), 179}}, 0},
-      {"a day twice keeps the first", "date,weight\n2024-03-01 07:00,180\n2024-03-01 19:00,182\n",
-       WeightUnit::kUnknown, {{day("03/01/2024"), 180}}, 1},
+      {"a day twice keeps the earliest", "date,weight\n2024-03-01 19:00,182\n2024-03-01 07:00,180\n",
+       WeightUnit::kUnknown, {{day("03/01/2024"), 180}}, 0},
       {"unreadable lines", "date,weight\n2024-02-30,180\nyesterday,180\n2024-03-01,heavy\n2024-03-02,\n"
        "2024-03-03\n2024-03-04,-5\n2024-03-05,9000\n2024-03-06,170\n", WeightUnit::kUnknown,
        {{day("03/06/2024"), 170}}, 7},

@@ -4,6 +4,7 @@ namespace zmrecs::loc {
 
 constexpr int kOutOfMemory = 7001;   // the program ran out of memory
 constexpr int kWriteReport = 7002;   // writing the printed report
-constexpr int kCheckDelete = 7011;   // deleting days: may the data file and the diary be written
+constexpr int kCheckDelete = 7011;
+constexpr int kWriteDiaryCsv = 7021;  // writing the whole diary as CSV   // deleting days: may the data file and the diary be written
 
 }  // namespace zmrecs::loc

@@ -18,6 +18,7 @@
 #include "zmrecs/print_report.h"
 #include "zmrecs/range_sums.h"
 #include "zmrecs/screens.h"
+#include "zmrecs/diary_csv_io.h"
 #include "zmrecs/weight_import.h"
 
 namespace zmrecs {
@@ -31,10 +32,11 @@ namespace {
 const std::vector<MenuLine> kMenu = {
     {'C', "C  Change Calorie Counter Date"},
     {'D', "D  Delete daily data          "},
-    {'I', "I  Import weights from a CSV file"},
+    {'I', "I  Import from other programs "},
     {'O', "O  cOpy daily data            "},
     {'P', "P  Print daily data           "},
     {'S', "S  Sum your daily values      "},
+    {'W', "W  Write the diary as CSV     "},
     {'X', "X  eXit                       "},
 };
 
@@ -137,6 +139,7 @@ void FILEMENU(Recs& r) {
       case 'C': change_date(r); break;
       case 'D': delete_days(r); break;
       case 'I': import_weights(r); break;
+      case 'W': write_diary_csv(r); break;
       case 'O': copy_days(r); break;
       case 'P':
         if (choose_range(r, "Print", from, to)) PRINTREPORT(r, from, to);

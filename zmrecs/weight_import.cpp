@@ -9,13 +9,19 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/nutrition_formats.h"
+#include "datafiles/weight_formats.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
 #include "toolkit/context.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
+#include "zmrecs/diary_csv_io.h"
+#include "zmrecs/food_sums_import.h"
 #include "zmrecs/screens.h"
 
 namespace zmrecs {
@@ -27,6 +33,10 @@ using namespace core;
 namespace {
 
 constexpr std::size_t kSkipsShown = 5;
+// Days shown in the replace question, each with both weights.
+constexpr std::size_t kDifferingShown = 3;
+// No one's weight, though a scale or a typing slip can write it.
+constexpr double kLightestPounds = 20;
 constexpr int kNameWidth = 68;
 
 std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
@@ -72,9 +82,32 @@ WeightUnit chosen_unit(Recs& r) {
 
 }  // namespace
 
+bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
+  int longest = static_cast<int>(question.size());
+  for (const std::string& l : lines) longest = std::max(longest, static_cast<int>(l.size()));
+  const int width = std::clamp(longest + 6, 34, 78);
+  const int height = static_cast<int>(lines.size()) + 5;
+  WOPEN(tk, 12 - height / 2, 41 - width / 2, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 1, 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
+  WCENTER(tk, static_cast<int>(lines.size()) + 3, question);
+  WTITLE(tk, 5, "[ Y or N ]");
+  bool answer = false;
+  for (;;) {
+    std::string k, e;
+    GETKEY(tk, k, e);
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(k.empty() ? ' ' : k[0])));
+    if (c == 'Y') answer = true;
+    if (c == 'Y' || c == 'N' || c == keys::kEsc) break;
+  }
+  WCLOSE(tk);
+  return answer;
+}
+
 ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& csv, WeightUnit unit, bool replace) {
   ImportResult out;
   out.skipped = csv.skipped;
+  out.skipped_unlisted = csv.skipped_unlisted;
+  out.merged = csv.merged;
   std::unordered_map<std::string, std::size_t> at;  // a date's first record
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   std::set<std::string> taken;  // dates this import has given a weight
@@ -85,9 +118,14 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       out.skipped.push_back({w.line, "a date the data file cannot hold"});
       continue;
     }
-    const double pounds = std::round((unit == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
+    const WeightUnit its = w.unit == WeightUnit::kUnknown ? unit : w.unit;
+    const double pounds = std::round((its == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
     if (!usable_weight(pounds)) {
       out.skipped.push_back({w.line, "weight out of range"});
+      continue;
+    }
+    if (pounds < kLightestPounds) {
+      out.skipped.push_back({w.line, "below 20 lb"});
       continue;
     }
     const std::string stored = one_decimal(pounds);
@@ -119,6 +157,8 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     } else {
       ++out.kept;
       out.skipped.push_back({w.line, "the day has a weight already"});
+      out.differing.push_back(mmddyy + "  " + core::one_decimal(val(weight)) + " lb here, " +
+                              core::one_decimal(pounds) + " lb in the file");
     }
   }
   std::stable_sort(out.skipped.begin(), out.skipped.end(),
@@ -129,12 +169,14 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
 
 std::vector<std::string> import_report(const ImportResult& result) {
   std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
-                                    "Days replaced: " + std::to_string(result.replaced),
-                                    "Lines skipped: " + std::to_string(result.skipped.size())};
+                                    "Days replaced: " + std::to_string(result.replaced)};
+  if (result.merged > 0)
+    lines.push_back("Weighings merged: " + std::to_string(result.merged) + " (the earliest of each day kept)");
+  const std::size_t skipped = result.skipped.size() + static_cast<std::size_t>(result.skipped_unlisted);
+  lines.push_back("Lines skipped: " + std::to_string(skipped));
   for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
     lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
-  if (result.skipped.size() > kSkipsShown)
-    lines.push_back("and " + std::to_string(result.skipped.size() - kSkipsShown) + " more");
+  if (skipped > kSkipsShown) lines.push_back("and " + std::to_string(skipped - kSkipsShown) + " more");
   if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
   return lines;
 }
@@ -143,29 +185,43 @@ void import_weights(Recs& r) {
   Context& tk = r.tk;
   const std::string name = typed_file_name(tk);
   if (name.empty()) return;
-  const WeightCsv csv = read_weight_csv(expanded(name));
+  if (std::optional<DiaryCsv> diary = read_diary_csv_file(expanded(name))) return import_diary_csv(r, name, *diary);
+  if (std::optional<NutritionCsv> food = read_nutrition(expanded(name))) return import_food_sums(r, name, *food);
+  const WeightCsv csv = read_weights(expanded(name));
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
 
   WeightUnit unit = csv.unit;
-  if (unit == WeightUnit::kUnknown && !csv.weights.empty()) {
+  const bool unit_needed = std::any_of(csv.weights.begin(), csv.weights.end(),
+                                       [](const CsvWeight& w) { return w.unit == WeightUnit::kUnknown; });
+  if (unit == WeightUnit::kUnknown && unit_needed) {
     unit = chosen_unit(r);
     if (unit == WeightUnit::kUnknown) return;
   }
   std::vector<DailyRecord> merged = r.file.records;
   ImportResult result = merge_weights(merged, csv, unit, false);
   // One answer for the whole file: asked only when a day would lose a weight of its own.
-  if (result.kept > 0 &&
-      yes_no(tk, days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
-                     " a weight. Replace with the file's? (Y/N)")) {
-    merged = r.file.records;
-    result = merge_weights(merged, csv, unit, true);
-  }
-  if (result.added + result.replaced > 0) {
-    r.file.records = std::move(merged);
-    write_daily_file(r.handoff.username, r.file);
+  if (result.kept > 0) {
+    std::vector<std::string> lines = {days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
+                                      " another weight:"};
+    for (std::size_t i = 0; i < result.differing.size() && i < kDifferingShown; ++i)
+      lines.push_back(result.differing[i]);
+    if (result.differing.size() > kDifferingShown)
+      lines.push_back("and " + days(static_cast<int>(result.differing.size() - kDifferingShown)) + " more");
+    if (yes_no_lines(tk, lines, "Replace them with the file's? (Y/N)")) {
+      merged = r.file.records;
+      result = merge_weights(merged, csv, unit, true);
+    }
   }
   std::vector<std::string> lines = import_report(result);
   lines.insert(lines.begin(), "Weights from " + shortened(name, 58));
+  lines.insert(lines.begin() + 1, "Found: " + csv.format);
+  if (result.added + result.replaced == 0) return message(tk, lines);
+  // Nothing is written until the person has seen what would change and said so.
+  if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  r.file.records = std::move(merged);
+  write_daily_file(r.handoff.username, r.file);
+  lines.push_back("Written to your file.");
   message(tk, lines);
 }
 

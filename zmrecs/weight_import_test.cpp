@@ -59,8 +59,8 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
        with(anne, 4, record("95/03/04", "179.5")), {"Days added: 1"}},
       {"ISO dates with times; the file keeps two-digit years", "timestamp,weight lbs\n2024-03-01T07:30:00Z,180\n", "",
        with(anne, 1, record("24/03/01", "180")), {"Days added: 1"}},
-      {"a day twice keeps the first", "date,weight lbs\n1995-03-04 07:00,179\n1995-03-04 19:00,181\n", "",
-       with(anne, 4, record("95/03/04", "179")), {"Lines skipped: 1", "line 3: a second weight for that day"}},
+      {"a day twice keeps its earliest weighing", "date,weight lbs\n1995-03-04 19:00,181\n1995-03-04 07:00,179\n", "",
+       with(anne, 4, record("95/03/04", "179")), {"Weighings merged: 1 (the earliest of each day kept)", "Lines skipped: 0"}},
       {"a day with a weight keeps it on N", "date,weight lbs\n1995-03-01,183\n1995-03-03,180.5\n1995-03-04,179\n", "n",
        with(anne, 4, record("95/03/04", "179")),
        {"Days added: 1", "Days replaced: 0", "Lines skipped: 2", "line 2: the day has a weight already",
@@ -76,6 +76,8 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
         "line 5: no weight", "line 6: too few columns", "and 1 more"}},
       {"kilograms too heavy once in pounds", "date,weight kg\n1995-03-04,700\n", "", anne,
        {"line 2: weight out of range", "Your file is unchanged."}},
+      {"below 20 lb", "date,weight kg\n1995-03-04,9\n1995-03-05,9.5\n", "", with(anne, 4, record("95/03/05", "20.9")),
+       {"Days added: 1", "line 2: below 20 lb"}},
       {"a day the file's years do not have", "date,weight lbs\n2000-02-29,170\n", "", anne,
        {"line 2: a date the data file cannot hold"}},
   };
@@ -85,14 +87,79 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
     testing_rig::write_lines("ANNE.ZMR", anne);
     std::filesystem::create_directory("elsewhere");
     put("elsewhere/weights.csv", c.csv);
-    t.keys().type("i").type("elsewhere/weights.csv").key(keys::kEnter).type(c.answers);
+    // Y at the end confirms the write, once the report has been seen; with nothing to write none is asked.
+    t.keys().type("i").type("elsewhere/weights.csv").key(keys::kEnter).type(c.answers + (c.file != anne ? "y" : ""));
     EXPECT_EQ(t.run(), "waiting") << c.name;
     EXPECT_TRUE(t.shows("Weights from elsewhere/weights.csv")) << c.name;
+    EXPECT_TRUE(t.shows("Found: CSV with a date and a weight column")) << c.name;
     for (const auto& line : c.shown) EXPECT_TRUE(t.shows(line)) << c.name << ": " << line;
     EXPECT_EQ(read_lines_of("ANNE.ZMR"), c.file) << c.name;
     // Written through the safe writer, the version before kept whole; an unchanged file is not written.
     if (c.file != anne) EXPECT_EQ(read_lines_of("temp.dat"), anne) << c.name;
     else EXPECT_FALSE(testing_rig::exists("temp.dat")) << c.name;
+  }
+}
+
+TEST(WeightImport, OtherProgramsExportsAskTheUnitOnlyWhenTheyDoNotSayIt) {
+  const struct {
+    const char* file;
+    const char* bytes;
+    const char* answers;  // the unit where asked, then Y to write
+    const char* found;
+    std::string day;
+  } cases[] = {
+      {"weight-1995-03-01.json", "[{\"logId\":1,\"weight\":80,\"date\":\"03/04/95\",\"time\":\"07:00:00\"}]", "ky",
+       "Found: Fitbit weight JSON", record("95/03/04", "176")},
+      {"export.xml",
+       "<HealthData><Record type=\"HKQuantityTypeIdentifierBodyMass\" unit=\"lb\" value=\"179.5\" "
+       "startDate=\"1995-03-04 23:30:00 -0800\"/></HealthData>",
+       "y", "Found: Apple Health export", record("95/03/04", "179.5")},
+  };
+  for (const auto& c : cases) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put(c.file, c.bytes);
+    t.keys().type("i").type(c.file).key(keys::kEnter).type(c.answers);
+    EXPECT_EQ(t.run(), "waiting") << c.file;
+    EXPECT_TRUE(t.shows(c.found)) << c.file;
+    EXPECT_TRUE(t.shows("Written to your file.")) << c.file;
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), with(anne_days(), 4, c.day)) << c.file;
+  }
+}
+
+TEST(WeightImport, TheReplaceQuestionShowsTheFirstDaysWithBothWeights) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", {"Z3.0,F,C,190,95/01/15,F,64, 150, 1800", record("95/03/01", "182"),
+                                        record("95/03/02", "181"), record("95/03/03", "180"), record("95/03/04", "179")});
+  put("w.csv", "date,weight lbs\n1995-03-01,190\n1995-03-02,191\n1995-03-03,192\n1995-03-04,193\n");
+  t.keys().type("i").type("w.csv").key(keys::kEnter);
+  EXPECT_EQ(t.run(), "waiting");
+  for (const char* line : {"4 days already have another weight:", "03/01/95  182.0 lb here, 190.0 lb in the file",
+                           "03/03/95  180.0 lb here, 192.0 lb in the file", "and 1 day more",
+                           "Replace them with the file's? (Y/N)"})
+    EXPECT_TRUE(t.shows(line)) << line;
+  EXPECT_FALSE(t.shows("03/04/95  179.0"));
+}
+
+TEST(WeightImport, NothingIsWrittenUntilTheReportIsConfirmed) {
+  // No answer yet, then N, then Esc: the report's numbers are shown and the file stays as it was.
+  for (const std::string answer : {"", "n", "\x1b"}) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put("w.csv", "Date,Weight (kg)\n1995-03-04,81.2\n");
+    t.keys().type("i").type("w.csv").key(keys::kEnter).type(answer);
+    EXPECT_EQ(t.run(), "waiting");
+    if (answer.empty()) {
+      EXPECT_TRUE(t.shows("Days added: 1"));
+      EXPECT_TRUE(t.shows("Write these to your file? (Y/N)"));
+    } else {
+      EXPECT_TRUE(t.shows("Nothing was imported.")) << answer;
+    }
+    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days()) << answer;
+    EXPECT_FALSE(testing_rig::exists("temp.dat")) << answer;
   }
 }
 
@@ -102,7 +169,7 @@ TEST(WeightImport, FilesThatCannotBeReadLeaveTheDaysAsTheyAre) {
     std::string shown;
   } cases[] = {{"empty.csv", "The file is empty: empty.csv"},
                {"missing.csv", "File not found: missing.csv"},
-               {"adir", "That is a directory, not a file: adir"}};
+               {"adir", "The folder holds no weight-*.json files: adir"}};
   for (const auto& c : cases) {
     RecsRig t;
     t.handoff(6);
@@ -126,7 +193,7 @@ TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
     put("w.csv", "03/04/95,80\n");
     t.keys().type("i").type(before_esc).key(keys::kEsc);
     EXPECT_EQ(t.run(), "waiting");
-    EXPECT_TRUE(t.shows("I  Import weights from a CSV file"));
+    EXPECT_TRUE(t.shows("I  Import from other programs"));
     EXPECT_FALSE(t.shows("Weights from"));
     EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
   }

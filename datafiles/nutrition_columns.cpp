@@ -1,0 +1,151 @@
+// The shared half of the nutrition readers: which header names the sums, their units, and a day's
+// lines added together.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "datafiles/nutrition_formats.h"
+
+namespace datafiles {
+
+namespace {
+
+// A header as its name and its unit: "Vitamin B12 (µg)" is "vitaminb12" and "µg".
+void name_and_unit(const std::string& header, std::string& name, std::string& unit) {
+  const size_t open = header.rfind('(');
+  const size_t close = header.rfind(')');
+  if (open != std::string::npos && close != std::string::npos && close > open) {
+    name = lower_letters(header.substr(0, open));
+    unit = trim_blanks(header.substr(open + 1, close - open - 1));
+  } else {
+    name = lower_letters(header);
+    unit.clear();
+  }
+}
+
+// Grams per unit; 0 for a unit that is not one of mass.
+double grams(const std::string& unit) {
+  if (unit == "g") return 1;
+  if (unit == "mg") return 1e-3;
+  if (unit == "\xC2\xB5g" || unit == "\xCE\xBCg" || unit == "mcg" || unit == "ug") return 1e-6;
+  return 0;
+}
+
+// "1,000.0" as written with a thousands separator, or a plain number; blank is 0.
+bool amount(const std::string& field, double& out) {
+  std::string t = trim_blanks(field);
+  t.erase(std::remove(t.begin(), t.end(), ','), t.end());
+  if (t.empty()) {
+    out = 0;
+    return true;
+  }
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+  return ec == std::errc() && p == t.data() + t.size() && out >= 0;
+}
+
+}  // namespace
+
+NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
+  struct Known {
+    const char* names[3];
+    double per_gram;  // the sum's unit, per gram: 0 for calories
+    const char* unit_when_none;
+  };
+  static const Known kKnown[kNutritionSums] = {
+      {{"energy", "calories", "calorie"}, 0, "kcal"},
+      {{"protein", "protein", "protein"}, 1, "g"},
+      {{"carbs", "carbohydrates", "carbohydrate"}, 1, "g"},
+      {{"fat", "totalfat", "fat"}, 1, "g"},
+      {{"cholesterol", "cholesterol", "cholesterol"}, 1e3, "mg"},
+      {{"sodium", "sodium", "sodium"}, 1e3, "mg"},
+      {{"potassium", "potassium", "potassium"}, 1e3, "mg"},
+      {{"fiber", "fibre", "dietaryfiber"}, 1, "g"},
+  };
+  NutritionColumns out;
+  out.column.fill(-1);
+  out.factor.fill(1);
+  for (size_t i = 0; i < head.size(); ++i) {
+    std::string name, unit;
+    name_and_unit(head[i], name, unit);
+    for (int k = 0; k < kNutritionSums; ++k) {
+      const Known& known = kKnown[k];
+      if (out.column[k] >= 0 || std::none_of(std::begin(known.names), std::end(known.names),
+                                             [&](const char* n) { return name == n; }))
+        continue;
+      if (unit.empty()) unit = known.unit_when_none;
+      if (known.per_gram == 0) {
+        if (unit != "kcal") continue;  // kilojoules are not calories
+      } else if (grams(unit) == 0) {
+        continue;
+      } else {
+        out.factor[k] = grams(unit) * known.per_gram;
+      }
+      out.column[k] = static_cast<int>(i);
+    }
+  }
+  return out;
+}
+
+NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c) {
+  NutritionCsv out;
+  std::map<int32_t, size_t> at;  // a day's place in out.days
+  for (size_t i = first; i < lines.size(); ++i) {
+    const int line_no = static_cast<int>(i) + 1;
+    if (trim_blanks(lines[i]).empty()) continue;
+    const std::vector<std::string> f = split_csv_line(lines[i], ',');
+    const int32_t day = csv_date(f[0]);
+    if (day < 0) {
+      out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[0]).substr(0, 20) + "\""});
+      continue;
+    }
+    std::array<double, kNutritionSums> v{};
+    bool readable = true;
+    for (int k = 0; k < kNutritionSums && readable; ++k) {
+      if (c.column[k] < 0 || static_cast<size_t>(c.column[k]) >= f.size()) continue;
+      readable = amount(f[static_cast<size_t>(c.column[k])], v[k]);
+      v[k] *= c.factor[k];
+    }
+    if (!readable) {
+      out.skipped.push_back({line_no, "an unreadable number"});
+      continue;
+    }
+    auto [place, fresh] = at.emplace(day, out.days.size());
+    if (fresh) out.days.push_back({line_no, day, {}});
+    else ++out.lines_summed;
+    for (int k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[k] += v[k];
+  }
+  return out;
+}
+
+std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
+  const std::vector<std::string_view> lines = text_lines(text);
+  for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
+    if (std::optional<NutritionCsv> found = reader(lines)) {
+      if (found->days.empty() && found->skipped.empty()) found->error = "The file holds no days";
+      return found;
+    }
+  return std::nullopt;
+}
+
+std::optional<NutritionCsv> read_nutrition(const std::string& path) {
+  struct stat st {};
+  // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  // Both diaries' files start with their Date column; anything else is not read whole for nothing.
+  char first[8] = {};
+  in.read(first, sizeof first);
+  const std::string start(first, static_cast<size_t>(in.gcount()));
+  if (start.find("Date,") == std::string::npos) return std::nullopt;
+  in.clear();
+  in.seekg(0);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_nutrition(text.str());
+}
+
+}  // namespace datafiles

@@ -1,0 +1,32 @@
+#pragma once
+// The exports of other weight programs, each told from its content, never its name: one reader each,
+// and one entry that finds which reader a file needs.
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/weight_csv.h"
+
+namespace datafiles {
+
+// The CSV layouts: each gives no value when the lines are not of its kind.
+std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>& lines);
+std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines);
+std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>& lines);
+std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lines);
+
+// Fitbit's weight export: a JSON array of weighings in a unit it does not name. `source` names the
+// file in skip reasons when a folder of them is read.
+WeightCsv parse_fitbit_json(std::string_view text, const std::string& source = "");
+// Apple Health's export.xml, read a piece at a time so any size of export needs the same memory;
+// its document type declaration is passed over, never fetched or expanded.
+WeightCsv read_apple_health(std::istream& in);
+
+// A file's text, of whichever kind it is.
+WeightCsv parse_weights(std::string_view text);
+// A file or a folder at any path (the person chose it); a folder is read as Fitbit's weight-*.json files.
+WeightCsv read_weights(const std::string& path);
+
+}  // namespace datafiles

@@ -1,0 +1,134 @@
+#include "zmrecs/diary_csv_io.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "datafiles/daily_records.h"
+#include "platform/files.h"
+#include "core/number_text.h"
+#include "core/text_services.h"
+#include "toolkit/context.h"
+#include "toolkit/screen_text.h"
+#include "toolkit/window_stack.h"
+#include "zmrecs/dialogs.h"
+#include "zmrecs/error_locations.h"
+#include "zmrecs/screens.h"
+#include "zmrecs/weight_import.h"
+
+namespace zmrecs {
+
+using namespace datafiles;
+
+namespace {
+
+constexpr std::size_t kSkipsShown = 5;
+constexpr int kNameWidth = 68;
+
+std::string trimmed(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, const DiaryCsv& csv) {
+  DiaryRestore out;
+  out.skipped = csv.skipped;
+  std::set<std::string> dates;
+  for (const DiaryEntry& e : csv.diary.foods) dates.insert(e.date);
+  for (const Diary::Exercise& x : csv.diary.exercise) dates.insert(x.date);
+  for (const DailyRecord& d : csv.days) dates.insert(d.field[kDate]);
+  for (const std::string& date : dates) {
+    const int at = find_day(records, date);
+    DailyRecord day;
+    if (at >= 0) day = records[static_cast<std::size_t>(at)];
+    day.field[kDate] = date;
+    const int in_file = find_day(csv.days, date);
+    const DailyRecord* given = in_file >= 0 ? &csv.days[static_cast<std::size_t>(in_file)] : nullptr;
+    bool changed = false;
+    if (given != nullptr && !given->field[kWeight].empty()) {
+      if (day.field[kWeight].empty()) {
+        day.field[kWeight] = given->field[kWeight];
+        ++out.weights;
+        changed = true;
+      } else if (core::val(day.field[kWeight]) != core::val(given->field[kWeight])) {
+        ++out.kept;
+      }
+    }
+    const bool has_food = !day_entries(csv.diary, date).empty() || day_exercise(csv.diary, date) > 0 ||
+                          (given != nullptr && has_sums(*given));
+    if (has_food) {
+      // A day the person has entries or sums for keeps them whole: two diaries are not mixed.
+      if (day_has_entries(diary, date) || has_sums(day)) {
+        ++out.kept;
+      } else {
+        const double burned = day_exercise(csv.diary, date);
+        if (!day_entries(csv.diary, date).empty()) {
+          for (std::size_t i : day_entries(csv.diary, date)) diary.foods.push_back(csv.diary.foods[i]);
+          if (burned > 0) set_exercise(diary, date, burned);
+          put_sums(day, day_sums(diary, date));
+        } else {
+          // A day without food entries comes back as its typed sums, as the day screen keeps them.
+          if (given != nullptr)
+            for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = given->field[f];
+          day.field[kSumExCals] = burned > 0 ? core::CLEANSTR(core::decimal_text(-burned, 1), 2) : "";
+        }
+        ++out.days;
+        changed = true;
+      }
+    }
+    if (changed) put_day(records, day);
+  }
+  return out;
+}
+
+void write_diary_csv(Recs& r) {
+  toolkit::Context& tk = r.tk;
+  open_screen(tk, screens::kDiaryCsvName);
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
+  std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
+  WCLOSE(tk);
+  if (name.empty()) return;
+  const char* home = std::getenv("HOME");
+  if (name.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') name = std::string(home) + name.substr(1);
+  Diary diary;
+  read_diary(r.handoff.username, diary);
+  const std::vector<std::string> lines = diary_csv_lines(diary, r.file.records);
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  if (!platform::write_derived_file(name, bytes, loc::kWriteDiaryCsv))
+    return message(tk, {"That file cannot be written.", "The diary was not written."});
+  message(tk, {"The diary is written: " + std::to_string(lines.size() - 1) + " lines."});
+}
+
+void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
+  toolkit::Context& tk = r.tk;
+  Diary diary;
+  read_diary(r.handoff.username, diary);
+  std::vector<DailyRecord> records = r.file.records;
+  const DiaryRestore result = restore_diary(diary, records, csv);
+  const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
+  std::vector<std::string> lines = {"Diary from " + shown, "Found: this program's diary CSV",
+                                    "Days with entries restored: " + std::to_string(result.days),
+                                    "Weights restored: " + std::to_string(result.weights),
+                                    "Days that kept their own: " + std::to_string(result.kept),
+                                    "Lines skipped: " + std::to_string(result.skipped.size())};
+  for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
+    lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
+  if (result.days + result.weights == 0) {
+    lines.push_back("Your file is unchanged.");
+    return message(tk, lines);
+  }
+  if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  // The diary first: a data file whose sums no entry explains is what a failed second write would leave.
+  write_diary(r.handoff.username, diary);
+  r.file.records = std::move(records);
+  write_daily_file(r.handoff.username, r.file);
+  lines.push_back("Written to your file.");
+  message(tk, lines);
+}
+
+}  // namespace zmrecs

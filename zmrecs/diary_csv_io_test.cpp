@@ -1,0 +1,123 @@
+#include "zmrecs/diary_csv_io.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "toolkit/key_codes.h"
+#include "zmrecs/recs_test_rig.h"
+
+namespace zmrecs {
+namespace {
+
+using namespace datafiles;
+using testing_rig::read_lines_of;
+using zmrecs_testing::record;
+using zmrecs_testing::RecsRig;
+using Lines = std::vector<std::string>;
+
+const char* const kHeader = "Z3.0,F,C,190,95/01/15,F,64, 150, 1800";
+
+// A counted day (two foods, exercise), a day of sums typed on the day screen, a day with a weight
+// alone, a food whose name held a comma and a quote, and a quick add with a comma in its note.
+Lines anne_file() {
+  return {kHeader,
+          record("95/03/01", "182", {"-300", "850", "18", "90", "25", "30", "900", "1100", "10"}),
+          record("95/03/02", "181.5", {"-150", "2100", "80", "250", "70", "200", "2300", "3000", "25"}),
+          record("95/03/03", "180.5")};
+}
+Lines anne_diary() {
+  return {"X,95/03/01,300", "F,95/03/01,2,Apple; \"Gala\",1 medium,95,.5,25,.3,0,2,195,4.4",
+          "F,95/03/01,1,Bread,1 slice,510,19.5,40,24.4,30,896,710,1.2",
+          "Q,95/03/01,150,-2.5,0,0,0,0,0,0,Quick add, a snack"};
+}
+
+TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
+  Diary diary;
+  for (const std::string& l : anne_diary()) ASSERT_TRUE(take_diary_line(l, diary)) << l;
+  const DailyFile file = daily_file_from_lines(anne_file());
+
+  const std::vector<std::string> lines = diary_csv_lines(diary, file.records);
+  EXPECT_EQ(lines[0], kDiaryCsvHeader);
+  std::vector<std::string_view> views(lines.begin(), lines.end());
+  const std::optional<DiaryCsv> csv = read_diary_csv(views);
+  ASSERT_TRUE(csv.has_value());
+  EXPECT_TRUE(csv->skipped.empty());
+
+  Diary restored;
+  std::vector<DailyRecord> records;
+  const DiaryRestore result = restore_diary(restored, records, *csv);
+  EXPECT_EQ(result.weights, 3);
+  EXPECT_EQ(result.days, 2);
+  ASSERT_EQ(restored.foods.size(), diary.foods.size());
+  for (size_t i = 0; i < diary.foods.size(); ++i) EXPECT_EQ(entry_line(restored.foods[i]), entry_line(diary.foods[i]));
+  EXPECT_EQ(day_exercise(restored, "95/03/01"), 300);
+  EXPECT_EQ(daily_file_lines({kHeader, records}), anne_file());
+}
+
+TEST(DiaryCsv, DaysThatHaveTheirOwnKeepThem) {
+  Diary diary;
+  for (const std::string& l : anne_diary()) take_diary_line(l, diary);
+  const DailyFile file = daily_file_from_lines(anne_file());
+  const std::vector<std::string> lines = diary_csv_lines(diary, file.records);
+  const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(lines.begin(), lines.end()));
+  ASSERT_TRUE(csv.has_value());
+  // Into the same user: nothing is doubled.
+  Diary again = diary;
+  std::vector<DailyRecord> records = file.records;
+  const DiaryRestore result = restore_diary(again, records, *csv);
+  EXPECT_EQ(result.days + result.weights, 0);
+  EXPECT_EQ(again.foods.size(), diary.foods.size());
+  EXPECT_EQ(daily_file_lines({kHeader, records}), anne_file());
+}
+
+TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
+  const std::vector<std::string> text = {
+      kDiaryCsvHeader,
+      "food,1995-03-01,,Apple,1 medium,x,95,,,,,,,",
+      "food,1995-02-30,,Apple,1 medium,1,95,,,,,,,",
+      "weight,1995-03-01,,,lb,9000,,,,,,,,",
+      "snack,1995-03-01,,,,,,,,,,,,",
+      "food,1995-03-01,,Apple",
+      "food,1995-03-01,,,1 medium,1,95,,,,,,,",
+      "food,1995-03-01,,Apple,1 medium,1,9999999,,,,,,,",
+  };
+  const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
+  ASSERT_TRUE(csv.has_value());
+  std::vector<std::string> got;
+  for (const CsvSkip& s : csv->skipped) got.push_back("line " + std::to_string(s.line) + ": " + s.reason);
+  EXPECT_EQ(got, (Lines{"line 2: an unreadable number", "line 3: unreadable date \"1995-02-30\"",
+                        "line 4: weight out of range", "line 5: unknown kind \"snack\"",
+                        "line 6: not the diary's fourteen columns", "line 7: a food entry without a name or amount",
+                        "line 8: a value out of range"}));
+  EXPECT_TRUE(csv->diary.foods.empty());
+  EXPECT_FALSE(read_diary_csv({"Date,Weight"}).has_value());
+}
+
+TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_file());
+  testing_rig::write_lines("ANNE.CAL", anne_diary());
+  t.keys().type("w").type("out.csv").key(toolkit::keys::kEnter);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("The diary is written: 9 lines."));
+  const Lines written = read_lines_of("out.csv");
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written[0], kDiaryCsvHeader);
+  const Lines anne_cal = read_lines_of("ANNE.CAL");
+
+  // Into a user with nothing, in a folder of its own: everything comes back once the report is confirmed.
+  RecsRig bob;
+  bob.handoff(6, "BOB");
+  testing_rig::write_lines("BOB.ZMR", {kHeader});
+  testing_rig::write_lines("out.csv", written);
+  bob.keys().type("i").type("out.csv").key(toolkit::keys::kEnter).type("y");
+  EXPECT_EQ(bob.run(), "waiting");
+  EXPECT_TRUE(bob.shows("Found: this program's diary CSV"));
+  EXPECT_EQ(read_lines_of("BOB.ZMR"), anne_file());
+  EXPECT_EQ(read_lines_of("BOB.CAL"), anne_cal);
+}
+
+}  // namespace
+}  // namespace zmrecs

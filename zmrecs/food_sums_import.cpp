@@ -1,0 +1,149 @@
+#include "zmrecs/food_sums_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "datafiles/daily_records.h"
+#include "core/date_library.h"
+#include "core/number_text.h"
+#include "zmrecs/day_values.h"
+#include "zmrecs/dialogs.h"
+#include "zmrecs/weight_import.h"
+
+namespace zmrecs {
+
+using namespace datafiles;
+
+namespace {
+
+constexpr std::size_t kSkipsShown = 5;
+constexpr std::size_t kDifferingShown = 3;
+
+std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
+
+// Entries that are foods or quick adds, not the day's typed sums themselves.
+bool has_other_entries(const Diary& d, const std::string& date) {
+  for (std::size_t i : day_entries(d, date))
+    if (!(d.foods[i].quick && d.foods[i].food.name == kTypedNote)) return true;
+  return false;
+}
+
+bool no_food_sums(const DailyRecord& r) {
+  for (int f = kSumCals; f <= kSumFib; ++f)
+    if (r.field[f].find_first_not_of(' ') != std::string::npos) return false;
+  return true;
+}
+
+}  // namespace
+
+FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary& diary, const NutritionCsv& csv,
+                                 bool replace) {
+  FoodImportResult out;
+  out.skipped = csv.skipped;
+  out.summed = csv.lines_summed;
+  std::unordered_map<std::string, std::size_t> at;
+  for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
+  for (const DayNutrition& d : csv.days) {
+    const std::string mmddyy = core::DATETEXT(d.day, 0);
+    if (readable_date(mmddyy) != mmddyy) {
+      out.skipped.push_back({d.line, "a date the data file cannot hold"});
+      continue;
+    }
+    const std::string date = file_date(mmddyy);
+    if (has_other_entries(diary, date)) {
+      out.skipped.push_back({d.line, "the day has entries in the daily log"});
+      continue;
+    }
+    if (std::any_of(d.sum.begin(), d.sum.end(), [](double v) { return !(v >= 0 && v <= kMostDailySum); })) {
+      out.skipped.push_back({d.line, "a sum out of range"});
+      continue;
+    }
+    DailyRecord sums;
+    for (int k = 0; k < kNutritionSums; ++k) sums.field[kSumCals + k] = one_decimal(d.sum[static_cast<std::size_t>(k)]);
+    const auto found = at.find(date);
+    if (found == at.end()) {
+      sums.field[kDate] = date;
+      at.emplace(date, records.size());
+      records.push_back(sums);
+      ++out.added;
+      continue;
+    }
+    DailyRecord& day = records[found->second];
+    bool same = true;
+    for (int f = kSumCals; f <= kSumFib; ++f) same = same && core::val(day.field[f]) == core::val(sums.field[f]);
+    if (no_food_sums(day)) {
+      ++out.added;
+    } else if (same) {
+      out.skipped.push_back({d.line, "the day has those sums already"});
+      continue;
+    } else if (replace) {
+      ++out.replaced;
+    } else {
+      ++out.kept;
+      out.skipped.push_back({d.line, "the day has other sums already"});
+      out.differing.push_back(mmddyy + "  " + (day.field[kSumCals].empty() ? "0" : day.field[kSumCals]) +
+                              " calories here, " + sums.field[kSumCals] + " in the file");
+      continue;
+    }
+    for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = sums.field[f];
+  }
+  std::stable_sort(out.skipped.begin(), out.skipped.end(),
+                   [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });
+  sort_by_date(records);
+  return out;
+}
+
+std::vector<std::string> food_import_report(const FoodImportResult& result) {
+  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
+                                    "Days replaced: " + std::to_string(result.replaced)};
+  if (result.summed > 0) lines.push_back("Lines summed into their day: " + std::to_string(result.summed));
+  lines.push_back("Lines skipped: " + std::to_string(result.skipped.size()));
+  for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
+    lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
+  if (result.skipped.size() > kSkipsShown)
+    lines.push_back("and " + std::to_string(result.skipped.size() - kSkipsShown) + " more");
+  if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
+  return lines;
+}
+
+void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv) {
+  toolkit::Context& tk = r.tk;
+  const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
+  if (!csv.error.empty()) return message(tk, {csv.error + ": " + shown, "No food sums were imported."});
+  Diary diary;
+  read_diary(r.handoff.username, diary);
+  std::vector<DailyRecord> merged = r.file.records;
+  FoodImportResult result = merge_food_sums(merged, diary, csv, false);
+  if (result.kept > 0) {
+    std::vector<std::string> lines = {days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
+                                      " other food sums:"};
+    for (std::size_t i = 0; i < result.differing.size() && i < kDifferingShown; ++i)
+      lines.push_back(result.differing[i]);
+    if (result.differing.size() > kDifferingShown)
+      lines.push_back("and " + days(static_cast<int>(result.differing.size() - kDifferingShown)) + " more");
+    if (yes_no_lines(tk, lines, "Replace them with the file's? (Y/N)")) {
+      merged = r.file.records;
+      result = merge_food_sums(merged, diary, csv, true);
+    }
+  }
+  std::vector<std::string> lines = food_import_report(result);
+  lines.insert(lines.begin(), {"Food sums from " + shown, "Found: " + csv.format});
+  if (result.added + result.replaced == 0) return message(tk, lines);
+  if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  // Each day's sums become its "typed in the daily log" entry, so a food added later keeps them.
+  bool diary_changed = false;
+  for (const DailyRecord& after : merged) {
+    const int at = find_day(r.file.records, after.field[kDate]);
+    const DailyRecord before = at >= 0 ? r.file.records[static_cast<std::size_t>(at)] : DailyRecord{};
+    if (before.field != after.field && keep_typed_sums(diary, before, after)) diary_changed = true;
+  }
+  if (diary_changed) write_diary(r.handoff.username, diary);
+  r.file.records = std::move(merged);
+  write_daily_file(r.handoff.username, r.file);
+  lines.push_back("Written to your file.");
+  message(tk, lines);
+}
+
+}  // namespace zmrecs
