@@ -23,6 +23,20 @@ import termios
 import time
 
 ROWS, COLS = 25, 80
+MENU = "Graph your progress"
+# Each main-menu choice: its key, a text of its first screen, the key that leaves it (X: a lone Esc
+# counts only after ESCDELAY), the floor of its hand-over and the target ratio to that floor.
+CHOICES = [
+    (b"r", "DAILY DATA OF BOB", b"x", "hand-over floor", 1.5),
+    (b"c", "zmTally CALORIE COUNTER", b"x", "hand-over floor", 1.5),
+    (b"f", "FILE MANAGEMENT", b"x", "hand-over floor", 1.5),
+    (b"g", "SELECT GRAPHICS PLOT", b"x", "hand-over floor", 1.3),
+    (b"t", "zmFoods FOOD TABLE EDITOR", b"x", "curses", 1.5),
+    (b"u", "UTILITIES", b"x", "curses", 1.5),
+]
+# The accepted date stays on the screen this long before the file check, as the system shows it.
+DATE_SHOWN = 0.25
+PROGRAM = {b"r": "zmrecs", b"c": "zmtally", b"f": "zmrecs", b"g": "zelplot", b"t": "zmfoods", b"u": "zelplot"}
 HANDOFF = b"BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n"
 # The keypad is in application mode (the programs send smkx), so Down comes as an xterm sends it then.
 DOWN = b"\x1bOB"
@@ -150,11 +164,13 @@ class Bench:
         # The programs run from a directory of their own, so only these siblings can be started.
         self.bin = os.path.join(self.tmp, "bin")
         os.mkdir(self.bin)
-        self.programs = ["zelmaro", "zelplot"]
-        if os.path.exists(os.path.join(self.build, "zmrecs")):
-            self.programs.append("zmrecs")
+        self.programs = ["zelmaro", "zelplot", "zmrecs", "zmtally", "zmfoods"]
         for p in self.programs:
             shutil.copy2(os.path.join(self.build, p), self.bin)
+        # For the terminal bytes: zelmaro without the calorie counter, so C opens the file-not-found window.
+        self.bin_alone = os.path.join(self.tmp, "bin_alone")
+        os.mkdir(self.bin_alone)
+        shutil.copy2(os.path.join(self.build, "zelmaro"), self.bin_alone)
         self.rows = []
 
     def tool(self, name):
@@ -193,27 +209,112 @@ class Bench:
 
     # ---- whole-process figures
 
-    def first_screen_and_handover(self, records, target, marker):
-        """Each run of zelmaro follows a run of the curses floor program, so both meet the same load."""
-        d = self.data_dir(records)
-        floor, first, hand, rss_main, rss_next = [], [], [], [], []
-        for _ in range(self.runs):
-            floor.append(self.ncurses_floor_once()[0])
-            self.data_dir(records)
-            t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
-            _, last, text = t.collect("Graph your progress")
+    def spawn_time(self, argv, cwd):
+        """Spawn to exit of a program with no terminal (the safe-copy floor)."""
+        t = time.perf_counter()
+        subprocess.run(argv, cwd=cwd, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        return time.perf_counter() - t
+
+    def screen_time(self, argv, cwd, marker):
+        t = Terminal(argv, cwd, env_for(False))
+        _, last, text = t.collect(marker)
+        got = last - t.t0 if text is not None else None
+        t.end()
+        return got
+
+    def memory_floor_kb(self, data_file):
+        p = subprocess.Popen([self.tool("zel_memory_floor"), data_file], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE)
+        p.stdout.readline()
+        with open(f"/proc/{p.pid}/status") as f:
+            kb = next(int(line.split()[1]) for line in f if line.startswith("VmHWM:"))
+        p.communicate(b"x")
+        return kb
+
+    def choice_round_trip(self, d, key, marker, leave, figures):
+        """zelmaro's first screen, the hand-over to the choice's screen, and the way back to the menu."""
+        t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
+        try:
+            _, last, text = t.collect(MENU)
             if text is None:
-                t.end()
-                continue
-            first.append(last - t.t0)
-            rss_main.append(t.peak_rss_kb())
-            sent = t.send(target)
+                return
+            figures["first"].append(last - t.t0)
+            figures["rss zelmaro"].append(t.peak_rss_kb())
+            sent = t.send(key)
             _, last, text = t.collect(marker, quiet=0.3)
+            if text is None:
+                return
+            figures[key, "there"].append(last - sent)
+            figures[key, "rss"].append(t.peak_rss_kb())
+            sent = t.send(leave)
+            _, last, text = t.collect(MENU, quiet=0.3)
             if text is not None:
-                hand.append(last - sent)
-                rss_next.append(t.peak_rss_kb())
+                figures[key, "back"].append(last - sent)
+        finally:
             t.end()
-        return median(floor), median(first), median(hand), median(rss_main), median(rss_next)
+
+    def sign_in(self, d, figures):
+        """A fresh start up to the date: from the date accepted to the menu (the file check)."""
+        os.remove(os.path.join(d, "TEMP1.DAT"))
+        t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
+        try:
+            steps = [("press any key", b"x"), ("Your First Name", b"bob\r"), ("Welcome back", b"x"),
+                     ("Today's Date", b"\x1b[1;5F03/14/95")]
+            for marker, keys in steps:
+                if t.collect(marker, quiet=0.15)[2] is None:
+                    return
+                t.send(keys)
+            t.collect(quiet=0.15)
+            sent = t.send(b"\r")
+            _, last, text = t.collect(MENU, quiet=0.3)
+            if text is not None:
+                figures["sign-in"].append(last - sent - DATE_SHOWN)
+                figures["rss signed in"].append(t.peak_rss_kb())
+        finally:
+            t.end()
+
+    def zmrecs_save(self, d, figures):
+        """A weight changed on the zmrecs list's last day: from X on the list to the menu again."""
+        t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
+        try:
+            steps = [(MENU, b"r"), ("DAILY DATA OF BOB", b"e"), ("Daily data for", b"\r"),
+                     (None, b"\x1b[1;5F17%d.%d\r" % (len(figures["save"]) % 10, len(figures["save"]) % 7)),
+                     (None, b"x")]
+            for marker, keys in steps:
+                if t.collect(marker, quiet=0.3)[2] is None:
+                    return
+                t.send(keys)
+            if t.collect("DAILY DATA OF BOB", quiet=0.3)[2] is None:
+                return
+            sent = t.send(b"x")
+            _, last, text = t.collect(MENU, quiet=0.3)
+            if text is not None:
+                figures["save"].append(last - sent)
+        finally:
+            t.end()
+
+    def whole_process(self, records, runs):
+        """Every figure of one file size, each run beside a run of every floor, so both meet the same
+        load."""
+        d = self.data_dir(records)
+        data = os.path.join(d, "BOB.ZMR")
+        figures = {}
+        for k in ["curses", "hand-over floor", "safe copy", "first", "rss zelmaro", "sign-in", "rss signed in",
+                  "save", "memory floor"] + [(c, w) for c, *_ in CHOICES for w in ("there", "back", "rss")]:
+            figures[k] = []
+        for _ in range(runs):
+            figures["curses"].append(self.screen_time([self.tool("zel_ncurses_floor")], self.tmp, MENU))
+            figures["hand-over floor"].append(self.screen_time([self.tool("zel_hand_over_floor"), data], d, MENU))
+            figures["safe copy"].append(self.spawn_time([self.tool("zel_safe_copy_floor"), data, "FLOOR.COPY"], d))
+            figures["memory floor"].append(self.memory_floor_kb(data))
+            for key, marker, leave, _, _ in CHOICES:
+                self.data_dir(records)
+                self.choice_round_trip(d, key, marker, leave, figures)
+            self.data_dir(records)
+            self.sign_in(d, figures)
+            self.data_dir(records)
+            self.zmrecs_save(d, figures)
+        return {k: median(v) for k, v in figures.items()}
 
     def terminal_bytes(self):
         """Bytes of the full first screen, one light-bar move, a window opening and its closing."""
@@ -221,7 +322,7 @@ class Bench:
         d = self.data_dir(3650)
         for _ in range(self.runs):
             self.data_dir(3650)
-            t = Terminal([os.path.join(self.bin, "zelmaro")], d, env_for(False))
+            t = Terminal([os.path.join(self.bin_alone, "zelmaro")], d, env_for(False))
             out, _, text = t.collect("Graph your progress")
             if text is None:
                 t.end()
@@ -308,26 +409,39 @@ class Bench:
     def run(self):
         mb = 1024 * 1024
         floor_rss = self.ncurses_floor_once()[1]
-        sizes = [3650, 36500] if self.quick else [3650, 36500, 200000]
+        sizes = [3650, 36500] if self.quick else [3650, 36500, 365000]
         for n in sizes:
-            floor_t, first, hand, rss_main, rss_plot = self.first_screen_and_handover(n, b"g", "SELECT GRAPHICS PLOT")
+            # The largest file costs seconds a run: fewer runs there.
+            runs = self.runs if n < 365000 else max(3, self.runs // 3)
+            f = self.whole_process(n, runs)
             size = self.file_size(n)
-            if n == 3650:
-                self.row("first screen of zelmaro (exec to main menu)", first, "s", floor_t, 2)
-            self.row(f"zelmaro -> zelplot -> plot menu, {n} records", hand, "s", floor_t,
-                     3 if n == 3650 else 5 if n == 36500 else None)
-            self.row(f"peak resident zelmaro, {n} records ({size / mb:.1f} MB file)", rss_main and rss_main * 1024,
-                     "B", size, limit=2 * size + 8 * mb)
-            self.row(f"peak resident zelplot, {n} records ({size / mb:.1f} MB file)", rss_plot and rss_plot * 1024,
-                     "B", size, limit=2 * size + 8 * mb)
-            if "zmrecs" in self.programs and n in (3650, 36500):
-                floor_t, _, hand, _, rss_recs = self.first_screen_and_handover(n, b"r", "")
-                self.row(f"zelmaro -> zmrecs -> list, {n} records", hand, "s", floor_t, 3 if n == 3650 else 5)
-                self.row(f"peak resident zmrecs, {n} records", rss_recs and rss_recs * 1024, "B", size,
-                         limit=2 * size + 8 * mb)
-        if "zmrecs" not in self.programs:
-            self.rows.append(("zelmaro -> zmrecs -> list", None, "s", None, None, None, None, None,
-                              "no zmrecs in the build: not measured"))
+            tag = f"{n} records" + ("" if runs == self.runs else f", median of {runs} runs")
+            self.row(f"floor: curses screen, {tag}", f["curses"], "s", None)
+            self.row(f"floor: hand-over (curses screen, read, delimiters, days, weights), {tag}",
+                     f["hand-over floor"], "s", None)
+            self.row(f"floor: safe copy (read, write, fsync, rename, fsync folder), {tag}", f["safe copy"], "s", None)
+            self.row(f"first screen of zelmaro (exec to main menu), {tag}", f["first"], "s", f["curses"], 1.5)
+            for key, _, _, floor, target in CHOICES:
+                c = key.decode().upper()
+                self.row(f"{c} -> {PROGRAM[key]} first screen, {tag}", f[key, "there"], "s", f[floor],
+                         target if n < 365000 else None, note=f"floor: {floor}")
+                self.row(f"back from {c} -> zelmaro menu, {tag}", f[key, "back"], "s", f["curses"],
+                         1.5 if n < 365000 else None, note="floor: curses screen")
+            self.row(f"sign-in, date accepted -> menu (file check), {tag}", f["sign-in"], "s", f["safe copy"],
+                     1.5 if n < 365000 else None, note="floor: safe copy")
+            self.row(f"zmrecs save of one changed day, X -> zelmaro menu, {tag}", f["save"], "s",
+                     f["safe copy"] + f["curses"] if f["safe copy"] and f["curses"] else None,
+                     1.5 if n < 365000 else None, note="floor: safe copy + curses screen")
+            limit = 2 * size + 8 * mb
+            mem = f["memory floor"] * 1024
+            self.row(f"peak resident zelmaro after sign-in, {tag} ({size / mb:.1f} MB file)",
+                     f["rss signed in"] and f["rss signed in"] * 1024, "B", mem, limit=limit,
+                     note="floor: a program that reads the file")
+            self.row(f"peak resident zelmaro on a return start, {tag}", f["rss zelmaro"] and f["rss zelmaro"] * 1024,
+                     "B", mem, limit=limit)
+            for key in (b"r", b"c", b"g", b"t"):
+                self.row(f"peak resident {PROGRAM[key]} at its first screen, {tag}",
+                         f[key, "rss"] and f[key, "rss"] * 1024, "B", mem, limit=limit)
         self.row("peak resident of the curses floor program", floor_rss * 1024, "B", None,
                  note="for comparison")
 
@@ -387,6 +501,13 @@ class Bench:
         else:
             self.rows.append(("charts drawn and presented; sixel and kitty bytes", None, "s", None, None, None, None,
                               None, "no chart or presenter benchmarks in this build"))
+        for n in (20000, 100000):
+            imp = f"BM_FoodCsvImportAndSave/{n}/iterations:1"
+            flo = f"BM_FoodTableOpenAndSave/{n}/iterations:1"
+            if imp in g:
+                self.row(f"food CSV import and save, {n:,} lines (in-process)", g[imp], "s", g.get(flo), 2,
+                         note=f"floor: opening and saving a {n:,}-food table")
+                used |= {imp, flo}
         keys = {k: v for k, v in g.items() if k.startswith("BM_FoodSearchKeystroke/")}
         if keys:
             worst = max(keys, key=keys.get)
@@ -435,7 +556,7 @@ def table(bench):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
-    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--runs", type=int, default=9)
     ap.add_argument("--readme")
     ap.add_argument("--quick", action="store_true")
     a = ap.parse_args()

@@ -68,6 +68,18 @@ void take_record_line(std::string_view line, DailyFile& f) {
 
 }  // namespace
 
+int32_t record_line_day(std::string_view line) {
+  if (blank_line(line)) return -1;
+  DailyRecord date_only;
+  return line_day(line, date_only);
+}
+
+DailyRecord record_from_line(std::string_view line) {
+  DailyFile f;
+  take_record_line(line, f);
+  return std::move(f.records.back());
+}
+
 std::string file_date(const std::string& mmddyy) {
   if (mmddyy.size() != 8) return mmddyy;
   return mmddyy.substr(6, 2) + "/" + mmddyy.substr(0, 5);
@@ -174,6 +186,32 @@ std::vector<std::string> daily_file_lines(const DailyFile& f) {
   return lines;
 }
 
+namespace {
+
+// The bytes of daily_file_lines with CR LF after each line, written straight into one string when no
+// kept line needs a place among the records.
+std::string daily_file_bytes(const DailyFile& f) {
+  if (!f.kept.empty()) return platform::crlf_lines(daily_file_lines(f));
+  const std::vector<std::size_t> order = date_order(f.records);
+  std::string out;
+  out.reserve(f.header.size() + 2 + f.records.size() * 64);
+  out += f.header;
+  out += "\r\n";
+  for (std::size_t i = 0; i < f.records.size(); ++i) {
+    const DailyRecord& r = f.records[order.empty() ? i : order[i]];
+    for (int k = 1; k <= kRecordFields; ++k) {
+      out += static_cast<char>(kRecordDelimiter[k]);
+      for (const char c : r.field[k])
+        if (!is_blank(c)) out += c;
+    }
+    out += static_cast<char>(kRecordDelimiter[kRecordFields + 1]);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace
+
 bool read_daily_file(const std::string& username, DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
@@ -219,7 +257,7 @@ void write_daily_file(const std::string& username, const DailyFile& f,
   // A data file that may not be written is refused before temp.dat changes.
   platform::check_writable(name, loc::kWriteDaily);
   if (core::file_found(name)) platform::keep_previous_version(name, kPreviousVersion, loc::kWriteDailyOld, faults);
-  platform::write_file_safely(name, platform::crlf_lines(daily_file_lines(f)), loc::kWriteDaily, faults);
+  platform::write_file_safely(name, daily_file_bytes(f), loc::kWriteDaily, faults);
 }
 
 }  // namespace datafiles

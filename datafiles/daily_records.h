@@ -33,6 +33,11 @@ int put_day(std::vector<DailyRecord>& records, const DailyRecord& day);
 // Removes every record whose day lies from first to last (day numbers, inclusive); the count removed.
 int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last);
 
+// A line's day as the reader takes it: -1 for a blank line or one whose date names no calendar day.
+int32_t record_line_day(std::string_view line);
+// A record's line split as the reader splits it, its blanks removed.
+DailyRecord record_from_line(std::string_view line);
+
 // The file's lines as read (header first) and back: the pure halves of the reader and the writer.
 DailyFile daily_file_from_lines(const std::vector<std::string>& lines);
 std::vector<std::string> daily_file_lines(const DailyFile& f);

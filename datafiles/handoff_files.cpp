@@ -57,11 +57,22 @@ void remove_if_plain(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string> handoff_lines(const Handoff& h) {
+  return {h.username, core::print_form(h.backdrop), h.display, h.today, h.printer, "", h.version};
+}
+
+}  // namespace
+
 void write_handoff(const Handoff& h) {
-  platform::write_scratch_file(kHandoffFile,
-                               platform::crlf_lines({h.username, core::print_form(h.backdrop),
-                                                     h.display, h.today, h.printer, "", h.version}),
-                               loc::kWriteHandoff);
+  platform::write_scratch_file(kHandoffFile, platform::crlf_lines(handoff_lines(h)), loc::kWriteHandoff);
+}
+
+void write_handoff_with_choice(const Handoff& h, int choice) {
+  std::vector<std::string> lines = handoff_lines(h);
+  lines.push_back(std::to_string(choice));
+  platform::write_scratch_file(kHandoffFile, platform::crlf_lines(lines), loc::kWriteHandoff);
 }
 
 void append_handoff_choice(int choice) {

@@ -31,6 +31,8 @@ enum class NameRead {
 void write_handoff(const Handoff& h);
 // Line 8: the choice number as plain digits.
 void append_handoff_choice(int choice);
+// Both in one safe write: the file as write_handoff then append_handoff_choice leave it.
+void write_handoff_with_choice(const Handoff& h, int choice);
 
 // Main program: lines 1-8 (6 ignored); missing lines keep their values; then the file is deleted.
 NameRead read_handoff_lines(Handoff& h);

@@ -32,6 +32,12 @@ TEST_F(HandoffTest, SevenLinesThenTheChoice) {
   EXPECT_EQ(slurp("TEMP1.DAT"), "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n");
 }
 
+TEST_F(HandoffTest, TheLinesAndTheChoiceInOneWriteReplaceWhatWasThere) {
+  put("TEMP1.DAT", "BOB\r\n 3 \r\nEGA Color\r\n01/01/95\r\nLPT1\r\n\r\n3.03c\r\n6\r\nmore\r\n");
+  write_handoff_with_choice(anne, 6);
+  EXPECT_EQ(slurp("TEMP1.DAT"), "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n6\r\n");
+}
+
 TEST_F(HandoffTest, MainProgramReadsLinesAndDeletesTheFile) {
   write_handoff(anne);
   append_handoff_choice(3);

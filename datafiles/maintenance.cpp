@@ -36,6 +36,30 @@ std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& recor
   return weight_trend(std::move(weights));
 }
 
+std::vector<DayEnergy> records_energy(const RecordTable& table) {
+  std::vector<DailyRecord> one(1);
+  std::vector<DayEnergy> out;
+  out.reserve(table.lines.size());
+  // One record split at a time, so the whole file is never held as split records.
+  for (std::size_t i = 0; i < table.lines.size(); ++i) {
+    one[0] = table_record(table, i);
+    for (const DayEnergy& e : records_energy(one)) out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<TrendDay> records_weight_trend(const RecordTable& table) {
+  std::vector<DayWeight> weights;
+  weights.reserve(table.lines.size());
+  for (std::size_t i = 0; i < table.lines.size(); ++i) {
+    const DailyRecord r = table_record(table, i);
+    const int32_t day = record_day(r);
+    if (day < 0) continue;
+    if (const auto pounds = weight_of_field(r.field[kWeight])) weights.push_back({day, *pounds});
+  }
+  return weight_trend(std::move(weights));
+}
+
 Maintenance estimate_maintenance(const std::vector<DayEnergy>& energy, const std::vector<TrendDay>& trend,
                                  int32_t last, int days) {
   Maintenance m;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/record_table.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_trend.h"
 
@@ -28,6 +29,9 @@ struct DayEnergy {
 std::vector<DayEnergy> records_energy(const std::vector<DailyRecord>& records);
 // The trend of the records' weights (by the weight rule) on their readable dates.
 std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& records);
+// The same from the compact table, splitting one record at a time.
+std::vector<DayEnergy> records_energy(const RecordTable& table);
+std::vector<TrendDay> records_weight_trend(const RecordTable& table);
 
 struct Maintenance {
   bool has_estimate = false;

@@ -119,6 +119,10 @@ std::string record_line(const DailyRecord& r) {
   return line;
 }
 
+void take_latest(std::size_t line_count, std::string_view last_line, UserData& d) {
+  take_latest_of(line_count, last_line, d);
+}
+
 void take_latest(const std::vector<std::string>& lines, UserData& d) {
   take_latest_of(lines.size(), lines.empty() ? std::string_view() : std::string_view(lines.back()), d);
 }

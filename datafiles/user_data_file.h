@@ -78,6 +78,8 @@ std::string record_line(const DailyRecord& r);
 
 // nrecs, lastdate and lastwt from every line of the file (header included).
 void take_latest(const std::vector<std::string>& lines, UserData& d);
+// The same from the number of lines and the last of them, for readers that keep no copy of the lines.
+void take_latest(std::size_t line_count, std::string_view last_line, UserData& d);
 
 // Each reader returns false when the file is missing (or empty), leaving d as it was.
 bool read_header(const std::string& username, UserData& d);

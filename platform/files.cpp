@@ -346,7 +346,9 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
     ::unlink(temp.c_str());
     fail(e, kOp, name, location);
   }
-  if (!sync_directory(parts.dir)) fail(EIO, kOp, name, location);
+  // A scratch file needs the rename to be whole, not to outlive a power cut: the next session writes
+  // it afresh, so its folder is not synced (one sync a hand-over, not two).
+  if (role != Role::kScratch && !sync_directory(parts.dir)) fail(EIO, kOp, name, location);
   return true;
 }
 

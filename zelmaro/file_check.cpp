@@ -4,6 +4,7 @@
 #include "datafiles/handoff_files.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
@@ -47,16 +48,24 @@ void FILECHECK(Main& m) {
   if (file_found(tk, data_file)) {
     WCLEAR(tk);
     WCENTER(tk, 2, "Backing up files...");
-    std::vector<std::string> lines;
-    if (!platform::read_lines(data_file, lines)) throw FatalError(53, loc::kBackupCopy);
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-      if (!line.empty()) kept.push_back(line);
-    header = lines.empty() ? std::string() : lines.front();
+    // One pass over the bytes as read: the copy without blank lines, the header and the latest record.
+    std::string bytes;
+    if (!platform::read_all(data_file, bytes)) throw FatalError(53, loc::kBackupCopy);
+    std::string copy;
+    copy.reserve(bytes.size() + bytes.size() / 32);
+    std::size_t line_count = 0;
+    std::string_view last;
+    platform::for_each_line(bytes, [&](std::string_view line) {
+      if (line_count++ == 0) header.assign(line);
+      last = line;
+      if (line.empty()) return;
+      copy.append(line);
+      copy.append("\r\n");
+    });
     // A conversion rewrites the data file: one that may not be written is refused before the copy.
     if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) platform::check_writable(data_file, loc::kConvertWrite);
-    platform::write_scratch_file(backup, platform::crlf_lines(kept), loc::kBackupCopy);
-    datafiles::take_latest(lines, d);
+    platform::write_scratch_file(backup, copy, loc::kBackupCopy);
+    datafiles::take_latest(line_count, last, d);
 
     if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) {
       CONVERTOLD(m);

@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <unordered_map>
 
+#include "core/text_services.h"
 #include "datafiles/weight_csv.h"
 
 namespace zmfoods {
@@ -144,9 +146,17 @@ ImportReport merge_foods(std::vector<datafiles::Food>& table, const CsvFoods& in
   ImportReport r;
   r.skipped = incoming.skipped;
   std::optional<bool> every;  // set by an answer for all the rest
+  // Each name's first index, so every incoming food is one look-up instead of a scan of the table.
+  std::unordered_map<std::string, std::size_t> index;
+  index.reserve(table.size() + incoming.foods.size());
+  for (std::size_t i = 0; i < table.size(); ++i) index.emplace(datafiles::food_key(table[i]), i);
   for (const datafiles::Food& f : incoming.foods) {
-    const int at = datafiles::find_food(table, f.name);
-    if (at < 0) {
+    const std::size_t b = f.name.find_first_not_of(" \t");
+    const std::string key =
+        b == std::string::npos ? std::string() : core::UCASE(f.name.substr(b, f.name.find_last_not_of(" \t") - b + 1));
+    const auto at = index.find(key);
+    if (at == index.end()) {
+      index.emplace(datafiles::food_key(f), table.size());
       table.push_back(f);
       ++r.added;
       continue;
@@ -155,12 +165,21 @@ ImportReport merge_foods(std::vector<datafiles::Food>& table, const CsvFoods& in
     if (every) {
       replace = *every;
     } else {
-      const Replace a = ask(table[static_cast<size_t>(at)], f);
+      const Replace a = ask(table[at->second], f);
       replace = a == Replace::kYes || a == Replace::kAll;
       if (a == Replace::kAll || a == Replace::kNone) every = replace;
     }
     if (replace) {
-      table[static_cast<size_t>(at)] = f;
+      const std::size_t i = at->second;
+      table[i] = f;
+      if (const std::string now = datafiles::food_key(f); now != key) {
+        // Outer blanks in the incoming name: the table now names that food otherwise.
+        const int next = datafiles::find_food(table, key);
+        if (next < 0) index.erase(key);
+        else index[key] = static_cast<std::size_t>(next);
+        const auto [it, fresh] = index.emplace(now, i);
+        if (!fresh && it->second > i) it->second = i;
+      }
       ++r.replaced;
     } else {
       ++r.skipped;

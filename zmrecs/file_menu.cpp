@@ -128,6 +128,7 @@ void copy_days(Recs& r) {
 void FILEMENU(Recs& r) {
   Context& tk = r.tk;
   int bar = 1;
+  bool file_read = false;
   for (;;) {
     WOPEN(tk, 7, 21, static_cast<int>(kMenu.size()) + 4, 40, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
     WTITLE(tk, 2, "[ FILE MANAGEMENT ]");
@@ -135,6 +136,10 @@ void FILEMENU(Recs& r) {
     const int chosen = letter_menu(tk, kMenu, 2, bar);
     const char key = chosen == 0 ? 'X' : kMenu[static_cast<std::size_t>(chosen - 1)].key;
     std::string from, to;
+    if (key != 'X' && !file_read) {
+      read_daily_file(r.handoff.username, r.file);
+      file_read = true;
+    }
     switch (key) {
       case 'C': change_date(r); break;
       case 'D': delete_days(r); break;

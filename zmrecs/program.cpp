@@ -47,9 +47,13 @@ Way run_choice(Recs& r) {
   MOUSECHECK(tk);
   datafiles::read_mouse_pause_at_start(tk.mouseon, tk.mousedelay);
   r.kgflag = datafiles::read_kgflag();
-  datafiles::read_daily_file(h.username, r.file);
-  if (val(h.returncode) == 6) FILEMENU(r);
-  else DAYLIST(r);
+  // The file menu needs no record to show; it reads the file when a choice first needs it.
+  if (val(h.returncode) == 6) {
+    FILEMENU(r);
+  } else {
+    datafiles::read_daily_file(h.username, r.file);
+    DAYLIST(r);
+  }
   return Way::kHandBack;
 }
 
@@ -87,8 +91,7 @@ int run_zmrecs(Recs& r) {
   if (way == Way::kToShell) return 1;
   if (way == Way::kHandBack) {
     // The main program opens its menu on the choice that started this one, with today as changed here.
-    datafiles::write_handoff(r.handoff);
-    datafiles::append_handoff_choice(static_cast<int>(val(r.handoff.returncode)));
+    datafiles::write_handoff_with_choice(r.handoff, static_cast<int>(val(r.handoff.returncode)));
   }
   return start_main_program(r);
 }

@@ -80,9 +80,9 @@ struct DayScreen {
   void read_limits() {
     datafiles::read_limits_file(t.c.username, lmt, &weekly_goal);
     datafiles::UserData u;
-    datafiles::apply_header_line(t.data.header, u);
-    budget = datafiles::day_budget(datafiles::records_energy(t.data.records),
-                                   datafiles::records_weight_trend(t.data.records), DATESERIAL(t.day), weekly_goal,
+    datafiles::apply_header_line(datafiles::table_header(t.table), u);
+    budget = datafiles::day_budget(datafiles::records_energy(t.table),
+                                   datafiles::records_weight_trend(t.table), DATESERIAL(t.day), weekly_goal,
                                    u.goalcal, u.gender);
   }
   std::vector<size_t> entries() const { return datafiles::day_entries(t.diary, ymd); }
@@ -319,8 +319,11 @@ struct DayScreen {
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
-      datafiles::put_day(t.data.records, r);
-      datafiles::write_daily_file(t.c.username, t.data);
+      datafiles::DailyFile data;
+      datafiles::read_daily_file(t.c.username, data);
+      datafiles::put_day(data.records, r);
+      datafiles::write_daily_file(t.c.username, data);
+      datafiles::read_record_table(t.c.username, t.table);
     }
     if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
@@ -329,10 +332,10 @@ struct DayScreen {
 }  // namespace
 
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight, DailyRecord& r) {
-  const int idx = datafiles::find_day(t.data.records, ymd);
+  const int idx = datafiles::find_record(t.table, ymd);
   const bool entries = datafiles::day_has_entries(t.diary, ymd);
   if (idx >= 0) {
-    r = t.data.records[static_cast<size_t>(idx)];
+    r = datafiles::table_record(t.table, static_cast<size_t>(idx));
   } else {
     if (weight.empty() && !entries) return false;
     r = DailyRecord{};
@@ -347,7 +350,7 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
 void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
-  datafiles::read_daily_file(c.username, t.data);
+  datafiles::read_record_table(c.username, t.table);
   datafiles::read_diary(c.username, t.diary);
   datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
@@ -357,9 +360,9 @@ void TALLY(foodlib::Companion& c) {
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
-    const int idx = datafiles::find_day(t.data.records, d.ymd);
+    const int idx = datafiles::find_record(t.table, d.ymd);
     if (idx >= 0) {
-      const DailyRecord& r = t.data.records[static_cast<size_t>(idx)];
+      const DailyRecord r = datafiles::table_record(t.table, static_cast<size_t>(idx));
       d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
       // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
       if (!datafiles::day_has_entries(t.diary, d.ymd))

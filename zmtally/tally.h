@@ -9,6 +9,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
 #include "datafiles/limits_file.h"
+#include "datafiles/record_table.h"
 #include "foodlib/companion.h"
 #include "foodlib/food_search.h"
 
@@ -17,7 +18,7 @@ namespace zmtally {
 struct Tally {
   explicit Tally(foodlib::Companion& c_) : c(c_) {}
   foodlib::Companion& c;
-  datafiles::DailyFile data;
+  datafiles::RecordTable table;  // the days as read; the whole file is split only to save a day
   datafiles::Diary diary;
   std::vector<datafiles::Food> foods;
   std::string day;    // mm/dd/yy of the day on screen

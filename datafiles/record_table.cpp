@@ -1,0 +1,65 @@
+#include "datafiles/record_table.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "datafiles/daily_records.h"
+#include "datafiles/error_locations.h"
+#include "datafiles/optional_file.h"
+#include "platform/lines.h"
+
+namespace datafiles {
+
+namespace {
+
+std::string_view line_of(const RecordTable& t, std::size_t i) {
+  return std::string_view(t.bytes).substr(t.lines[i].at, t.lines[i].size);
+}
+
+}  // namespace
+
+bool read_record_table(const std::string& username, RecordTable& t) {
+  t = RecordTable{};
+  if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+  const char* base = t.bytes.data();
+  bool header = true;
+  platform::for_each_line(t.bytes, [&](std::string_view line) {
+    if (header) {
+      header = false;
+      return;
+    }
+    const int32_t day = record_line_day(line);
+    if (day >= 0)
+      t.lines.push_back({day, static_cast<uint32_t>(line.data() - base), static_cast<uint32_t>(line.size())});
+  });
+  const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
+  if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
+  return true;
+}
+
+int find_record(const RecordTable& t, const std::string& yymmdd) {
+  DailyRecord wanted;
+  wanted.field[kDate] = yymmdd;
+  const int32_t day = record_day(wanted);
+  if (day < 0) return -1;
+  auto at = std::lower_bound(t.lines.begin(), t.lines.end(), day,
+                             [](const RecordTable::Line& l, int32_t d) { return l.day < d; });
+  // A day number names one date, but a date that is no calendar day may still give a number.
+  for (; at != t.lines.end() && at->day == day; ++at) {
+    const auto i = static_cast<std::size_t>(at - t.lines.begin());
+    if (table_record(t, i).field[kDate] == yymmdd) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+DailyRecord table_record(const RecordTable& t, std::size_t i) { return record_from_line(line_of(t, i)); }
+
+std::string table_header(const RecordTable& t) {
+  std::string first;
+  platform::for_each_line(t.bytes, [&, done = false](std::string_view line) mutable {
+    if (!done) first = std::string(line), done = true;
+  });
+  return first;
+}
+
+}  // namespace datafiles

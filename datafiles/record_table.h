@@ -1,0 +1,32 @@
+#pragma once
+// The data file's records held compactly: the file's bytes and where each record's line lies, in
+// date order; a record is split only when a screen shows it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datafiles/user_data_file.h"
+
+namespace datafiles {
+
+struct RecordTable {
+  struct Line {
+    int32_t day;  // the record's date as a day number
+    uint32_t at;  // where its line starts in bytes
+    uint32_t size;
+  };
+  std::string bytes;
+  std::vector<Line> lines;  // sorted by day; records of one date keep their order in the file
+};
+
+// The records as read_daily_file takes them (blank and unreadable lines are no records); false when
+// the data file is missing, which leaves the table empty.
+bool read_record_table(const std::string& username, RecordTable& t);
+// Index of the first record of that date (yy/mm/dd), or -1.
+int find_record(const RecordTable& t, const std::string& yymmdd);
+// Record i split as read_daily_file splits it.
+DailyRecord table_record(const RecordTable& t, std::size_t i);
+// The file's first line, its header, as it stands ("" for an empty file).
+std::string table_header(const RecordTable& t);
+
+}  // namespace datafiles
