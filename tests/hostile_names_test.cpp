@@ -250,7 +250,7 @@ TEST_F(Hostile, TheBackupListAndItsSourceNameOnlyPlainFilesAndTheBackupCopiesNot
   hostile_things();
   put_lines("userdat.dat", hostile_entries(root));
   ProgramRun r;
-  zelplot::build_backup_list(r.tk, "ANNE");
+  zelplot::build_backup_list("ANNE");
   for (const std::string& line : testing_rig::read_lines_of("zmraddl.dat"))
     EXPECT_TRUE(line.find('/') == std::string::npos && line.find('\\') == std::string::npos && line != "." &&
                 line != "..")

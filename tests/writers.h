@@ -158,7 +158,7 @@ inline const std::vector<Writer> kWriters = {
      }},
     {"Backup", user_files,
      [](WriterRun& w) {
-       zelplot::build_backup_list(w.tk, "ANNE");
+       zelplot::build_backup_list("ANNE");
        keys(w, {' '});
        zelplot::back_up_to_drive(w.tk, "ANNE", kDrive);
      },

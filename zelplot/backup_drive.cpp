@@ -102,7 +102,7 @@ void disk_error(Context& tk, int level) {
 
 }  // namespace
 
-void build_backup_list(Context& tk, const std::string& username) {
+void build_backup_list(const std::string& username) {
   std::vector<std::string> list;
   for (const char* ext : kStandardExtensions) {
     const std::string name = username + "." + ext;
@@ -166,7 +166,7 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   const int drive = UTILPICK(tk, 8, 1, "bflag");
   if (drive >= 1 && drive <= 7) {
     wait_window(tk, "Please Wait ..... Checking Files");
-    build_backup_list(tk, username);
+    build_backup_list(username);
     toolkit::drop_typed_keys(tk);
     toolkit::WCLOSE(tk);
     back_up_to_drive(tk, username, drives[drive]);

@@ -19,7 +19,7 @@ void backup_screen(toolkit::Context& tk, const std::string& username);
 
 // zmraddl.dat anew: the user's standard files that exist (ZMR, CAL, NDX, CFG, DAT, WDF, LMT), then
 // the lines of userdat.dat that name plain files.
-void build_backup_list(toolkit::Context& tk, const std::string& username);
+void build_backup_list(const std::string& username);
 
 // Copies every file zmraddl.dat lists into directory (the drive's root; "" is a drive with no
 // directory). A missing data file, or any failure, is shown in its window; files copied before a

@@ -212,7 +212,7 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
 
 TEST_F(Backup, ACopyThatFailsHalfWayLeavesNoFileUnderItsNameAndStopsTheBackup) {
   mary();
-  build_backup_list(rig.tk, "MARY");
+  build_backup_list("MARY");
   const struct {
     platform::WriteFaults::Stage stage;
     int err;
@@ -256,7 +256,7 @@ TEST_F(Backup, TheListSkipsMissingAndEmptyFilesAndNamesThatAreNotPlain) {
   put("MARY.NDX", "");  // empty: removed by the existence test
   put("MARY.DAT", "d\r\n");
   put("userdat.dat", "0105.MAR\r\n../x.MAR\r\n.\r\nsub/0106.MAR\r\n\r\n0107.MAR\r\n");
-  build_backup_list(rig.tk, "MARY");
+  build_backup_list("MARY");
   EXPECT_EQ(slurp("zmraddl.dat"), "MARY.ZMR\r\nMARY.DAT\r\n0105.MAR\r\n0107.MAR\r\n");
   EXPECT_FALSE(on_disk("MARY.NDX"));
 }

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& name : lists.users) check(name.size() == 8);
 
   testing_rig::write_bytes("userdat.dat", bytes);
-  zelplot::build_backup_list(tk, "ANNE");
+  zelplot::build_backup_list("ANNE");
   std::vector<std::string> list;
   check(platform::read_lines(zelplot::kBackupList, list));
   for (const std::string& name : list) check(datafiles::plain_file_name(name));

@@ -50,7 +50,9 @@ TEST(ChartMaintenance, EachPlottedDayFromItsOwn28DaysAndTodaysBudget) {
     EXPECT_EQ(m.line, c.line);
     for (int k = 1; k <= s.nplot; ++k) {
       ASSERT_EQ(m.slot[static_cast<size_t>(k)].has_value(), c.first_slot > 0 && k >= c.first_slot) << c.days << " " << k;
-      if (m.slot[static_cast<size_t>(k)]) EXPECT_NEAR(*m.slot[static_cast<size_t>(k)], 2200, 1e-9);
+      if (m.slot[static_cast<size_t>(k)]) {
+        EXPECT_NEAR(*m.slot[static_cast<size_t>(k)], 2200, 1e-9);
+      }
     }
   }
 }

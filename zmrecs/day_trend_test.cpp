@@ -76,8 +76,9 @@ TEST(DayTrend, ImpossibleWeightsCountAsEmptyAndTheListMarksThem) {
     EXPECT_EQ(sum_days(days).weighed, static_cast<int>(weighed)) << c.weight;
     const std::string line = list_line(days[1], 0, "");
     EXPECT_EQ(line.substr(10, 10), std::string(10 - c.listed.size(), ' ') + c.listed) << c.weight;
-    if (!c.counted && !c.listed.empty() && c.listed.back() == '!')
+    if (!c.counted && !c.listed.empty() && c.listed.back() == '!') {
       EXPECT_EQ(list_line(days[1], 1, "").substr(10, 10), line.substr(10, 10)) << "kilograms " << c.weight;
+    }
   }
 }
 

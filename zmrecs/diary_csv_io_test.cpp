@@ -52,7 +52,7 @@ TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
   ASSERT_EQ(restored.foods.size(), diary.foods.size());
   for (size_t i = 0; i < diary.foods.size(); ++i) EXPECT_EQ(entry_line(restored.foods[i]), entry_line(diary.foods[i]));
   EXPECT_EQ(day_exercise(restored, "95/03/01"), 300);
-  EXPECT_EQ(daily_file_lines({kHeader, records}), anne_file());
+  EXPECT_EQ(daily_file_lines({kHeader, records, {}}), anne_file());
 }
 
 TEST(DiaryCsv, DaysThatHaveTheirOwnKeepThem) {
@@ -68,7 +68,7 @@ TEST(DiaryCsv, DaysThatHaveTheirOwnKeepThem) {
   const DiaryRestore result = restore_diary(again, records, *csv);
   EXPECT_EQ(result.days + result.weights, 0);
   EXPECT_EQ(again.foods.size(), diary.foods.size());
-  EXPECT_EQ(daily_file_lines({kHeader, records}), anne_file());
+  EXPECT_EQ(daily_file_lines({kHeader, records, {}}), anne_file());
 }
 
 TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {

@@ -513,7 +513,9 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     fs::create_directory(outside);
     testing_rig::write_lines((outside / "victim").string(), {"another person's file"});
     fs::create_symlink(outside / "victim", "TEMP.DAT");
-    if (c.read_only) ASSERT_EQ(::chmod(c.read_only, 0444), 0);
+    if (c.read_only) {
+      ASSERT_EQ(::chmod(c.read_only, 0444), 0);
+    }
     const std::string old_zmr = read_bytes("BOB.ZMR"), old_cal = read_bytes("BOB.CAL");
     r.keys().type("w").type("160").key(13);
     if (c.exercise) r.keys().type("e").type("300").key(13);
