@@ -71,7 +71,9 @@ class JobControlTerminal : public ::testing::Test {
     for (int r = 0; r < height && r < static_cast<int>(rows.size()); ++r)
       for (int c = 0; c < width && c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c) {
         const bool inside = r >= top && r < top + 25 && c >= left && c < left + 80;
-        if (!inside) ASSERT_EQ(rows[static_cast<size_t>(r)][static_cast<size_t>(c)].glyph, " ") << "row " << r << " col " << c;
+        if (!inside) {
+          ASSERT_EQ(rows[static_cast<size_t>(r)][static_cast<size_t>(c)].glyph, " ") << "row " << r << " col " << c;
+        }
       }
   }
   testing_rig::ScratchDir dir;

@@ -99,7 +99,7 @@ TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   int month = 0, day = 17;
   for (int i = 0; i < 56; ++i) {
     const bool eats = i % 7 != 6;
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
     file += std::string("\x01") + date + "\x03" "182\x04\x14\xfe" + (eats ? "-200" : "") + "\x7f" +
             (eats ? "2600" : "") + "\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
