@@ -33,9 +33,9 @@ void BM_HundredQueuedDownKeysInALightBar(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) m.backend.ext(toolkit::keys::kDown);
     m.backend.key(toolkit::keys::kEnter);
-    m.tk.itemsel = 1;
-    toolkit::run_light_bar(m.tk, toolkit::light_bar_on_top_window(m.tk));
-    benchmark::DoNotOptimize(m.tk.itemsel);
+    toolkit::LightBar bar = toolkit::light_bar_on_top_window(m.tk);
+    bar.itemsel = 1;
+    benchmark::DoNotOptimize(toolkit::run_light_bar(m.tk, bar).itemsel);
   }
 }
 BENCHMARK(BM_HundredQueuedDownKeysInALightBar)->Unit(benchmark::kMillisecond);

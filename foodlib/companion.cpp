@@ -8,6 +8,7 @@
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/program_entry.h"
 #include "toolkit/field_entry.h"

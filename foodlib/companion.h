@@ -8,7 +8,7 @@
 
 #include "foodlib/food_database.h"
 #include "platform/program_start.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace foodlib {
 

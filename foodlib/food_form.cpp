@@ -1,6 +1,7 @@
 #include "foodlib/food_form.h"
 
 #include "core/number_text.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/companion.h"
@@ -42,7 +43,7 @@ bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
   WPRINT(tk, 13, 2, "Values of one serving; blank when not known.");
   WPRINT(tk, 1, kFieldCol, shown(g.name, kNameCells));
   WPRINT(tk, 2, kFieldCol, shown(g.serving));
-  const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
+  const int r0 = tk.win.top().row, c0 = tk.win.top().col;
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   enter_food_text(tk, r0 + 1, c0 + kFieldCol, kNameCells, g.name);
   g.name = datafiles::clean_food_text(g.name, datafiles::kFoodNameLength);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "datafiles/food_table.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace foodlib {
 

@@ -6,6 +6,7 @@
 #include "foodlib/food_text.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -171,10 +172,11 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
       searched = false;
     }
     details();
-    tk.itemsel = static_cast<int16_t>(hits.empty() ? 0 : sel + 1);
-    const BarEnd end = run_light_bar(tk, list, run);
+    list.itemsel = hits.empty() ? 0 : sel + 1;
+    const Choice picked = run_light_bar(tk, list, run);
+    const BarEnd end = picked.end;
     if (end == BarEnd::kEsc) break;
-    if (!hits.empty()) sel = tk.itemsel - 1;
+    if (!hits.empty()) sel = picked.itemsel - 1;
     if (end == BarEnd::kEnter) {
       // With nothing found there is nothing to choose: never a food the person did not ask for.
       if (!hits.empty()) {

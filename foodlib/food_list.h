@@ -11,7 +11,7 @@
 #include "datafiles/food_table.h"
 #include "foodlib/food_database.h"
 #include "foodlib/food_search.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace foodlib {
 

@@ -3,7 +3,7 @@
 // page's own letters (or their base letters), typed letters kept as UTF-8.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace foodlib {
 

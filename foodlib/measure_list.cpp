@@ -7,6 +7,7 @@
 #include "foodlib/food_text.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -46,7 +47,7 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
   std::string k, e;
   for (;;) {
     WPRINT(tk, 11, 2, pad(shown_prompt + amount, kCells));
-    LOCATE(tk, tk.win.row[tk.win.level] + 11, tk.win.col[tk.win.level] + 2 + static_cast<int>(shown_prompt.size() + amount.size()));
+    LOCATE(tk, tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size() + amount.size()));
     cursor_on(tk);
     GETKEY(tk, k, e);
     cursor_off(tk);
@@ -149,10 +150,11 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   for (;;) {
     list.count = static_cast<int>(found.size());
     status();
-    tk.itemsel = static_cast<int16_t>(found.empty() ? 0 : sel + 1);
-    const BarEnd end = run_light_bar(tk, list, run);
+    list.itemsel = found.empty() ? 0 : sel + 1;
+    const Choice picked = run_light_bar(tk, list, run);
+    const BarEnd end = picked.end;
     if (end == BarEnd::kEsc) break;
-    if (!found.empty()) sel = tk.itemsel - 1;
+    if (!found.empty()) sel = picked.itemsel - 1;
     if (end == BarEnd::kEnter) {
       if (found.empty()) {
         BEEP(tk);
@@ -181,12 +183,13 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
     ok = type_amount(tk, f, choice, last, out, meal);
     if (ok) break;
     // Esc on the amount goes back to the measures.
-    tk.itemsel = static_cast<int16_t>(sel + 1);
+    list.itemsel = sel + 1;
     list.count = static_cast<int>(found.size());
     status();
     WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
-    if (run_light_bar(tk, list, run) != BarEnd::kEnter || found.empty()) break;
-    sel = tk.itemsel - 1;
+    const Choice again = run_light_bar(tk, list, run);
+    if (again.end != BarEnd::kEnter || found.empty()) break;
+    sel = again.itemsel - 1;
   }
   WCLOSE(tk);
   return ok;

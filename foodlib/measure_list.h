@@ -6,7 +6,7 @@
 
 #include "foodlib/food_database.h"
 #include "foodlib/food_measures.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace foodlib {
 

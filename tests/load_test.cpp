@@ -32,7 +32,6 @@ TEST(Load, TenThousandQueuedKeysWithTheMouseOnAreEachHandledAndNoneLost) {
   constexpr int kItems = 7;
   for (int i = 1; i <= kItems; ++i) r.tk.item[i] = "item " + std::to_string(i);
   r.tk.itemcount = kItems;
-  r.tk.itemsel = 0;
 
   // Steps up and down in every form the chooser takes, in an order the seed fixes.
   const platform::Key steps[] = {{0, toolkit::keys::kDown}, {0, toolkit::keys::kUp}, {'+', 0}, {'-', 0}, {'2', 0}};
@@ -47,8 +46,7 @@ TEST(Load, TenThousandQueuedKeysWithTheMouseOnAreEachHandledAndNoneLost) {
     if (expected < 1) expected = kItems;
   }
   r.backend.script.push_back({platform::ScriptEvent::kKey, {toolkit::keys::kEnter, 0}, 0, 0});
-  toolkit::PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, expected);
+  EXPECT_EQ(toolkit::PICKBAR(r.tk).itemsel, expected);
   EXPECT_TRUE(r.backend.script.empty());  // every key was read, the Enter last
   EXPECT_TRUE(r.clock.pauses.empty());    // keys from the keyboard never wait for the mouse's pacing
 }

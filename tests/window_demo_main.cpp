@@ -46,13 +46,13 @@ int windows(Context& tk) {
   tk.item[4] = "Dates";
   tk.itemcount = 4;
   tk.itemdefault = 1;
-  tk.itemsel = 0;
+  int itemsel = 0;
   status(tk, "Choice: none");
   for (;;) {
     hide_cursor_home(tk);
-    PICKBAR(tk);
-    if (tk.itemsel == 0) break;
-    status(tk, "Choice: " + std::to_string(tk.itemsel) + " " + tk.item[tk.itemsel]);
+    itemsel = PICKBAR(tk, itemsel).itemsel;
+    if (itemsel == 0) break;
+    status(tk, "Choice: " + std::to_string(itemsel) + " " + tk.item[itemsel]);
   }
 
   WCLOSE(tk);

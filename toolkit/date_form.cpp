@@ -1,6 +1,7 @@
 #include "toolkit/date_form.h"
 
 #include "core/number_text.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {

@@ -1,11 +1,12 @@
 #include "toolkit/declared_screen.h"
 
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
 namespace toolkit {
 
-int role_attr(const Context& tk, ColourRole role) { return ATTR(tk.fcolor[role.fore], tk.bcolor[role.back]); }
+int role_attr(const Palette& p, ColourRole role) { return ATTR(p.fcolor[role.fore], p.bcolor[role.back]); }
 
 void open_screen(Context& tk, const ScreenDecl& s) {
   WOPEN(tk, s.place.row, s.place.col, s.place.height, s.place.width, role_attr(tk, s.colour), s.frame, s.shadow,

@@ -7,9 +7,10 @@
 //   open_screen(tk, kHelp);   // WOPEN, then the lines in order
 #include <vector>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
+struct Palette;
 
 struct WindowPlace {
   int row = 0;
@@ -43,7 +44,7 @@ struct ScreenDecl {
   std::vector<ScreenLine> lines;
 };
 
-int role_attr(const Context& tk, ColourRole role);
+int role_attr(const Palette& p, ColourRole role);
 // Opens the screen's window and writes its lines (those for the mouse only when one is in use).
 void open_screen(Context& tk, const ScreenDecl& screen);
 

@@ -31,7 +31,7 @@ TEST(DeclaredScreen, OpensItsWindowInItsRoleAndWritesTheLinesForTheMouseInUse) {
 
     open_screen(r.tk, kHelp);
     EXPECT_EQ(r.tk.win.level, 1);
-    EXPECT_EQ(r.tk.win.attr[1], role_attr(r.tk, kHelp.colour));
+    EXPECT_EQ(r.tk.win.window[1].attr, role_attr(r.tk, kHelp.colour));
     EXPECT_TRUE(testing_rig::changed_cells(hand.tk.screen, r.tk.screen).empty()) << mouse;
     EXPECT_NE(r.row(7).find(mouse ? "mouse" : "keys"), std::string::npos);
     EXPECT_EQ(r.row(7).find(mouse ? "keys" : "mouse"), std::string::npos);

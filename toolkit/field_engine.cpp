@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/screen.h"
+#include "toolkit/context.h"
 #include "toolkit/date_library.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 enum class FieldKind { kText, kNumber, kDate, kLetter };
 enum class FieldTyping { kAtCursor, kAtEnd };

@@ -1,5 +1,6 @@
 #include "toolkit/field_entry.h"
 
+#include "toolkit/context.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/screen_text.h"
 

@@ -2,9 +2,9 @@
 // The one-line text editor with overwrite and insert modes.
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 void EDITFIELD(Context& tk, int& row, int& col, int maxlen, std::string& text, std::string& initial);
 

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

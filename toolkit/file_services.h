@@ -6,9 +6,10 @@
 
 #include "core/fatal_error.h"
 #include "core/file_existence.h"
-#include "toolkit/context.h"
 
 namespace toolkit {
+
+struct Context;
 
 // The screens' documented calls of the file rules, which need no screen.
 inline void FILEEXISTS(Context&, std::string& name, int& found) { core::FILEEXISTS(name, found); }

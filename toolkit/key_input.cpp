@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/light_bar.h"
 #include "platform/signals.h"
@@ -108,7 +109,7 @@ void drop_typed_keys(Context& tk) { tk.backend.drop_typed_keys(); }
 
 void BEEP(Context& tk) { tk.backend.beep(); }
 
-void PICKBAR(Context& tk) {
+Choice PICKBAR(Context& tk, int itemsel) {
   // The item table has 23 slots; a larger count would read past it.
   const int count = std::min<int>(tk.itemcount, static_cast<int>(tk.item.size()) - 1);
   for (int i = 1; i <= count; ++i) WCENTER(tk, i, tk.item[i]);
@@ -117,7 +118,8 @@ void PICKBAR(Context& tk) {
   bar.sides_step = true;
   bar.keypad_steps = true;
   bar.by_second_byte = true;
-  run_light_bar(tk, bar);
+  bar.itemsel = itemsel;
+  return run_light_bar(tk, bar);
 }
 
 }  // namespace toolkit

@@ -2,9 +2,12 @@
 // The one reader of keys and mouse, its pauses, and the light-bar chooser.
 #include <string>
 
-#include "toolkit/context.h"
+#include "platform/backend.h"
+#include "toolkit/choice.h"
 
 namespace toolkit {
+
+struct Context;
 
 void MOUSECHECK(Context& tk);  // sets mouseon
 void MOUSEPOS(Context& tk, int row, int col);
@@ -27,8 +30,8 @@ void show_now(Context& tk);
 // The work is done: keys and clicks that came meanwhile are dropped, so none acts on the next screen.
 void drop_typed_keys(Context& tk);
 void BEEP(Context& tk);
-// Moves a highlight over the lines of the top window; itemsel is the choice, 0 for Esc.
-// Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
-void PICKBAR(Context& tk);
+// Moves a highlight over the lines of the top window from line itemsel; the choice's itemsel is the
+// line, 0 for Esc. Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
+Choice PICKBAR(Context& tk, int itemsel = 0);
 
 }  // namespace toolkit

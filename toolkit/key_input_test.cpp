@@ -144,10 +144,8 @@ TEST_F(PickBarTest, MovesWrapsAndChooses) {
       {"other keys change nothing", {{'z', 0}, {0, 83}, {13, 0}}, 1},
   };
   for (const Case& c : cases) {
-    r.tk.itemsel = 0;
     for (auto k : c.keys) r.backend.script.push_back({platform::ScriptEvent::kKey, k, 0, 0});
-    PICKBAR(r.tk);
-    EXPECT_EQ(r.tk.itemsel, c.chosen) << c.what;
+    EXPECT_EQ(PICKBAR(r.tk).itemsel, c.chosen) << c.what;
     EXPECT_EQ(bar_row(), 0) << c.what << ": the bar is removed on leaving";
   }
 }
@@ -155,8 +153,7 @@ TEST_F(PickBarTest, MovesWrapsAndChooses) {
 TEST_F(PickBarTest, StartsOnTheDefaultAndWritesTheItemsCentred) {
   r.tk.itemdefault = 3;
   r.backend.key(13);
-  PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, 3);
+  EXPECT_EQ(PICKBAR(r.tk).itemsel, 3);
   EXPECT_EQ(r.text(8, 37, 5), "three");  // (30 + 49) \ 2 - 5 \ 2
   // What the person saw while the chooser waited: the bar on item 3, across the interior only.
   const platform::Screen& shown = r.backend.last_presented;
@@ -170,24 +167,18 @@ TEST_F(PickBarTest, StartsOnTheDefaultAndWritesTheItemsCentred) {
 TEST_F(PickBarTest, ThePointerChoosesAsInEveryChooser) {
   r.backend.mouse = true;
   MOUSECHECK(r.tk);
-  r.tk.itemsel = 1;
   r.backend.point(7, 40).click(1);  // a click on item 3
-  PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, 3);
+  EXPECT_EQ(PICKBAR(r.tk, 1).itemsel, 3);
   r.backend.point(8, 40).move(0).point(20, 40).click(1);  // onto item 4, then a click below the window
-  PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, 4);
+  EXPECT_EQ(PICKBAR(r.tk, 3).itemsel, 4);
   r.backend.click(2);
-  PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, 0);
+  EXPECT_EQ(PICKBAR(r.tk, 4).itemsel, 0);
 }
 
 TEST_F(PickBarTest, KeepsAGivenSelection) {
-  r.tk.itemsel = 2;
   r.tk.itemdefault = 4;
   r.backend.key(13);
-  PICKBAR(r.tk);
-  EXPECT_EQ(r.tk.itemsel, 2);
+  EXPECT_EQ(PICKBAR(r.tk, 2).itemsel, 2);
 }
 
 }  // namespace

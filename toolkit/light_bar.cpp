@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/signals.h"
+#include "toolkit/context.h"
 
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -36,7 +37,7 @@ int line_at(const LightBar& bar, int first, int row, int col) {
   return line;
 }
 
-BarInput read_bar_input(Context& tk, const LightBar& bar, int first) {
+BarInput read_bar_input(Context& tk, const LightBar& bar, int first, int sel) {
   tk.backend.present(tk.screen);
   for (;;) {
     platform::check_ending_signal();
@@ -56,7 +57,7 @@ BarInput read_bar_input(Context& tk, const LightBar& bar, int first) {
         return in;
       }
       if (r.moved) {
-        if (const int line = line_at(bar, first, r.row, r.col); line != 0 && line != tk.itemsel) {
+        if (const int line = line_at(bar, first, r.row, r.col); line != 0 && line != sel) {
           in.line = line;
           mouse_pause(tk, false);
           return in;
@@ -75,6 +76,11 @@ BarInput read_bar_input(Context& tk, const LightBar& bar, int first) {
   }
 }
 
+char letter_of(const LightBar& bar, int line) {
+  const char c = line >= 1 && line <= static_cast<int>(bar.letters.size()) ? bar.letters[line - 1] : ' ';
+  return c != ' ' ? c : 0;
+}
+
 bool one_of(char c, const char* set) {
   for (; *set; ++set)
     if (c == *set) return true;
@@ -84,53 +90,56 @@ bool one_of(char c, const char* set) {
 }  // namespace
 
 LightBar light_bar_on_top_window(const Context& tk) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
+  const Window& w = tk.win.top();
   LightBar bar;
-  bar.top = w.row[n];
-  bar.left = w.col[n];
-  bar.width = w.width[n];
-  bar.attr = w.attr[n];
+  bar.top = w.row;
+  bar.left = w.col;
+  bar.width = w.width;
+  bar.attr = w.attr;
   bar.count = tk.itemcount;
+  bar.itemdefault = tk.itemdefault;
   return bar;
 }
 
-BarEnd run_light_bar(Context& tk, const LightBar& bar) {
+Choice run_light_bar(Context& tk, const LightBar& bar) {
   BarRun run;
   return run_light_bar(tk, bar, run);
 }
 
-BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
+Choice run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
   const int count = bar.count;
   run.keychar = run.extchar = 0;
-  if (count <= 0) tk.itemsel = 0;
-  else if (tk.itemsel == 0) tk.itemsel = tk.itemdefault != 0 ? tk.itemdefault : 1;
+  int sel = bar.itemsel;
+  if (count <= 0) sel = 0;
+  else if (sel == 0) sel = bar.itemdefault != 0 ? bar.itemdefault : 1;
   // A line kept from a longer list would put the bar outside this one.
-  if (count > 0 && (tk.itemsel < 1 || tk.itemsel > count)) tk.itemsel = 1;
+  if (count > 0 && (sel < 1 || sel > count)) sel = 1;
+  const auto taken = [&](BarEnd end, char letter = 0) { return Choice{end, sel, letter}; };
 
   // Moves the window so that the bar is in it.
   const auto keep_in_sight = [&] {
     int first = 1;
     if (bar.rows > 0) {
       first = std::clamp(run.first, 1, std::max(count - bar.rows + 1, 1));
-      if (tk.itemsel >= 1 && tk.itemsel < first) first = tk.itemsel;
-      if (tk.itemsel >= first + bar.rows) first = tk.itemsel - bar.rows + 1;
+      if (sel >= 1 && sel < first) first = sel;
+      if (sel >= first + bar.rows) first = sel - bar.rows + 1;
     }
     run.first = first;
+    run.line = sel;
   };
   keep_in_sight();
   if (bar.show) bar.show(run.first);
 
   for (;;) {
-    const int bar_row = bar.top + tk.itemsel - run.first + 1;
+    const int bar_row = bar.top + sel - run.first + 1;
     if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, ATTR(0, 7));
     if (bar.hide_cursor) hide_cursor_home(tk);
-    const BarInput in = read_bar_input(tk, bar, run.first);
+    const BarInput in = read_bar_input(tk, bar, run.first, sel);
     if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, bar.attr);
 
     if (in.line != 0) {
-      tk.itemsel = static_cast<int16_t>(in.line);
-      if (in.click) return bar.letters.empty() ? BarEnd::kEnter : BarEnd::kLetter;
+      sel = in.line;
+      if (in.click) return bar.letters.empty() ? taken(BarEnd::kEnter) : taken(BarEnd::kLetter, letter_of(bar, sel));
       if (bar.moved) bar.moved(in.line);
       continue;
     }
@@ -138,7 +147,7 @@ BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
     if (bar.by_second_byte) kc = ec = kc != 0 ? kc : ec;
     const int page = bar.rows > 0 ? bar.rows : count;
     const int was_first = run.first;
-    int line = tk.itemsel;
+    int line = sel;
     bool moved = true;
     if (ec == keys::kUp || (bar.sides_step && ec == keys::kLeft) || (bar.keypad_steps && one_of(kc, "-84"))) {
       line = line > 1 ? line - 1 : bar.wraps ? count : 1;
@@ -157,31 +166,31 @@ BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
       line = count;
     } else {
       moved = false;
-      if (kc == keys::kEnter) return BarEnd::kEnter;
+      if (kc == keys::kEnter) return taken(BarEnd::kEnter);
       if (kc == keys::kEsc) {
-        tk.itemsel = 0;
-        return BarEnd::kEsc;
+        sel = 0;
+        return taken(BarEnd::kEsc);
       }
       if (kc != 0 && !bar.letters.empty()) {
         const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(kc)));
         for (int i = 1; i <= count && i <= static_cast<int>(bar.letters.size()); ++i) {
           if (bar.letters[i - 1] == up && up != ' ') {
-            tk.itemsel = static_cast<int16_t>(i);
-            return BarEnd::kLetter;
+            sel = i;
+            return taken(BarEnd::kLetter, up);
           }
         }
       }
       if (bar.other_keys_end) {
         run.keychar = in.keychar;
         run.extchar = in.extchar;
-        return BarEnd::kKey;
+        return taken(BarEnd::kKey);
       }
     }
     if (count <= 0) continue;  // nothing to step over
-    tk.itemsel = static_cast<int16_t>(line);
+    sel = line;
     keep_in_sight();
     if (run.first != was_first && bar.show) bar.show(run.first);
-    if (moved && bar.moved) bar.moved(tk.itemsel);
+    if (moved && bar.moved) bar.moved(sel);
   }
 }
 

@@ -7,7 +7,8 @@
 //
 //   LightBar bar = light_bar_on_top_window(tk);   // lines 1 .. tk.itemcount of the top window
 //   bar.letters = "LFAWDGHCX";                     // optional: line i's letter is letters[i - 1]
-//   BarEnd end = run_light_bar(tk, bar);          // tk.itemsel is the line, 0 after Esc
+//   bar.itemsel = line;                            // optional: where the bar starts
+//   Choice c = run_light_bar(tk, bar);            // c.itemsel is the line, 0 after Esc
 //
 // Drawing the lines is the chooser's own business; the engine only lays the bar over them. A list
 // longer than its window scrolls: give `rows` and `show`, and keep a BarRun whose `first` line the
@@ -16,9 +17,11 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/choice.h"
 
 namespace toolkit {
+
+struct Context;
 
 struct LightBar {
   int top = 0;    // the window's line i (line first - 1 + i of a scrolling list) is on screen row top + i
@@ -41,24 +44,28 @@ struct LightBar {
   // bar and the window a window's height; in a list that does not scroll they go to the ends.
   int rows = 0;
   std::function<void(int first)> show;
+  // Where the bar starts: line itemsel, or itemdefault (1 when that is 0) when itemsel is 0.
+  int itemsel = 0;
+  int itemdefault = 0;
 };
 
 // What a run of the bar reports beyond the line, and what a scrolling list keeps between runs.
 struct BarRun {
   int first = 1;     // the first line in the window
+  int line = 0;      // the bar's line whenever show is called
   char keychar = 0;  // kKey: the key, as the keyboard sent it
   char extchar = 0;
 };
 
-enum class BarEnd { kEnter, kEsc, kLetter, kKey };
 
-// The bar over lines 1 .. itemcount of the top window, in its attribute, nothing else switched on.
+// The bar over lines 1 .. itemcount of the top window from itemdefault, in its attribute, nothing else
+// switched on.
 LightBar light_bar_on_top_window(const Context& tk);
 
-// Runs the bar from itemsel (itemdefault, or 1, when itemsel is 0; 1 when it lies past count) until a
-// line is taken or Esc; itemsel is then the line, or 0 after Esc. kLetter: taken by its letter or a
-// click on it. A list of no lines shows no bar, keeps itemsel 0 and still reads Enter, Esc and keys.
-BarEnd run_light_bar(Context& tk, const LightBar& bar);
-BarEnd run_light_bar(Context& tk, const LightBar& bar, BarRun& run);
+// Runs the bar from its itemsel (itemdefault, or 1, when itemsel is 0; 1 when it lies past count) until
+// a line is taken or Esc. kLetter: taken by its letter or a click on it. A list of no lines shows no
+// bar, gives itemsel 0 and still reads Enter, Esc and keys.
+Choice run_light_bar(Context& tk, const LightBar& bar);
+Choice run_light_bar(Context& tk, const LightBar& bar, BarRun& run);
 
 }  // namespace toolkit

@@ -54,13 +54,14 @@ TEST(LightBar, AScrollingListKeepsTheBarInItsWindow) {
   for (const Case& c : cases) {
     Rig r;
     std::vector<int> shown;
-    const LightBar bar = scrolling_list(shown);
+    LightBar bar = scrolling_list(shown);
     BarRun run;
-    r.tk.itemsel = static_cast<int16_t>(c.start);
+    bar.itemsel = c.start;
     c.script(r.backend);
     r.backend.key(keys::kEnter);
-    EXPECT_EQ(run_light_bar(r.tk, bar, run), BarEnd::kEnter) << c.what;
-    EXPECT_EQ(r.tk.itemsel, c.line) << c.what;
+    const Choice picked = run_light_bar(r.tk, bar, run);
+    EXPECT_EQ(picked.end, BarEnd::kEnter) << c.what;
+    EXPECT_EQ(picked.itemsel, c.line) << c.what;
     EXPECT_EQ(run.first, c.first) << c.what;
     EXPECT_EQ(shown, c.shown) << c.what;
     // The bar stands on the line's row of the window while it waits.
@@ -104,10 +105,11 @@ TEST(LightBar, ThePointerCountsTheWindowsLinesAndOtherKeysEndTheBar) {
     LightBar bar = scrolling_list(shown);
     bar.count = c.count;
     BarRun run;
-    r.tk.itemsel = 1;
+    bar.itemsel = 1;
     c.script(r.backend);
-    EXPECT_EQ(run_light_bar(r.tk, bar, run), c.end) << c.what;
-    EXPECT_EQ(r.tk.itemsel, c.line) << c.what;
+    const Choice picked = run_light_bar(r.tk, bar, run);
+    EXPECT_EQ(picked.end, c.end) << c.what;
+    EXPECT_EQ(picked.itemsel, c.line) << c.what;
     EXPECT_EQ(run.keychar, c.keychar) << c.what;
     EXPECT_EQ(run.extchar, c.extchar) << c.what;
     EXPECT_TRUE(r.backend.script.empty()) << c.what;
@@ -122,10 +124,56 @@ TEST(LightBar, AKeptLinePastTheListStartsOnTheFirst) {
   std::vector<int> shown;
   LightBar bar = scrolling_list(shown);
   bar.count = 4;
-  r.tk.itemsel = 9;
+  bar.itemsel = 9;
   r.backend.key(keys::kEnter);
-  run_light_bar(r.tk, bar);
-  EXPECT_EQ(r.tk.itemsel, 1);
+  EXPECT_EQ(run_light_bar(r.tk, bar).itemsel, 1);
 }
 
 }  // namespace
+
+TEST(LightBar, TheChoiceNamesTheLineAndTheLetterThatTookIt) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessBackend&)> script;
+    BarEnd end;
+    int itemsel;
+    char letter;
+    int menukey;
+  };
+  // Lines 1 .. 4 on 0-based screen rows 4 .. 7; line 4 has no letter.
+  const Case cases[] = {
+      {"a letter typed in either case", [](auto& b) { b.type("b"); }, BarEnd::kLetter, 2, 'B', 2},
+      {"a click on a line with a letter", [](auto& b) { b.point(3 + 3, 12).click(1); }, BarEnd::kLetter, 3, 'C', 3},
+      {"a click on the line without one", [](auto& b) { b.point(3 + 4, 12).click(1); }, BarEnd::kLetter, 4, 0, 4},
+      {"the bar moved and taken with Enter", [](auto& b) { b.keys({X + keys::kDown, keys::kEnter}); },
+       BarEnd::kEnter, 2, 0, 0},
+      {"Esc", [](auto& b) { b.keys({X + keys::kDown, keys::kEsc}); }, BarEnd::kEsc, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Rig r;
+    r.backend.mouse = true;
+    r.tk.mouseon = -1;
+    std::vector<int> shown;
+    LightBar bar = scrolling_list(shown);
+    bar.count = 4;
+    bar.letters = "ABC ";
+    c.script(r.backend);
+    const Choice picked = run_light_bar(r.tk, bar);
+    EXPECT_EQ(picked.end, c.end) << c.what;
+    EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
+    EXPECT_EQ(picked.letter, c.letter) << c.what;
+    EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
+  }
+}
+
+TEST(LightBar, AScrollingListIsToldTheBarsLineWhenItMoves) {
+  Rig r;
+  std::vector<int> lines;
+  LightBar bar = scrolling_list(lines);
+  BarRun run;
+  bar.show = [&lines, &run](int) { lines.push_back(run.line); };
+  bar.itemsel = 3;
+  r.backend.keys({X + keys::kPgDn, X + keys::kPgDn, keys::kEnter});
+  EXPECT_EQ(run_light_bar(r.tk, bar, run).itemsel, 13);
+  EXPECT_EQ(lines, (std::vector<int>{3, 8, 13}));
+}

@@ -15,6 +15,7 @@
 #include "platform/session_lock.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "toolkit/context.h"
 
 namespace toolkit {
+
+struct Context;
 
 // What a program's own hook made of one command-line argument.
 enum class Argument {

@@ -1,6 +1,7 @@
 #include "toolkit/screen_text.h"
 
 #include "core/number_text.h"
+#include "toolkit/context.h"
 
 namespace toolkit {
 
@@ -74,27 +75,6 @@ void QREST(Context& tk, int row, int col, int nrows, int ncols, int k) {
     uint16_t v = tk.win.save[slot];
     tk.screen.at(r, c) = platform::Cell{static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
   });
-}
-
-void load_color_set(Context& tk) {
-  constexpr int16_t f[9] = {0, 0, 3, 4, 7, 14, 15, 31, 14};
-  constexpr int16_t b[9] = {0, 0, 1, 2, 3, 4, 5, 6, 7};
-  for (int i = 0; i < 9; ++i) tk.fcolor[i] = f[i], tk.bcolor[i] = b[i];
-  tk.bw = 0;
-}
-
-void load_mono_set(Context& tk) {
-  constexpr int16_t f[9] = {0, 15, 15, 15, 15, 15, 15, 31, 0};
-  constexpr int16_t b[9] = {0, 0, 7, 0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 9; ++i) tk.fcolor[i] = f[i], tk.bcolor[i] = b[i];
-  tk.bw = 1;
-}
-
-void load_display_set(Context& tk, bool monochrome) {
-  if (monochrome)
-    load_mono_set(tk);
-  else
-    load_color_set(tk);
 }
 
 void LOCATE(Context& tk, int row, int col) {

@@ -2,9 +2,9 @@
 // Direct writes of screen cells, the colour attribute, the colour presets and the console output.
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 int ATTR(int fg, int bg);
 
@@ -15,12 +15,6 @@ void QFILL(Context& tk, int row, int col, int nrows, int ncols, int ch, int attr
 void QATTR(Context& tk, int row, int col, int nrows, int ncols, int attr);
 void QSAVE(Context& tk, int row, int col, int nrows, int ncols, int k);
 void QREST(Context& tk, int row, int col, int nrows, int ncols, int k);
-
-// The two presets of fcolor/bcolor; they also set bw.
-void load_color_set(Context& tk);
-void load_mono_set(Context& tk);
-// The monochrome set (bw 1) for a monochrome display, else the colour set (bw 0).
-void load_display_set(Context& tk, bool monochrome);
 
 // Console output: a cursor, a colour, and text that advances the cursor.
 void LOCATE(Context& tk, int row, int col);  // 0 leaves that coordinate unchanged

@@ -1,6 +1,7 @@
 #include "toolkit/window_stack.h"
 
 #include "core/fatal_error.h"
+#include "toolkit/context.h"
 #include "toolkit/error_locations.h"
 #include "toolkit/screen_text.h"
 
@@ -60,21 +61,22 @@ void WOPEN(Context& tk, int row, int col, int height, int width, int attr, int f
   WindowStack& w = tk.win;
   Rect s = saved_rect(row, col, height, width, shadow);
   // Past the tables or the save area nothing could be restored: stop, as an index out of range would.
-  const long long start = w.savestart[w.level + 1];
+  const long long start = w.window[w.level + 1].savestart;
   const long long cells = s.height > 0 && s.width > 0 ? static_cast<long long>(s.height) * s.width : 0;
   if (w.level >= kMaxWindows || start < 0 || start + cells > kSaveCells)
     throw FatalError(kSubscriptOutOfRange, loc::kWindowOpen);
   ++w.level;
   const int n = w.level;
-  w.savestart[n + 1] = w.savestart[n] + 2 * s.width * s.height + 1;
-  w.row[n] = static_cast<int16_t>(row);
-  w.col[n] = static_cast<int16_t>(col);
-  w.height[n] = static_cast<int16_t>(height);
-  w.width[n] = static_cast<int16_t>(width);
-  w.attr[n] = static_cast<int16_t>(attr);
-  w.frame[n] = static_cast<int16_t>(frame);
-  w.shadow[n] = static_cast<int16_t>(shadow);
-  QSAVE(tk, s.row, s.col, s.height, s.width, w.savestart[n]);
+  Window& win = w.window[n];
+  w.window[n + 1].savestart = win.savestart + 2 * s.width * s.height + 1;
+  win.row = static_cast<int16_t>(row);
+  win.col = static_cast<int16_t>(col);
+  win.height = static_cast<int16_t>(height);
+  win.width = static_cast<int16_t>(width);
+  win.attr = static_cast<int16_t>(attr);
+  win.frame = static_cast<int16_t>(frame);
+  win.shadow = static_cast<int16_t>(shadow);
+  QSAVE(tk, s.row, s.col, s.height, s.width, win.savestart);
 
   // A window of two rows or columns or fewer draws nothing, so it has nothing to grow.
   if (explode == 1 && height > 2 && width > 2) {
@@ -114,47 +116,49 @@ void WCLOSE(Context& tk) {
     if (tk.screen.cursor_row < platform::kRows) ++tk.screen.cursor_row;
     return;
   }
-  const int n = w.level;
-  Rect s = saved_rect(w.row[n], w.col[n], w.height[n], w.width[n], w.shadow[n]);
-  QREST(tk, s.row, s.col, s.height, s.width, w.savestart[n]);
+  const Window& t = w.top();
+  Rect s = saved_rect(t.row, t.col, t.height, t.width, t.shadow);
+  QREST(tk, s.row, s.col, s.height, s.width, t.savestart);
   --w.level;
 }
 
 void WTITLE(Context& tk, int position, const std::string& text) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
+  const WindowStack& ws = tk.win;
+  const int n = ws.level;
+  const Window& w = ws.top();
   if (n == 0) return;
-  const int top = w.row[n], bottom = w.row[n] + w.height[n] - 1;
-  const int left = w.col[n], right = w.col[n] + w.width[n] - 1;
+  const int top = w.row, bottom = w.row + w.height - 1;
+  const int left = w.col, right = w.col + w.width - 1;
   const int len = static_cast<int>(text.size());
   switch (position) {
-    case 1: QPRINT(tk, top, left + 2, text, w.attr[n]); break;
-    case 2: QPRINTC(tk, top, left, right, text, w.attr[n]); break;
-    case 3: QPRINT(tk, top, left + w.width[n] - len - 2, text, w.attr[n]); break;
-    case 4: QPRINT(tk, bottom, left + 2, text, w.attr[n]); break;
-    case 5: QPRINTC(tk, bottom, left, right, text, w.attr[n]); break;
-    case 6: QPRINT(tk, bottom, left + w.width[n] - len - 2, text, w.attr[n]); break;
+    case 1: QPRINT(tk, top, left + 2, text, w.attr); break;
+    case 2: QPRINTC(tk, top, left, right, text, w.attr); break;
+    case 3: QPRINT(tk, top, left + w.width - len - 2, text, w.attr); break;
+    case 4: QPRINT(tk, bottom, left + 2, text, w.attr); break;
+    case 5: QPRINTC(tk, bottom, left, right, text, w.attr); break;
+    case 6: QPRINT(tk, bottom, left + w.width - len - 2, text, w.attr); break;
     default: break;
   }
 }
 
 void WCLEAR(Context& tk) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
+  const WindowStack& ws = tk.win;
+  const int n = ws.level;
+  const Window& w = ws.top();
   if (n == 0) return;
-  QFILL(tk, w.row[n] + 1, w.col[n] + 1, w.height[n] - 2, w.width[n] - 2, ' ', w.attr[n]);
+  QFILL(tk, w.row + 1, w.col + 1, w.height - 2, w.width - 2, ' ', w.attr);
 }
 
 void WPRINT(Context& tk, int r, int c, const std::string& text) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  QPRINT(tk, w.row[n] + r, w.col[n] + c, text, w.attr[n]);
+  const WindowStack& ws = tk.win;
+  const Window& w = ws.top();
+  QPRINT(tk, w.row + r, w.col + c, text, w.attr);
 }
 
 void WCENTER(Context& tk, int r, const std::string& text) {
-  const WindowStack& w = tk.win;
-  const int n = w.level;
-  QPRINTC(tk, w.row[n] + r, w.col[n], w.col[n] + w.width[n] - 1, text, w.attr[n]);
+  const WindowStack& ws = tk.win;
+  const Window& w = ws.top();
+  QPRINTC(tk, w.row + r, w.col, w.col + w.width - 1, text, w.attr);
 }
 
 }  // namespace toolkit

@@ -2,9 +2,9 @@
 // Nested framed pop-up windows that leave the screen exactly as it was when they close.
 #include <string>
 
-#include "toolkit/context.h"
-
 namespace toolkit {
+
+struct Context;
 
 void WOPEN(Context& tk, int row, int col, int height, int width, int attr, int frame, int shadow, int explode);
 void WCLOSE(Context& tk);

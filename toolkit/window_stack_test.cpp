@@ -70,11 +70,11 @@ TEST(WindowStack, NestedWindowsRestoreCellForCellAfterEachClose) {
 TEST(WindowStack, SaveStartsReserveTwiceTheSavedCellsPlusOne) {
   Rig r;
   WOPEN(r.tk, 5, 5, 7, 40, 7, 1, 1, 0);   // saves 8 x 42
-  EXPECT_EQ(r.tk.win.savestart[2], 2 * 8 * 42 + 1);
+  EXPECT_EQ(r.tk.win.window[2].savestart, 2 * 8 * 42 + 1);
   WOPEN(r.tk, 5, 5, 3, 10, 7, 1, 0, 0);   // saves 3 x 10
-  EXPECT_EQ(r.tk.win.savestart[3], 2 * 8 * 42 + 1 + 2 * 3 * 10 + 1);
+  EXPECT_EQ(r.tk.win.window[3].savestart, 2 * 8 * 42 + 1 + 2 * 3 * 10 + 1);
   WCLOSE(r.tk);
-  EXPECT_EQ(r.tk.win.savestart[3], 2 * 8 * 42 + 1 + 61);  // closing leaves the table alone
+  EXPECT_EQ(r.tk.win.window[3].savestart, 2 * 8 * 42 + 1 + 61);  // closing leaves the table alone
 }
 
 TEST(WindowStack, FrameStylesAndSolidWindow) {

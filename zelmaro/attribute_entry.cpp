@@ -10,6 +10,7 @@
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
 #include "core/date_library.h"
+#include "toolkit/context.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

@@ -2,7 +2,7 @@
 // The entry screens of frame, activity, gender, height and start date, and the digit field they share.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

@@ -2,7 +2,7 @@
 // The listing of everything stored for the user, and the report of the goal calculation's error code.
 #include <cstdint>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

@@ -4,6 +4,7 @@
 
 #include "core/date_library.h"
 #include "core/text_services.h"
+#include "toolkit/context.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"

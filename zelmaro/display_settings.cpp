@@ -1,6 +1,7 @@
 #include "zelmaro/display_settings.h"
 
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 
 namespace zelmaro {

@@ -5,6 +5,7 @@
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
 #include "platform/lines.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

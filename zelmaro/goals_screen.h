@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelmaro/main_state.h"
 
 namespace zelmaro {

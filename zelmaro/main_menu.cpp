@@ -5,6 +5,7 @@
 #include "core/text_services.h"
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -69,16 +70,16 @@ void print_help(Context& tk, int row) {
 
 bool color_display(const std::string& d) { return d == "CGA Color" || d == "EGA Color" || d == "VGA Color"; }
 
-// Light bar on the main window with letters, arrows and the mouse; sets itemsel and menukey.
-void main_chooser(Main& m) {
+// Light bar on the main window with letters, arrows and the mouse, from line itemsel.
+Choice main_chooser(Main& m, int itemsel) {
   Context& tk = m.tk;
   for (int i = 1; i <= tk.itemcount; ++i) WPRINT(tk, i, 6, tk.item[i]);
   LightBar bar = light_bar_on_top_window(tk);
   for (int row = 1; row <= kItems; ++row) bar.letters += kMenu[row].key;
   bar.hide_cursor = true;
   bar.moved = [&tk](int line) { print_help(tk, line); };
-  tk.menukey = "0";
-  if (run_light_bar(tk, bar) == BarEnd::kLetter) tk.menukey = std::to_string(kMenu[tk.itemsel].choice);
+  bar.itemsel = itemsel;
+  return run_light_bar(tk, bar);
 }
 
 // A hand-off file holds plain digits; a value no 16-bit choice can hold counts as none.
@@ -129,10 +130,10 @@ void MENUSCREEN(Main& m) {
   open_screen(tk, screens::kMainMenuHelp);
   COLOR(tk, tk.fcolor[1], tk.bcolor[4]);
   print_help(tk, 1);
-  tk.itemsel = 0;
+  int itemsel = 0;
   if (m.lastchoice > 0) {
-    tk.itemsel = static_cast<int16_t>(row_of_choice(m.lastchoice));
-    if (tk.itemsel > 0) print_help(tk, tk.itemsel);
+    itemsel = row_of_choice(m.lastchoice);
+    if (itemsel > 0) print_help(tk, itemsel);
   }
   SHOWMEMORY(tk);
   datafiles::write_handoff({m.username, m.backdrop, m.display, m.today, m.printer, m.version, ""});
@@ -151,10 +152,10 @@ void MENUSCREEN(Main& m) {
     if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) tk.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
   }
   // The help lines describe the row the bar starts on, also when a return from another program put it there.
-  if (tk.itemsel == 0 && tk.itemdefault != 1) print_help(tk, tk.itemdefault);
-  main_chooser(m);
-  const int hot = static_cast<int>(val(tk.menukey));
-  dispatch(m, hot != 0 ? hot : choice_of_row(tk.itemsel));
+  if (itemsel == 0 && tk.itemdefault != 1) print_help(tk, tk.itemdefault);
+  const Choice picked = main_chooser(m, itemsel);
+  const int hot = picked.menukey() != 0 ? kMenu[picked.itemsel].choice : 0;
+  dispatch(m, hot != 0 ? hot : choice_of_row(picked.itemsel));
   WCLOSE(tk);
   WCLOSE(tk);
 }

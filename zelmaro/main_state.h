@@ -6,7 +6,7 @@
 #include "datafiles/background_schemes.h"
 #include "datafiles/user_data.h"
 #include "platform/program_start.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelmaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The free-memory window that Alt+F1 opens.
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelmaro {
 

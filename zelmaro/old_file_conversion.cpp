@@ -9,6 +9,7 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -136,8 +137,6 @@ std::vector<std::string> convert_items(Main& m, const std::vector<std::string>& 
 void CONVERTOLD(Main& m) {
   Context& tk = m.tk;
   hide_cursor_home(tk);
-  const int16_t kept_selection = tk.itemsel;
-  tk.itemsel = 0;
   open_screen(tk, screens::kOldFileMenu);
   WTITLE(tk, 2, "[ OLD ZELMARO " + m.username + ".ZMR FILE ? ]");
   tk.item[1] = "Do Nothing / Return";
@@ -145,15 +144,14 @@ void CONVERTOLD(Main& m) {
   tk.item[3] = "Convert ZELMARO Rev 2 file to Rev 3";
   tk.itemcount = 3;
   tk.itemdefault = 1;
-  PICKBAR(tk);
+  const int itemsel = PICKBAR(tk).itemsel;
   hide_cursor_home(tk);
-  if (tk.itemsel == 2 || tk.itemsel == 3) {
-    int revision = tk.itemsel == 2 ? 1 : 2;
+  if (itemsel == 2 || itemsel == 3) {
+    int revision = itemsel == 2 ? 1 : 2;
     // Each revision is tried at most once: a file both reject is left as it was.
     if (!convert(m, revision)) convert(m, 3 - revision);
   }
   WCLOSE(tk);
-  tk.itemsel = kept_selection;
 }
 
 }  // namespace zelmaro

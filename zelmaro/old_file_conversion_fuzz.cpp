@@ -11,6 +11,7 @@
 #include "platform/program_start.h"
 #include "tests/fuzz_input.h"
 #include "tests/fuzz_setup.h"
+#include "toolkit/context.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/old_file_conversion.h"
 

@@ -132,13 +132,11 @@ TEST(OldFileConversion, AFileBothRevisionsRejectIsRestoredAndTheConversionStops)
   // As revision 1 the first date is 3500; as revision 2 the calories are a date.
   old_files(r, {"M,C,180,01/15/95,M,70,165,2200,12", "3500,180", "01/22/95,178"});
   write_lines("ANN.ZMR", {"M,C,180,01/15/95,M,70,165,2200,12", "", "3500,180", "01/22/95,178"});
-  r.rig.tk.itemsel = 5;
   r.keys().ext(80).key(13).key(' ').key(' ').key(' ').key(' ');
   EXPECT_FALSE(r.until_waiting([&] { zelmaro::CONVERTOLD(r.m); }));
   // The backup copied back: the data file's empty line is gone.
   EXPECT_EQ(read_lines_of("ANN.ZMR"), (Lines{"M,C,180,01/15/95,M,70,165,2200,12", "3500,180", "01/22/95,178"}));
   EXPECT_EQ(r.rig.tk.win.level, 0);
-  EXPECT_EQ(r.rig.tk.itemsel, 5);  // the chooser's selection is given back
 }
 
 TEST(OldFileConversion, DoNothingOrEscWritesNothingAndTheQuestionComesBack) {

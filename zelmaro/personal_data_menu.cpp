@@ -5,6 +5,7 @@
 #include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -126,35 +127,33 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
 
 }  // namespace
 
-void PICKMENU(toolkit::Context& tk, int16_t& menukey) {
-  menukey = 0;
+toolkit::Choice PICKMENU(toolkit::Context& tk, int itemsel, const std::string& menutag) {
   toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
   for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
   bar.sides_step = true;
   bar.keypad_steps = true;
   // The letters belong to this menu alone: under another identifier they do nothing.
-  if (tk.menutag == "eflag") bar.letters = kLetters;
-  const toolkit::BarEnd end = toolkit::run_light_bar(tk, bar);
-  if (end == toolkit::BarEnd::kLetter) menukey = tk.itemsel;
+  if (menutag == "eflag") bar.letters = kLetters;
+  bar.itemsel = itemsel;
+  toolkit::Choice picked = toolkit::run_light_bar(tk, bar);
   // This menu wraps after Esc too: the selection 0 becomes the last line, the leave line.
-  if (end == toolkit::BarEnd::kEsc) tk.itemsel = tk.itemcount;
+  if (picked.end == toolkit::BarEnd::kEsc) picked.itemsel = tk.itemcount;
+  return picked;
 }
 
 namespace {
 
 void choose_and_carry_out(Main& m, GoalEntry& goals) {
   toolkit::Context& tk = m.tk;
-  int16_t menukey = 0;
-  tk.exitflag = 0;
-  const int16_t main_menu_sel = tk.itemsel;  // the main menu's highlight, given back on leaving
-  tk.itemsel = 0;
-  while (!tk.exitflag) {
+  int itemsel = 0;
+  bool exitflag = false;
+  while (!exitflag) {
     for (int i = 1; i <= kLines; ++i) tk.item[i] = kItems[i];
     tk.itemcount = kLines;
     tk.itemdefault = 1;
-    tk.menutag = "eflag";
-    PICKMENU(tk, menukey);
-    int line = menukey != 0 ? menukey : tk.itemsel;
+    const toolkit::Choice picked = PICKMENU(tk, itemsel, "eflag");
+    itemsel = picked.itemsel;
+    int line = picked.menukey() != 0 ? picked.menukey() : picked.itemsel;
     if (line < 1 || line > 8) line = kLeave;
     if (line != kLeave) {
       carry_out(m, line, goals);
@@ -163,8 +162,7 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     toolkit::hide_cursor_home(tk);
     toolkit::WCLOSE(tk);
     toolkit::WCLOSE(tk);
-    tk.itemsel = main_menu_sel;
-    tk.exitflag = -1;
+    exitflag = true;
     toolkit::open_screen(tk, screens::kSavingData);
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
     datafiles::save_user_data(m.username, m.data);
@@ -197,7 +195,6 @@ void PERSONALDATA(Main& m) {
     datafiles::save_user_data(m.username, m.data);
     throw;
   }
-  tk.exitflag = 0;
   toolkit::WCLOSE(tk);
 }
 

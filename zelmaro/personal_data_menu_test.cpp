@@ -38,13 +38,12 @@ const auto bytes_of = testing_rig::read_bytes;
 void write_bytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 // The menu window as PERSONALDATA opens it, filled as it fills it, for the chooser alone.
-void menu_window(Fixture& f, const std::string& tag) {
+void menu_window(Fixture& f) {
   toolkit::WOPEN(f.r.tk, 6, 20, 11, 50, ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]), 2, 2, 0);
   const char* lines[] = {"L  one", "F  two", "A  three", "W  four", "D  five", "G  six", "H  seven", "C  eight", "X  nine"};
   for (int i = 1; i <= 9; ++i) f.r.tk.item[i] = lines[i - 1];
   f.r.tk.itemcount = 9;
   f.r.tk.itemdefault = 1;
-  f.r.tk.menutag = tag;
 }
 
 TEST(PickMenu, BarKeysLettersAndEsc) {
@@ -75,24 +74,20 @@ TEST(PickMenu, BarKeysLettersAndEsc) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    menu_window(f, c.tag);
-    f.r.tk.itemsel = c.start;
+    menu_window(f);
     f.keys(c.keys);
-    int16_t menukey = -1;
-    PICKMENU(f.r.tk, menukey);
-    EXPECT_EQ(f.r.tk.itemsel, c.itemsel) << c.what;
-    EXPECT_EQ(menukey, c.menukey) << c.what;
+    const toolkit::Choice picked = PICKMENU(f.r.tk, c.start, c.tag);
+    EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
+    EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
     EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
   }
 }
 
 TEST(PickMenu, LinesAndHighlightWhileWaiting) {
   Fixture f;
-  menu_window(f, "eflag");
-  f.r.tk.itemsel = 3;
-  int16_t menukey = 0;
+  menu_window(f);
   f.keys({kExt + 80});
-  EXPECT_THROW(PICKMENU(f.r.tk, menukey), platform::ScriptExhausted);
+  EXPECT_THROW(PICKMENU(f.r.tk, 3, "eflag"), platform::ScriptExhausted);
   EXPECT_EQ(f.r.text(7, 26, 6), "L  one");
   EXPECT_EQ(f.r.text(15, 26, 9), "X  nine  ");
   const int window = ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]);
@@ -128,28 +123,23 @@ TEST(PickMenu, ThePointersRowDecides) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    menu_window(f, c.tag);
+    menu_window(f);
     f.r.backend.mouse = true;
     f.r.tk.mouseon = -1;
-    f.r.tk.itemsel = 1;
     c.script(f.r.backend);
-    int16_t menukey = -1;
-    PICKMENU(f.r.tk, menukey);
-    EXPECT_EQ(f.r.tk.itemsel, c.itemsel) << c.what;
-    EXPECT_EQ(menukey, c.menukey) << c.what;
+    const toolkit::Choice picked = PICKMENU(f.r.tk, 1, c.tag);
+    EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
+    EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
   }
 }
 
 TEST(PickMenu, TheBarFollowsThePointerAndKeysAreNotPaced) {
   Fixture f;
-  menu_window(f, "eflag");
+  menu_window(f);
   f.r.backend.mouse = true;
   f.r.tk.mouseon = -1;
-  f.r.tk.itemsel = 1;
   f.r.backend.point(5 + 6, 30).ext(80).ext(80).key(13);
-  int16_t menukey = 0;
-  PICKMENU(f.r.tk, menukey);
-  EXPECT_EQ(f.r.tk.itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
+  EXPECT_EQ(PICKMENU(f.r.tk, 1, "eflag").itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
   // One pause, after the pointer's move; none after the keys.
   EXPECT_EQ(f.r.clock.pauses, std::vector<double>{static_cast<double>(0.11f)});
 }
@@ -158,14 +148,11 @@ TEST(PersonalData, EveryWayOutSavesANewUsersFile) {
   const std::vector<int> ways[] = {{27}, {'x'}, {'X'}, {kExt + 79, 13}};
   for (const auto& way : ways) {
     Fixture f;
-    f.r.tk.itemsel = 4;  // the main menu's highlight
     f.keys(way);
     PERSONALDATA(f.m);
     EXPECT_EQ(bytes_of("MARY.ZMR"), "Z3.0,,,,,,,,\r\n");
     EXPECT_FALSE(std::filesystem::exists("TEMP.DAT"));
     EXPECT_EQ(f.r.tk.win.level, 0);
-    EXPECT_EQ(f.r.tk.itemsel, 4);
-    EXPECT_EQ(f.r.tk.exitflag, 0);
     EXPECT_NE(f.r.backend.last_presented.row_text(20).find("Saving Data File..."), std::string::npos)
         << "the save window was shown before leaving";
   }
@@ -180,7 +167,6 @@ TEST(PersonalData, TheMenuScreen) {
   EXPECT_EQ(f.r.text(14, 26, 37), "C  Calculate weight and calorie goals");
   EXPECT_EQ(f.r.text(15, 26, 21), "X  eXit and save data");
   EXPECT_EQ(f.r.attr(7, 21), ATTR(0, 7));
-  EXPECT_EQ(f.r.tk.menutag, "eflag");
   EXPECT_EQ(f.r.tk.win.level, 2);
 }
 

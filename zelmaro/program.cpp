@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "zelmaro/locations.h"
 #include "zelmaro/date_entry.h"

@@ -7,6 +7,7 @@
 #include "datafiles/settings_files.h"
 #include "datafiles/user_name.h"
 #include "platform/graphics.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

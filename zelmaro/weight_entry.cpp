@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/field_engine.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

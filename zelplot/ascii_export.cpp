@@ -10,6 +10,7 @@
 #include "core/text_services.h"
 #include "platform/files.h"
 #include "platform/lines.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/progress_window.h"
 #include "toolkit/screen_text.h"

@@ -2,7 +2,7 @@
 // Choice E of the utilities: the daily records as a tab-separated text file, username + ".TDF".
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 

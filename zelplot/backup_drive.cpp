@@ -9,6 +9,7 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/progress_window.h"
@@ -156,8 +157,6 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
 
 void backup_screen(Context& tk, const std::string& username, const DriveDirectories& drives) {
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
   toolkit::WCENTER(tk, 3, "Place formatted disk in drive and");
   toolkit::WCENTER(tk, 4, "select from drive A:> thru G:>.");
@@ -174,7 +173,6 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   }
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 void backup_screen(Context& tk, const std::string& username) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/drive_settings.h"
 
 namespace zelplot {

@@ -58,7 +58,6 @@ class Backup : public ::testing::Test {
 TEST_F(Backup, TheLimitsFileGoesAlongAfterTheStandardFiles) {
   mary();
   put("mary.lmt", "300,90,300,65\r\n");  // the calorie counter's daily limits: charts need them back
-  rig.tk.itemsel = 4;
   rig.backend.type("b");
   backup_screen(rig.tk, "MARY", drives);
   EXPECT_EQ(slurp("zmraddl.dat"), "MARY.ZMR\r\nMARY.CFG\r\nMARY.WDF\r\nMARY.LMT\r\n0105.MAR\r\n0106.MAR\r\n");
@@ -67,7 +66,6 @@ TEST_F(Backup, TheLimitsFileGoesAlongAfterTheStandardFiles) {
 
 TEST_F(Backup, MarysFiveFilesGoToDriveBInOrder) {
   mary();
-  rig.tk.itemsel = 4;
   rig.backend.type("b");
   backup_screen(rig.tk, "MARY", drives);
   const std::string list = "MARY.ZMR\r\nMARY.CFG\r\nMARY.WDF\r\n0105.MAR\r\n0106.MAR\r\n";
@@ -79,7 +77,6 @@ TEST_F(Backup, MarysFiveFilesGoToDriveBInOrder) {
   EXPECT_EQ(on_drive("0106.MAR"), "second\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator("driveb"), fs::directory_iterator()), 5);
   EXPECT_EQ(rig.tk.win.level, 0);
-  EXPECT_EQ(rig.tk.itemsel, 4);
 }
 
 TEST_F(Backup, EachWaitIsShownWhileItsWorkRunsAndKeysTypedMeanwhileAreDropped) {
@@ -96,7 +93,6 @@ TEST_F(Backup, EachWaitIsShownWhileItsWorkRunsAndKeysTypedMeanwhileAreDropped) {
     }
     if (shows(s, 18, "MARY.CFG") && fs::exists(dir.path() / "driveb" / "MARY.ZMR")) after_copy_with_name = true;
   };
-  rig.tk.itemsel = 4;
   rig.backend.type("b").typed_ahead("xx\x1b").type("q");
   backup_screen(rig.tk, "MARY", drives);
   EXPECT_TRUE(checking_before_list);
@@ -120,7 +116,6 @@ TEST_F(Backup, ALongBackupShowsItsProgressAndClosesItBeforeTheMenu) {
     if (shows(s, 18, "MARY.WDF")) bar_with_name = true;
     last_figures = s.row_text(10);
   };
-  rig.tk.itemsel = 4;
   rig.backend.type("b");
   backup_screen(rig.tk, "MARY", drives);
   EXPECT_TRUE(bar_with_name);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

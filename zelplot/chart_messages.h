@@ -1,6 +1,6 @@
 #pragma once
 // The message boxes the charts share; the graphs start-up uses the calorie box too.
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 

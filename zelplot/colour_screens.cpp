@@ -56,8 +56,6 @@ int pick(Context& tk, const char* const (&items)[N], int itemdefault, const char
 void colours_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   datafiles::Settings s{us.ps.backdrop, us.ps.display, us.printer};
   if (datafiles::read_settings_lines(us.ps.username, s, 2)) {
     us.ps.backdrop = s.backdrop;
@@ -92,14 +90,11 @@ void colours_screen(UtilityState& us) {
     }
   }
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 void display_type_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   status_field(tk, 67, 14, us.ps.display, status_attr(tk));
   toolkit::hide_cursor_home(tk);
   toolkit::open_screen(tk, screens::kGraphicMode);
@@ -118,7 +113,6 @@ void display_type_screen(UtilityState& us) {
     return;
   }
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 }  // namespace zelplot

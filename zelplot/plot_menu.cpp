@@ -42,31 +42,31 @@ std::string letters_of_lines() {
 
 void PLOTPICK(PlotState& ps) {
   Context& tk = ps.tk;
-  ps.menukey = 0;
   toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
   for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
   bar.letters = letters_of_lines();
-  if (toolkit::run_light_bar(tk, bar) == toolkit::BarEnd::kLetter) ps.menukey = tk.itemsel;
+  bar.itemsel = ps.itemsel;
+  const toolkit::Choice picked = toolkit::run_light_bar(tk, bar);
+  ps.menukey = static_cast<int16_t>(picked.menukey());
+  ps.itemsel = static_cast<int16_t>(picked.itemsel);
 }
 
 void plot_menu(PlotState& ps) {
   Context& tk = ps.tk;
   toolkit::open_screen(tk, screens::kPlotMenu);
   toolkit::WTITLE(tk, 5, ps.display);
-  const int16_t remembered = tk.itemsel;
-  tk.itemsel = 0;
+  ps.itemsel = 0;
   tk.itemcount = kPlotLines;
   tk.itemdefault = 1;
   for (;;) {
     for (int i = 1; i <= kPlotLines; ++i) tk.item[i] = kLines[i];
     PLOTPICK(ps);
-    const int taken = ps.menukey != 0 ? ps.menukey : tk.itemsel;
+    const int taken = ps.menukey != 0 ? ps.menukey : ps.itemsel;
     if (taken < 1 || taken >= kExitLine) break;
     ps.plotno = static_cast<int16_t>(taken);
     draw_chart(ps);
   }
   toolkit::WCLOSE(tk);
-  tk.itemsel = remembered;
   toolkit::hide_cursor_home(tk);
 }
 

@@ -7,8 +7,8 @@ namespace zelplot {
 constexpr int kPlotLines = 12;
 constexpr int kExitLine = 12;
 
-// The plot chooser on the top window: itemsel is the highlighted line (0 after Esc), menukey the
-// line taken by its letter (0 otherwise).
+// The plot chooser on the top window from ps.itemsel: ps.itemsel is then the highlighted line (0 after
+// Esc), ps.menukey the line taken by its letter (0 otherwise).
 void PLOTPICK(PlotState& ps);
 
 // Runs the menu until line 12 or Esc; each chart comes back to the menu on its own line.

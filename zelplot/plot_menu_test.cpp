@@ -81,10 +81,8 @@ TEST_F(PlotMenu, KeysChooseChartsByBarOrLetterAndWrapAround) {
     rig.backend.script.clear();
     for (const Key& k : c.keys) k.ch ? rig.backend.key(k.ch) : rig.backend.ext(k.ext);
     rig.backend.key(27);
-    rig.tk.itemsel = 5;
     plot_menu(ps);
     EXPECT_EQ(drawn, c.charts) << c.what;
-    EXPECT_EQ(rig.tk.itemsel, 5) << c.what;  // the caller's selection comes back
     EXPECT_EQ(rig.tk.win.level, 0) << c.what;
   }
 }

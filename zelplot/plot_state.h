@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/plot_series.h"
 
 namespace zelplot {
@@ -40,6 +40,7 @@ struct PlotState {
   int16_t nographics = 0;  // 1 when the display refuses every graphics mode
   int16_t plotno = 0;      // chart being drawn, 1 .. 11
   int16_t menukey = 0;     // plot-menu line chosen by its letter, 0 for Enter or Esc
+  int16_t itemsel = 0;     // plot-menu highlighted line, 0 after Esc
 
   PlotSeries series;
   ChartDrawers drawers;

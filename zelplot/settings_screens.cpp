@@ -74,7 +74,6 @@ std::string using_digits(int value, int columns) {
 void mouse_speed_screen(UtilityState& us) {
   namespace keys = toolkit::keys;
   Context& tk = us.tk;
-  tk.itemsel = 6;
   tk.mousedelay = datafiles::read_mouse_pause_first_line();
   const int attr = ATTR(tk.fcolor[6], tk.bcolor[7]);
   toolkit::WOPEN(tk, 16, 15, 7, 50, attr, 1, 1, 1);
@@ -101,8 +100,6 @@ void mouse_speed_screen(UtilityState& us) {
 void weight_units_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   toolkit::open_screen(tk, screens::kWeightUnits);
   tk.item[1] = "L  weight in Lbs      ";
   tk.item[2] = "K  weight in Kilos    ";
@@ -113,14 +110,11 @@ void weight_units_screen(UtilityState& us) {
     default: break;
   }
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 void printer_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   us.printer.clear();
   const int field_attr = tk.bw == 0 ? ATTR(tk.fcolor[8], tk.bcolor[2]) : ATTR(tk.fcolor[1], tk.bcolor[1]);
   toolkit::open_screen(tk, screens::kSelectPrinter);
@@ -139,7 +133,6 @@ void printer_screen(UtilityState& us) {
   }
   write_user_settings(us);
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 }  // namespace zelplot

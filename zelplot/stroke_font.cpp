@@ -1,6 +1,7 @@
 #include "zelplot/stroke_font.h"
 
 #include "core/number_text.h"
+#include "toolkit/context.h"
 
 namespace zelplot {
 

@@ -3,7 +3,7 @@
 // point marker, all drawn with the graphics device's relative stroke language.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 

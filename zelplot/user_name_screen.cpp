@@ -69,7 +69,6 @@ bool same_name(const std::string& a, const std::string& b) { return core::UCASE(
 void edit_user_name(UtilityState& us) {
   Context& tk = us.tk;
   std::string& username = us.ps.username;
-  tk.itemsel = 1;
   status_field(tk, 1, 8, username, status_attr(tk));
   const std::string old = username;
   toolkit::open_screen(tk, screens::kNameEntry);
@@ -132,7 +131,6 @@ void edit_user_name(UtilityState& us) {
 
 void choose_user_name(UtilityState& us) {
   Context& tk = us.tk;
-  tk.itemsel = 2;
   wait_window(tk);
   std::vector<std::string> lines;
   datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
@@ -154,7 +152,6 @@ void choose_user_name(UtilityState& us) {
 
 void add_user_name(UtilityState& us) {
   Context& tk = us.tk;
-  tk.itemsel = 3;
   toolkit::open_screen(tk, screens::kNameEntry);
   std::string name;
   for (;;) {
@@ -195,8 +192,6 @@ void entry_message(Context& tk, const std::string& text) {
 }
 
 std::string names_list(Context& tk, int namecount) {
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   namecount = std::clamp(namecount, 0, kMaxNames);
   toolkit::WOPEN(tk, 3, 35, namecount + 2, 27, ATTR(tk.fcolor[1], tk.bcolor[5]), 2, 2, 0);
   toolkit::WTITLE(tk, 2, "[ USER NAMES ]");
@@ -209,15 +204,12 @@ std::string names_list(Context& tk, int namecount) {
   const int k = UTILPICK(tk, namecount, 1, "dflag");
   const std::string chosen = k >= 1 ? lines[k - 1] : "";
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
   return chosen;
 }
 
 void modify_user_name_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
   toolkit::open_screen(tk, screens::kModifyUserName);
   tk.item[1] = "E  Edit Your user name";
   tk.item[2] = "C  Choose from existing names";
@@ -227,10 +219,9 @@ void modify_user_name_screen(UtilityState& us) {
     case 1: edit_user_name(us); break;
     case 2: choose_user_name(us); break;
     case 3: add_user_name(us); break;
-    default: tk.itemsel = 4; break;
+    default: break;
   }
   toolkit::WCLOSE(tk);
-  tk.itemsel = saved;
 }
 
 }  // namespace zelplot

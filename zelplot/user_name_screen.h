@@ -2,7 +2,7 @@
 // Choice M: rename the current user, choose another one, or add one.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/utility_state.h"
 
 namespace zelplot {

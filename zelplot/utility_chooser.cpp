@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
@@ -45,17 +46,16 @@ int utility_letter_item(const std::string& menutag, char letter, int itemcount) 
   return 0;
 }
 
-int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag) {
+int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag, int itemsel) {
   // The item table has 23 slots; a larger count would read past it.
   itemcount = std::clamp(itemcount, 0, static_cast<int>(tk.item.size()) - 1);
   tk.itemcount = static_cast<int16_t>(itemcount);
   tk.itemdefault = static_cast<int16_t>(itemdefault);
-  tk.menutag = menutag;
   toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
+  bar.itemsel = itemsel;
   for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
   if (itemcount == 0) {
     toolkit::wait_ordinary_key(tk);
-    tk.itemsel = 0;
     return 0;
   }
   // Line i's letter is the one the identifier's table gives it; lines past the table have none.
@@ -65,8 +65,7 @@ int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::st
       if (utility_letter_item(menutag, c, itemcount) == i) letter = c;
     bar.letters += letter;
   }
-  toolkit::run_light_bar(tk, bar);
-  return tk.itemsel;
+  return toolkit::run_light_bar(tk, bar).itemsel;
 }
 
 }  // namespace zelplot

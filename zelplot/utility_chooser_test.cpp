@@ -66,17 +66,14 @@ TEST_F(Chooser, TheBarWrapsAndJumpsAndOtherKeysDoNothing) {
       {{kDown, kEsc}, 1, 0},
   };
   for (const Case& c : cases) {
-    rig.tk.itemsel = 0;
     EXPECT_EQ(pick(c.keys, c.itemdefault), c.result);
-    EXPECT_EQ(rig.tk.itemsel, c.result);
     EXPECT_TRUE(rig.backend.script.empty());
   }
 }
 
 TEST_F(Chooser, ItemsStandSixColumnsInAndTheBarIsBlackOnWhiteAcrossTheWindow) {
-  rig.tk.itemsel = 2;  // kept from the last call: the bar starts there
   rig.backend.keys({kEsc});
-  UTILPICK(rig.tk, 4, 1, "cflag");
+  UTILPICK(rig.tk, 4, 1, "cflag", 2);  // the bar starts on the line it is given
   const auto& s = rig.backend.last_presented;
   EXPECT_EQ(s.row_text(8).substr(30, 7), "E  item");
   EXPECT_EQ(s.at(8, 31).attr, toolkit::ATTR(14, 2));

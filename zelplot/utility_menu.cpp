@@ -87,16 +87,15 @@ void take_user_and_settings(UtilityState& us) {
 void utilities_menu(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
-  tk.exitflag = 0;
-  const int16_t saved = tk.itemsel;
-  tk.itemsel = 0;
+  int itemsel = 0;
   toolkit::open_screen(tk, screens::kUtilities);
   status_line(us);
 
   bool end_menu = false;
   while (!end_menu) {
     for (int i = 1; i <= 9; ++i) tk.item[i] = kMenuItems[i - 1];
-    const int choice = UTILPICK(tk, 9, us.lastutil > 0 ? us.lastutil : 1, "aflag");
+    const int choice = UTILPICK(tk, 9, us.lastutil > 0 ? us.lastutil : 1, "aflag", itemsel);
+    itemsel = choice;
     switch (choice) {
       case 1:
         us.lastutil = 1;
@@ -148,8 +147,6 @@ void utilities_menu(UtilityState& us) {
   }
   us.lastutil = 0;
   toolkit::WCLOSE(tk);
-  tk.exitflag = -1;
-  tk.itemsel = saved;
   PAINTROW(us, 1);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/plot_series.h"
 
 namespace zelplot {

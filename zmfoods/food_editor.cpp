@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -55,9 +56,10 @@ char menu_choice(Context& tk, int& sel) {
     WPRINT(tk, i + 1, 4, kMenu[i - 1].text);
     bar.letters += kMenu[i - 1].key;
   }
-  tk.itemsel = static_cast<int16_t>(sel);
-  if (run_light_bar(tk, bar) == BarEnd::kEsc) return 'X';
-  sel = tk.itemsel;
+  bar.itemsel = sel;
+  const Choice picked = run_light_bar(tk, bar);
+  if (picked.end == BarEnd::kEsc) return 'X';
+  sel = picked.itemsel;
   return kMenu[sel - 1].key;
 }
 
@@ -164,7 +166,7 @@ struct Editor {
     WCENTER(tk, 1, prompt);
     WTITLE(tk, 5, "[ Enter to go on, Esc to cancel ]");
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-    enter_text(tk, tk.win.row[tk.win.level] + 3, tk.win.col[tk.win.level] + 5, 40, name);
+    enter_text(tk, tk.win.top().row + 3, tk.win.top().col + 5, 40, name);
     WCLOSE(tk);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);

@@ -7,6 +7,7 @@
 #include "datafiles/calorie_diary.h"
 #include "datafiles/maintenance.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -113,9 +114,10 @@ void DAYLIST(Recs& r) {
       maintenance = range_maintenance_line(records, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
                                        core::DATESERIAL(r.handoff.today));
       list.count = count;
-      tk.itemsel = static_cast<int16_t>(std::clamp(bar + 1, 1, std::max(count, 1)));
-      const BarEnd end = run_light_bar(tk, list, run);
-      bar = std::max(tk.itemsel - 1, 0);
+      list.itemsel = std::clamp(bar + 1, 1, std::max(count, 1));
+      const Choice picked = run_light_bar(tk, list, run);
+      const BarEnd end = picked.end;
+      bar = std::max(picked.itemsel - 1, 0);
       const char kc = end == BarEnd::kEnter ? keys::kEnter
                       : end == BarEnd::kEsc ? keys::kEsc
                                             : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "datafiles/calorie_diary.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -50,7 +51,7 @@ std::string shown(const DailyRecord& day, int field, int16_t kgflag) {
 
 void print_value(Context& tk, int line, const std::string& text) {
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  LOCATE(tk, tk.win.row[tk.win.level] + kFirstRow + line, tk.win.col[tk.win.level] + kValueCol);
+  LOCATE(tk, tk.win.top().row + kFirstRow + line, tk.win.top().col + kValueCol);
   PRINT(tk, (text + std::string(kValueWidth, ' ')).substr(0, kValueWidth));
 }
 
@@ -100,7 +101,7 @@ bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   LightBar bar = light_bar_on_top_window(tk);
   bar.top += kFirstRow - 1;
   bar.width = kValueCol;
-  bar.reach = tk.win.width[tk.win.level] - 2;  // a click on a value edits its line too
+  bar.reach = tk.win.top().width - 2;  // a click on a value edits its line too
   bar.count = kCount;
   bar.hide_cursor = true;
   bar.other_keys_end = true;
@@ -108,10 +109,11 @@ bool DAYSCREEN(Recs& r, DailyRecord& day, bool counted) {
   int line = 1;
   bool kept = false;
   for (;;) {
-    tk.itemsel = static_cast<int16_t>(line);
-    const BarEnd end = run_light_bar(tk, bar, run);
+    bar.itemsel = line;
+    const Choice picked = run_light_bar(tk, bar, run);
+    const BarEnd end = picked.end;
     if (end == BarEnd::kEsc) break;
-    line = tk.itemsel;
+    line = picked.itemsel;
     const char kc = static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
     if (end == BarEnd::kEnter || kc == 'E') {
       edit_value(r, work, line - 1);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/date_library.h"
+#include "toolkit/context.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -80,7 +81,7 @@ bool choose_date(Context& tk, const std::string& heading, std::string& date) {
   const int r = 3, c = 19;
   auto show = [&] {
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-    LOCATE(tk, tk.win.row[tk.win.level] + r, tk.win.col[tk.win.level] + c);
+    LOCATE(tk, tk.win.top().row + r, tk.win.top().col + c);
     PRINT(tk, shown);
   };
   bool taken = false;
@@ -128,14 +129,14 @@ int letter_menu(Context& tk, const std::vector<MenuLine>& lines, int first_row, 
     WPRINT(tk, first_row + i, 4, lines[static_cast<std::size_t>(i)].text);
     b.letters += lines[static_cast<std::size_t>(i)].key;
   }
-  tk.itemsel = static_cast<int16_t>(std::clamp(bar, 1, std::max(count, 1)));
-  const BarEnd end = run_light_bar(tk, b);
-  if (end == BarEnd::kEsc) return 0;
-  return bar = tk.itemsel;
+  b.itemsel = std::clamp(bar, 1, std::max(count, 1));
+  const Choice picked = run_light_bar(tk, b);
+  if (picked.end == BarEnd::kEsc) return 0;
+  return bar = picked.itemsel;
 }
 
 std::string typed_text(Context& tk, int r, int c, int width, const std::string& initial) {
-  int row = tk.win.row[tk.win.level] + r, col = tk.win.col[tk.win.level] + c;
+  int row = tk.win.top().row + r, col = tk.win.top().col + c;
   std::string text, first = initial;
   EDITFIELD(tk, row, col, width, text, first);
   hide_cursor_home(tk);

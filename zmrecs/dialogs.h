@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zmrecs {
 

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/dialogs.h"

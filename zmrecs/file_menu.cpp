@@ -9,6 +9,7 @@
 #include "datafiles/user_name.h"
 #include "core/date_library.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "datafiles/settings_files.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/program_entry.h"

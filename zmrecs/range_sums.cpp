@@ -5,6 +5,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
+#include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

@@ -7,7 +7,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/handoff_files.h"
 #include "platform/program_start.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zmrecs {
 

@@ -13,6 +13,7 @@
 #include "datafiles/weight_formats.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

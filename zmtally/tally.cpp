@@ -1,4 +1,5 @@
 #include "zmtally/tally.h"
+#include "toolkit/context.h"
 #include "zmtally/error_locations.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ struct DayScreen {
   }
 
   // The screen row of entry line i.
-  int entry_row(int i) { return tk().win.row[tk().win.level] + kFirstEntry + i; }
+  int entry_row(int i) { return tk().win.top().row + kFirstEntry + i; }
 
   void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false) {
     datafiles::DiaryEntry e;
@@ -294,7 +295,7 @@ struct DayScreen {
     const auto last = last_use(f.name);
     std::string s = last && last->measure == f.serving ? datafiles::value_text(last->amount) : "1";
     char meal = meal_for(f.name);
-    const bool ok = meal_number(k.win.row[k.win.level] + 3, k.win.col[k.win.level] + 22, 6, datafiles::kMaxServings, 4,
+    const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 22, 6, datafiles::kMaxServings, 4,
                                 meal, s);
     WCLOSE(k);
     if (!ok || val(s) <= 0) return;
@@ -385,7 +386,7 @@ struct DayScreen {
     std::string s = datafiles::value_text(d.servings);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const int row = entry_row(sel - top);
-    if (!foodlib::enter_number(k, row, k.win.col[k.win.level] + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
+    if (!foodlib::enter_number(k, row, k.win.top().col + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
     d.servings = val(s);
     changed = diary_changed = true;
   }
@@ -402,7 +403,7 @@ struct DayScreen {
     WTITLE(k, 5, "[ Enter next, Esc cancel ]");
     datafiles::Food f;
     char meal = datafiles::meal_at_minute(k.clock.minute_of_day());
-    const int r0 = k.win.row[k.win.level], c0 = k.win.col[k.win.level];
+    const int r0 = k.win.top().row, c0 = k.win.top().col;
     for (int i = 0; i < 4; ++i) {
       std::string v = i == 0 ? "" : "0";
       COLOR(k, k.fcolor[8], k.bcolor[2]);
@@ -445,7 +446,7 @@ struct DayScreen {
     WPRINT(k, 2, 4, "Date:");
     WTITLE(k, 5, "[ + - a day, Enter, Esc ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    const Field f = date_field(k.win.row[k.win.level] + 2, k.win.col[k.win.level] + 11, from);
+    const Field f = date_field(k.win.top().row + 2, k.win.top().col + 11, from);
     show_field(k, f, from);
     const bool ok = run_field(k, f, from) != FieldEnd::kEsc;
     cursor_off(k);
@@ -481,8 +482,8 @@ struct DayScreen {
     WPRINT(k, 2, 3, prompt);
     WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    const bool ok = foodlib::enter_number(k, k.win.row[k.win.level] + 2,
-                                          k.win.col[k.win.level] + 4 + static_cast<int>(prompt.size()), 7, max, text);
+    const bool ok = foodlib::enter_number(k, k.win.top().row + 2,
+                                          k.win.top().col + 4 + static_cast<int>(prompt.size()), 7, max, text);
     WCLOSE(k);
     return ok;
   }
@@ -572,12 +573,12 @@ void TALLY(foodlib::Companion& c) {
     list.wraps = false;
     list.other_keys_end = true;
     list.hide_cursor = true;
-    list.show = [&d, &tk](int first) {
-      d.sel = tk.itemsel - 1;
+    BarRun run;
+    list.show = [&d, &run](int first) {
+      d.sel = run.line - 1;
       d.top = first - 1;
       d.draw();
     };
-    BarRun run;
     int step = 0;
     bool quit = false;
     // A signal leaves the day as X does: a changed day writes its record and diary.
@@ -586,10 +587,11 @@ void TALLY(foodlib::Companion& c) {
         const int n = static_cast<int>(d.entries().size());
         list.count = n;
         d.sel = std::clamp(d.sel, 0, std::max(0, n - 1));
-        tk.itemsel = static_cast<int16_t>(n > 0 ? d.sel + 1 : 0);
+        list.itemsel = n > 0 ? d.sel + 1 : 0;
         run.first = d.top + 1;
-        const BarEnd end = run_light_bar(tk, list, run);
-        if (n > 0 && end != BarEnd::kEsc) d.sel = tk.itemsel - 1;
+        const Choice picked = run_light_bar(tk, list, run);
+        const BarEnd end = picked.end;
+        if (n > 0 && end != BarEnd::kEsc) d.sel = picked.itemsel - 1;
         d.top = run.first - 1;
         if (end == BarEnd::kEnter) {
           d.change_servings();
@@ -660,7 +662,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   WPRINT(tk, kGoalRow, 3, kg ? "Goal: kg lost a week" : "Goal: lb lost a week");
   WPRINT(tk, kGoalRow, 24, goal_text);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  const int r0 = tk.win.row[tk.win.level], c0 = tk.win.col[tk.win.level];
+  const int r0 = tk.win.top().row, c0 = tk.win.top().col;
   for (int n = 1; n <= datafiles::kLimits; ++n) {
     foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
     lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
