@@ -6,7 +6,8 @@
 
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "toolkit/date_form.h"
 
 namespace datafiles {
 namespace {

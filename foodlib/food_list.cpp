@@ -10,7 +10,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -134,7 +134,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
         if (!f.measures.empty()) {
           const MeasureChoice m = measure_choices(f)[0];
           const std::optional<double> c = values_of(f, m.grams)[datafiles::kCalories];
-          if (c) info += ", " + decimal_figure(*c, 0) + " per " + shown(m.label);
+          if (c) info += ", " + core::decimal_figure(*c, 0) + " per " + shown(m.label);
         }
       }
     }

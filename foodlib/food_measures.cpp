@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/utf8_text.h"
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace foodlib {
 
@@ -56,7 +56,7 @@ std::string measure_line(const DatabaseFood& f, const MeasureChoice& m) {
   const std::optional<double> cal = values_of(f, m.grams)[datafiles::kCalories];
   std::string line = m.label;
   if (m.label != "100 g") line += "  " + database_number(m.grams) + " g";
-  if (cal) line += "  " + toolkit::decimal_figure(*cal, 0) + " cal";
+  if (cal) line += "  " + core::decimal_figure(*cal, 0) + " cal";
   return line;
 }
 

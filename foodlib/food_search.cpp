@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "platform/utf8_text.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "toolkit/date_form.h"
 
 namespace foodlib {
 
@@ -30,7 +31,7 @@ std::vector<std::string> query_words(std::string_view typed) {
 
 int32_t day_of(const std::string& ymd) {
   if (ymd.size() != 8) return -1;
-  return toolkit::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
+  return core::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
 
 // The order of the list in one number, so that sorting thousands of hits at each keystroke is a

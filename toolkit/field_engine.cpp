@@ -6,12 +6,13 @@
 
 #include "platform/screen.h"
 #include "toolkit/context.h"
-#include "toolkit/date_library.h"
+#include "core/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 #include "toolkit/screen_text.h"
-#include "toolkit/text_services.h"
+#include "core/text_services.h"
 
 namespace toolkit {
 
@@ -132,7 +133,7 @@ void edit_at_end(Context& tk, const Field& f, std::string& text, FieldRun& run, 
   if (!run.typed && (digit || kc == '.')) text.clear();
   if (digit || kc == '.') run.typed = true;
   const bool room = static_cast<int>(text.size()) < f.width;
-  if (digit && room && (!f.most || val(text + kc) <= *f.most)) text += kc;
+  if (digit && room && (!f.most || core::val(text + kc) <= *f.most)) text += kc;
   else if (kc == '.' && room && text.find('.') == std::string::npos) text += kc;
   else BEEP(tk);
 }
@@ -204,9 +205,9 @@ Field date_field(int row, int col, std::string fallback) {
   f.steps = FieldSteps::kArrowsAndSigns;
   f.step_over_blanks = true;
   f.step = [fallback = std::move(fallback)](std::string& text, int direction) {
-    DATESTEP(direction > 0 ? 1 : 2, text);
+    core::DATESTEP(direction > 0 ? 1 : 2, text);
     if (text == "ERROR") text = fallback;
-    text = CLEANSTR(text, 8);
+    text = core::CLEANSTR(text, 8);
   };
   return f;
 }
@@ -251,7 +252,7 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       return FieldEnd::kEsc;
     }
     if (kc == keys::kEnter) {
-      const bool in_range = !at_end || !f.most || val(text) <= *f.most;
+      const bool in_range = !at_end || !f.most || core::val(text) <= *f.most;
       if (in_range && (!f.accept || f.accept(text, run))) return FieldEnd::kEnter;
       BEEP(tk);
       continue;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "toolkit/key_input.h"
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -32,9 +32,9 @@ std::string progress_bar(double done, double total, int cells) {
 std::string progress_figures(double done, double total, ProgressUnit unit) {
   done = std::clamp(done, 0.0, std::max(total, 0.0));
   if (unit == ProgressUnit::kRecords)
-    return decimal_figure(done, 0) + " of " + decimal_figure(total, 0) + " records";
+    return core::decimal_figure(done, 0) + " of " + core::decimal_figure(total, 0) + " records";
   const double mb = 1024.0 * 1024.0;
-  return decimal_figure(done / mb, 1) + " of " + decimal_figure(total / mb, 1) + " MB";
+  return core::decimal_figure(done / mb, 1) + " of " + core::decimal_figure(total / mb, 1) + " MB";
 }
 
 ProgressWindow::ProgressWindow(Context& tk, std::string title, double total, ProgressUnit unit, int row, int col)

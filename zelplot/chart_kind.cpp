@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "toolkit/number_text.h"
+#include "core/number_text.h"
 
 namespace zelplot {
 

@@ -2,6 +2,7 @@
 
 #include "datafiles/background_schemes.h"
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "platform/files.h"
 #include "platform/png_image.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "toolkit/context.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"

@@ -11,11 +11,8 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
-#include "core/number_text.h"
-#include "core/text_services.h"
 #include "datafiles/weight_rule.h"
 #include "toolkit/date_form.h"
-#include "toolkit/date_library.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datafiles/user_data_file.h"
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 

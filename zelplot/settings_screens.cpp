@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

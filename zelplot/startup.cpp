@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/signals.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/program_entry.h"

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "tests/headless_rig.h"
 #include "tests/scratch_dir.h"
-#include "toolkit/date_library.h"
+#include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_text.h"
 #include "zelplot/chart_dispatch.h"

@@ -9,6 +9,7 @@
 #include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
 #include "platform/files.h"
+#include "toolkit/context.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"

@@ -2,6 +2,7 @@
 
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
+#include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"

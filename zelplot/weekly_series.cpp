@@ -4,7 +4,6 @@
 #include "core/number_text.h"
 #include "datafiles/weight_rule.h"
 #include "toolkit/date_form.h"
-#include "toolkit/date_library.h"
 #include "zelplot/series_range.h"
 #include "zelplot/weekly_data_file.h"
 

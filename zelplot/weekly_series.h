@@ -2,7 +2,7 @@
 // The 100-week grid of Sundays and the weekly weights, from the weekly data file and the records.
 #include <string>
 
-#include "toolkit/context.h"
+#include "toolkit/context_fwd.h"
 #include "zelplot/plot_series.h"
 
 namespace zelplot {

@@ -1,9 +1,0 @@
-#pragma once
-// Forwarding header while other branches still include the toolkit path; removed after the merge.
-#include "core/fatal_error.h"
-
-namespace toolkit {
-
-using core::FatalError;
-
-}  // namespace toolkit
