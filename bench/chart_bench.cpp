@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "platform/png_image.h"
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "zelplot/graphic_chart.h"
 #include "zelplot/plot_state.h"
 #include "zelplot/series_range.h"

@@ -3,7 +3,7 @@
 
 #include "core/number_text.h"
 #include "platform/terminal_backend.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 

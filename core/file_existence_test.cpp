@@ -7,7 +7,7 @@
 
 #include "core/error_locations.h"
 #include "core/fatal_error.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace core {
 namespace {

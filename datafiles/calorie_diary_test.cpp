@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "core/date_library.h"
 #include "toolkit/date_form.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "datafiles/daily_records.h"
-#include "tests/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 
 namespace datafiles {
 namespace {

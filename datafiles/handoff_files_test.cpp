@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "platform/files.h"
 
 namespace datafiles {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/daily_records.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace datafiles {
 namespace {

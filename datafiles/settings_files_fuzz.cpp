@@ -5,8 +5,8 @@
 
 #include "datafiles/background_schemes.h"
 #include "datafiles/settings_files.h"
-#include "tests/scratch_dir.h"
-#include "tests/fuzz_setup.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/fuzz_setup.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "datafiles/background_schemes.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "platform/files.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/screen_text.h"
 
 namespace datafiles {

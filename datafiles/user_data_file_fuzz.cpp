@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 #include "datafiles/user_data_file.h"
-#include "tests/fuzz_setup.h"
+#include "tests/support/fuzz_setup.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   testing_rig::prepare_fuzzing(argc, argv, 16384, false);

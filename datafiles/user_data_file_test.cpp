@@ -10,7 +10,7 @@
 #include "core/fatal_error.h"
 #include "core/text_services.h"
 #include "platform/files.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace datafiles {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "datafiles/user_data_file.h"
 #include "platform/files.h"
-#include "tests/fuzz_setup.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/fuzz_setup.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/date_library.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace datafiles {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "foodlib/companion.h"
 
 namespace foodlib_testing {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform {
 namespace {

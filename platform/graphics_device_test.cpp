@@ -8,7 +8,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/graphics.h"
 #include "platform/headless_backend.h"
-#include "tests/env_setting.h"
+#include "tests/support/env_setting.h"
 
 namespace platform {
 namespace {

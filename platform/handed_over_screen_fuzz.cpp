@@ -5,7 +5,7 @@
 
 #include "platform/program_start.h"
 #include "platform/screen.h"
-#include "tests/fuzz_setup.h"
+#include "tests/support/fuzz_setup.h"
 
 // The decoder takes exactly the 8,008 characters of an encoded screen.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/memory.h"
-#include "tests/fuzz_setup.h"
+#include "tests/support/fuzz_setup.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   testing_rig::prepare_fuzzing(argc, argv, 8192, false);

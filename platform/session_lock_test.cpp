@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace platform {
 namespace {

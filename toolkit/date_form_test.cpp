@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 
 namespace toolkit {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 

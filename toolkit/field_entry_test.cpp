@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_backend.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {

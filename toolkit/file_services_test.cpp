@@ -10,8 +10,8 @@
 #include "core/error_locations.h"
 #include "core/number_text.h"
 #include "platform/headless_backend.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {

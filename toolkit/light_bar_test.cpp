@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/key_codes.h"
 
 using namespace toolkit;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 
 namespace toolkit {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/text_services.h"
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
-#include "tests/fuzz_setup.h"
+#include "tests/support/fuzz_setup.h"
 #include "toolkit/context.h"
 #include "toolkit/date_form.h"
 

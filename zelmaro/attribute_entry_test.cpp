@@ -6,9 +6,9 @@
 
 #include <fstream>
 
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 

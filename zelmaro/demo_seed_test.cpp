@@ -5,8 +5,8 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 
 namespace zelmaro::demo {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/program.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/headless_backend.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zelplot/drive_settings.h"
 #include "zelplot/plot_test_support.h"
 

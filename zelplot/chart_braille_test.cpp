@@ -8,8 +8,8 @@
 
 #include "platform/present_braille.h"
 #include "platform/terminal_backend.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "core/date_library.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_codes.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/date_library.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zelplot/plot_test_support.h"
 
 namespace zelplot {

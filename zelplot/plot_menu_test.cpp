@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/key_input.h"
 #include "zelplot/chart_dispatch.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/weekly_series.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/signals.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zelplot/plot_test_support.h"
 
 namespace zelplot {

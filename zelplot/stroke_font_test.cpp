@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 
 namespace zelplot {
 namespace {

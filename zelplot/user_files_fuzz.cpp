@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datafiles/plain_file_name.h"
-#include "tests/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 #include "zelplot/user_file_lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

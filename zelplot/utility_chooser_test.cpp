@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_test_rig.h"
 

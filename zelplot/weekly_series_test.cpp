@@ -7,8 +7,8 @@
 #include <map>
 
 #include "core/date_library.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "toolkit/date_form.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/weekly_data_file.h"

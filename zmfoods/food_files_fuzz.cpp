@@ -6,7 +6,7 @@
 
 #include "datafiles/calorie_diary.h"
 #include "datafiles/food_table.h"
-#include "tests/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 #include "zmfoods/csv_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,8 +5,8 @@
 
 #include "datafiles/user_data_file.h"
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
 #include "zmrecs/program.h"
 #include "zmrecs/recs_state.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 extern char** environ;
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

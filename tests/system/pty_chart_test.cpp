@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

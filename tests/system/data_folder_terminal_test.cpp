@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/headless_backend.h"
-#include "tests/headless_rig.h"
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/headless_rig.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 #include "core/date_library.h"
 #include "toolkit/date_form.h"
 #include "zelmaro/demo_seed.h"

@@ -9,8 +9,8 @@
 #include <random>
 #include <thread>
 
-#include "tests/scratch_dir.h"
-#include "tests/writers.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/system/writers.h"
 #include "zelmaro/program.h"
 #include "zelplot/startup.h"
 

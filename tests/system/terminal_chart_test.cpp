@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "tests/tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

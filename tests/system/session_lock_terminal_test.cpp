@@ -11,8 +11,8 @@
 #include <memory>
 #include <regex>
 
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "datafiles/weight_csv.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
-#include "tests/headless_rig.h"
+#include "tests/support/headless_rig.h"
 #include "toolkit/key_codes.h"
 #include "zelmaro/file_check.h"
 #include "zelmaro/main_state.h"

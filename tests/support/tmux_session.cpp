@@ -1,4 +1,4 @@
-#include "tests/tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -3,8 +3,8 @@
 // whole in its old or new version, and no temporary file is left.
 #include <gtest/gtest.h>
 
-#include "tests/scratch_dir.h"
-#include "tests/writers.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/system/writers.h"
 #include "toolkit/file_services.h"
 
 namespace writer_trials {

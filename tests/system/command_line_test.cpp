@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "platform/session_lock.h"
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 
 extern char** environ;
 

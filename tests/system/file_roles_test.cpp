@@ -9,8 +9,8 @@
 
 #include <set>
 
-#include "tests/scratch_dir.h"
-#include "tests/writers.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/system/writers.h"
 #include "toolkit/file_services.h"
 
 namespace writer_trials {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/scratch_dir.h"
-#include "tests/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 

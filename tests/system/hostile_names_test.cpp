@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
 #include "platform/program_start.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_text.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "tests/tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
