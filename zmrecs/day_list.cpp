@@ -55,7 +55,7 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& mainte
   }
   WPRINT(tk, kFirstRow + kListRows, 1, left(top + kListRows < count ? "  \x19 more days below" : "", kWidth));
   // The summary under the days: the trend and the rate now; the measured maintenance on the row after it.
-  WPRINT(tk, kFirstRow + kListRows + 1, 1, left("  " + summary_line(trend, r.kgflag, clock_day(tk.clock)), kWidth));
+  WPRINT(tk, kFirstRow + kListRows + 1, 1, left("  " + summary_line(trend, r.kgflag, handed_day(r.handoff.today, tk.clock)), kWidth));
   WPRINT(tk, kFirstRow + kListRows + 2, 1, left("  " + maintenance, kWidth));
 }
 

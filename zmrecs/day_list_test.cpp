@@ -58,15 +58,16 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
 TEST(DayList, TheSummaryLineGivesTheTrendAndTheRateNow) {
   // A pound a day off from 200: the trend (a tenth of the way each day) and the slope of its last 28
   // days, worked by hand: 169.85 and -6.44 lb a week.
+  // "Now" is the day confirmed at sign-in, as handed over, not the computer's date.
   struct Case {
-    platform::Date today;
+    const char* today;
     const char* line;
-  } cases[] = {{{1995, 2, 9}, "Trend 169.9 lb, losing 6.4 lb a week over the last 28 days"},
-               {{1995, 3, 8}, "Trend 169.9 lb, no rate: 1 weighed day in the last 28 days"}};
+  } cases[] = {{"02/09/95", "Trend 169.9 lb, losing 6.4 lb a week over the last 28 days"},
+               {"03/08/95", "Trend 169.9 lb, no rate: 1 weighed day in the last 28 days"}};
   for (const Case& c : cases) {
     RecsRig t;
-    t.handoff(2);
-    t.rig.clock.date = c.today;
+    t.handoff(2, "ANNE", c.today);
+    t.rig.clock.date = {2026, 12, 26};
     days_file(40);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_NE(t.shown_row(kFirstListRow + kListRows + 1).find(c.line), std::string::npos) << c.line;

@@ -87,6 +87,11 @@ int32_t clock_day(platform::Clock& clock) {
   return core::DATESERIAL(core::PADNUM(d.month, 2) + "/" + core::PADNUM(d.day, 2) + "/" + core::PADNUM(d.year % 100, 2));
 }
 
+int32_t handed_day(const std::string& today, platform::Clock& clock) {
+  const int32_t day = core::DATESERIAL(today);
+  return day >= 0 ? day : clock_day(clock);
+}
+
 std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,
                                    int32_t first, int32_t last) {
   const int days = static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));

@@ -33,6 +33,8 @@ std::string summary_line(const std::vector<datafiles::TrendDay>& trend, int16_t 
 
 // Today's serial day number from the clock.
 int32_t clock_day(platform::Clock& clock);
+// The day the person confirmed at sign-in (mm/dd/yy, as handed over), else the clock's.
+int32_t handed_day(const std::string& today, platform::Clock& clock);
 
 // "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
 // first .. last (all of it when shorter), or what the estimate still needs.

@@ -97,7 +97,7 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   const std::vector<TrendDay> trend = records_trend(r.file.records);
   for (const std::string& line : range_trend_lines(trend, DATESERIAL(from), DATESERIAL(to),
                                                    header_goal_pounds(r.file.header), r.kgflag,
-                                                   clock_day(tk.clock)))
+                                                   handed_day(r.handoff.today, tk.clock)))
     WPRINT(tk, trend_row++, 3, line);
   WPRINT(tk, 21, 3, range_maintenance_line(r.file.records, trend, DATESERIAL(from), DATESERIAL(to)));
   WTITLE(tk, 5, "[ press any key to continue ]");

@@ -216,7 +216,7 @@ struct DayScreen {
       if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) w.push_back({n, *pounds});
     }
     if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
-    const int32_t today = DATESERIAL(computer_today(t.c.tk));
+    const int32_t today = DATESERIAL(DATESERIAL(t.c.today) >= 0 ? t.c.today : computer_today(t.c.tk));
     return datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
   }
 
