@@ -43,10 +43,17 @@ std::string field(const std::string& text) {
 }
 
 std::string line_of(const std::string& kind, const std::string& date, const std::string& food,
-                    const std::string& measure, const std::string& amount, const std::array<std::string, kFoodValues>& v) {
-  std::string out = kind + "," + date + ",," + field(food) + "," + field(measure) + "," + amount;
+                    const std::string& measure, const std::string& amount, const std::array<std::string, kFoodValues>& v,
+                    const std::string& meal = "") {
+  std::string out = kind + "," + date + "," + meal + "," + field(food) + "," + field(measure) + "," + amount;
   for (const std::string& x : v) out += "," + x;
   return out;
+}
+
+// A meal column as written (its name) or typed by hand (its letter); empty or unknown is no meal.
+char meal_of_column(const std::string& text) {
+  const std::string t = trim_blanks(text);
+  return t.empty() ? kNoMeal : meal_of_key(static_cast<unsigned char>(t[0]));
 }
 
 // A number as the writer gives it, blank for 0; negative only where `signed_ok` (a quick entry's values).
@@ -103,7 +110,8 @@ std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<D
     for (int k = 0; k < kFoodValues; ++k) v[static_cast<size_t>(k)] = value_text(e.food.value[static_cast<size_t>(k)]);
     // A quick entry (typed sums, a quick add) is values with a note and no measure.
     by_day[record_day(r)].push_back(line_of(e.quick ? "quick" : "food", iso_date(e.date), e.food.name,
-                                            e.quick ? "" : e.food.serving, value_text(e.servings), v));
+                                            e.quick ? "" : e.food.serving, value_text(e.servings), v,
+                                            e.meal == kNoMeal ? "" : meal_name(e.meal)));
   }
   std::vector<std::string> out = {kDiaryCsvHeader};
   for (auto& [n, lines] : by_day) out.insert(out.end(), lines.begin(), lines.end());
@@ -149,6 +157,7 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
     if (kind == "quick") {
       DiaryEntry e;
       e.date = date;
+      e.meal = meal_of_column(f[2]);
       e.quick = true;
       for (char ch : f[3])
         if (static_cast<unsigned char>(ch) >= 32 && ch != 127) e.food.name += ch;
@@ -161,6 +170,7 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
     } else if (kind == "food") {
       DiaryEntry e;
       e.date = date;
+      e.meal = meal_of_column(f[2]);
       e.servings = amount;
       e.food.name = clean_food_text(f[3], kFoodNameLength);
       e.food.serving = clean_food_text(f[4], kServingLength);

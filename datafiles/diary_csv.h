@@ -22,8 +22,8 @@ struct DiaryCsv {
 };
 
 // The lines of the file (header first): the diary's entries and the records' weights, and the
-// food sums of records whose day has no diary entries. Dates as yyyy-mm-dd. The meal column is
-// left empty: the diary keeps no meals.
+// food sums of records whose day has no diary entries. Dates as yyyy-mm-dd. The meal column holds
+// the entry's meal by name, empty for an entry from before meals.
 std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<DailyRecord>& records);
 
 // The file's lines, when its header is that of diary_csv_lines; no value otherwise.

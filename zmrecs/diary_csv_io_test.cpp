@@ -27,9 +27,10 @@ Lines anne_file() {
           record("95/03/03", "180.5")};
 }
 Lines anne_diary() {
-  return {"X,95/03/01,300", "F,95/03/01,2,Apple; \"Gala\",1 medium,95,.5,25,.3,0,2,195,4.4",
+  // Breakfast, an entry from before meals, and a snack.
+  return {"X,95/03/01,300", "F,95/03/01,B,2,Apple; \"Gala\",1 medium,95,.5,25,.3,0,2,195,4.4",
           "F,95/03/01,1,Bread,1 slice,510,19.5,40,24.4,30,896,710,1.2",
-          "Q,95/03/01,150,-2.5,0,0,0,0,0,0,Quick add, a snack"};
+          "Q,95/03/01,S,150,-2.5,0,0,0,0,0,0,Quick add, a snack"};
 }
 
 TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
@@ -50,7 +51,11 @@ TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
   EXPECT_EQ(result.weights, 3);
   EXPECT_EQ(result.days, 2);
   ASSERT_EQ(restored.foods.size(), diary.foods.size());
-  for (size_t i = 0; i < diary.foods.size(); ++i) EXPECT_EQ(entry_line(restored.foods[i]), entry_line(diary.foods[i]));
+  for (size_t i = 0; i < diary.foods.size(); ++i) {
+    EXPECT_EQ(entry_line(restored.foods[i]), entry_line(diary.foods[i]));
+    EXPECT_EQ(restored.foods[i].meal, diary.foods[i].meal) << i;
+  }
+  EXPECT_EQ(restored.foods[0].meal, 'B');
   EXPECT_EQ(day_exercise(restored, "95/03/01"), 300);
   EXPECT_EQ(daily_file_lines({kHeader, records, {}}), anne_file());
 }
