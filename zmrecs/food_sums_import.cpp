@@ -18,9 +18,6 @@ using namespace datafiles;
 namespace {
 
 constexpr std::size_t kSkipsShown = 5;
-constexpr std::size_t kDifferingShown = 3;
-
-std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
 
 // Entries that are foods or quick adds, not the day's typed sums themselves.
 bool has_other_entries(const Diary& d, const std::string& date) {
@@ -116,13 +113,7 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   std::vector<DailyRecord> merged = r.file.records;
   FoodImportResult result = merge_food_sums(merged, diary, csv, false);
   if (result.kept > 0) {
-    std::vector<std::string> lines = {days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
-                                      " other food sums:"};
-    for (std::size_t i = 0; i < result.differing.size() && i < kDifferingShown; ++i)
-      lines.push_back(result.differing[i]);
-    if (result.differing.size() > kDifferingShown)
-      lines.push_back("and " + days(static_cast<int>(result.differing.size() - kDifferingShown)) + " more");
-    if (yes_no_lines(tk, lines, "Replace them with the file's? (Y/N)")) {
+    if (ask_replace(tk, result.kept, result.differing, "other food sums")) {
       merged = r.file.records;
       result = merge_food_sums(merged, diary, csv, true);
     }

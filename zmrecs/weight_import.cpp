@@ -103,6 +103,14 @@ bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std:
   return answer;
 }
 
+bool ask_replace(Context& tk, int kept, const std::vector<std::string>& differing, const std::string& what) {
+  std::vector<std::string> lines = {days(kept) + (kept == 1 ? " already has " : " already have ") + what + ":"};
+  for (std::size_t i = 0; i < differing.size() && i < kDifferingShown; ++i) lines.push_back(differing[i]);
+  if (differing.size() > kDifferingShown)
+    lines.push_back("and " + days(static_cast<int>(differing.size() - kDifferingShown)) + " more");
+  return yes_no_lines(tk, lines, "Replace them with the file's? (Y/N)");
+}
+
 ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& csv, WeightUnit unit, bool replace) {
   ImportResult out;
   out.skipped = csv.skipped;
@@ -201,13 +209,7 @@ void import_weights(Recs& r) {
   ImportResult result = merge_weights(merged, csv, unit, false);
   // One answer for the whole file: asked only when a day would lose a weight of its own.
   if (result.kept > 0) {
-    std::vector<std::string> lines = {days(result.kept) + (result.kept == 1 ? " already has" : " already have") +
-                                      " another weight:"};
-    for (std::size_t i = 0; i < result.differing.size() && i < kDifferingShown; ++i)
-      lines.push_back(result.differing[i]);
-    if (result.differing.size() > kDifferingShown)
-      lines.push_back("and " + days(static_cast<int>(result.differing.size() - kDifferingShown)) + " more");
-    if (yes_no_lines(tk, lines, "Replace them with the file's? (Y/N)")) {
+    if (ask_replace(tk, result.kept, result.differing, "another weight")) {
       merged = r.file.records;
       result = merge_weights(merged, csv, unit, true);
     }

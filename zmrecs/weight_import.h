@@ -31,6 +31,9 @@ std::vector<std::string> import_report(const ImportResult& result);
 
 // Lines in a window with a question under them; true for Y, false for N or Esc.
 bool yes_no_lines(toolkit::Context& tk, const std::vector<std::string>& lines, const std::string& question);
+// The one replace question of an import: how many days already hold `what` ("another weight"), the
+// first few with both values, then "Replace them with the file's? (Y/N)"; true for Y.
+bool ask_replace(toolkit::Context& tk, int kept, const std::vector<std::string>& differing, const std::string& what);
 
 // The whole choice: file name, unit when the file does not say, the replace question with the first
 // days it would change, the report with its numbers, and only on Y the safe write with the
