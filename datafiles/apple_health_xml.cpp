@@ -205,13 +205,17 @@ class Tokenizer {
 
 }  // namespace
 
-WeightCsv read_apple_health(std::istream& in) {
+WeightCsv read_apple_health(std::istream& in, const ReadProgress& progress, double total) {
   WeightCsv out;
   Weighings found;
   Tokenizer tokens(found);
   std::vector<char> piece(kPiece);
-  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
+  double done = 0;
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
     tokens.feed(piece.data(), static_cast<size_t>(in.gcount()));
+    done += static_cast<double>(in.gcount());
+    if (progress) progress(done, total);
+  }
   found.finish(out);
   out.format = "Apple Health export";
   if (!tokens.saw_health_data()) out.error = "An XML file, but not an Apple Health export";

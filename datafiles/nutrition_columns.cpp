@@ -6,7 +6,6 @@
 #include <charconv>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "datafiles/nutrition_formats.h"
 
@@ -131,7 +130,7 @@ std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<NutritionCsv> read_nutrition(const std::string& path) {
+std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress) {
   struct stat st {};
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
@@ -143,9 +142,7 @@ std::optional<NutritionCsv> read_nutrition(const std::string& path) {
   if (start.find("Date,") == std::string::npos) return std::nullopt;
   in.clear();
   in.seekg(0);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_nutrition(text.str());
+  return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress));
 }
 
 }  // namespace datafiles

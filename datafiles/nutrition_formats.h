@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/read_progress.h"
 #include "datafiles/weight_csv.h"
 
 namespace datafiles {
@@ -35,8 +36,9 @@ std::optional<NutritionCsv> read_myfitnesspal_csv(const std::vector<std::string_
 
 // A file's text when it is one of these exports; no value when it is not.
 std::optional<NutritionCsv> parse_nutrition(std::string_view text);
-// The named file, when it is one of these exports (a folder or an unreadable file is not).
-std::optional<NutritionCsv> read_nutrition(const std::string& path);
+// The named file, when it is one of these exports (a folder or an unreadable file is not); `progress`
+// hears its bytes as they are read.
+std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress = {});
 
 // The columns of a header that hold the sums: a column index per sum (-1 for none) and the factor
 // from the column's unit to the sum's.

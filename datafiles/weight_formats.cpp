@@ -22,7 +22,7 @@ char first_mark(std::string_view text) {
   return at == std::string_view::npos ? '\0' : text[at];
 }
 
-std::string whole_file(const std::string& path, off_t size, std::string& error) {
+std::string whole_file(const std::string& path, off_t size, std::string& error, const ReadProgress& progress = {}) {
   if (size > kLargestFile) {
     error = "The file is too large for a weight history";
     return "";
@@ -32,9 +32,7 @@ std::string whole_file(const std::string& path, off_t size, std::string& error) 
     error = "The file cannot be read";
     return "";
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_all(in, static_cast<double>(size), progress);
 }
 
 // Fitbit writes a file a month, weight-2017-03-01.json; a folder of them is read as one history.
@@ -97,7 +95,7 @@ WeightCsv parse_weights(std::string_view text) {
   return parse_weight_csv(text);
 }
 
-WeightCsv read_weights(const std::string& path) {
+WeightCsv read_weights(const std::string& path, const ReadProgress& progress) {
   WeightCsv out;
   struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0) {
@@ -119,9 +117,9 @@ WeightCsv read_weights(const std::string& path) {
   if (first_mark(std::string_view(start, static_cast<size_t>(in.gcount()))) == '<') {
     in.clear();
     in.seekg(0);
-    return read_apple_health(in);
+    return read_apple_health(in, progress, static_cast<double>(st.st_size));
   }
-  const std::string text = whole_file(path, st.st_size, out.error);
+  const std::string text = whole_file(path, st.st_size, out.error, progress);
   if (!out.error.empty()) return out;
   return parse_weights(text);
 }

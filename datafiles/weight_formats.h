@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/read_progress.h"
 #include "datafiles/weight_csv.h"
 
 namespace datafiles {
@@ -21,12 +22,14 @@ std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lin
 // file in skip reasons when a folder of them is read.
 WeightCsv parse_fitbit_json(std::string_view text, const std::string& source = "");
 // Apple Health's export.xml, read a piece at a time so any size of export needs the same memory;
-// its document type declaration is passed over, never fetched or expanded.
-WeightCsv read_apple_health(std::istream& in);
+// its document type declaration is passed over, never fetched or expanded. `progress`, when given,
+// hears the bytes read of `total`.
+WeightCsv read_apple_health(std::istream& in, const ReadProgress& progress = {}, double total = 0);
 
 // A file's text, of whichever kind it is.
 WeightCsv parse_weights(std::string_view text);
 // A file or a folder at any path (the person chose it); a folder is read as Fitbit's weight-*.json files.
-WeightCsv read_weights(const std::string& path);
+// `progress` hears a file's bytes as they are read (a folder's files are small and go unreported).
+WeightCsv read_weights(const std::string& path, const ReadProgress& progress = {});
 
 }  // namespace datafiles

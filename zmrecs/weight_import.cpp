@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/progress_window.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/day_values.h"
@@ -194,8 +196,20 @@ void import_weights(Recs& r) {
   const std::string name = typed_file_name(tk);
   if (name.empty()) return;
   if (std::optional<DiaryCsv> diary = read_diary_csv_file(expanded(name))) return import_diary_csv(r, name, *diary);
-  if (std::optional<NutritionCsv> food = read_nutrition(expanded(name))) return import_food_sums(r, name, *food);
-  const WeightCsv csv = read_weights(expanded(name));
+  const std::string path = expanded(name);
+  std::optional<NutritionCsv> food;
+  WeightCsv csv;
+  {
+    // A long read shows its bar, closed here before any window that follows the reading.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const double bytes = ec ? 0 : static_cast<double>(size);
+    ProgressWindow progress(tk, "Reading", bytes, ProgressUnit::kBytes);
+    const ReadProgress report = [&](double done, double) { progress.done(done); };
+    food = read_nutrition(path, report);
+    if (!food) csv = read_weights(path, report);
+  }
+  if (food) return import_food_sums(r, name, *food);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
 
   WeightUnit unit = csv.unit;

@@ -211,5 +211,50 @@ TEST(WeightImport, ADayWithAnImpossibleWeightTakesTheFilesWithoutAQuestion) {
   EXPECT_EQ(r.skipped[0].reason, "weight out of range");
 }
 
+// What an import of a weight file showed while it ran: whether the reading's bar was ever on the
+// screen, and whether it was still there when the report came.
+struct ReadingShown {
+  bool bar = false;
+  bool with_report = false;
+};
+
+ReadingShown import_shown(const std::string& csv, double seconds_per_reading) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_days());
+  put("w.csv", csv);
+  t.rig.clock.per_reading = seconds_per_reading;
+  ReadingShown shown;
+  t.keys().on_present = [&](const platform::Screen& s) {
+    bool reading = false, report = false;
+    for (int row = 1; row <= 25; ++row) {
+      reading |= s.row_text(row).find("[ Reading ]") != std::string::npos;
+      report |= s.row_text(row).find("Days added: 1") != std::string::npos;
+    }
+    if (reading && s.row_text(13).find('%') != std::string::npos) shown.bar = true;
+    shown.with_report |= reading && report;
+  };
+  t.keys().type("i").type("w.csv").key(keys::kEnter);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Days added: 1"));
+  EXPECT_TRUE(t.shows("Write these to your file? (Y/N)"));
+  return shown;
+}
+
+TEST(WeightImport, AReadingPastASecondShowsItsBarAndClosesItBeforeTheReport) {
+  // Several pieces of the file, each read as if it took most of a second.
+  std::string csv = "Date,Weight (kg)\n";
+  while (csv.size() < 300 * 1024) csv += "1995-03-04,81.2\n";
+  const ReadingShown shown = import_shown(csv, 0.6);
+  EXPECT_TRUE(shown.bar) << "no bar was shown";
+  EXPECT_FALSE(shown.with_report) << "the bar was still up under the report";
+}
+
+TEST(WeightImport, AQuickReadingShowsNoBar) {
+  const ReadingShown shown = import_shown("Date,Weight (kg)\n1995-03-04,81.2\n", 0);
+  EXPECT_FALSE(shown.bar);
+  EXPECT_FALSE(shown.with_report);
+}
+
 }  // namespace
 }  // namespace zmrecs
