@@ -209,6 +209,8 @@ void import_weights(Recs& r) {
     food = read_nutrition(path, report);
     if (!food) csv = read_weights(path, report);
   }
+  // Keys typed while the file was read are not answers to the questions that follow.
+  toolkit::drop_typed_keys(tk);
   if (food) return import_food_sums(r, name, *food);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
 

@@ -250,6 +250,18 @@ TEST(WeightImport, AReadingPastASecondShowsItsBarAndClosesItBeforeTheReport) {
   EXPECT_FALSE(shown.with_report) << "the bar was still up under the report";
 }
 
+TEST(WeightImport, KeysTypedWhileTheFileIsReadAnswerNoQuestion) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_days());
+  put("w.csv", "date,weight lb\n1995-03-04,179.5\n");
+  // An N typed during the reading would decline the write; only the Y typed at the question counts.
+  t.keys().type("i").type("w.csv").key(keys::kEnter).typed_ahead("n").type("y");
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Written to your file."));
+  EXPECT_EQ(read_lines_of("ANNE.ZMR"), with(anne_days(), 4, record("95/03/04", "179.5")));
+}
+
 TEST(WeightImport, AQuickReadingShowsNoBar) {
   const ReadingShown shown = import_shown("Date,Weight (kg)\n1995-03-04,81.2\n", 0);
   EXPECT_FALSE(shown.bar);
