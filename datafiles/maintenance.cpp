@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/number_text.h"
@@ -11,52 +12,58 @@
 
 namespace datafiles {
 
+namespace {
+
+// A record's day, what was eaten and what was burned; none for an unreadable date.
+std::optional<DayEnergy> record_energy(const DailyRecord& r) {
+  const int32_t day = record_day(r);
+  if (day < 0) return std::nullopt;
+  const double eaten = core::val(r.field[kSumCals]);
+  // The file stores exercise negative; a hand-written positive one is still calories burned.
+  const double burned = std::fabs(core::val(r.field[kSumExCals]));
+  return DayEnergy{day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0};
+}
+
+// A record's day and pounds by the weight rule; none without both.
+std::optional<DayWeight> record_weight(const DailyRecord& r) {
+  const int32_t day = record_day(r);
+  if (day < 0) return std::nullopt;
+  if (const auto pounds = weight_of_field(r.field[kWeight])) return DayWeight{day, *pounds};
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<DayEnergy> records_energy(const std::vector<DailyRecord>& records) {
   std::vector<DayEnergy> out;
   out.reserve(records.size());
-  for (const DailyRecord& r : records) {
-    const int32_t day = record_day(r);
-    if (day < 0) continue;
-    const double eaten = core::val(r.field[kSumCals]);
-    // The file stores exercise negative; a hand-written positive one is still calories burned.
-    const double burned = std::fabs(core::val(r.field[kSumExCals]));
-    out.push_back({day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0});
-  }
+  for (const DailyRecord& r : records)
+    if (const auto e = record_energy(r)) out.push_back(*e);
   return out;
 }
 
 std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& records) {
   std::vector<DayWeight> weights;
   weights.reserve(records.size());
-  for (const DailyRecord& r : records) {
-    const int32_t day = record_day(r);
-    if (day < 0) continue;
-    if (const auto pounds = weight_of_field(r.field[kWeight])) weights.push_back({day, *pounds});
-  }
+  for (const DailyRecord& r : records)
+    if (const auto w = record_weight(r)) weights.push_back(*w);
   return weight_trend(std::move(weights));
 }
 
+// One record split at a time, so the whole file is never held as split records.
 std::vector<DayEnergy> records_energy(const RecordTable& table) {
-  std::vector<DailyRecord> one(1);
   std::vector<DayEnergy> out;
   out.reserve(table.lines.size());
-  // One record split at a time, so the whole file is never held as split records.
-  for (std::size_t i = 0; i < table.lines.size(); ++i) {
-    one[0] = table_record(table, i);
-    for (const DayEnergy& e : records_energy(one)) out.push_back(e);
-  }
+  for (std::size_t i = 0; i < table.lines.size(); ++i)
+    if (const auto e = record_energy(table_record(table, i))) out.push_back(*e);
   return out;
 }
 
 std::vector<TrendDay> records_weight_trend(const RecordTable& table) {
   std::vector<DayWeight> weights;
   weights.reserve(table.lines.size());
-  for (std::size_t i = 0; i < table.lines.size(); ++i) {
-    const DailyRecord r = table_record(table, i);
-    const int32_t day = record_day(r);
-    if (day < 0) continue;
-    if (const auto pounds = weight_of_field(r.field[kWeight])) weights.push_back({day, *pounds});
-  }
+  for (std::size_t i = 0; i < table.lines.size(); ++i)
+    if (const auto w = record_weight(table_record(table, i))) weights.push_back(*w);
   return weight_trend(std::move(weights));
 }
 

@@ -17,8 +17,8 @@ struct Person {
 
 // Intake drawn around its mean with a day-to-day spread of 250, logged on 85% of days; the body
 // stores what is eaten beyond maintenance at 3,500 calories a pound, and the scale adds 1 lb of noise.
-Person synthetic_person(unsigned seed, double maintenance, double intake, int days) {
-  std::mt19937 random(seed);
+Person synthetic_person(unsigned person, double maintenance, double intake, int days) {
+  std::mt19937 random(person);
   std::normal_distribution<double> eaten(intake, 250), scale(0, 1);
   std::bernoulli_distribution logs(0.85);
   Person p;
@@ -38,10 +38,10 @@ TEST(Maintenance, MeasuresWhatSyntheticPeopleBurn) {
   } cases[] = {{2500, 2000}, {2000, 2000}};
   for (const Case& c : cases) {
     std::vector<double> errors;
-    for (unsigned seed = 1; seed <= 200; ++seed) {
-      const Person p = synthetic_person(seed, c.maintenance, c.intake, 56);
+    for (unsigned person = 1; person <= 200; ++person) {
+      const Person p = synthetic_person(person, c.maintenance, c.intake, 56);
       const Maintenance m = estimate_maintenance(p.energy, weight_trend(p.weights), 55);
-      ASSERT_TRUE(m.has_estimate) << seed;
+      ASSERT_TRUE(m.has_estimate) << "person " << person;
       EXPECT_EQ(m.days, 28);
       EXPECT_EQ(m.weighed, 28);
       errors.push_back(m.calories - c.maintenance);
