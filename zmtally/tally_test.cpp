@@ -692,10 +692,11 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
   TallyRig r;
   r.keys().type("a").type("milk 2").snapshot().key(8).type("%").snapshot().key(27);
   r.keys().type("a").type("apple raw skin").key(13).type("medium").key(13).snapshot();
+  r.keys().type("3").key(27).snapshot().key(13);  // Esc on the amount goes back to the measures
   r.keys().type("1 1/2-,").snapshot().key(13).type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   const std::vector<platform::Screen>& waits = r.rig.backend.snapshots;
-  ASSERT_EQ(waits.size(), 4u);
+  ASSERT_EQ(waits.size(), 5u);
   EXPECT_EQ(r.rig.backend.beeps, 0);  // the blank, the slash and the strays took no tone
 
   // The picker over the day: the list, the highlighted food's lines, the search and the keys.
@@ -727,7 +728,7 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     const platform::Screen& s;
     const char* amount;
     int cursor_col;
-  } amounts[] = {{waits[2], "1", 42}, {waits[3], "1 1/2", 46}};
+  } amounts[] = {{waits[2], "1", 42}, {waits[4], "1 1/2", 46}};
   for (const auto& a : amounts) {
     EXPECT_NE(a.s.row_utf8(5).find("═[ HOW MUCH ]═"), std::string::npos);
     const std::string line = "Amount of 1 medium (3\" dia): " + std::string(a.amount);
@@ -738,6 +739,11 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     EXPECT_EQ(a.s.cursor_row, 16);
     EXPECT_EQ(a.s.cursor_col, a.cursor_col) << a.amount;
   }
+  const platform::Screen& measures = waits[3];
+  EXPECT_EQ(measures.row_text(8).substr(11, 58), "1 medium (3\" dia)  182 g  95 cal" + std::string(26, ' '));
+  EXPECT_EQ(measures.row_text(16).substr(11, 58), "Find: medium" + std::string(46, ' '));
+  EXPECT_EQ(measures.row_text(17).substr(11, 58), "Enter take the measure  Bksp widen  Esc back" + std::string(14, ' '));
+  EXPECT_FALSE(measures.cursor_visible);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1.5,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,"
                                              "25.134,.309,0,1.82,194.74,4.368"}));
 }
