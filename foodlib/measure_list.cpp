@@ -157,8 +157,8 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
       taken = true;
       break;
     }
-    const std::string before = typed;
     if (run.keychar == 0) continue;
+    const std::string before = typed;
     field_key(tk, find, typed, find_run, run.keychar, run.extchar);
     if (typed == before) continue;
     found = measures_found(m, typed);

@@ -50,7 +50,7 @@ struct Field {
   bool edge_tone = false;         // Left, Right and Backspace at the field's edges sound the tone
   bool redraw_after_typing = false;   // for a field whose drawing shows more than its text
   std::optional<double> most;     // a number above it is refused with the tone (typing at the end)
-  std::string also_takes;         // typing at the end: characters taken as digits are, points included
+  std::string also_takes;         // typing at the end: more characters taken as digits are (a point here may repeat)
   bool stray_tone = true;         // typing at the end: a character the field does not take sounds the tone
   bool cursor_past_full = false;  // typing at the end: the cursor stands after the last character, full or not
   FieldSteps steps = FieldSteps::kNone;
