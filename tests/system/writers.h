@@ -49,7 +49,7 @@ struct WriterRun {
 struct Writer {
   const char* name;
   void (*setup)(int records);  // the files before the write, in the current directory
-  void (*write)(WriterRun&);   // runs the writer to its end (a wait past its keys ends it too)
+  void (*write)(WriterRun&);   // runs the writer to its end on the keys it scripts
   // The writer reports a refused write in a window of its own holding this text, instead of
   // reaching the fatal error screen; nullptr for none.
   const char* own_error_text = nullptr;
@@ -230,13 +230,10 @@ inline const std::vector<Writer> kWriters = {
      }},
 };
 
-// Runs a writer in a fresh run; a wait after its keys have run out ends it as a person leaving would.
+// Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.
 inline void run_writer(const Writer& writer) {
   WriterRun w;
-  try {
-    writer.write(w);
-  } catch (const platform::ScriptExhausted&) {
-  }
+  writer.write(w);
 }
 
 // Every file under the current directory (drive directories included) with its bytes.
