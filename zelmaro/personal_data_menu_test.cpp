@@ -14,6 +14,7 @@
 #include "platform/program_start.h"
 #include "platform/signals.h"
 #include "tests/support/headless_rig.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -37,13 +38,12 @@ const auto bytes_of = testing_rig::read_bytes;
 
 void write_bytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
-// The menu window as PERSONALDATA opens it, filled as it fills it, for the chooser alone.
+// The menu window as PERSONALDATA opens it, and lines as it fills them, for the chooser alone.
+const toolkit::MenuItems kNineLines{"L  one", "F  two",   "A  three", "W  four", "D  five",
+                                    "G  six", "H  seven", "C  eight", "X  nine"};
+
 void menu_window(Fixture& f) {
   toolkit::WOPEN(f.r.tk, 6, 20, 11, 50, ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]), 2, 2, 0);
-  const char* lines[] = {"L  one", "F  two", "A  three", "W  four", "D  five", "G  six", "H  seven", "C  eight", "X  nine"};
-  for (int i = 1; i <= 9; ++i) f.r.tk.item[i] = lines[i - 1];
-  f.r.tk.itemcount = 9;
-  f.r.tk.itemdefault = 1;
 }
 
 TEST(PickMenu, BarKeysLettersAndEsc) {
@@ -76,7 +76,7 @@ TEST(PickMenu, BarKeysLettersAndEsc) {
     Fixture f;
     menu_window(f);
     f.keys(c.keys);
-    const toolkit::Choice picked = PICKMENU(f.r.tk, c.start, c.tag);
+    const toolkit::Choice picked = PICKMENU(f.r.tk, kNineLines, c.start, c.tag);
     EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
     EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
     EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
@@ -87,7 +87,7 @@ TEST(PickMenu, LinesAndHighlightWhileWaiting) {
   Fixture f;
   menu_window(f);
   f.keys({kExt + 80});
-  EXPECT_THROW(PICKMENU(f.r.tk, 3, "eflag"), platform::ScriptExhausted);
+  EXPECT_THROW(PICKMENU(f.r.tk, kNineLines, 3, "eflag"), platform::ScriptExhausted);
   EXPECT_EQ(f.r.text(7, 26, 6), "L  one");
   EXPECT_EQ(f.r.text(15, 26, 9), "X  nine  ");
   const int window = ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]);
@@ -127,7 +127,7 @@ TEST(PickMenu, ThePointersRowDecides) {
     f.r.backend.mouse = true;
     f.r.tk.mouseon = -1;
     c.script(f.r.backend);
-    const toolkit::Choice picked = PICKMENU(f.r.tk, 1, c.tag);
+    const toolkit::Choice picked = PICKMENU(f.r.tk, kNineLines, 1, c.tag);
     EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
     EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
   }
@@ -139,7 +139,7 @@ TEST(PickMenu, TheBarFollowsThePointerAndKeysAreNotPaced) {
   f.r.backend.mouse = true;
   f.r.tk.mouseon = -1;
   f.r.backend.point(5 + 6, 30).ext(80).ext(80).key(13);
-  EXPECT_EQ(PICKMENU(f.r.tk, 1, "eflag").itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
+  EXPECT_EQ(PICKMENU(f.r.tk, kNineLines, 1, "eflag").itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
   // One pause, after the pointer's move; none after the keys.
   EXPECT_EQ(f.r.clock.pauses, std::vector<double>{static_cast<double>(0.11f)});
 }

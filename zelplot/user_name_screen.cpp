@@ -10,6 +10,7 @@
 #include "datafiles/user_name.h"
 #include "platform/files.h"
 #include "toolkit/context.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
@@ -201,8 +202,10 @@ std::string names_list(Context& tk, int namecount) {
   std::vector<std::string> lines;
   datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   namecount = std::min(namecount, static_cast<int>(lines.size()));
-  for (int i = 1; i <= namecount; ++i) tk.item[i] = std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1];
-  const int k = UTILPICK(tk, namecount, 1, "dflag");
+  toolkit::MenuItems items;
+  for (int i = 1; i <= namecount; ++i) items.add(std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1]);
+  items.itemdefault = 1;
+  const int k = UTILPICK(tk, items, "dflag");
   const std::string chosen = k >= 1 ? lines[k - 1] : "";
   toolkit::WCLOSE(tk);
   return chosen;
@@ -212,11 +215,9 @@ void modify_user_name_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
   toolkit::open_screen(tk, screens::kModifyUserName);
-  tk.item[1] = "E  Edit Your user name";
-  tk.item[2] = "C  Choose from existing names";
-  tk.item[3] = "A  Add new name";
-  tk.item[4] = "X  eXit (or press ESC)";
-  switch (UTILPICK(tk, 4, 1, "cflag")) {
+  const toolkit::MenuItems items{"E  Edit Your user name", "C  Choose from existing names", "A  Add new name",
+                                 "X  eXit (or press ESC)"};
+  switch (UTILPICK(tk, items, "cflag")) {
     case 1: edit_user_name(us); break;
     case 2: choose_user_name(us); break;
     case 3: add_user_name(us); break;

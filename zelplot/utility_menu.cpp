@@ -3,6 +3,7 @@
 #include "datafiles/handoff_files.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/context.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -92,10 +93,12 @@ void utilities_menu(UtilityState& us) {
   toolkit::open_screen(tk, screens::kUtilities);
   status_line(us);
 
+  toolkit::MenuItems items;
+  for (int i = 1; i <= 9; ++i) items.add(kMenuItems[i - 1]);
   bool end_menu = false;
   while (!end_menu) {
-    for (int i = 1; i <= 9; ++i) tk.item[i] = kMenuItems[i - 1];
-    const int choice = UTILPICK(tk, 9, us.lastutil > 0 ? us.lastutil : 1, "aflag", itemsel);
+    items.itemdefault = static_cast<int16_t>(us.lastutil > 0 ? us.lastutil : 1);
+    const int choice = UTILPICK(tk, items, "aflag", itemsel);
     itemsel = choice;
     switch (choice) {
       case 1:
