@@ -73,7 +73,7 @@ class HundredThousandRecords : public ::testing::Test {
 
 TEST_F(HundredThousandRecords, ThePlotSeriesTakesEveryRecordAndChartsTheLastHundred) {
   zelplot::PlotSeries s;
-  ASSERT_TRUE(zelplot::load_user_data(rig.tk, "ANNE", s));
+  ASSERT_TRUE(zelplot::load_user_data("ANNE", s));
   EXPECT_EQ(s.nrecs, kRecords);
   // Every record as its day and weight, and in full the hundred a chart plots.
   ASSERT_EQ(s.days.size(), static_cast<std::size_t>(kRecords) + 1);
@@ -85,7 +85,7 @@ TEST_F(HundredThousandRecords, ThePlotSeriesTakesEveryRecordAndChartsTheLastHund
     EXPECT_EQ(s.pwt[k], weight(kRecords - zelplot::kPlotSlots + k - 1)) << k;
   EXPECT_EQ(s.wt, (zelplot::Range{150, 199}));
 
-  zelplot::build_weekly_series(rig.tk, "ANNE", s, -1);
+  zelplot::build_weekly_series("ANNE", s, -1);
   std::vector<std::string> weeks;
   ASSERT_TRUE(platform::read_lines("ANNE.WDF", weeks));
   EXPECT_EQ(weeks.size(), static_cast<std::size_t>(zelplot::kWeeks));

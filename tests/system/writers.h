@@ -148,8 +148,8 @@ inline const std::vector<Writer> kWriters = {
     {"NewUserFile", user_files, [](WriterRun&) { datafiles::write_new_user("BOB"); }},
     {"WeeklyFileRewrite", user_files,
      [](WriterRun& w) {
-       zelplot::load_user_data(w.tk, "ANNE", w.ps.series);
-       zelplot::build_weekly_series(w.tk, "ANNE", w.ps.series, -1);
+       zelplot::load_user_data("ANNE", w.ps.series);
+       zelplot::build_weekly_series("ANNE", w.ps.series, -1);
      }},
     {"AsciiExport", user_files,
      [](WriterRun& w) {
