@@ -120,7 +120,8 @@ void edit_user_name(UtilityState& us) {
           throw core::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
       }
       wait_window(tk);
-      build_file_lists(tk, username);
+      toolkit::hide_cursor_home(tk);
+      build_file_lists(username);
       toolkit::drop_typed_keys(tk);
       toolkit::WCLOSE(tk);
     }
@@ -180,7 +181,8 @@ void add_user_name(UtilityState& us) {
   if (!core::file_found(name + ".zmr"))
     platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
   datafiles::write_new_user(name);
-  build_file_lists(tk, name);
+  toolkit::hide_cursor_home(tk);
+  build_file_lists(name);
   toolkit::WCLOSE(tk);
 }
 

@@ -104,7 +104,8 @@ void utilities_menu(UtilityState& us) {
       case 1:
         us.lastutil = 1;
         wait_window(tk);
-        build_file_lists(tk, us.ps.username);
+        toolkit::hide_cursor_home(tk);
+        build_file_lists(us.ps.username);
         toolkit::drop_typed_keys(tk);
         toolkit::WCLOSE(tk);
         modify_user_name_screen(us);
@@ -122,7 +123,8 @@ void utilities_menu(UtilityState& us) {
         if (!us.restart) write_user_settings(us);
         break;
       case 4:
-        build_file_lists(tk, us.ps.username);
+        toolkit::hide_cursor_home(tk);
+        build_file_lists(us.ps.username);
         us.lastutil = 4;
         backup_screen(tk, us.ps.username);
         break;
