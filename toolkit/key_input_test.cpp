@@ -35,7 +35,7 @@ TEST(GetKey, WithoutMouseReturnsKeysAtOnceWithoutPausing) {
   EXPECT_EQ(getkey(r).keychar, 13);
   EXPECT_TRUE(r.clock.pauses.empty());
   EXPECT_FLOAT_EQ(r.tk.mousedelay, 0.11f);
-  EXPECT_THROW(getkey(r), platform::ScriptExhausted);
+  EXPECT_TRUE(r.backend.script.empty()) << "each read took one key";
 }
 
 TEST(GetKey, WithMouseOnlyWhatTheMouseProducedIsPaced) {
