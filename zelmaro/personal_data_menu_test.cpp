@@ -38,11 +38,7 @@ struct Fixture : zelmaro_testing::MainRig {
   struct Wait {
     platform::Screen screen;
     int level = -1;
-    bool shows(const std::string& text) const {
-      for (int row = 1; row <= platform::kRows; ++row)
-        if (screen.row_text(row).find(text) != std::string::npos) return true;
-      return false;
-    }
+    bool shows(const std::string& text) const { return MainRig::shows(screen, text); }
     std::string text(int row, int col, int n) const { return screen.row_text(row).substr(col - 1, n); }
     int attr(int row, int col) const { return screen.at(row, col).attr; }
   };
