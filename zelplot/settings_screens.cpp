@@ -4,9 +4,9 @@
 
 #include "datafiles/settings_files.h"
 #include "toolkit/context.h"
-#include "toolkit/menu_items.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
