@@ -175,7 +175,7 @@ inline const std::vector<Writer> kWriters = {
        keys(w, typed_name('a', "LEE"));
        zelplot::modify_user_name_screen(w.us);
      }},
-    {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists("ANNE"); }},
+    {"FileLists", user_files, [](WriterRun&) { zelplot::build_file_lists("ANNE"); }},
     // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
     {"DailyLogSave", user_files,
      [](WriterRun&) {
