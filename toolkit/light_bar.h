@@ -6,9 +6,9 @@
 // the bar, the right button is Esc and the wheel is Up/Down. The bar wraps round unless told not to.
 //
 //   LightBar bar = light_bar_on_top_window(tk, items);  // lines 1 .. items.itemcount of the top window
-//   bar.letters = "LFAWDGHCX";                     // optional: line i's letter is letters[i - 1]
-//   bar.itemsel = line;                            // optional: where the bar starts
-//   Choice c = run_light_bar(tk, bar);            // c.itemsel is the line, 0 after Esc
+//   bar.letters = "LFAWDGHCX";                          // optional: line i's letter is letters[i - 1]
+//   bar.itemsel = line;                                 // optional: where the bar starts
+//   Choice c = run_light_bar(tk, bar);                  // c.itemsel is the line, 0 after Esc
 //
 // Drawing the lines is the chooser's own business; the engine only lays the bar over them. A list
 // longer than its window scrolls: give `rows` and `show`, and keep a BarRun whose `first` line the
@@ -57,7 +57,6 @@ struct BarRun {
   char keychar = 0;  // kKey: the key, as the keyboard sent it
   char extchar = 0;
 };
-
 
 // The bar across the top window's interior in its attribute, nothing else switched on; the caller
 // gives the count.

@@ -1,6 +1,7 @@
 #pragma once
 // The lines a menu hands its chooser: the item texts, how many there are, and where the bar starts.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
