@@ -5,6 +5,7 @@
 
 #include "toolkit/context.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/chart_dispatch.h"
@@ -41,10 +42,10 @@ std::string letters_of_lines() {
 
 }  // namespace
 
-void PLOTPICK(PlotState& ps) {
+void PLOTPICK(PlotState& ps, const toolkit::MenuItems& items) {
   Context& tk = ps.tk;
-  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
-  for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
+  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk, items);
+  for (int i = 1; i <= bar.count; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, items.item[i], bar.attr);
   bar.letters = letters_of_lines();
   bar.itemsel = ps.itemsel;
   const toolkit::Choice picked = toolkit::run_light_bar(tk, bar);
@@ -57,11 +58,11 @@ void plot_menu(PlotState& ps) {
   toolkit::open_screen(tk, screens::kPlotMenu);
   toolkit::WTITLE(tk, 5, ps.display);
   ps.itemsel = 0;
-  tk.itemcount = kPlotLines;
-  tk.itemdefault = 1;
+  toolkit::MenuItems items;
+  for (int i = 1; i <= kPlotLines; ++i) items.add(kLines[i]);
+  items.itemdefault = 1;
   for (;;) {
-    for (int i = 1; i <= kPlotLines; ++i) tk.item[i] = kLines[i];
-    PLOTPICK(ps);
+    PLOTPICK(ps, items);
     const int taken = ps.menukey != 0 ? ps.menukey : ps.itemsel;
     if (taken < 1 || taken >= kExitLine) break;
     ps.plotno = static_cast<int16_t>(taken);

@@ -148,8 +148,8 @@ inline const std::vector<Writer> kWriters = {
     {"NewUserFile", user_files, [](WriterRun&) { datafiles::write_new_user("BOB"); }},
     {"WeeklyFileRewrite", user_files,
      [](WriterRun& w) {
-       zelplot::load_user_data(w.tk, "ANNE", w.ps.series);
-       zelplot::build_weekly_series(w.tk, "ANNE", w.ps.series, -1);
+       zelplot::load_user_data("ANNE", w.ps.series);
+       zelplot::build_weekly_series("ANNE", w.ps.series, -1);
      }},
     {"AsciiExport", user_files,
      [](WriterRun& w) {
@@ -175,7 +175,7 @@ inline const std::vector<Writer> kWriters = {
        keys(w, typed_name('a', "LEE"));
        zelplot::modify_user_name_screen(w.us);
      }},
-    {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists(w.tk, "ANNE"); }},
+    {"FileLists", user_files, [](WriterRun&) { zelplot::build_file_lists("ANNE"); }},
     // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
     {"DailyLogSave", user_files,
      [](WriterRun&) {
