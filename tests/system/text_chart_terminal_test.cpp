@@ -2,36 +2,23 @@
 // the plot menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "tests/support/scratch_dir.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/main_menu_terminal.h"
 
 namespace {
 
-using testing_rig::TmuxOptions;
 using testing_rig::TmuxSession;
 
-TEST(TextChartTerminal, WeightChartOnAMonochromeDisplayAndBackToThePlotMenu) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  for (const char* program : {"zelmaro", "zelplot"})
-    ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
-  testing_rig::ScratchDir dir;
-  auto put = [&](const std::string& name, const std::string& bytes) {
-    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
-  };
-  put("TEMP1.DAT", "BOB\r\n 1 \r\nMonochrome\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-  auto day = [](const char* date, const char* wt) {
-    return std::string("\x01") + date + "\x03" + wt + "\x04\x14\xfe\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
-  };
-  put("BOB.ZMR", std::string("Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n") + day("95/03/01", "162") +
-                     day("95/03/02", "163") + day("95/03/03", "160") + day("95/03/04", "164"));
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
+class TextChartTerminal : public testing_rig::MainMenuTerminal {
+ protected:
+  TextChartTerminal() : MainMenuTerminal({"zelmaro", "zelplot"}) {}
+};
+
+TEST_F(TextChartTerminal, WeightChartOnAMonochromeDisplayAndBackToThePlotMenu) {
+  put("TEMP1.DAT", testing_rig::return_start("Monochrome", " 1 "));
+  using testing_rig::stored_day;
+  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n" + stored_day("95/03/01", "162") +
+                     stored_day("95/03/02", "163") + stored_day("95/03/03", "160") + stored_day("95/03/04", "164"));
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_text("g");
   ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
