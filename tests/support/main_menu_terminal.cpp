@@ -15,6 +15,13 @@ std::string stored_day(const std::string& date, const std::string& weight, const
          "\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
 }
 
+std::string weighed_days_from_march_1(const std::vector<std::string>& weights) {
+  std::string file = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    file += stored_day("95/03/" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1), weights[i]);
+  return file;
+}
+
 TmuxOptions zelmaro_in(const std::filesystem::path& dir, const std::map<std::string, std::string>& env) {
   TmuxOptions o;
   o.command = {TmuxSession::built_program("zelmaro")};
@@ -31,6 +38,20 @@ void expect_main_menu_bar(TmuxSession& t, std::size_t row, const std::string& te
   ASSERT_GT(cells.size(), row);
   EXPECT_EQ(glyphs(cells[row], 22, text.size()), text);
   EXPECT_EQ(cells[row][22].bg, 7);
+}
+
+void leave_the_chart(TmuxSession& t, const std::string& chart, const std::string& menu) {
+  t.send_keys({"Down"});
+  t.send_text("x");
+  ASSERT_TRUE(t.wait_for_change(chart)) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
+  ASSERT_TRUE(t.wait_for("W  plot daily Weight")) << t.capture_text();
+  EXPECT_EQ(t.capture_text(), menu);
+
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }
 
 void fill_food_form(TmuxSession& t, const std::string& name, const std::string& serving,

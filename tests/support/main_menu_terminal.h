@@ -23,11 +23,18 @@ std::string return_start(const std::string& display = "CGA Color", const std::st
 std::string stored_day(const std::string& date, const std::string& weight, const std::string& exercise = "",
                        const std::string& calories = "1800");
 
+// BOB's data file: its header, then one day for each weight from 03/01/95 on.
+std::string weighed_days_from_march_1(const std::vector<std::string>& weights);
+
 // zelmaro run in dir with the mouse off; env adds to that.
 TmuxOptions zelmaro_in(const std::filesystem::path& dir, const std::map<std::string, std::string>& env = {});
 
 // The main menu is back for BOB with its bar on text, which starts at column 22 of 0-based pane row `row`.
 void expect_main_menu_bar(TmuxSession& t, std::size_t row, const std::string& text);
+
+// From a chart that shows `chart`: an arrow, which does not end it, then X back to the plot menu, which
+// stands again as `menu` did; Esc back to the main menu and Esc out, which ends the run well.
+void leave_the_chart(TmuxSession& t, const std::string& chart, const std::string& menu);
 
 // In the form of a new food: the name, the serving and the calories typed, Enter through the other
 // fields, up to the question whether to save it.

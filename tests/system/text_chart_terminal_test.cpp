@@ -15,9 +15,7 @@ class TextChartTerminal : public testing_rig::MainMenuTerminal {
 
 TEST_F(TextChartTerminal, WeightChartOnAMonochromeDisplayAndBackToThePlotMenu) {
   put("TEMP1.DAT", testing_rig::return_start("Monochrome", " 1 "));
-  using testing_rig::stored_day;
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n" + stored_day("95/03/01", "162") +
-                     stored_day("95/03/02", "163") + stored_day("95/03/03", "160") + stored_day("95/03/04", "164"));
+  put("BOB.ZMR", testing_rig::weighed_days_from_march_1({"162", "163", "160", "164"}));
   TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_text("g");
@@ -44,16 +42,7 @@ TEST_F(TextChartTerminal, WeightChartOnAMonochromeDisplayAndBackToThePlotMenu) {
   EXPECT_EQ(testing_rig::glyphs(cells[7], 68, 4), " 164");
   EXPECT_EQ(testing_rig::glyphs(cells[3], 1, 5), " 165 ");
 
-  t.send_keys({"Down"});  // an arrow does not end the chart
-  t.send_text("x");
-  ASSERT_TRUE(t.wait_for_change(chart)) << t.capture_text();
-  ASSERT_TRUE(t.wait_for("W  plot daily Weight")) << t.capture_text();
-  EXPECT_EQ(t.capture_text(), menu);
-
-  t.send_keys({"Escape"});
-  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
-  t.send_keys({"Escape"});
-  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+  testing_rig::leave_the_chart(t, chart, menu);
 }
 
 }  // namespace

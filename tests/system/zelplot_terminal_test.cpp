@@ -17,7 +17,7 @@ class ZelplotTerminal : public testing_rig::MainMenuTerminal {
 TEST_F(ZelplotTerminal, GraphsFromTheMainMenuAndEscBackToIt) {
   // A return start: the main menu opens at once with its bar on G.
   put("TEMP1.DAT", testing_rig::return_start());
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n" + testing_rig::stored_day("95/03/01", "182"));
+  put("BOB.ZMR", testing_rig::weighed_days_from_march_1({"182"}));
   TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
 
@@ -46,9 +46,7 @@ TEST_F(ZelplotTerminal, GraphsFromTheMainMenuAndEscBackToIt) {
 
 TEST_F(ZelplotTerminal, WeightChartAsBrailleWithItsTextsAndBackToThePlotMenuIntact) {
   put("TEMP1.DAT", testing_rig::return_start("EGA Color"));
-  using testing_rig::stored_day;
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n" + stored_day("95/03/01", "182") +
-                     stored_day("95/03/02", "181") + stored_day("95/03/03", "179") + stored_day("95/03/04", "180"));
+  put("BOB.ZMR", testing_rig::weighed_days_from_march_1({"182", "181", "179", "180"}));
   TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_text("g");
@@ -67,16 +65,7 @@ TEST_F(ZelplotTerminal, WeightChartAsBrailleWithItsTextsAndBackToThePlotMenuInta
   EXPECT_GT(dots, 100) << chart;  // the axes, the goal line and the weights are drawn in dots
   EXPECT_EQ(chart.find("SELECT GRAPHICS PLOT"), std::string::npos) << chart;
 
-  t.send_keys({"Down"});  // an arrow does not end the chart
-  t.send_text("x");
-  ASSERT_TRUE(t.wait_for("[ SELECT GRAPHICS PLOT ]")) << t.capture_text();
-  ASSERT_TRUE(t.wait_for("W  plot daily Weight")) << t.capture_text();
-  EXPECT_EQ(t.capture_text(), menu);
-
-  t.send_keys({"Escape"});
-  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
-  t.send_keys({"Escape"});
-  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+  testing_rig::leave_the_chart(t, chart, menu);
 }
 
 }  // namespace
