@@ -669,7 +669,7 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
   testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
                                        "F,95/03/13,L,1.5," + kTable[1]});
   r.keys().type("a");
-  EXPECT_EQ(r.run(TALLY), "waiting");
+  ASSERT_EQ(r.run(TALLY), "waiting");  // the rows below are read from the screen it waits at
   const auto row_of = [&](const std::string& text) {
     for (int row = 1; row <= 25; ++row)
       if (r.waited->row_text(row).find(text) != std::string::npos) return row;
