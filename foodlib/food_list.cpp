@@ -4,6 +4,7 @@
 
 #include "foodlib/food_measures.h"
 #include "foodlib/food_text.h"
+#include "foodlib/narrowing_list.h"
 #include "foodlib/screens.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
@@ -31,7 +32,6 @@ constexpr int kFindRow = 17;
 constexpr int kKeysRow = 18;
 constexpr size_t kCells = 62;
 
-std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
 
@@ -142,21 +142,12 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
     show_field(tk, find, find_text);
     WPRINT(tk, kFindRow, 46, right(std::to_string(hits.size()) + " of " + std::to_string(count_all), 18));
   };
-  LightBar list = light_bar_on_top_window(tk);
-  list.top += kFirstLine - 1;
-  list.rows = kLines;
-  list.wraps = false;
-  list.other_keys_end = true;
-  list.hide_cursor = true;
-  list.show = [&](int first) {
-    for (int i = 0; i < kLines; ++i) {
-      const int f = first - 1 + i;
-      std::string line = f < static_cast<int>(hits.size()) ? line_of(hits[static_cast<size_t>(f)]) : "";
-      if (hits.empty() && i == 0)
-        line = typed.empty() ? "(the food table is empty)" : shown("No food matches \"" + typed + "\" — Ins adds it");
-      WPRINT(tk, kFirstLine + i, 2, pad(line, kCells));
-    }
-  };
+  LightBar list = narrowing_list(
+      tk, {kFirstLine, kLines, kCells}, [&] { return hits.size(); }, [&](size_t i) { return line_of(hits[i]); },
+      [&] {
+        return typed.empty() ? std::string("(the food table is empty)")
+                             : shown("No food matches \"" + typed + "\" — Ins adds it");
+      });
   list.moved = [&](int line) {
     sel = line - 1;
     details();

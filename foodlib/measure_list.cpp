@@ -5,6 +5,7 @@
 #include "datafiles/calorie_diary.h"
 #include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
+#include "foodlib/narrowing_list.h"
 #include "foodlib/screens.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
@@ -26,8 +27,6 @@ constexpr int kFirstLine = 3;
 constexpr int kLines = 8;
 constexpr size_t kCells = 58;
 constexpr int kAmountLength = 10;
-
-std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 
 constexpr const char* kMeasureKeys = "Enter take the measure  Bksp widen  Esc back";
 
@@ -119,20 +118,10 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   WPRINT(tk, 1, 2, shown(f.name, kCells));
   WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
   show_meal(tk, meal);
-  LightBar list = light_bar_on_top_window(tk);
-  list.top += kFirstLine - 1;
-  list.rows = kLines;
-  list.wraps = false;
-  list.other_keys_end = true;
-  list.hide_cursor = true;
-  list.show = [&](int first) {
-    for (int i = 0; i < kLines; ++i) {
-      const size_t at = static_cast<size_t>(first - 1 + i);
-      std::string line = at < found.size() ? shown(measure_line(f, m[found[at]])) : "";
-      if (found.empty() && i == 0) line = shown("No measure matches \"" + typed + "\"");
-      WPRINT(tk, kFirstLine + i, 2, pad(line, kCells));
-    }
-  };
+  LightBar list = narrowing_list(
+      tk, {kFirstLine, kLines, kCells}, [&] { return found.size(); },
+      [&](size_t i) { return shown(measure_line(f, m[found[i]])); },
+      [&] { return shown("No measure matches \"" + typed + "\""); });
   Field find = text_field(tk.win.top().row + 11, tk.win.top().col + 2 + 6, 30);
   find.redraw = [&](const std::string& text) { WPRINT(tk, 11, 2, pad("Find: " + text, kCells)); };
   FieldRun find_run;

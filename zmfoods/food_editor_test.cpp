@@ -108,7 +108,7 @@ TEST(FoodEditor, TheFormsLinesStayInsideItsFrame) {
   EXPECT_EQ(r.run(FOODEDITOR), "waiting");
   ASSERT_TRUE(r.shows("blank when not known."));
   // The form spans columns 15 .. 64 and rows 4 .. 19: its right side is as whole as its left.
-  const platform::Screen& shown = r.rig.backend.last_presented;
+  const platform::Screen& shown = *r.waited;
   for (int row = 5; row <= 18; ++row) EXPECT_EQ(shown.at(row, 64).ch, shown.at(row, 15).ch) << row;
 }
 

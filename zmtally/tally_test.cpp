@@ -517,6 +517,8 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
       ASSERT_EQ(::chmod(c.read_only, 0444), 0);
     }
     const std::string old_zmr = read_bytes("BOB.ZMR"), old_cal = read_bytes("BOB.CAL");
+    bool link_at_wait = false;
+    r.at_wait = [&] { link_at_wait = fs::is_symlink("TEMP.DAT"); };
     r.keys().type("w").type("160").key(13);
     if (c.exercise) r.keys().type("e").type("300").key(13);
     r.keys().type("x");
@@ -527,7 +529,7 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
       EXPECT_TRUE(r.shows("Path/File access error"));
       EXPECT_EQ(read_bytes("BOB.ZMR"), old_zmr);
       EXPECT_EQ(read_bytes("BOB.CAL"), old_cal);
-      EXPECT_TRUE(fs::is_symlink("TEMP.DAT"));  // the save stopped before temp.dat
+      EXPECT_TRUE(link_at_wait);  // the save stopped before temp.dat
       struct stat st;
       ASSERT_EQ(::stat(c.read_only, &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0444u);
@@ -667,10 +669,10 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
   testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
                                        "F,95/03/13,L,1.5," + kTable[1]});
   r.keys().type("a");
-  EXPECT_EQ(r.run(TALLY), "waiting");
+  ASSERT_EQ(r.run(TALLY), "waiting");  // the rows below are read from the screen it waits at
   const auto row_of = [&](const std::string& text) {
     for (int row = 1; row <= 25; ++row)
-      if (r.rig.backend.last_presented.row_text(row).find(text) != std::string::npos) return row;
+      if (r.waited->row_text(row).find(text) != std::string::npos) return row;
     return 0;
   };
   // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
