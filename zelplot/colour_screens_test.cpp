@@ -36,6 +36,7 @@ TEST_F(ColourScreens, EachFamilyOffersItsMenuAndStoresTheItemsValue) {
     handoff(c.display);
     settings(" 5 ", c.display, "DOT");
     EXPECT_EQ(run({'c', c.letter}), "waiting") << c.display;
+    EXPECT_TRUE(bar_on("C  Change default colors")) << c.display << " " << char(c.letter);
     EXPECT_EQ(at_wait().lines("ANNE.CFG"),
               (std::vector<std::string>{" " + std::to_string(c.backdrop) + " ", c.display, "DOT"}));
     EXPECT_EQ(corner_ch(), c.ch) << c.display << " " << char(c.letter);

@@ -112,10 +112,12 @@ TEST_F(SettingsScreens, KilogramsAreMarkedOnceAndPoundsRemoveTheMark) {
   EXPECT_NE(shown(7, 20, 35).find("[ WEIGHT UNITS ]"), std::string::npos);
   handoff("CGA Color", "BOB");
   EXPECT_EQ(run({'w', 'k', 'w', 'x', 'w', kEsc}), "waiting");
+  EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
   EXPECT_EQ(at_wait().lines("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
 
   handoff("CGA Color");
   EXPECT_EQ(run({'w', 'l'}), "waiting");
+  EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
   EXPECT_FALSE(at_wait().has("cgs.dat"));
 }
 

@@ -111,6 +111,8 @@ TEST_F(UserNames, EscInTheListKeepsTheCurrentUser) {
   handoff("CGA Color", "MARY");
   users({"MARY", "JOHN"});
   EXPECT_EQ(run({'m', 'c', kDown, kEsc}), "waiting");
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "MARY    ");
   EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"MARY"});
 }
 
@@ -180,6 +182,9 @@ TEST_F(UserNames, TheSameNameChangesNothingAndAnExistingOneIsRefused) {
   auto keys = rename_to("JOHN");
   keys.push_back(' ');
   EXPECT_EQ(run(keys), "waiting");
+  EXPECT_EQ(row_of("already exists"), 0);
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "MARY    ");
   EXPECT_TRUE(at_wait().has("MARY.ZMR"));
   EXPECT_EQ(at_wait().lines("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
   EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"MARY"});
@@ -230,6 +235,8 @@ TEST_F(UserNames, AddingCreatesANewUsersFileOrJustTakesAnExistingUser) {
   handoff("CGA Color", "MARY");
   users({"MARY", "JOHN"});
   EXPECT_EQ(run({'m', 'a', kCtrlEnd, 'j', 'o', 'h', 'n', kEnter}), "waiting");
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "JOHN    ");
   EXPECT_EQ(at_wait().lines("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
   EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"JOHN"});
 
