@@ -25,11 +25,6 @@ struct Waited {
   std::vector<double> pauses;
   std::map<std::string, std::string> files;  // the current directory's files, by upper-case name
 
-  bool shows(const std::string& text) const {
-    for (int r = 1; r <= platform::kRows; ++r)
-      if (screen.row_text(r).find(text) != std::string::npos) return true;
-    return false;
-  }
   // Looked up without regard to case, as the programs look files up.
   bool has(const std::string& name) const { return files.count(core::UCASE(name)) != 0; }
   std::string bytes(const std::string& name) const {
