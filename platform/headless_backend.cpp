@@ -62,8 +62,8 @@ HeadlessBackend& HeadlessBackend::signal(int sig) {
 HeadlessBackend& HeadlessBackend::snapshot(std::function<void()> look) {
   ScriptEvent e;
   e.kind = ScriptEvent::kSnapshot;
-  looks_.push_back(std::move(look));
-  script.push_back(e);
+  e.look = std::move(look);
+  script.push_back(std::move(e));
   return *this;
 }
 
@@ -71,10 +71,8 @@ HeadlessBackend& HeadlessBackend::snapshot(std::function<void()> look) {
 void HeadlessBackend::take_snapshots() {
   while (!script.empty() && script.front().kind == ScriptEvent::kSnapshot) {
     snapshots.push_back(last_presented);
+    const std::function<void()> look = std::move(script.front().look);
     script.pop_front();
-    if (looks_.empty()) continue;  // the script was cleared by hand with markers in it
-    const std::function<void()> look = std::move(looks_.front());
-    looks_.pop_front();
     if (look) look();
   }
 }

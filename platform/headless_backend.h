@@ -25,6 +25,7 @@ struct ScriptEvent {
   int row = 0;      // kPoint: the 0-based cell the pointer goes to
   int col = 0;
   bool typed_ahead = false;  // kKey: typed while the program was busy, before the screen that follows
+  std::function<void()> look{};  // kSnapshot: called once the screen is kept, so it leaves the script with it
 };
 
 class HeadlessBackend : public Backend {
@@ -102,7 +103,6 @@ class HeadlessBackend : public Backend {
   // A scripted signal at the front is noted, and ends the wait as the terminal's would.
   void take_signal();
   void take_snapshots();
-  std::deque<std::function<void()>> looks_;  // one for each snapshot marker, in order
 };
 
 }  // namespace platform

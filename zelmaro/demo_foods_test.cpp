@@ -98,9 +98,17 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
     r.starter.installed.push_back("zmfoods");
     r.keys().type("x").type("zelm").key(13).type("x").key(13);
     EXPECT_EQ(r.run(), "waiting");
-    EXPECT_FALSE(testing_rig::exists("ZELM.NDD"));
+    EXPECT_TRUE(r.shows("MAIN MENU ]") && r.shows("[ ***** ZELM ***** ]"));
+    EXPECT_FALSE(r.at_wait().has("ZELM.NDD"));
+    // The table as the editor would find it at the menu; the hang-up then gives it back as zelm.ndd.
+    ASSERT_TRUE(r.at_wait().has("ZELM.NDX"));
+    EXPECT_EQ(testing_rig::read_bytes("ZELM.NDD"), r.at_wait().bytes("ZELM.NDX"));
     std::vector<datafiles::Food> foods;
-    ASSERT_TRUE(datafiles::read_food_table("ZELM", foods));
+    for (const std::string& line : r.at_wait().lines("ZELM.NDX")) {
+      datafiles::Food f;
+      if (datafiles::parse_food_line(line, f)) foods.push_back(f);
+    }
+    datafiles::sort_foods(foods);
     if (edited) {
       ASSERT_EQ(foods.size(), 1u);
       EXPECT_EQ(foods[0].name, "Kiwi");

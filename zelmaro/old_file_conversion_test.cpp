@@ -173,8 +173,8 @@ TEST(OldFileConversion, TheFileCheckReadsTheConvertedHeader) {
   r.keys().type("x").type("ann").key(13).type("x").key(13).ext(80).key(13);
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_TRUE(r.shows("[** ZELMARO REV 3.03c ** MAIN MENU ]"));
-  EXPECT_EQ(read_lines_of("ANN.BAK"), kRev1File);
-  EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1Converted);
+  EXPECT_EQ(r.at_wait().lines("ANN.BAK"), kRev1File);
+  EXPECT_EQ(r.at_wait().lines("ANN.ZMR"), kRev1Converted);
   EXPECT_EQ(r.m.data.startdate, "95/01/15");
   EXPECT_EQ(r.m.data.goalcal, "2200");
 }
@@ -194,7 +194,7 @@ TEST(OldFileConversion, AfterDoNothingThePersonalDataMenuRefusesAndTheQuestionCo
     } else {
       EXPECT_TRUE(r.shows("[ OLD ZELMARO ANN.ZMR FILE ? ]"));  // the file check asks again
     }
-    EXPECT_EQ(read_bytes("ANN.ZMR"), before);
+    EXPECT_EQ(r.at_wait().bytes("ANN.ZMR"), before);
     EXPECT_EQ(r.m.data.framesize, "");
   }
 }

@@ -32,12 +32,12 @@ TEST(MainStartUp, FreshStartShowsTitleAndAsksForTheName) {
   EXPECT_TRUE(r.shows("press any key to continue..."));
   EXPECT_TRUE(r.shows("Z E L M A R O"));
   EXPECT_TRUE(r.shows("3.03c"));
-  EXPECT_EQ(r.rig.tk.win.level, 7);
+  EXPECT_EQ(r.at_wait().level, 7);
   // The colour backdrop: half-tone in red on white.
-  EXPECT_EQ(r.rig.tk.screen.at(25, 80).ch, 178);
-  EXPECT_EQ(r.rig.tk.screen.at(25, 80).attr, toolkit::ATTR(4, 7));
+  EXPECT_EQ(r.screen().at(25, 80).ch, 178);
+  EXPECT_EQ(r.screen().at(25, 80).attr, toolkit::ATTR(4, 7));
   const std::vector<double> title_pauses{0.5, 0.5};
-  EXPECT_EQ(r.rig.clock.pauses, title_pauses);
+  EXPECT_EQ(r.at_wait().pauses, title_pauses);
 }
 
 TEST(MainStartUp, CommandLineVariants) {
@@ -60,7 +60,7 @@ TEST(MainStartUp, CommandLineVariants) {
     EXPECT_EQ(r.shows("press any key to continue..."), c.title) << c.command_line;
     EXPECT_EQ(r.m.username, c.username) << c.command_line;
     if (!c.cfg.empty()) {
-      EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.command_line;
+      EXPECT_EQ(r.at_wait().lines("ANNE.CFG"), c.cfg) << c.command_line;
     }
     if (!c.title) {
       EXPECT_TRUE(r.shows("Please Enter Your First Name...")) << c.command_line;
@@ -85,10 +85,11 @@ TEST(MainStartUp, PaintsTheBackdropOfTheNamedUsersSettings) {
     MainRig r;
     write_lines("ANNE.CFG", c.cfg);
     EXPECT_EQ(r.run(c.command_line), "waiting") << c.cfg[0];
-    EXPECT_EQ(r.rig.tk.screen.at(25, 80).ch, c.ch) << c.cfg[0];
-    EXPECT_EQ(r.rig.tk.screen.at(25, 80).attr, c.attr) << c.cfg[0];
+    EXPECT_TRUE(r.shows("Please Enter Your First Name...")) << c.cfg[0];
+    EXPECT_EQ(r.screen().at(25, 80).ch, c.ch) << c.cfg[0];
+    EXPECT_EQ(r.screen().at(25, 80).attr, c.attr) << c.cfg[0];
     EXPECT_EQ(r.m.printer, c.printer) << c.cfg[0];
-    EXPECT_EQ(read_lines_of("ANNE.CFG"), c.cfg) << c.cfg[0];  // read, not rewritten
+    EXPECT_EQ(r.at_wait().lines("ANNE.CFG"), c.cfg) << c.cfg[0];  // read, not rewritten
   }
 }
 
@@ -96,6 +97,7 @@ TEST(MainStartUp, NoGraphicsGivesMonochromeButKeepsTheColourDefaultsUntilACfgIsR
   MainRig r;
   r.keys().color = false;
   EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("Z E L M A R O") && r.shows("press any key to continue..."));
   EXPECT_EQ(r.rig.tk.bw, 1);
   EXPECT_EQ(r.m.nographics, 1);
   EXPECT_EQ(r.m.display, "CGA Color");
@@ -106,6 +108,7 @@ TEST(MainStartUp, NoGraphicsGivesMonochromeButKeepsTheColourDefaultsUntilACfgIsR
 TEST(MainStartUp, RefusesANameThatCannotBeAFileName) {
   MainRig r;
   EXPECT_EQ(r.run("../etc"), "waiting");
+  EXPECT_TRUE(r.shows("Z E L M A R O") && r.shows("press any key to continue..."));
   EXPECT_EQ(r.m.username, "");
   EXPECT_FALSE(exists("../ETC.CFG"));
 }
@@ -131,10 +134,10 @@ TEST(SignIn, BlankEntryAndEscAskAgainWithNoWindowLeftBehind) {
     MainRig r;
     r.keys().type("x").type("ab").key(key == 27 ? 27 : 8).key(key == 27 ? 13 : 8).key(13);
     EXPECT_EQ(r.run(), "waiting");
-    EXPECT_EQ(r.rig.tk.win.level, 1);
+    EXPECT_EQ(r.at_wait().level, 1);
     EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
-    ASSERT_FALSE(r.rig.clock.pauses.empty());
-    EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
+    ASSERT_FALSE(r.at_wait().pauses.empty());
+    EXPECT_EQ(r.at_wait().pauses.back(), 2.0);
   }
 }
 
@@ -142,9 +145,11 @@ TEST(SignIn, RefusesCharactersAFileNameCannotHold) {
   MainRig r;
   r.keys().type("x").type("a/b").key(13);
   EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
   EXPECT_EQ(r.m.username, "");
-  EXPECT_EQ(r.rig.tk.win.level, 1);
-  EXPECT_EQ(r.rig.clock.pauses.back(), 2.0);
+  EXPECT_EQ(r.at_wait().level, 1);
+  ASSERT_FALSE(r.at_wait().pauses.empty());
+  EXPECT_EQ(r.at_wait().pauses.back(), 2.0);
 }
 
 TEST(SignIn, ANineteenthUserIsRefusedWhileAKnownOneStillSignsIn) {
@@ -159,8 +164,8 @@ TEST(SignIn, ANineteenthUserIsRefusedWhileAKnownOneStillSignsIn) {
   EXPECT_TRUE(told);
   EXPECT_EQ(r.m.username, "");
   EXPECT_TRUE(r.shows("Please Enter Your First Name..."));
-  EXPECT_FALSE(exists("NEW.ZMR"));
-  EXPECT_FALSE(exists("NEW.CFG"));
+  EXPECT_FALSE(r.at_wait().has("NEW.ZMR"));
+  EXPECT_FALSE(r.at_wait().has("NEW.CFG"));
 
   MainRig known;
   for (int i = 1; i <= 18; ++i) write_lines((i < 10 ? "U0" : "U") + std::to_string(i) + ".ZMR", {"Z3.0,,,,,,,,"});
@@ -183,7 +188,7 @@ TEST(SignIn, WelcomeBackKnownUserAndNewUserForAnEmptyFile) {
   fresh.keys().type("x").type("ann").key(13);
   EXPECT_EQ(fresh.run(), "waiting");
   EXPECT_TRUE(fresh.shows("Welcome new user"));
-  EXPECT_FALSE(exists("ANN.ZMR"));
+  EXPECT_FALSE(fresh.at_wait().has("ANN.ZMR"));
 }
 
 TEST(SignIn, DemonstrationUserFoodTables) {
@@ -199,8 +204,9 @@ TEST(SignIn, DemonstrationUserFoodTables) {
     if (c.zmfoods) r.starter.installed.push_back("zmfoods");
     sign_in(r, "zelm");
     EXPECT_EQ(r.run(), "waiting");
-    EXPECT_EQ(exists("zelm.ndd") || exists("ZELM.NDD"), c.ndd_after);
-    EXPECT_EQ(exists("zelm.ndx") || exists("ZELM.NDX"), c.ndx_after);
+    EXPECT_TRUE(r.shows("MAIN MENU ]") && r.shows("[ ***** ZELM ***** ]"));
+    EXPECT_EQ(r.at_wait().has("zelm.ndd"), c.ndd_after);
+    EXPECT_EQ(r.at_wait().has("zelm.ndx"), c.ndx_after);
   }
 }
 
@@ -217,10 +223,10 @@ TEST(MainMenu, ShowsTheMenuAndWritesTheHandOffFile) {
   EXPECT_TRUE(r.shows("[** ZELMARO REV 3.03c ** MAIN MENU ]"));
   EXPECT_TRUE(r.shows("[ ***** ANN ***** ]"));
   EXPECT_EQ(r.shown_row(9).substr(22, 36), "Y  Your personal data and goals     ");
-  EXPECT_EQ(r.rig.backend.last_presented.at(9, 18).attr, toolkit::ATTR(0, 7));
+  EXPECT_EQ(r.screen().at(9, 18).attr, toolkit::ATTR(0, 7));
   EXPECT_EQ(r.shown_row(20).substr(20, 38), "   Initialize your personal data.     ");
-  EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
-  EXPECT_EQ(read_lines_of("ANN.CFG"), (Lines{" 11 ", "CGA Color", "NONE"}));
+  EXPECT_EQ(r.at_wait().lines("temp1.dat"), (Lines{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
+  EXPECT_EQ(r.at_wait().lines("ANN.CFG"), (Lines{" 11 ", "CGA Color", "NONE"}));
 }
 
 TEST(MainMenu, LettersStartProgramsWithTheChoiceInTheHandOffFile) {
@@ -250,7 +256,7 @@ TEST(MainMenu, MovingTheBarAndChoosingWithEnterOrTheMouse) {
   r.keys().ext(72);  // Up on row 1 goes to X
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_EQ(r.shown_row(21).substr(20, 38), "           Exit ZELMARO now.          ");
-  EXPECT_EQ(r.rig.backend.last_presented.at(16, 30).attr, toolkit::ATTR(0, 7));
+  EXPECT_EQ(r.screen().at(16, 30).attr, toolkit::ATTR(0, 7));
 
   MainRig mouse;
   mouse.keys().mouse = true;
@@ -268,8 +274,15 @@ TEST(MainMenu, MissingProgramShowsFileNotFoundAndComesBackOnThatChoice) {
   EXPECT_EQ(r.run(), "waiting");
   EXPECT_TRUE(r.shows("File not Found..."));
   EXPECT_TRUE(r.shows("zmrecs.exe"));
-  r.keys().key(13);
-  EXPECT_EQ(r.run(), "waiting");  // continues where it waited: the key closes the message
+
+  MainRig again;
+  to_menu(again);
+  again.keys().type("r").key(13);  // the key closes the message
+  EXPECT_EQ(again.run(), "waiting");
+  EXPECT_FALSE(again.shows("File not Found..."));
+  EXPECT_TRUE(again.shows("MAIN MENU ]"));
+  EXPECT_EQ(again.screen().at(10, 18).attr, toolkit::ATTR(0, 7));  // the bar back on R
+  EXPECT_EQ(again.shown_row(20).substr(20, 38), "   Review or revise your daily weight ");
 }
 
 TEST(MainMenu, AProgramThatCannotBeStartedIsReportedLikeAMissingOne) {
@@ -308,13 +321,13 @@ TEST(MainMenu, ReturnFromAnotherProgramOpensTheMenuOnItsChoiceWithoutTheFileChec
   write_lines("temp1.dat", {"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c", "5"});
   write_lines("BOB.ZMR", {"Z3.0,M,C,180,95/01/15,M,70,165, 2200"});
   EXPECT_EQ(r.run(), "waiting");
-  EXPECT_FALSE(exists("BOB.BAK"));  // no file check
-  EXPECT_EQ(r.rig.backend.last_presented.at(13, 18).attr, toolkit::ATTR(0, 7));  // bar on U
+  EXPECT_FALSE(r.at_wait().has("BOB.BAK"));  // no file check
+  EXPECT_EQ(r.screen().at(13, 18).attr, toolkit::ATTR(0, 7));  // bar on U
   EXPECT_TRUE(r.shows("   Modify/select User;  Mouse speed.  "));  // and the help lines of U
   EXPECT_EQ(r.m.today, "03/14/95");
   EXPECT_EQ(r.m.printer, "HP");
-  EXPECT_EQ(read_lines_of("temp1.dat"), (Lines{"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c"}));
-  EXPECT_EQ(r.rig.tk.screen.at(1, 1).ch, 178);  // backdrop 9: yellow with blue stripes
+  EXPECT_EQ(r.at_wait().lines("temp1.dat"), (Lines{"BOB", " 9 ", "EGA Color", "03/14/95", "HP", "", "3.03c"}));
+  EXPECT_EQ(r.screen().at(1, 1).ch, 178);  // backdrop 9: yellow with blue stripes
 }
 
 TEST(MainMenu, ReturnWithAChoiceLineNoChoiceFitsOpensTheMenuOnRowOne) {
@@ -322,7 +335,7 @@ TEST(MainMenu, ReturnWithAChoiceLineNoChoiceFitsOpensTheMenuOnRowOne) {
     MainRig r;
     write_lines("temp1.dat", {"BOB", " 11 ", "CGA Color", "03/14/95", "NONE", "", "3.03c", line8});
     EXPECT_EQ(r.run(), "waiting") << line8;
-    EXPECT_EQ(r.rig.backend.last_presented.at(9, 18).attr, toolkit::ATTR(0, 7)) << line8;
+    EXPECT_EQ(r.screen().at(9, 18).attr, toolkit::ATTR(0, 7)) << line8;
     EXPECT_TRUE(r.shows("[ ***** BOB ***** ]")) << line8;
   }
 }
@@ -336,7 +349,7 @@ TEST(MainMenu, NewUserFileSignsInThatUser) {
   EXPECT_TRUE(r.shows("[ ***** BOB ***** ]"));
   EXPECT_EQ(r.starter.session_user, "BOB");
   EXPECT_EQ(r.m.printer, "DOT");
-  EXPECT_FALSE(exists("nuname.dat"));
+  EXPECT_FALSE(r.at_wait().has("nuname.dat"));
 }
 
 TEST(FileCheck, BacksUpWithoutEmptyLinesAndReadsTheHeader) {
@@ -345,7 +358,8 @@ TEST(FileCheck, BacksUpWithoutEmptyLinesAndReadsTheHeader) {
   write_lines("ANN.ZMR", {"Z3.0,M,C,180,95/01/15,F,64,130, 1800", rec, "", rec, rec, "", rec, rec, rec, rec});
   to_menu(r);
   EXPECT_EQ(r.run(), "waiting");
-  EXPECT_EQ(read_lines_of("ANN.BAK").size(), 8u);
+  EXPECT_TRUE(r.shows("MAIN MENU ]"));
+  EXPECT_EQ(r.at_wait().lines("ANN.BAK").size(), 8u);
   EXPECT_EQ(r.m.data.nrecs, 9);
   EXPECT_EQ(r.m.data.lastdate, "95/03/14");
   EXPECT_EQ(r.m.data.lastwt, "182");
@@ -358,6 +372,7 @@ TEST(FileCheck, HeaderOnlyFileGivesNoRecordsAndEmptyFields) {
   write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});
   to_menu(r);
   EXPECT_EQ(r.run(), "waiting");
+  EXPECT_TRUE(r.shows("MAIN MENU ]"));
   EXPECT_EQ(r.m.data.nrecs, 0);
   EXPECT_EQ(r.m.data.revision, "Z3.0");
   EXPECT_EQ(r.m.data.framesize, "");

@@ -8,7 +8,6 @@ namespace zelplot {
 namespace {
 
 using namespace zelplot_testing;
-using testing_rig::read_lines_of;
 
 class ColourScreens : public Utilities {
  protected:
@@ -37,7 +36,8 @@ TEST_F(ColourScreens, EachFamilyOffersItsMenuAndStoresTheItemsValue) {
     handoff(c.display);
     settings(" 5 ", c.display, "DOT");
     EXPECT_EQ(run({'c', c.letter}), "waiting") << c.display;
-    EXPECT_EQ(read_lines_of("ANNE.CFG"),
+    EXPECT_TRUE(bar_on("C  Change default colors")) << c.display << " " << char(c.letter);
+    EXPECT_EQ(at_wait().lines("ANNE.CFG"),
               (std::vector<std::string>{" " + std::to_string(c.backdrop) + " ", c.display, "DOT"}));
     EXPECT_EQ(corner_ch(), c.ch) << c.display << " " << char(c.letter);
     EXPECT_EQ(corner_attr(), c.attr) << c.display << " " << char(c.letter);
@@ -80,7 +80,7 @@ TEST_F(ColourScreens, TheDisplayTypeTakesItsColourSetAndKeepsTheBackdrop) {
     handoff(c.from);
     settings(" " + std::to_string(c.backdrop) + " ", c.from, "PS");
     EXPECT_EQ(run({'s', c.letter}), "waiting");
-    EXPECT_EQ(read_lines_of("ANNE.CFG"),
+    EXPECT_EQ(at_wait().lines("ANNE.CFG"),
               (std::vector<std::string>{" " + std::to_string(c.backdrop) + " ", c.to, "PS"}));
     EXPECT_EQ(corner_ch(), c.ch) << c.to;
     EXPECT_EQ(corner_attr(), c.attr) << c.to;
@@ -109,9 +109,9 @@ TEST_F(ColourScreens, EscOrXLeavesBothValuesAndReturnsToTheMenu) {
     handoff("CGA Color");
     settings(" 9 ", "CGA Color", "HP");
     EXPECT_EQ(run({'c', key, 's', key}), "waiting");
-    EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 9 ", "CGA Color", "HP"}));
+    EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 9 ", "CGA Color", "HP"}));
     EXPECT_TRUE(bar_on("S  Select graphic mode"));
-    EXPECT_EQ(rig.tk.win.level, 2);  // the start-up note and the menu
+    EXPECT_EQ(at_wait().level, 2);  // the start-up note and the menu
   }
 }
 

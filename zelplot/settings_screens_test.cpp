@@ -8,7 +8,6 @@ namespace zelplot {
 namespace {
 
 using namespace zelplot_testing;
-using testing_rig::read_lines_of;
 
 TEST(MouseSpeed, ThePercentageIsWholeForStepsAndRoundedDownBetweenThem) {
   struct Case {
@@ -76,14 +75,14 @@ TEST_F(SettingsScreens, MouseSpeedShowsStepsAndStoresThePauseOnLeaving) {
     // Column 49 as the screen places it; the three columns cover the centred text's "%".
     EXPECT_EQ(shown(18, 25, 28), "Present Mouse Speed is  " + std::string(c.shown) + ".");
     if (*c.stored == 0) {
-      EXPECT_FALSE(testing_rig::exists("slomouse.dat"));  // written only on leaving
+      EXPECT_FALSE(at_wait().has("slomouse.dat"));  // written only on leaving
     }
 
     handoff("CGA Color");
     rig.tk.mousedelay = 0;
     keys.push_back('q');
     EXPECT_EQ(run(keys), "waiting");
-    EXPECT_EQ(read_lines_of("slomouse.dat"), std::vector<std::string>{c.written}) << c.stored;
+    EXPECT_EQ(at_wait().lines("slomouse.dat"), std::vector<std::string>{c.written}) << c.stored;
     EXPECT_TRUE(bar_on("H  cHange mouse speed"));
     platform::remove_file("slomouse.dat");
   }
@@ -98,13 +97,13 @@ TEST_F(SettingsScreens, EnterLeavesTheMouseScreenAndItsWindowShowsTheArrows) {
   handoff("CGA Color");
   EXPECT_EQ(run({'h', kEnter}), "waiting");
   EXPECT_EQ(row_of("Present Mouse Speed"), 0);
-  EXPECT_TRUE(testing_rig::exists("slomouse.dat"));
+  EXPECT_TRUE(at_wait().has("slomouse.dat"));
 }
 
 TEST_F(SettingsScreens, KilogramsAreMarkedOnceAndPoundsRemoveTheMark) {
   handoff("CGA Color");
   EXPECT_EQ(run({'w', 'k'}), "waiting");
-  EXPECT_EQ(read_lines_of("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
+  EXPECT_EQ(at_wait().lines("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
   EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
 
   handoff("CGA Color", "BOB");
@@ -113,11 +112,13 @@ TEST_F(SettingsScreens, KilogramsAreMarkedOnceAndPoundsRemoveTheMark) {
   EXPECT_NE(shown(7, 20, 35).find("[ WEIGHT UNITS ]"), std::string::npos);
   handoff("CGA Color", "BOB");
   EXPECT_EQ(run({'w', 'k', 'w', 'x', 'w', kEsc}), "waiting");
-  EXPECT_EQ(read_lines_of("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
+  EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
+  EXPECT_EQ(at_wait().lines("cgs.dat"), std::vector<std::string>{"CGS - weight in kg - selected by ANNE"});
 
   handoff("CGA Color");
   EXPECT_EQ(run({'w', 'l'}), "waiting");
-  EXPECT_FALSE(testing_rig::exists("cgs.dat"));
+  EXPECT_TRUE(bar_on("W  Weight in lb or kg"));
+  EXPECT_FALSE(at_wait().has("cgs.dat"));
 }
 
 TEST_F(SettingsScreens, APrinterIsShownAndStoredAndXStoresNone) {
@@ -142,14 +143,14 @@ TEST_F(SettingsScreens, APrinterIsShownAndStoredAndXStoresNone) {
     EXPECT_EQ(shown_attr(1, 37), toolkit::ATTR(14, 1));
     handoff("CGA Color");
     EXPECT_EQ(run({'p', c.letter, ' '}), "waiting");
-    EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", c.stored}));
+    EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", c.stored}));
     EXPECT_EQ(row_of(c.message), 0);
     EXPECT_TRUE(bar_on("P  Printer selection"));
   }
   // N, then X on a second visit: an empty printer type, while the status line still says NONE.
   handoff("CGA Color");
   EXPECT_EQ(run({'p', 'n', ' ', 'p', 'x'}), "waiting");
-  EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", ""}));
+  EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", ""}));
   EXPECT_EQ(shown(1, 37, 8), "NONE    ");
 }
 

@@ -12,7 +12,6 @@ namespace zelplot {
 namespace {
 
 using namespace zelplot_testing;
-using testing_rig::exists;
 using testing_rig::read_lines_of;
 
 TEST(UserKey, LongNamesGiveThreeLettersReservedOnesAnUnderscore) {
@@ -103,7 +102,7 @@ TEST_F(UserNames, TheListShowsEveryNameAndALetterBeyondItIsIgnored) {
 
   handoff("CGA Color", "MARY");
   EXPECT_EQ(run({'m', 'c', 'd', 'b'}), "waiting");
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JOHN"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"JOHN"});
   EXPECT_EQ(shown(1, 1, 8), "JOHN    ");
   EXPECT_TRUE(bar_on("M  Modify user name"));
 }
@@ -112,7 +111,9 @@ TEST_F(UserNames, EscInTheListKeepsTheCurrentUser) {
   handoff("CGA Color", "MARY");
   users({"MARY", "JOHN"});
   EXPECT_EQ(run({'m', 'c', kDown, kEsc}), "waiting");
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"MARY"});
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "MARY    ");
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"MARY"});
 }
 
 TEST_F(UserNames, WithNoUsersTheListHasNoRowsAndAnyKeyKeepsTheCurrentUser) {
@@ -122,7 +123,7 @@ TEST_F(UserNames, WithNoUsersTheListHasNoRowsAndAnyKeyKeepsTheCurrentUser) {
   EXPECT_EQ(row_of("[ USER NAMES ]") + 1, row_of("[ Press ESC to Return ]"));
   handoff("CGA Color", "MARY");
   EXPECT_EQ(run({'m', 'c', 'a'}), "waiting");
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"MARY"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"MARY"});
   EXPECT_EQ(row_of("[ USER NAMES ]"), 0);
 }
 
@@ -132,7 +133,7 @@ TEST_F(UserNames, TwentyUsersShowEighteenUnderTheMaximumTitle) {
   for (int i = 1; i <= 20; ++i) names.push_back((i < 10 ? "U0" : "U") + std::to_string(i));
   users(names);
   EXPECT_EQ(run({'m', 'c'}), "waiting");
-  EXPECT_EQ(read_lines_of("zmrdir.dat").size(), 20u);
+  EXPECT_EQ(at_wait().lines("zmrdir.dat").size(), 20u);
   EXPECT_EQ(shown(21, 41, 11), "R  U18     ");
   EXPECT_NE(shown(22).find("[ Maximum names = 18  ]"), std::string::npos);
   EXPECT_EQ(shown(22).find("Press ESC"), std::string::npos);
@@ -150,15 +151,15 @@ TEST_F(UserNames, ARenameTakesTheUsersFilesAlongWithOrWithoutABackupList) {
     put_lines("0105.MAR", {"own"});
     if (listed) put_lines("zmraddl.dat", {"MARY.ZMR", "MARY.CFG", "MARY.WDF", "0105.MAR"});
     EXPECT_EQ(run(rename_to("jane")), "waiting");
-    EXPECT_TRUE(exists("JANE.ZMR"));
-    EXPECT_FALSE(exists("MARY.ZMR"));
-    EXPECT_EQ(read_lines_of("JANE.CFG"), (std::vector<std::string>{" 3 ", "VGA Color", "PS"})) << listed;
-    EXPECT_TRUE(exists("JANE.WDF")) << listed;
-    EXPECT_TRUE(exists("JANE.LMT")) << listed;
-    EXPECT_FALSE(exists("MARY.CFG")) << listed;
-    EXPECT_TRUE(exists("0105.MAR"));  // the user's own files keep their names
-    EXPECT_EQ(read_lines_of("zmrdir.dat"), std::vector<std::string>{"JANE    "});
-    EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JANE"});
+    EXPECT_TRUE(at_wait().has("JANE.ZMR"));
+    EXPECT_FALSE(at_wait().has("MARY.ZMR"));
+    EXPECT_EQ(at_wait().lines("JANE.CFG"), (std::vector<std::string>{" 3 ", "VGA Color", "PS"})) << listed;
+    EXPECT_TRUE(at_wait().has("JANE.WDF")) << listed;
+    EXPECT_TRUE(at_wait().has("JANE.LMT")) << listed;
+    EXPECT_FALSE(at_wait().has("MARY.CFG")) << listed;
+    EXPECT_TRUE(at_wait().has("0105.MAR"));  // the user's own files keep their names
+    EXPECT_EQ(at_wait().lines("zmrdir.dat"), std::vector<std::string>{"JANE    "});
+    EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"JANE"});
     EXPECT_EQ(shown(1, 1, 8), "JANE    ");
     for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
   }
@@ -168,7 +169,7 @@ TEST_F(UserNames, TheSameNameChangesNothingAndAnExistingOneIsRefused) {
   handoff("CGA Color", "MARY");
   users({"MARY", "JOHN"});
   EXPECT_EQ(run(rename_to("MARY")), "waiting");
-  EXPECT_TRUE(exists("MARY.ZMR"));
+  EXPECT_TRUE(at_wait().has("MARY.ZMR"));
   EXPECT_EQ(row_of("already exists"), 0);
   EXPECT_TRUE(bar_on("M  Modify user name"));
 
@@ -181,9 +182,12 @@ TEST_F(UserNames, TheSameNameChangesNothingAndAnExistingOneIsRefused) {
   auto keys = rename_to("JOHN");
   keys.push_back(' ');
   EXPECT_EQ(run(keys), "waiting");
-  EXPECT_TRUE(exists("MARY.ZMR"));
-  EXPECT_EQ(read_lines_of("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"MARY"});
+  EXPECT_EQ(row_of("already exists"), 0);
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "MARY    ");
+  EXPECT_TRUE(at_wait().has("MARY.ZMR"));
+  EXPECT_EQ(at_wait().lines("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"MARY"});
 }
 
 TEST_F(UserNames, ARenameOntoAnyExistingFileIsRefusedBeforeAnythingMoves) {
@@ -194,10 +198,10 @@ TEST_F(UserNames, ARenameOntoAnyExistingFileIsRefusedBeforeAnythingMoves) {
   put_lines("zmraddl.dat", {"MARY.ZMR", "MARY.CFG"});
   EXPECT_EQ(run(rename_to("JANE")), "waiting");
   EXPECT_NE(row_of("File JANE.CFG already exists"), 0);
-  EXPECT_TRUE(exists("MARY.ZMR"));
-  EXPECT_FALSE(exists("JANE.ZMR"));
-  EXPECT_EQ(read_lines_of("JANE.CFG"), std::vector<std::string>{"jane's"});
-  EXPECT_EQ(read_lines_of("MARY.CFG"), std::vector<std::string>{"mary's"});
+  EXPECT_TRUE(at_wait().has("MARY.ZMR"));
+  EXPECT_FALSE(at_wait().has("JANE.ZMR"));
+  EXPECT_EQ(at_wait().lines("JANE.CFG"), std::vector<std::string>{"jane's"});
+  EXPECT_EQ(at_wait().lines("MARY.CFG"), std::vector<std::string>{"mary's"});
 }
 
 TEST_F(UserNames, BlankAndImpossibleNamesAreAskedAgain) {
@@ -220,9 +224,9 @@ TEST_F(UserNames, BlankAndImpossibleNamesAreAskedAgain) {
       EXPECT_EQ(run(keys), "waiting");
       EXPECT_NE(row_of(action == 'e' ? "Please Edit Your Name..." : "Please Enter Your Name..."), 0);
       EXPECT_EQ(row_of(c.message), 0);  // shown for two seconds before the field is asked again
-      ASSERT_FALSE(rig.clock.pauses.empty());
-      EXPECT_EQ(rig.clock.pauses.back(), 2.0);
-      EXPECT_TRUE(exists("MARY.ZMR"));
+      ASSERT_FALSE(at_wait().pauses.empty());
+      EXPECT_EQ(at_wait().pauses.back(), 2.0);
+      EXPECT_TRUE(at_wait().has("MARY.ZMR"));
       EXPECT_EQ(shown(9, 31, 4), "MARY");  // the field starts from the name again
     }
 }
@@ -231,14 +235,16 @@ TEST_F(UserNames, AddingCreatesANewUsersFileOrJustTakesAnExistingUser) {
   handoff("CGA Color", "MARY");
   users({"MARY", "JOHN"});
   EXPECT_EQ(run({'m', 'a', kCtrlEnd, 'j', 'o', 'h', 'n', kEnter}), "waiting");
-  EXPECT_EQ(read_lines_of("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"JOHN"});
+  EXPECT_TRUE(bar_on("M  Modify user name"));
+  EXPECT_EQ(shown(1, 1, 8), "JOHN    ");
+  EXPECT_EQ(at_wait().lines("JOHN.ZMR"), std::vector<std::string>{"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"JOHN"});
 
   handoff("CGA Color", "MARY");
   EXPECT_EQ(run({'m', 'a', kCtrlEnd, 'l', 'e', 'e', ' ', 'a', kEnter}), "waiting");
-  EXPECT_EQ(read_lines_of("LEE_A.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"LEE_A"});
-  EXPECT_EQ(read_lines_of("zmrdir.dat"), (std::vector<std::string>{"JOHN    ", "LEE_A   ", "MARY    "}));
+  EXPECT_EQ(at_wait().lines("LEE_A.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"LEE_A"});
+  EXPECT_EQ(at_wait().lines("zmrdir.dat"), (std::vector<std::string>{"JOHN    ", "LEE_A   ", "MARY    "}));
   EXPECT_EQ(shown(1, 1, 8), "LEE_A   ");
 }
 
@@ -260,20 +266,20 @@ TEST_F(UserNames, ANineteenthNameIsRefusedAndNothingIsCreated) {
 
   add("NEW");
   EXPECT_GT(told, 0);
-  EXPECT_FALSE(exists("NEW.ZMR"));
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"U01"});
+  EXPECT_FALSE(at_wait().has("NEW.ZMR"));
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"U01"});
   EXPECT_EQ(shown(1, 1, 8), "U01     ");
 
   // An existing user is still made current; one fewer user, and a folder named like a data file, leave room.
   told = 0;
   add("U05");
   EXPECT_EQ(told, 0);
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"U05"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"U05"});
   std::filesystem::remove(testing_rig::on_disk("U18.ZMR"));
   std::filesystem::create_directory("BOX.ZMR");
   add("NEW");
   EXPECT_EQ(told, 0);
-  EXPECT_EQ(read_lines_of("NEW.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
+  EXPECT_EQ(at_wait().lines("NEW.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
 }
 
 }  // namespace

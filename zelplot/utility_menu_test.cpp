@@ -8,7 +8,6 @@ namespace zelplot {
 namespace {
 
 using namespace zelplot_testing;
-using testing_rig::read_lines_of;
 
 TEST_F(Utilities, TheMenuShowsTheStatusLineFromTheUsersSettings) {
   handoff("CGA Color");
@@ -72,13 +71,13 @@ TEST_F(Utilities, AfterABackgroundTheMenuReopensOnCAndAfterMOnM) {
   settings(" 11 ", "EGA Color", "NONE");
   EXPECT_EQ(run({'c', 'b'}), "waiting");
   EXPECT_TRUE(bar_on("C  Change default colors"));
-  EXPECT_EQ(rig.tk.win.level, 1);  // the note and the old menu are gone
-  EXPECT_EQ(read_lines_of("ANNE.CFG"), (std::vector<std::string>{" 1 ", "EGA Color", "NONE"}));
+  EXPECT_EQ(at_wait().level, 1);  // the note and the old menu are gone
+  EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 1 ", "EGA Color", "NONE"}));
 
   handoff("EGA Color");
   EXPECT_EQ(run({'m', kEsc}), "waiting");
   EXPECT_TRUE(bar_on("M  Modify user name"));
-  EXPECT_EQ(read_lines_of("nuname.dat"), std::vector<std::string>{"ANNE"});
+  EXPECT_EQ(at_wait().lines("nuname.dat"), std::vector<std::string>{"ANNE"});
 }
 
 TEST_F(Utilities, AfterTheOtherChoicesTheBarStaysOnTheChoiceJustUsed) {
@@ -100,7 +99,7 @@ TEST_F(Utilities, ANewUserFromMGoesRoundWithThatUsersSettings) {
   EXPECT_EQ(shown(1, 1, 8), "BOB     ");
   EXPECT_EQ(shown(1, 37, 8), "PS      ");
   EXPECT_EQ(shown(1, 67, 14), "VGA Color     ");
-  EXPECT_EQ(read_lines_of("BOB.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
+  EXPECT_EQ(at_wait().lines("BOB.ZMR"), std::vector<std::string>{"Z3.0,,,,,,,,"});
 }
 
 }  // namespace
@@ -116,8 +115,8 @@ TEST_F(Utilities, ANameInNuNameThatCannotBeAFileNameIsRefused) {
   put_lines("nuname.dat", {"../X"});
   EXPECT_EQ(run({}), "waiting");
   EXPECT_EQ(shown(1, 1, 8), "ANNE    ");
-  ASSERT_FALSE(rig.clock.pauses.empty());
-  EXPECT_EQ(rig.clock.pauses.back(), 2.0);  // the message stood for two seconds
+  ASSERT_FALSE(at_wait().pauses.empty());
+  EXPECT_EQ(at_wait().pauses.back(), 2.0);  // the message stood for two seconds
 
   handoff("CGA Color");
   put_lines("nuname.dat", {"BOB,extra"});

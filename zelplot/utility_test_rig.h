@@ -1,14 +1,16 @@
 #pragma once
 // The utilities run as the main program starts them: a hand-off with choice 5 in a scratch
-// directory, scripted keys, and the screen as it stood at the last wait.
+// directory, scripted keys, and the screen and files as they stood at the wait the run ended at.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/headless_backend.h"
 #include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/waited_screen.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/startup.h"
 
@@ -30,26 +32,29 @@ class Utilities : public ::testing::Test {
                 const std::string& name = "ANNE") {
     put_lines(name + ".CFG", {backdrop, display, printer});
   }
-  // "zelmaro" when the run ended by starting the main program, "waiting" when it was still
-  // waiting for a key after the script ran out. Each run starts on a blank screen.
+  // "zelmaro" when the run ended by starting the main program, "waiting" when it waited for a key
+  // after the script ran out: that screen and the files are kept in `waited` and the terminal hangs
+  // up there, as a closed window ends a run. Each run starts on a blank screen.
   std::string run(const std::vector<int>& keys) {
     rig.tk.win.level = 0;
     rig.tk.screen = platform::Screen{};
     rig.backend.keys(keys);
     try {
-      run_zelplot(ps);
-      return "ended";
+      return testing_rig::run_to_wait(
+          rig.tk, rig.backend, rig.clock, waited, [&] { return run_zelplot(ps); },
+          [](int) -> std::string { return "ended"; });
     } catch (const platform::RecordingStarter::Started& s) {
       return s.name;
-    } catch (const platform::ScriptExhausted&) {
-      return "waiting";
     }
   }
-  // The screen shown at the last wait.
-  std::string shown(int row) const { return rig.backend.last_presented.row_text(row); }
+  // How things stood at that wait; empty, and a failure, when the run did not wait.
+  const testing_rig::Waited& at_wait() const { return testing_rig::kept_wait(waited); }
+  // The screen the last run waited at, or the last one shown when it did not wait.
+  const platform::Screen& screen() const { return waited ? waited->screen : rig.backend.last_presented; }
+  std::string shown(int row) const { return screen().row_text(row); }
   std::string shown(int row, int col, int n) const { return shown(row).substr(col - 1, n); }
-  int shown_attr(int row, int col) const { return rig.backend.last_presented.at(row, col).attr; }
-  int shown_ch(int row, int col) const { return rig.backend.last_presented.at(row, col).ch; }
+  int shown_attr(int row, int col) const { return screen().at(row, col).attr; }
+  int shown_ch(int row, int col) const { return screen().at(row, col).ch; }
   bool showing(const std::string& text) const {
     for (int r = 1; r <= 25; ++r)
       if (shown(r).find(text) != std::string::npos) return true;
@@ -72,6 +77,7 @@ class Utilities : public ::testing::Test {
   testing_rig::Rig rig;
   platform::RecordingStarter starter;
   zelplot::PlotState ps{rig.tk, starter};
+  std::optional<testing_rig::Waited> waited;
 };
 
 }  // namespace zelplot_testing
