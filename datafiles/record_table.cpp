@@ -18,11 +18,12 @@ std::string_view line_of(const RecordTable& t, std::size_t i) {
 
 }  // namespace
 
-bool read_record_table(const std::string& username, RecordTable& t) {
-  t = RecordTable{};
-  if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+namespace {
+
+// Each record's day and place; true when some line was no record (blank lines aside).
+bool take_lines(RecordTable& t) {
   const char* base = t.bytes.data();
-  bool header = true;
+  bool header = true, unreadable = false;
   platform::for_each_line(t.bytes, [&](std::string_view line) {
     if (header) {
       header = false;
@@ -31,7 +32,40 @@ bool read_record_table(const std::string& username, RecordTable& t) {
     const int32_t day = record_line_day(line);
     if (day >= 0)
       t.lines.push_back({day, static_cast<uint32_t>(line.data() - base), static_cast<uint32_t>(line.size())});
+    else if (line.find_first_not_of(" \t") != std::string_view::npos)
+      unreadable = true;
   });
+  return unreadable;
+}
+
+// The lines that are no record, each with the record it followed: a second pass, which only a file
+// written by hand pays for.
+void take_kept_lines(RecordTable& t) {
+  KeptLineReader<int32_t> kept(t.kept);
+  std::size_t next = 0;  // the lines are still in file order here
+  bool header = true;
+  platform::for_each_line(t.bytes, [&](std::string_view line) {
+    if (header) {
+      header = false;
+      return;
+    }
+    if (next < t.lines.size() && line.data() == t.bytes.data() + t.lines[next].at) {
+      kept.readable(line, t.lines[next++].day);
+    } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+      kept.unreadable(line);
+    }
+  });
+  kept.finish();
+}
+
+}  // namespace
+
+bool read_record_table(const std::string& username, RecordTable& t) {
+  t = RecordTable{};
+  if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+  // Room for every line at once: no copy of a growing table while the file is read.
+  t.lines.reserve(static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1);
+  if (take_lines(t)) take_kept_lines(t);
   const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
   if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
   return true;

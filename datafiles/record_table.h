@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
 
 namespace datafiles {
@@ -17,6 +18,8 @@ struct RecordTable {
   };
   std::string bytes;
   std::vector<Line> lines;  // sorted by day; records of one date keep their order in the file
+  // Lines that are no record, each with the record it followed, as read_daily_file keeps them.
+  KeptLines<int32_t> kept;
 };
 
 // The records as read_daily_file takes them (blank and unreadable lines are no records); false when
