@@ -183,37 +183,56 @@ std::string EditedRecords::file_bytes() const {
   std::string out;
   DailyRecord split;
   // Record i as written: its line as read when the writer would write just that, else its values.
-  const auto append = [&](std::size_t i) {
-    if (in_overlay(i)) return append_record(out, overlay_[table_.lines[i].at]);
+  const auto append = [&](std::string& to, std::size_t i) {
+    if (in_overlay(i)) return append_record(to, overlay_[table_.lines[i].at]);
     const std::string_view line = line_at(table_, i);
-    if (written_as_read(line)) return out.append(line), void();
+    if (written_as_read(line)) return to.append(line), void();
     split_into(i, split, kRecordFields);
-    append_record(out, split);
+    append_record(to, split);
   };
-  if (table_.kept.empty()) {
-    out.reserve(header_.size() + 2 + table_.bytes.size() + size() * 2 + overlay_.size() * 64);
-    out += header_;
-    out += "\r\n";
-    for (std::size_t i = 0; i < size(); ++i) {
-      append(i);
+  // Where each kept line goes: after the written record equal to the one it followed (the same one
+  // of several, or the last of them), else after the last record of a day not above its own, else
+  // first. Equal records share their day, so only that day's records are compared.
+  std::vector<std::pair<std::size_t, const std::string*>> slot;  // 0: before every record; i + 1: after record i
+  std::string written;
+  for (const KeptLine<int32_t>& k : table_.kept) {
+    std::size_t at = 0;
+    if (!k.first) {
+      const auto& lines = table_.lines;
+      const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
+      const auto [a, b] = std::equal_range(lines.begin(), lines.end(), RecordTable::Line{k.key, 0, 0}, by_day);
+      at = static_cast<std::size_t>(b - lines.begin());
+      std::vector<std::size_t> equal;
+      for (auto l = a; l != b; ++l) {
+        const auto i = static_cast<std::size_t>(l - lines.begin());
+        written.clear();
+        append(written, i);
+        if (written == k.after) equal.push_back(i);
+      }
+      if (!equal.empty())
+        at = equal[std::min<std::size_t>(static_cast<std::size_t>(std::max(k.occurrence, 1)), equal.size()) - 1] + 1;
+    }
+    slot.emplace_back(at, &k.line);
+  }
+  std::stable_sort(slot.begin(), slot.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+
+  out.reserve(header_.size() + 2 + table_.bytes.size() + size() * 2 + overlay_.size() * 64);
+  out += header_;
+  out += "\r\n";
+  auto next = slot.begin();
+  const auto kept_until = [&](std::size_t place) {
+    for (; next != slot.end() && next->first == place; ++next) {
+      out += *next->second;
       out += "\r\n";
     }
-    return out;
-  }
-  // Lines that are no record go back beside the records they followed, found by the written lines.
-  std::vector<std::string> lines;
-  std::vector<int32_t> days;
-  lines.reserve(size());
-  days.reserve(size());
+  };
+  kept_until(0);
   for (std::size_t i = 0; i < size(); ++i) {
-    out.clear();
-    append(i);
-    lines.push_back(out);
-    days.push_back(day(i));
+    append(out, i);
+    out += "\r\n";
+    kept_until(i + 1);
   }
-  std::vector<std::string> all{header_};
-  for (std::string& line : with_kept_lines(std::move(lines), days, table_.kept)) all.push_back(std::move(line));
-  return platform::crlf_lines(all);
+  return out;
 }
 
 void EditedRecords::write(const std::string& username, platform::WriteFaults* faults) const {

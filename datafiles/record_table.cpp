@@ -20,10 +20,17 @@ std::string_view line_of(const RecordTable& t, std::size_t i) {
 
 namespace {
 
-// Each record's day and place; true when some line was no record (blank lines aside).
-bool take_lines(RecordTable& t) {
+// A line that is no record, with the record before it (none when it came first).
+struct Unreadable {
+  std::string_view line;
+  bool first;
+  RecordTable::Line after;
+};
+
+// Each record's day and place, in file order, and the lines that are no record (blank lines aside).
+void take_lines(RecordTable& t, std::vector<Unreadable>& unreadable) {
   const char* base = t.bytes.data();
-  bool header = true, unreadable = false;
+  bool header = true;
   platform::for_each_line(t.bytes, [&](std::string_view line) {
     if (header) {
       header = false;
@@ -33,29 +40,28 @@ bool take_lines(RecordTable& t) {
     if (day >= 0)
       t.lines.push_back({day, static_cast<uint32_t>(line.data() - base), static_cast<uint32_t>(line.size())});
     else if (line.find_first_not_of(" \t") != std::string_view::npos)
-      unreadable = true;
+      unreadable.push_back({line, t.lines.empty(), t.lines.empty() ? RecordTable::Line{} : t.lines.back()});
   });
-  return unreadable;
 }
 
-// The lines that are no record, each with the record it followed: a second pass, which only a file
-// written by hand pays for.
-void take_kept_lines(RecordTable& t) {
-  KeptLineReader<int32_t> kept(t.kept);
-  std::size_t next = 0;  // the lines are still in file order here
-  bool header = true;
-  platform::for_each_line(t.bytes, [&](std::string_view line) {
-    if (header) {
-      header = false;
-      return;
+// The kept lines once the records are in date order: each names the record it followed and which
+// of the records equal to that one it was. Equal records share their date, so only that day's are
+// compared, those before it in the file by their place.
+void keep_lines(RecordTable& t, const std::vector<Unreadable>& unreadable) {
+  for (const Unreadable& u : unreadable) {
+    KeptLine<int32_t> k{std::string(u.line), u.first, u.first ? 0 : u.after.day, std::string(), 1};
+    if (!u.first) {
+      const std::string_view after = std::string_view(t.bytes).substr(u.after.at, u.after.size);
+      k.after = std::string(after);
+      const auto same_day = std::equal_range(t.lines.begin(), t.lines.end(), u.after,
+                                             [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; });
+      int n = 0;
+      for (auto l = same_day.first; l != same_day.second; ++l)
+        if (l->at <= u.after.at && std::string_view(t.bytes).substr(l->at, l->size) == after) ++n;
+      k.occurrence = n;
     }
-    if (next < t.lines.size() && line.data() == t.bytes.data() + t.lines[next].at) {
-      kept.readable(line, t.lines[next++].day);
-    } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
-      kept.unreadable(line);
-    }
-  });
-  kept.finish();
+    t.kept.push_back(std::move(k));
+  }
 }
 
 }  // namespace
@@ -65,9 +71,11 @@ bool read_record_table(const std::string& username, RecordTable& t) {
   if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
   // Room for every line at once: no copy of a growing table while the file is read.
   t.lines.reserve(static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1);
-  if (take_lines(t)) take_kept_lines(t);
+  std::vector<Unreadable> unreadable;
+  take_lines(t, unreadable);
   const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
   if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
+  keep_lines(t, unreadable);
   return true;
 }
 
