@@ -73,8 +73,9 @@ void BM_DailyListFromHistory(benchmark::State& state) {
   testing_rig::Rig rig;
   for (auto _ : state) {
     datafiles::EditedRecords days;
-    days.read("BENCH");
-    const auto trend = zmrecs::records_trend(days);
+    std::vector<datafiles::DayWeight> weights;
+    days.read("BENCH", &weights);
+    const auto trend = datafiles::weight_trend(std::move(weights));
     const int32_t last = days.empty() ? 0 : days.day(days.size() - 1);
     const std::string line = zmrecs::range_maintenance_line(days, trend, last - 27, last);
     benchmark::DoNotOptimize(trend.data());

@@ -74,6 +74,13 @@ int32_t record_line_day(std::string_view line) {
   return line_day(line, date_only);
 }
 
+int32_t record_line_day(std::string_view line, DailyRecord& r, int fields) {
+  if (blank_line(line)) return -1;
+  split_record_into(line, r, fields);
+  for (int k = 1; k <= fields && k <= kRecordFields; ++k) std::erase_if(r.field[k], is_blank);
+  return calendar_day(r.field[kDate]) ? record_day(r) : -1;
+}
+
 DailyRecord record_from_line(std::string_view line) {
   DailyFile f;
   take_record_line(line, f);

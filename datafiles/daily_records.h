@@ -35,6 +35,9 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last);
 
 // A line's day as the reader takes it: -1 for a blank line or one whose date names no calendar day.
 int32_t record_line_day(std::string_view line);
+// The same, with fields 1 .. fields of the line split into r as the reader splits them, in the one
+// pass over the line that finds its day.
+int32_t record_line_day(std::string_view line, DailyRecord& r, int fields);
 // A record's line split as the reader splits it, its blanks removed.
 DailyRecord record_from_line(std::string_view line);
 

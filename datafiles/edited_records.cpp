@@ -7,7 +7,6 @@
 #include "core/file_existence.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/error_locations.h"
-#include "platform/lines.h"
 
 namespace datafiles {
 
@@ -60,14 +59,16 @@ int32_t sort_day(const DailyRecord& r) {
 
 }  // namespace
 
-bool EditedRecords::read(const std::string& username) {
+bool EditedRecords::read(const std::string& username, std::vector<DayWeight>* weights) {
   overlay_.clear();
   header_ = kEmptyHeader;
-  const bool found = read_record_table(username, table_);
-  platform::for_each_line(table_.bytes, [&, first = true](std::string_view line) mutable {
-    if (first) header_ = std::string(line);
-    first = false;
-  });
+  const bool found = read_record_table(username, table_, weights);
+  if (!table_.bytes.empty()) {
+    // The first line alone, ended as for_each_line ends every line.
+    std::string_view first = std::string_view(table_.bytes).substr(0, table_.bytes.find('\n'));
+    if (first.ends_with('\r')) first.remove_suffix(1);
+    header_ = std::string(first);
+  }
   return found;
 }
 
@@ -82,9 +83,8 @@ void EditedRecords::split_into(std::size_t i, DailyRecord& r, int fields) const 
     for (int k = 1; k <= fields && k <= kRecordFields; ++k) r.field[k] = o.field[k];
     return;
   }
-  const std::string_view line = line_at(table_, i);
-  split_record_into(line, r, fields);
-  if (line.find_first_of(" \t") == std::string_view::npos) return;
+  split_record_into(line_at(table_, i), r, fields);
+  // Blanks go from each value the reader gives, whatever else the line holds.
   for (int k = 1; k <= fields && k <= kRecordFields; ++k) std::erase_if(r.field[k], is_blank);
 }
 

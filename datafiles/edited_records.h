@@ -18,7 +18,8 @@ class EditedRecords {
  public:
   // The user's file, as read_daily_file reads it; false when it is missing (the empty header, no
   // records).
-  bool read(const std::string& username);
+  // weights, when given, gets what read_record_table gives it.
+  bool read(const std::string& username, std::vector<DayWeight>* weights = nullptr);
 
   std::size_t size() const { return table_.lines.size(); }
   bool empty() const { return table_.lines.empty(); }

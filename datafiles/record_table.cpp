@@ -6,6 +6,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/weight_rule.h"
 #include "platform/lines.h"
 
 namespace datafiles {
@@ -28,18 +29,22 @@ struct Unreadable {
 };
 
 // Each record's day and place, in file order, and the lines that are no record (blank lines aside).
-void take_lines(RecordTable& t, std::vector<Unreadable>& unreadable) {
+void take_lines(RecordTable& t, std::vector<Unreadable>& unreadable, std::vector<DayWeight>* weights) {
   const char* base = t.bytes.data();
   bool header = true;
+  DailyRecord split;
+  const int fields = weights != nullptr ? kWeight : kDate;
   platform::for_each_line(t.bytes, [&](std::string_view line) {
     if (header) {
       header = false;
       return;
     }
-    const int32_t day = record_line_day(line);
-    if (day >= 0)
+    const int32_t day = record_line_day(line, split, fields);
+    if (day >= 0) {
       t.lines.push_back({day, static_cast<uint32_t>(line.data() - base), static_cast<uint32_t>(line.size())});
-    else if (line.find_first_not_of(" \t") != std::string_view::npos)
+      if (weights == nullptr) return;
+      if (const auto pounds = weight_of_field(split.field[kWeight])) weights->push_back({day, *pounds});
+    } else if (line.find_first_not_of(" \t") != std::string_view::npos)
       unreadable.push_back({line, t.lines.empty(), t.lines.empty() ? RecordTable::Line{} : t.lines.back()});
   });
 }
@@ -66,13 +71,15 @@ void keep_lines(RecordTable& t, const std::vector<Unreadable>& unreadable) {
 
 }  // namespace
 
-bool read_record_table(const std::string& username, RecordTable& t) {
+bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights) {
   t = RecordTable{};
   if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
   // Room for every line at once: no copy of a growing table while the file is read.
-  t.lines.reserve(static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1);
+  const auto most = static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1;
+  t.lines.reserve(most);
+  if (weights != nullptr) weights->reserve(weights->size() + most);
   std::vector<Unreadable> unreadable;
-  take_lines(t, unreadable);
+  take_lines(t, unreadable, weights);
   const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
   if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
   keep_lines(t, unreadable);

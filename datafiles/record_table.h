@@ -7,6 +7,7 @@
 
 #include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
+#include "datafiles/weight_trend.h"
 
 namespace datafiles {
 
@@ -24,7 +25,9 @@ struct RecordTable {
 
 // The records as read_daily_file takes them (blank and unreadable lines are no records); false when
 // the data file is missing, which leaves the table empty.
-bool read_record_table(const std::string& username, RecordTable& t);
+// weights, when given, gets the day and pounds of every record whose weight the weight rule takes,
+// in file order, found in the same pass.
+bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights = nullptr);
 // Index of the first record of that date (yy/mm/dd), or -1.
 int find_record(const RecordTable& t, const std::string& yymmdd);
 // Record i split as read_daily_file splits it.

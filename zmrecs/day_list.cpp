@@ -70,6 +70,10 @@ std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string&
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
   EditedRecords& days = r.days;
+  // The first trend from the weights found as the file is read: no second pass over the days.
+  std::vector<DayWeight> weights;
+  days.read(r.handoff.username, &weights);
+  std::vector<TrendDay> trend = weight_trend(std::move(weights));
   WOPEN(tk, 3, 7, kListRows + 7, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
@@ -86,7 +90,6 @@ void DAYLIST(Recs& r) {
   list.wraps = false;
   list.other_keys_end = true;
   list.hide_cursor = true;
-  std::vector<TrendDay> trend;
   std::string maintenance;
   list.show = [&r, &trend, &maintenance](int first) { draw(r, trend, maintenance, first - 1); };
   BarRun run;
@@ -105,7 +108,9 @@ void DAYLIST(Recs& r) {
     if (changed) days.write(r.handoff.username);
     if (diary_changed) write_diary(r.handoff.username, diary);
   };
-  bool stale = true;
+  const int32_t today = core::DATESERIAL(r.handoff.today);
+  maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
+  bool stale = false;
   // A signal ends the list as X does: the changed list is saved.
   try {
     for (;;) {
@@ -114,8 +119,7 @@ void DAYLIST(Recs& r) {
       // trend of every day after it), but not at each move of the bar.
       if (stale) {
         trend = records_trend(days);
-        maintenance = range_maintenance_line(days, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
-                                             core::DATESERIAL(r.handoff.today));
+        maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
         stale = false;
       }
       list.count = count;

@@ -51,7 +51,6 @@ Way run_choice(Recs& r) {
   if (val(h.returncode) == 6) {
     FILEMENU(r);
   } else {
-    r.days.read(h.username);
     DAYLIST(r);
   }
   return Way::kHandBack;
