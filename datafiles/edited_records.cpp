@@ -18,26 +18,6 @@ std::string_view line_at(const RecordTable& t, std::size_t i) {
   return std::string_view(t.bytes).substr(t.lines[i].at, t.lines[i].size);
 }
 
-// Whether the writer would write the line back byte for byte: the fourteen delimiters once each and
-// in order, from its first byte to its last, and no blank.
-bool written_as_read(std::string_view line) {
-  static const std::array<int8_t, 256> slot_of = [] {
-    std::array<int8_t, 256> t{};
-    for (int k = 1; k <= kRecordFields + 1; ++k) t[kRecordDelimiter[k]] = static_cast<int8_t>(k);
-    return t;
-  }();
-  if (line.empty() || static_cast<unsigned char>(line.back()) != kRecordDelimiter[kRecordFields + 1]) return false;
-  int next = 1;
-  for (const char c : line) {
-    if (is_blank(c)) return false;
-    const int k = slot_of[static_cast<unsigned char>(c)];
-    if (k == 0) continue;
-    if (k != next) return false;
-    ++next;
-  }
-  return next == kRecordFields + 2 && static_cast<unsigned char>(line.front()) == kRecordDelimiter[kDate];
-}
-
 // A record's line as the writer writes it: every delimiter, the values without their blanks.
 void append_record(std::string& out, const DailyRecord& r) {
   for (int k = 1; k <= kRecordFields; ++k) {
@@ -186,7 +166,7 @@ std::string EditedRecords::file_bytes() const {
   const auto append = [&](std::string& to, std::size_t i) {
     if (in_overlay(i)) return append_record(to, overlay_[table_.lines[i].at]);
     const std::string_view line = line_at(table_, i);
-    if (written_as_read(line)) return to.append(line), void();
+    if (plain_record_line(line)) return to.append(line), void();
     split_into(i, split, kRecordFields);
     append_record(to, split);
   };

@@ -6,6 +6,7 @@
 
 #include "core/date_library.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/maintenance.h"
 #include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 
@@ -150,6 +151,29 @@ TEST(EditedRecords, EditsAddsAndDeletesSaveTheBytesTheWholeRecordWriterSaves) {
       // The previous version is the file as it was.
       if (found) EXPECT_EQ(testing_rig::read_bytes("TEMP.DAT"), f.bytes);
       else EXPECT_FALSE(testing_rig::exists("TEMP.DAT"));
+    }
+  }
+}
+
+// The weights found in the one pass of the read give the trend the whole records give.
+TEST(EditedRecords, TheWeightsOfTheReadGiveTheTrendOfTheWholeRecords) {
+  for (const Fixture& f : fixtures()) {
+    SCOPED_TRACE(f.name);
+    testing_rig::ScratchDir dir;
+    // An impossible weight and one that is no number as well.
+    testing_rig::write_bytes("ANNE.ZMR", f.bytes + line("95/03/07", "1600") + "\r\n" + line("95/03/08", "x"));
+    std::vector<DayWeight> weights;
+    EditedRecords held;
+    held.read("ANNE", &weights);
+    DailyFile old;
+    read_daily_file("ANNE", old);
+    const std::vector<TrendDay> want = records_weight_trend(old.records);
+    const std::vector<TrendDay> got = weight_trend(weights);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].day, want[i].day);
+      EXPECT_EQ(got[i].pounds, want[i].pounds);
+      EXPECT_EQ(got[i].trend, want[i].trend);
     }
   }
 }

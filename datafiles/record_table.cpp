@@ -34,15 +34,19 @@ void take_lines(RecordTable& t, std::vector<Unreadable>& unreadable, std::vector
   bool header = true;
   DailyRecord split;
   const int fields = weights != nullptr ? kWeight : kDate;
+  std::string_view date, weight;
   platform::for_each_line(t.bytes, [&](std::string_view line) {
     if (header) {
       header = false;
       return;
     }
-    const int32_t day = record_line_day(line, split, fields);
+    // A line as this system writes it gives its date and weight without being split.
+    const bool plain = plain_record_line(line, &date, &weight);
+    const int32_t day = plain ? file_date_day(date) : record_line_day(line, split, fields);
     if (day >= 0) {
       t.lines.push_back({day, static_cast<uint32_t>(line.data() - base), static_cast<uint32_t>(line.size())});
       if (weights == nullptr) return;
+      if (plain) split.field[kWeight].assign(weight);
       if (const auto pounds = weight_of_field(split.field[kWeight])) weights->push_back({day, *pounds});
     } else if (line.find_first_not_of(" \t") != std::string_view::npos)
       unreadable.push_back({line, t.lines.empty(), t.lines.empty() ? RecordTable::Line{} : t.lines.back()});
