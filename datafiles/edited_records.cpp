@@ -68,6 +68,14 @@ void EditedRecords::split_into(std::size_t i, DailyRecord& r, int fields) const 
   for (int k = 1; k <= fields && k <= kRecordFields; ++k) std::erase_if(r.field[k], is_blank);
 }
 
+void EditedRecords::weight_into(std::size_t i, std::string& weight) const {
+  std::string_view plain;
+  if (!in_overlay(i) && plain_record_line(line_at(table_, i), nullptr, &plain)) return weight.assign(plain), void();
+  DailyRecord r;
+  split_into(i, r, kWeight);
+  weight = std::move(r.field[kWeight]);
+}
+
 int EditedRecords::find(const std::string& yymmdd) const {
   DailyRecord wanted;
   wanted.field[kDate] = yymmdd;

@@ -30,6 +30,8 @@ class EditedRecords {
   DailyRecord record(std::size_t i) const;
   // Only fields 1 .. fields of record i into r, which keeps its strings' room between calls.
   void split_into(std::size_t i, DailyRecord& r, int fields) const;
+  // The weight field of record i, as split_into gives it, into weight.
+  void weight_into(std::size_t i, std::string& weight) const;
   // Index of the first record of that date (yy/mm/dd), or -1.
   int find(const std::string& yymmdd) const;
   // The records whose day lies from first to last (day numbers, inclusive): [begin, end).

@@ -37,13 +37,13 @@ std::vector<TrendDay> records_trend(const EditedRecords& days) {
   std::vector<TrendDay> trend;
   trend.reserve(days.size());
   TrendBuilder build(trend);
-  DailyRecord split;
+  std::string weight;
   // The days are in date order, a date that is no day first.
   for (std::size_t i = 0; i < days.size(); ++i) {
     const int32_t day = days.day(i);
     if (day < 0) continue;
-    days.split_into(i, split, kWeight);
-    if (const auto pounds = weight_of_field(split.field[kWeight])) build.add(day, *pounds);
+    days.weight_into(i, weight);
+    if (const auto pounds = weight_of_field(weight)) build.add(day, *pounds);
   }
   return trend;
 }
