@@ -95,7 +95,11 @@ void write_diary_csv(Recs& r) {
   if (name.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') name = std::string(home) + name.substr(1);
   Diary diary;
   read_diary(r.handoff.username, diary);
-  const std::vector<std::string> lines = diary_csv_lines(diary, r.days.records());
+  DailyRecord split;
+  const std::vector<std::string> lines = diary_csv_lines(diary, r.days.size(), [&](std::size_t i) -> const DailyRecord& {
+    r.days.split_into(i, split, kRecordFields);
+    return split;
+  });
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
   if (!platform::write_derived_file(name, bytes, loc::kWriteDiaryCsv))
