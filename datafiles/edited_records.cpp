@@ -41,15 +41,27 @@ int32_t sort_day(const DailyRecord& r) {
 
 bool EditedRecords::read(const std::string& username, std::vector<DayWeight>* weights) {
   overlay_.clear();
-  header_ = kEmptyHeader;
   const bool found = read_record_table(username, table_, weights);
+  take_header();
+  return found;
+}
+
+void EditedRecords::take(std::string bytes, std::vector<DayWeight>* weights) {
+  overlay_.clear();
+  table_ = RecordTable{};
+  table_.bytes = std::move(bytes);
+  index_records(table_, weights);
+  take_header();
+}
+
+void EditedRecords::take_header() {
+  header_ = kEmptyHeader;
   if (!table_.bytes.empty()) {
     // The first line alone, ended as for_each_line ends every line.
     std::string_view first = std::string_view(table_.bytes).substr(0, table_.bytes.find('\n'));
     if (first.ends_with('\r')) first.remove_suffix(1);
     header_ = std::string(first);
   }
-  return found;
 }
 
 DailyRecord EditedRecords::record(std::size_t i) const {

@@ -20,6 +20,8 @@ class EditedRecords {
   // records).
   // weights, when given, gets what read_record_table gives it.
   bool read(const std::string& username, std::vector<DayWeight>* weights = nullptr);
+  // The days of a file's bytes, as read finds them.
+  void take(std::string bytes, std::vector<DayWeight>* weights = nullptr);
 
   std::size_t size() const { return table_.lines.size(); }
   bool empty() const { return table_.lines.empty(); }
@@ -61,6 +63,7 @@ class EditedRecords {
  private:
   bool in_overlay(std::size_t i) const { return table_.lines[i].size == kOverlay; }
   std::size_t place(const DailyRecord& r);
+  void take_header();
 
   // A line whose size is kOverlay is a record of overlay_, numbered by its place.
   static constexpr uint32_t kOverlay = UINT32_MAX;

@@ -78,6 +78,13 @@ void keep_lines(RecordTable& t, const std::vector<Unreadable>& unreadable) {
 bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights) {
   t = RecordTable{};
   if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+  index_records(t, weights);
+  return true;
+}
+
+void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
+  t.lines.clear();
+  t.kept.clear();
   // Room for every line at once: no copy of a growing table while the file is read.
   const auto most = static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1;
   t.lines.reserve(most);
@@ -87,7 +94,6 @@ bool read_record_table(const std::string& username, RecordTable& t, std::vector<
   const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
   if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
   keep_lines(t, unreadable);
-  return true;
 }
 
 int find_record(const RecordTable& t, const std::string& yymmdd) {

@@ -28,6 +28,8 @@ struct RecordTable {
 // weights, when given, gets the day and pounds of every record whose weight the weight rule takes,
 // in file order, found in the same pass.
 bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights = nullptr);
+// The same for the bytes already in t.bytes (its lines and kept lines are made afresh).
+void index_records(RecordTable& t, std::vector<DayWeight>* weights = nullptr);
 // Index of the first record of that date (yy/mm/dd), or -1.
 int find_record(const RecordTable& t, const std::string& yymmdd);
 // Record i split as read_daily_file splits it.
