@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/day_order.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/weight_rule.h"
@@ -91,8 +92,7 @@ void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
   if (weights != nullptr) weights->reserve(weights->size() + most);
   std::vector<Unreadable> unreadable;
   take_lines(t, unreadable, weights);
-  const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
-  if (!std::is_sorted(t.lines.begin(), t.lines.end(), by_day)) std::stable_sort(t.lines.begin(), t.lines.end(), by_day);
+  sort_by_day(t.lines);
   keep_lines(t, unreadable);
 }
 

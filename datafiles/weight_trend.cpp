@@ -6,6 +6,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/day_order.h"
 #include "datafiles/weight_rule.h"
 
 namespace datafiles {
@@ -48,8 +49,7 @@ void TrendBuilder::add(int32_t day, double pounds) {
 }
 
 std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights) {
-  const auto by_day = [](const DayWeight& a, const DayWeight& b) { return a.day < b.day; };
-  if (!std::is_sorted(weights.begin(), weights.end(), by_day)) std::stable_sort(weights.begin(), weights.end(), by_day);
+  sort_by_day(weights);
   std::vector<TrendDay> out;
   out.reserve(weights.size());
   TrendBuilder trend(out);
