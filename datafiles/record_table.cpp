@@ -86,8 +86,9 @@ bool read_record_table(const std::string& username, RecordTable& t, std::vector<
 void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
   t.lines.clear();
   t.kept.clear();
-  // Room for every line at once: no copy of a growing table while the file is read.
-  const auto most = static_cast<std::size_t>(std::count(t.bytes.begin(), t.bytes.end(), '\n')) + 1;
+  // Room for every record at once, no copy of a growing table: a record's line is at least a
+  // delimiter and a date, and room never written is never made resident.
+  const std::size_t most = t.bytes.size() / 10 + 1;
   t.lines.reserve(most);
   if (weights != nullptr) weights->reserve(weights->size() + most);
   std::vector<Unreadable> unreadable;
