@@ -179,6 +179,28 @@ void EditedRecords::assign(const std::vector<DailyRecord>& records) {
     std::stable_sort(table_.lines.begin(), table_.lines.end(), by_day);
 }
 
+void EditedRecords::merge_from(const std::vector<DailyRecord>& merged) {
+  std::vector<RecordTable::Line> lines;
+  lines.reserve(merged.size());
+  std::size_t i = 0;
+  for (const DailyRecord& r : merged) {
+    const int32_t day = sort_day(r);
+    if (i < size() && table_.lines[i].day == day) {
+      const DailyRecord held = record(i);
+      if (held.field[kDate] == r.field[kDate]) {
+        lines.push_back(held.field == r.field ? table_.lines[i] : RecordTable::Line{day, static_cast<uint32_t>(place(r)), kOverlay});
+        ++i;
+        continue;
+      }
+    }
+    lines.push_back({day, static_cast<uint32_t>(place(r)), kOverlay});
+  }
+  // Records in another order than the held ones, or fewer of them: taken whole.
+  const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
+  if (i != size() || !std::is_sorted(lines.begin(), lines.end(), by_day)) return assign(merged);
+  table_.lines = std::move(lines);
+}
+
 std::string EditedRecords::file_bytes() const {
   std::string out;
   DailyRecord split;

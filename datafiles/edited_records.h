@@ -53,6 +53,9 @@ class EditedRecords {
   int remove_days(int32_t first, int32_t last);
   // Every record replaced by these, which are in date order.
   void assign(const std::vector<DailyRecord>& records);
+  // The same for the records of a merge that changes and adds days but drops none, each held record
+  // among them in its place: only the records that differ are then held beside the table.
+  void merge_from(const std::vector<DailyRecord>& merged);
 
   // The file as write_daily_file would write these records: header, records in date order with
   // all fourteen delimiters and no blanks, each kept line after the record it followed.

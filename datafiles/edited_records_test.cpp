@@ -108,6 +108,24 @@ std::vector<Edits> edits() {
          v.erase(v.begin() + d);
          e.erase(static_cast<std::size_t>(d));
        }},
+      {"a merge that changes the oldest day and adds two",
+       [](EditedRecords& e, std::vector<DailyRecord>& v) {
+         std::vector<DailyRecord> merged = e.records();
+         EXPECT_EQ(merged.size(), v.size());
+         if (!merged.empty()) merged[0].field[kSumFat] = "55";
+         put_day(merged, day("95/03/06", "178"));
+         put_day(merged, day("95/01/02", "190"));
+         e.merge_from(merged);
+         v = merged;
+       }},
+      {"a merge that drops a day, taken whole",
+       [](EditedRecords& e, std::vector<DailyRecord>& v) {
+         std::vector<DailyRecord> merged = e.records();
+         if (!merged.empty()) merged.pop_back();
+         put_day(merged, day("95/03/06", "178"));
+         e.merge_from(merged);
+         v = merged;
+       }},
       {"add, edit the added day, delete it, remove a range",
        [](EditedRecords& e, std::vector<DailyRecord>& v) {
          const std::size_t i = e.put(day("95/03/06", "178"));

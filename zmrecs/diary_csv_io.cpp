@@ -129,7 +129,7 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   // The diary first: a data file whose sums no entry explains is what a failed second write would leave.
   write_diary(r.handoff.username, diary);
-  r.days.assign(records);
+  r.days.merge_from(records);
   r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);

@@ -132,7 +132,7 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
     if (before.field != after.field && keep_typed_sums(diary, before, after)) diary_changed = true;
   }
   if (diary_changed) write_diary(r.handoff.username, diary);
-  r.days.assign(merged);
+  r.days.merge_from(merged);
   r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);

@@ -238,7 +238,7 @@ void import_weights(Recs& r) {
   // Nothing is written until the person has seen what would change and said so.
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
-  r.days.assign(merged);
+  r.days.merge_from(merged);
   r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);
