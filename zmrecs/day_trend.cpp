@@ -115,12 +115,6 @@ int maintenance_days(int32_t first, int32_t last) {
 
 }  // namespace
 
-std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,
-                                   int32_t first, int32_t last) {
-  const int days = maintenance_days(first, last);
-  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(records), trend, last, days));
-}
-
 std::string range_maintenance_line(const EditedRecords& held, const std::vector<TrendDay>& trend, int32_t first,
                                    int32_t last) {
   const int days = maintenance_days(first, last);

@@ -41,9 +41,7 @@ int32_t handed_day(const std::string& today, platform::Clock& clock);
 
 // "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
 // first .. last (all of it when shorter), or what the estimate still needs.
-std::string range_maintenance_line(const std::vector<datafiles::DailyRecord>& records,
-                                   const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
-// The same from the days as held, only the estimate's days split.
+// Only the estimate's days are split.
 std::string range_maintenance_line(const datafiles::EditedRecords& days,
                                    const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
 

@@ -31,15 +31,6 @@ const std::array<SumLine, 9> kSumLines = {{
     {kSumFib, "Fibre (g)"},
 }};
 
-std::vector<DailyRecord> days_in_range(const std::vector<DailyRecord>& records, int32_t first, int32_t last) {
-  std::vector<DailyRecord> out;
-  for (const auto& d : records) {
-    const int32_t n = record_day(d);
-    if (n >= 0 && n >= first && n <= last) out.push_back(d);
-  }
-  return out;
-}
-
 RangeSums sum_days(const std::vector<DailyRecord>& days) {
   RangeSums s;
   s.days = static_cast<int>(days.size());
