@@ -3,6 +3,7 @@
 
 #include "bench/history.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/edited_records.h"
 #include "datafiles/user_data_file.h"
 #include "platform/program_start.h"
 #include "tests/support/headless_rig.h"
@@ -64,17 +65,21 @@ void BM_PlotSeriesFromHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotSeriesFromHistory)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// What the record-keeping program does with the file before its list shows: every record read,
-// cleaned and in date order, and the trend of the weighed days.
+// What the record-keeping program does with the file before its list shows: the records' table in
+// date order, the trend of the weighed days and the maintenance estimate of the last four weeks.
 void BM_DailyListFromHistory(benchmark::State& state) {
   testing_rig::ScratchDir dir;
   bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
   testing_rig::Rig rig;
   for (auto _ : state) {
-    datafiles::DailyFile f;
-    datafiles::read_daily_file("BENCH", f);
-    const auto trend = zmrecs::records_trend(f.records);
+    datafiles::EditedRecords days;
+    std::vector<datafiles::DayWeight> weights;
+    days.read("BENCH", &weights);
+    const auto trend = datafiles::weight_trend(std::move(weights));
+    const int32_t last = days.empty() ? 0 : days.day(days.size() - 1);
+    const std::string line = zmrecs::range_maintenance_line(days, trend, last - 27, last);
     benchmark::DoNotOptimize(trend.data());
+    benchmark::DoNotOptimize(line.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,6 +1,7 @@
 #include "datafiles/daily_records.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/date_library.h"
 #include "core/file_existence.h"
@@ -37,7 +38,7 @@ std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
 
 // Whether yy/mm/dd names a calendar day of 19yy, as the system reads every two-digit year
 // (95/02/30 would be read as a day in March). Worked from the digits: it runs for every record.
-bool calendar_day(const std::string& d) {
+bool calendar_day(std::string_view d) {
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
   const auto two = [&](std::size_t at) {
     const bool digits = d[at] >= '0' && d[at] <= '9' && d[at + 1] >= '0' && d[at + 1] <= '9';
@@ -68,10 +69,48 @@ void take_record_line(std::string_view line, DailyFile& f) {
 
 }  // namespace
 
+bool plain_record_line(std::string_view line, std::string_view* date, std::string_view* weight) {
+  static const std::array<int8_t, 256> slot_of = [] {
+    std::array<int8_t, 256> t{};
+    for (int k = 1; k <= kRecordFields + 1; ++k) t[kRecordDelimiter[k]] = static_cast<int8_t>(k);
+    t[static_cast<unsigned char>(' ')] = t[static_cast<unsigned char>('\t')] = -1;
+    return t;
+  }();
+  if (line.size() < kRecordFields + 1 || static_cast<unsigned char>(line.front()) != kRecordDelimiter[kDate] ||
+      static_cast<unsigned char>(line.back()) != kRecordDelimiter[kRecordFields + 1])
+    return false;
+  std::size_t at[kRecordFields + 2] = {};
+  int next = 1;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int k = slot_of[static_cast<unsigned char>(line[i])];
+    if (k == 0) continue;
+    if (k != next) return false;  // a blank, or a delimiter out of its place
+    at[next++] = i;
+  }
+  if (next != kRecordFields + 2) return false;
+  if (date != nullptr) *date = line.substr(1, at[kWeight] - 1);
+  if (weight != nullptr) *weight = line.substr(at[kWeight] + 1, at[kReserved3] - at[kWeight] - 1);
+  return true;
+}
+
+int32_t file_date_day(std::string_view yymmdd) {
+  if (!calendar_day(yymmdd)) return -1;
+  // yy/mm/dd to mm/dd/yy by position, in one short string.
+  const std::string_view d = yymmdd;
+  return core::DATESERIAL(std::string{d[3], d[4], '/', d[6], d[7], '/', d[0], d[1]});
+}
+
 int32_t record_line_day(std::string_view line) {
   if (blank_line(line)) return -1;
   DailyRecord date_only;
   return line_day(line, date_only);
+}
+
+int32_t record_line_day(std::string_view line, DailyRecord& r, int fields) {
+  if (blank_line(line)) return -1;
+  split_record_into(line, r, fields);
+  for (int k = 1; k <= fields && k <= kRecordFields; ++k) std::erase_if(r.field[k], is_blank);
+  return calendar_day(r.field[kDate]) ? record_day(r) : -1;
 }
 
 DailyRecord record_from_line(std::string_view line) {

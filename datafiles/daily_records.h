@@ -35,6 +35,15 @@ int remove_days(std::vector<DailyRecord>& records, int32_t first, int32_t last);
 
 // A line's day as the reader takes it: -1 for a blank line or one whose date names no calendar day.
 int32_t record_line_day(std::string_view line);
+// The same, with fields 1 .. fields of the line split into r as the reader splits them, in the one
+// pass over the line that finds its day.
+int32_t record_line_day(std::string_view line, DailyRecord& r, int fields);
+// Whether the writer writes the line back byte for byte: its fourteen delimiters once each and in
+// order, from its first byte to its last, and no blank. date and weight, when given, then get its
+// first two values.
+bool plain_record_line(std::string_view line, std::string_view* date = nullptr, std::string_view* weight = nullptr);
+// The day of a date as the file holds it (yy/mm/dd, no blanks): -1 when it names no calendar day.
+int32_t file_date_day(std::string_view yymmdd);
 // A record's line split as the reader splits it, its blanks removed.
 DailyRecord record_from_line(std::string_view line);
 

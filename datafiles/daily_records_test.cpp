@@ -34,6 +34,17 @@ TEST(DailyRecords, DatesConvertByPositionEvenForYearsUnder32) {
   EXPECT_EQ(record_day(day("garbage!")), -1);
 }
 
+// Every day of the century the file's two-digit years name, and dates that name none.
+TEST(DailyRecords, AFileDateGivesTheDayTheWholeRecordGives) {
+  for (int32_t n = core::DATESERIAL("01/01/00"); n <= core::DATESERIAL("12/31/99"); ++n) {
+    const std::string d = file_date(core::DATETEXT(n, 0));
+    ASSERT_EQ(file_date_day(d), n) << d;
+  }
+  for (const char* d : {"00/02/29", "95/02/30", "95/13/01", "95/00/10", "95/01/00", "9 /01/01", "95-01-01", ""})
+    EXPECT_EQ(file_date_day(d), -1) << d;
+  EXPECT_EQ(file_date_day("96/02/29"), record_day(day("96/02/29")));
+}
+
 TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
   std::vector<DailyRecord> v{day("95/03/01", "180"), day("95/03/05", "179")};
   EXPECT_EQ(put_day(v, day("95/03/03", "181")), 1);

@@ -74,10 +74,16 @@ bool number(const std::string& text, double& out, bool signed_ok = false) {
 }  // namespace
 
 std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<DailyRecord>& records) {
+  return diary_csv_lines(diary, records.size(), [&](std::size_t i) -> const DailyRecord& { return records[i]; });
+}
+
+std::vector<std::string> diary_csv_lines(const Diary& diary, std::size_t count,
+                                         const std::function<const DailyRecord&(std::size_t)>& record) {
   // Each day's lines together, oldest day first: weight, typed sums, exercise, then the foods.
   std::map<int32_t, std::vector<std::string>> by_day;
   const std::array<std::string, kFoodValues> none{};
-  for (const DailyRecord& r : records) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const DailyRecord& r = record(i);
     const int32_t n = record_day(r);
     const std::string date = iso_date(r.field[kDate]);
     if (n < 0) continue;

@@ -2,6 +2,7 @@
 // The whole diary as one CSV file a spreadsheet reads: a line per food entry, per day's exercise,
 // per day's weight and per day of sums typed without entries, a kind column saying which; read
 // back, the same file restores them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct DiaryCsv {
 // food sums of records whose day has no diary entries. Dates as yyyy-mm-dd. The meal column holds
 // the entry's meal by name, empty for an entry from before meals.
 std::vector<std::string> diary_csv_lines(const Diary& diary, const std::vector<DailyRecord>& records);
+// The same with the records handed over one at a time, record(i) for i below count, each good
+// until the next is asked for: no table of every record split.
+std::vector<std::string> diary_csv_lines(const Diary& diary, std::size_t count,
+                                         const std::function<const DailyRecord&(std::size_t)>& record);
 
 // The file's lines, when its header is that of diary_csv_lines; no value otherwise.
 std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& lines);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
+#include "datafiles/weight_trend.h"
 
 namespace datafiles {
 
@@ -17,11 +19,17 @@ struct RecordTable {
   };
   std::string bytes;
   std::vector<Line> lines;  // sorted by day; records of one date keep their order in the file
+  // Lines that are no record, each with the record it followed, as read_daily_file keeps them.
+  KeptLines<int32_t> kept;
 };
 
 // The records as read_daily_file takes them (blank and unreadable lines are no records); false when
 // the data file is missing, which leaves the table empty.
-bool read_record_table(const std::string& username, RecordTable& t);
+// weights, when given, gets the day and pounds of every record whose weight the weight rule takes,
+// in file order, found in the same pass.
+bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights = nullptr);
+// The same for the bytes already in t.bytes (its lines and kept lines are made afresh).
+void index_records(RecordTable& t, std::vector<DayWeight>* weights = nullptr);
 // Index of the first record of that date (yy/mm/dd), or -1.
 int find_record(const RecordTable& t, const std::string& yymmdd);
 // Record i split as read_daily_file splits it.

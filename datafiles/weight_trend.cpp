@@ -1,10 +1,12 @@
 #include "datafiles/weight_trend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/day_order.h"
 #include "datafiles/weight_rule.h"
 
 namespace datafiles {
@@ -15,24 +17,43 @@ constexpr int kFewestDays = 2;
 
 }  // namespace
 
+namespace {
+
+// 0.9 to the power of a whole number of days, worked by pow once for the common short gaps: the
+// same bits as pow each time, without its cost for every day.
+double nine_tenths_to(double days) {
+  static constexpr int kCached = 64;
+  static const std::array<double, kCached> power = [] {
+    std::array<double, kCached> p{};
+    for (int d = 0; d < kCached; ++d) p[static_cast<std::size_t>(d)] = std::pow(0.9, static_cast<double>(d));
+    return p;
+  }();
+  if (days >= 0 && days < kCached) return power[static_cast<std::size_t>(days)];
+  return std::pow(0.9, days);
+}
+
+}  // namespace
+
+void TrendBuilder::add(int32_t day, double pounds) {
+  // An impossible weight (a slip in a file written by hand) must not drag the trend.
+  if (!usable_weight(pounds)) return;
+  if (out_.empty()) {
+    out_.push_back({day, pounds, pounds});
+    return;
+  }
+  const TrendDay& last = out_.back();
+  if (last.day == day) return;
+  const double share = 1.0 - nine_tenths_to(static_cast<double>(day) - last.day);
+  const double t = last.trend + share * (pounds - last.trend);
+  out_.push_back({day, pounds, t});
+}
+
 std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights) {
-  std::stable_sort(weights.begin(), weights.end(),
-                   [](const DayWeight& a, const DayWeight& b) { return a.day < b.day; });
+  sort_by_day(weights);
   std::vector<TrendDay> out;
   out.reserve(weights.size());
-  for (const DayWeight& w : weights) {
-    // An impossible weight (a slip in a file written by hand) must not drag the trend.
-    if (!usable_weight(w.pounds)) continue;
-    if (!out.empty() && out.back().day == w.day) continue;
-    if (out.empty()) {
-      out.push_back({w.day, w.pounds, w.pounds});
-      continue;
-    }
-    const double days = static_cast<double>(w.day) - out.back().day;
-    const double share = 1.0 - std::pow(0.9, days);
-    const double t = out.back().trend + share * (w.pounds - out.back().trend);
-    out.push_back({w.day, w.pounds, t});
-  }
+  TrendBuilder trend(out);
+  for (const DayWeight& w : weights) trend.add(w.day, w.pounds);
   return out;
 }
 

@@ -30,6 +30,18 @@ struct TrendDay {
 // skipped day counts as the time it spans.
 std::vector<TrendDay> weight_trend(std::vector<DayWeight> weights);
 
+// The same trend built a weight at a time, for readers that meet the weights in date order and
+// keep no list of them.
+class TrendBuilder {
+ public:
+  explicit TrendBuilder(std::vector<TrendDay>& out) : out_(out) {}
+  // Weights must come in date order.
+  void add(int32_t day, double pounds);
+
+ private:
+  std::vector<TrendDay>& out_;
+};
+
 // The trend on a given day: the trend after the last weight on or before it, none before the first.
 std::optional<double> trend_on(const std::vector<TrendDay>& trend, int32_t day);
 

@@ -37,17 +37,18 @@ std::string left(const std::string& text, std::size_t width) {
 }
 
 // Display line i (0 = newest) is record size - 1 - i.
-std::size_t record_of(const Recs& r, int line) { return r.file.records.size() - 1 - static_cast<std::size_t>(line); }
-int line_of(const Recs& r, int index) { return static_cast<int>(r.file.records.size()) - 1 - index; }
+std::size_t record_of(const Recs& r, int line) { return r.days.size() - 1 - static_cast<std::size_t>(line); }
+int line_of(const Recs& r, std::size_t index) { return static_cast<int>(r.days.size() - 1 - index); }
 
 void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& maintenance, int top) {
   Context& tk = r.tk;
-  const int count = static_cast<int>(r.file.records.size());
+  const int count = static_cast<int>(r.days.size());
   for (int i = 0; i < kListRows; ++i) {
     const int line = top + i;
     std::string text;
     if (line < count) {
-      const DailyRecord& day = r.file.records[record_of(r, line)];
+      // Only the rows shown are split.
+      const DailyRecord day = r.days.record(record_of(r, line));
       text = list_line(day, r.kgflag, trend_text(trend, day, r.kgflag));
     }
     else if (count == 0 && i == 0) text = "  No days recorded yet: press A to add one.";
@@ -68,7 +69,11 @@ std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string&
 
 void DAYLIST(Recs& r) {
   Context& tk = r.tk;
-  auto& records = r.file.records;
+  EditedRecords& days = r.days;
+  // The first trend from the weights found as the file is read: no second pass over the days.
+  std::vector<DayWeight> weights;
+  days.read(r.handoff.username, &weights);
+  std::vector<TrendDay> trend = weight_trend(std::move(weights));
   WOPEN(tk, 3, 7, kListRows + 7, kWidth + 2, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
   WTITLE(tk, 2, "[ DAILY DATA OF " + r.handoff.username + " ]");
   WTITLE(tk, 5, "[ A add  E edit  D delete  X save & exit ]");
@@ -85,7 +90,6 @@ void DAYLIST(Recs& r) {
   list.wraps = false;
   list.other_keys_end = true;
   list.hide_cursor = true;
-  std::vector<TrendDay> trend;
   std::string maintenance;
   list.show = [&r, &trend, &maintenance](int first) { draw(r, trend, maintenance, first - 1); };
   BarRun run;
@@ -101,18 +105,23 @@ void DAYLIST(Recs& r) {
   };
   // The record first, so the diary never claims a day the file lacks.
   const auto save = [&] {
-    if (changed) write_daily_file(r.handoff.username, r.file);
+    if (changed) days.write(r.handoff.username);
     if (diary_changed) write_diary(r.handoff.username, diary);
   };
+  const int32_t today = core::DATESERIAL(r.handoff.today);
+  maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
+  bool stale = false;
   // A signal ends the list as X does: the changed list is saved.
   try {
     for (;;) {
-      const int count = static_cast<int>(records.size());
-      // Worked afresh after every key that can change a day (an edited or deleted day changes the
+      const int count = static_cast<int>(days.size());
+      // Worked afresh after every key that changed a day (an edited or deleted day changes the
       // trend of every day after it), but not at each move of the bar.
-      trend = records_trend(records);
-      maintenance = range_maintenance_line(records, trend, core::DATESERIAL(r.handoff.today) - kMaintenanceDays + 1,
-                                       core::DATESERIAL(r.handoff.today));
+      if (stale) {
+        trend = records_trend(days);
+        maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
+        stale = false;
+      }
       list.count = count;
       list.itemsel = std::clamp(bar + 1, 1, std::max(count, 1));
       const Choice picked = run_light_bar(tk, list, run);
@@ -122,38 +131,45 @@ void DAYLIST(Recs& r) {
                       : end == BarEnd::kEsc ? keys::kEsc
                                             : static_cast<char>(std::toupper(static_cast<unsigned char>(run.keychar)));
       if ((kc == keys::kEnter || kc == 'E') && count > 0) {
-        DailyRecord& day = records[record_of(r, bar)];
+        const std::size_t index = record_of(r, bar);
+        DailyRecord day = days.record(index);
         const DailyRecord before = day;
-        if (DAYSCREEN(r, day, day_has_entries(diary, day.field[kDate]))) kept(before, day);
+        if (DAYSCREEN(r, day, day_has_entries(diary, day.field[kDate]))) {
+          kept(before, day);
+          days.set(index, day);
+          stale = true;
+        }
       } else if (kc == 'A') {
         std::string date = r.handoff.today;
         if (!choose_date(tk, "Date of the day to add", date)) continue;
         const std::string stored_date = file_date(date);
-        const int at = find_day(records, stored_date);
+        const int at = days.find(stored_date);
         // A date that already has a record opens it: one record per day.
         DailyRecord day;
-        if (at >= 0) day = records[static_cast<std::size_t>(at)];
+        if (at >= 0) day = days.record(static_cast<std::size_t>(at));
         else day.field[kDate] = stored_date;
         const DailyRecord before = day;
         if (!DAYSCREEN(r, day, day_has_entries(diary, stored_date))) {
-          if (at >= 0) bar = line_of(r, at);
+          if (at >= 0) bar = line_of(r, static_cast<std::size_t>(at));
           continue;
         }
         kept(before, day);
+        stale = true;
         if (at >= 0) {
-          records[static_cast<std::size_t>(at)] = day;
-          bar = line_of(r, at);
+          days.set(static_cast<std::size_t>(at), day);
+          bar = line_of(r, static_cast<std::size_t>(at));
         } else {
-          bar = line_of(r, put_day(records, day));
+          bar = line_of(r, days.put(day));
         }
       } else if (kc == 'D' && count > 0) {
         const std::size_t index = record_of(r, bar);
-        if (yes_no(tk, "Delete the day " + screen_date(records[index].field[kDate]) + "? (Y/N)")) {
+        if (yes_no(tk, "Delete the day " + screen_date(days.record(index).field[kDate]) + "? (Y/N)")) {
           // Its foods and exercise go in the same save, or the counter would bring the day back.
-          const int32_t n = record_day(records[index]);
+          const int32_t n = days.day(index);
           if (n >= 0 && remove_diary_days(diary, n, n)) diary_changed = true;
-          records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+          days.erase(index);
           changed = true;
+          stale = true;
         }
       } else if (kc == 'X' || kc == keys::kEsc) {
         break;

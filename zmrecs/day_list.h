@@ -6,7 +6,8 @@ namespace zmrecs {
 
 constexpr int kListRows = 15;  // days shown at once
 
-// The list over r.file; X or Esc saves the file when a day changed and returns.
+// Reads the user's days into r.days and lists them; X or Esc saves the file when a day changed and
+// returns.
 void DAYLIST(Recs& r);
 // One list line: date, weight, its trend, calories eaten, calories burned and net calories in their columns.
 std::string list_line(const datafiles::DailyRecord& day, int16_t kgflag, const std::string& trend);

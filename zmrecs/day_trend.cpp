@@ -33,6 +33,21 @@ std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) {
   return weight_trend(std::move(weights));
 }
 
+std::vector<TrendDay> records_trend(const EditedRecords& days) {
+  std::vector<TrendDay> trend;
+  trend.reserve(days.size());
+  TrendBuilder build(trend);
+  std::string weight;
+  // The days are in date order, a date that is no day first.
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const int32_t day = days.day(i);
+    if (day < 0) continue;
+    days.weight_into(i, weight);
+    if (const auto pounds = weight_of_field(weight)) build.add(day, *pounds);
+  }
+  return trend;
+}
+
 double header_goal_pounds(const std::string& header) {
   UserData u;
   apply_header_line(header, u);
@@ -92,10 +107,20 @@ int32_t handed_day(const std::string& today, platform::Clock& clock) {
   return day >= 0 ? day : clock_day(clock);
 }
 
-std::string range_maintenance_line(const std::vector<DailyRecord>& records, const std::vector<TrendDay>& trend,
-                                   int32_t first, int32_t last) {
-  const int days = static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));
-  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(records), trend, last, days));
+namespace {
+
+int maintenance_days(int32_t first, int32_t last) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));
+}
+
+}  // namespace
+
+std::string range_maintenance_line(const EditedRecords& held, const std::vector<TrendDay>& trend, int32_t first,
+                                   int32_t last) {
+  const int days = maintenance_days(first, last);
+  // The estimate looks at no day outside its window, so only those are split.
+  const std::vector<DailyRecord> window = held.records_between(int32_t{last} - days + 1, last);
+  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(window), trend, last, days));
 }
 
 }  // namespace zmrecs

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/edited_records.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_trend.h"
 #include "platform/clock.h"
@@ -13,6 +14,8 @@ namespace zmrecs {
 
 // The trend of every weighed day with a readable date.
 std::vector<datafiles::TrendDay> records_trend(const std::vector<datafiles::DailyRecord>& records);
+// The same from the days as held, only each day's date and weight split.
+std::vector<datafiles::TrendDay> records_trend(const datafiles::EditedRecords& days);
 
 // The weight goal of the header line in pounds; 0 when none is set (empty, "ERROR", not a number).
 double header_goal_pounds(const std::string& header);
@@ -38,7 +41,8 @@ int32_t handed_day(const std::string& today, platform::Clock& clock);
 
 // "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
 // first .. last (all of it when shorter), or what the estimate still needs.
-std::string range_maintenance_line(const std::vector<datafiles::DailyRecord>& records,
+// Only the estimate's days are split.
+std::string range_maintenance_line(const datafiles::EditedRecords& days,
                                    const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
 
 }  // namespace zmrecs

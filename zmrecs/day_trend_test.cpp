@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/date_library.h"
+#include "datafiles/edited_records.h"
+#include "tests/support/scratch_dir.h"
 #include "zmrecs/day_list.h"
 #include "zmrecs/range_sums.h"
 
@@ -83,6 +85,41 @@ TEST(DayTrend, ImpossibleWeightsCountAsEmptyAndTheListMarksThem) {
       EXPECT_EQ(list_line(days[1], 1, "").substr(10, 10), line.substr(10, 10)) << "kilograms " << c.weight;
     }
   }
+}
+
+// The trend of the held days, found from their weights alone, is that of the split records:
+// before and after a change, for lines as written here and lines written by hand.
+TEST(DayTrend, TheHeldDaysGiveTheTrendOfTheirRecords) {
+  testing_rig::ScratchDir dir;
+  const auto line = [](const std::string& date, const std::string& weight) {
+    datafiles::DailyRecord r;
+    r.field[datafiles::kDate] = date;
+    r.field[datafiles::kWeight] = weight;
+    return datafiles::record_line(r);
+  };
+  testing_rig::write_bytes("ANNE.ZMR", "Z3.0,,,,,,,,\r\n" + line("95/03/04", "184") + "\r\n" + line("95/03/01", " 18 6 ") +
+                                           "\r\n" + line("95/03/02", "1600") + "\r\n\x01" "95/03/03\x03" "185\x02\r\n" +
+                                           line("95/03/09", "182.5") + "\r\n");
+  datafiles::EditedRecords held;
+  ASSERT_TRUE(held.read("ANNE"));
+  const auto same = [&](const char* when) {
+    const auto got = records_trend(held), want = records_trend(held.records());
+    ASSERT_EQ(got.size(), want.size()) << when;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].day, want[i].day) << when;
+      EXPECT_EQ(got[i].trend, want[i].trend) << when;
+    }
+  };
+  same("as read");
+  EXPECT_EQ(records_trend(held).size(), 4u);  // the impossible weight is passed over
+  held.set(3, [] {
+    datafiles::DailyRecord r;
+    r.field[datafiles::kDate] = "95/03/04";
+    r.field[datafiles::kWeight] = "180";
+    return r;
+  }());
+  held.erase(1);
+  same("changed");
 }
 
 TEST(DayTrend, TheGoalComesFromTheHeader) {

@@ -95,7 +95,11 @@ void write_diary_csv(Recs& r) {
   if (name.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') name = std::string(home) + name.substr(1);
   Diary diary;
   read_diary(r.handoff.username, diary);
-  const std::vector<std::string> lines = diary_csv_lines(diary, r.file.records);
+  DailyRecord split;
+  const std::vector<std::string> lines = diary_csv_lines(diary, r.days.size(), [&](std::size_t i) -> const DailyRecord& {
+    r.days.split_into(i, split, kRecordFields);
+    return split;
+  });
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
   if (!platform::write_derived_file(name, bytes, loc::kWriteDiaryCsv))
@@ -107,7 +111,7 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
   toolkit::Context& tk = r.tk;
   Diary diary;
   read_diary(r.handoff.username, diary);
-  std::vector<DailyRecord> records = r.file.records;
+  std::vector<DailyRecord> records = r.days.records();
   const DiaryRestore result = restore_diary(diary, records, csv);
   const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
   std::vector<std::string> lines = {"Diary from " + shown, "Found: this program's diary CSV",
@@ -125,8 +129,8 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   // The diary first: a data file whose sums no entry explains is what a failed second write would leave.
   write_diary(r.handoff.username, diary);
-  r.file.records = std::move(records);
-  write_daily_file(r.handoff.username, r.file);
+  r.days.merge_from(records);
+  r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

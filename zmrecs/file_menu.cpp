@@ -45,11 +45,13 @@ std::string plural(std::size_t n) { return std::to_string(n) + (n == 1 ? " day" 
 // The user's oldest and newest readable days, or today when there are none.
 void default_range(const Recs& r, std::string& from, std::string& to) {
   from = to = r.handoff.today;
-  for (const auto& d : r.file.records) {
-    if (record_day(d) < 0) continue;
-    if (from == r.handoff.today) from = screen_date(d.field[kDate]);
-    to = screen_date(d.field[kDate]);
-  }
+  const EditedRecords& days = r.days;
+  const auto date = [&](std::size_t i) { return screen_date(days.record(i).field[kDate]); };
+  // From the oldest day that is not today, else today; to the newest. Records of no day sort first.
+  std::size_t i = 0;
+  while (i < days.size() && days.day(i) < 0) ++i;
+  for (; i < days.size() && from == r.handoff.today; ++i) from = date(i);
+  if (!days.empty() && days.day(days.size() - 1) >= 0) to = date(days.size() - 1);
 }
 
 }  // namespace
@@ -73,14 +75,15 @@ void delete_days(Recs& r) {
   std::string from, to;
   if (!choose_range(r, "Delete", from, to)) return;
   const int32_t first = DATESERIAL(from), last = DATESERIAL(to);
-  const std::size_t n = days_in_range(r.file.records, first, last).size();
+  const auto [begin, end] = r.days.between(first, last);
+  const std::size_t n = end - begin;
   if (n == 0) return message(r.tk, {"There are no daily data from " + from + " to " + to + "."});
   if (!yes_no(r.tk, "Delete " + plural(n) + " from " + from + " to " + to + "? (Y/N)")) return;
   // Both files are refused before either changes, so the diary never keeps days the file lost.
   platform::check_writable(data_file_name(r.handoff.username), loc::kCheckDelete);
   platform::check_writable(diary_name(r.handoff.username), loc::kCheckDelete);
-  remove_days(r.file.records, first, last);
-  write_daily_file(r.handoff.username, r.file);
+  r.days.remove_days(first, last);
+  r.days.write(r.handoff.username);
   // The foods counted on those days go too, or the calorie counter would still show the deleted days.
   Diary diary;
   if (read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last))
@@ -98,13 +101,13 @@ void copy_days(Recs& r) {
   if (other.empty()) return;
   if (!user_name_acceptable(other)) return message(tk, {other + " cannot be a user name."});
   if (other == UCASE(r.handoff.username)) return message(tk, {"The days are already " + other + "'s."});
-  DailyFile theirs;
-  if (!file_found(tk, data_file_name(other)) || !read_daily_file(other, theirs))
+  EditedRecords theirs;
+  if (!file_found(tk, data_file_name(other)) || !theirs.read(other))
     return message(tk, {"There is no user " + other + "."});
 
   std::string from, to;
   if (!choose_range(r, "Copy", from, to)) return;
-  const auto days = days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to));
+  const auto days = r.days.records_between(DATESERIAL(from), DATESERIAL(to));
   if (days.empty()) return message(tk, {"There are no daily data from " + from + " to " + to + "."});
   // Their counter's diary is kept true to the sums their days now have, as every save of a day does.
   Diary their_diary;
@@ -112,17 +115,17 @@ void copy_days(Recs& r) {
   bool diary_changed = false;
   std::size_t copied = 0;
   for (const auto& d : days) {
-    const int at = find_day(theirs.records, d.field[kDate]);
+    const int at = theirs.find(d.field[kDate]);
     if (at >= 0 && !yes_no(tk, other + " has " + screen_date(d.field[kDate]) + " already. Replace it? (Y/N)"))
       continue;
     DailyRecord before;
     before.field[kDate] = d.field[kDate];
-    if (at >= 0) before = theirs.records[static_cast<std::size_t>(at)];
-    put_day(theirs.records, d);
+    if (at >= 0) before = theirs.record(static_cast<std::size_t>(at));
+    theirs.put(d);
     if (keep_typed_sums(their_diary, before, d)) diary_changed = true;
     ++copied;
   }
-  if (copied > 0) write_daily_file(other, theirs);
+  if (copied > 0) theirs.write(other);
   if (diary_changed) write_diary(other, their_diary);
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
@@ -139,7 +142,7 @@ void FILEMENU(Recs& r) {
     const char key = chosen == 0 ? 'X' : kMenu[static_cast<std::size_t>(chosen - 1)].key;
     std::string from, to;
     if (key != 'X' && !file_read) {
-      read_daily_file(r.handoff.username, r.file);
+      r.days.read(r.handoff.username);
       file_read = true;
     }
     switch (key) {

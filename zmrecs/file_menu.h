@@ -9,7 +9,7 @@ namespace zmrecs {
 // The menu loop; X or Esc returns.
 void FILEMENU(Recs& r);
 
-// The choices, each on r.file (D and O write what they change).
+// The choices, each on r.days (D and O write what they change).
 void change_date(Recs& r);
 void delete_days(Recs& r);
 void copy_days(Recs& r);

@@ -110,11 +110,12 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shown, "No food sums were imported."});
   Diary diary;
   read_diary(r.handoff.username, diary);
-  std::vector<DailyRecord> merged = r.file.records;
+  const std::vector<DailyRecord> held = r.days.records();
+  std::vector<DailyRecord> merged = held;
   FoodImportResult result = merge_food_sums(merged, diary, csv, false);
   if (result.kept > 0) {
     if (ask_replace(tk, result.kept, result.differing, "other food sums")) {
-      merged = r.file.records;
+      merged = held;
       result = merge_food_sums(merged, diary, csv, true);
     }
   }
@@ -126,13 +127,13 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   // Each day's sums become its "typed in the daily log" entry, so a food added later keeps them.
   bool diary_changed = false;
   for (const DailyRecord& after : merged) {
-    const int at = find_day(r.file.records, after.field[kDate]);
-    const DailyRecord before = at >= 0 ? r.file.records[static_cast<std::size_t>(at)] : DailyRecord{};
+    const int at = r.days.find(after.field[kDate]);
+    const DailyRecord before = at >= 0 ? r.days.record(static_cast<std::size_t>(at)) : DailyRecord{};
     if (before.field != after.field && keep_typed_sums(diary, before, after)) diary_changed = true;
   }
   if (diary_changed) write_diary(r.handoff.username, diary);
-  r.file.records = std::move(merged);
-  write_daily_file(r.handoff.username, r.file);
+  r.days.merge_from(merged);
+  r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

@@ -75,7 +75,7 @@ bool run_spooler(const std::string& program, const std::string& file) {
 
 void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
-  const auto days = days_in_range(r.file.records, core::DATESERIAL(from), core::DATESERIAL(to));
+  const auto days = r.days.records_between(core::DATESERIAL(from), core::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
   const bool written = platform::write_derived_file(
       name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);

@@ -51,7 +51,6 @@ Way run_choice(Recs& r) {
   if (val(h.returncode) == 6) {
     FILEMENU(r);
   } else {
-    datafiles::read_daily_file(h.username, r.file);
     DAYLIST(r);
   }
   return Way::kHandBack;

@@ -31,15 +31,6 @@ const std::array<SumLine, 9> kSumLines = {{
     {kSumFib, "Fibre (g)"},
 }};
 
-std::vector<DailyRecord> days_in_range(const std::vector<DailyRecord>& records, int32_t first, int32_t last) {
-  std::vector<DailyRecord> out;
-  for (const auto& d : records) {
-    const int32_t n = record_day(d);
-    if (n >= 0 && n >= first && n <= last) out.push_back(d);
-  }
-  return out;
-}
-
 RangeSums sum_days(const std::vector<DailyRecord>& days) {
   RangeSums s;
   s.days = static_cast<int>(days.size());
@@ -68,7 +59,7 @@ std::string right(const std::string& text, std::size_t width) {
 
 void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   Context& tk = r.tk;
-  const RangeSums s = sum_days(days_in_range(r.file.records, DATESERIAL(from), DATESERIAL(to)));
+  const RangeSums s = sum_days(r.days.records_between(DATESERIAL(from), DATESERIAL(to)));
   open_screen(tk, screens::kRangeSums);
   WTITLE(tk, 2, "[ SUM OF DAILY VALUES: " + r.handoff.username + " ]");
   WCENTER(tk, 1, "From " + from + " to " + to);
@@ -94,12 +85,12 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   }
   // Rows 16 .. 20 hold the trend, row 21 the measured maintenance.
   int trend_row = 16;
-  const std::vector<TrendDay> trend = records_trend(r.file.records);
+  const std::vector<TrendDay> trend = records_trend(r.days);
   for (const std::string& line : range_trend_lines(trend, DATESERIAL(from), DATESERIAL(to),
-                                                   header_goal_pounds(r.file.header), r.kgflag,
+                                                   header_goal_pounds(r.days.header()), r.kgflag,
                                                    handed_day(r.handoff.today, tk.clock)))
     WPRINT(tk, trend_row++, 3, line);
-  WPRINT(tk, 21, 3, range_maintenance_line(r.file.records, trend, DATESERIAL(from), DATESERIAL(to)));
+  WPRINT(tk, 21, 3, range_maintenance_line(r.days, trend, DATESERIAL(from), DATESERIAL(to)));
   WTITLE(tk, 5, "[ press any key to continue ]");
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

@@ -25,9 +25,7 @@ struct SumLine {
 };
 extern const std::array<SumLine, 9> kSumLines;
 
-// The records whose day lies from first to last (day numbers, inclusive).
-std::vector<datafiles::DailyRecord> days_in_range(const std::vector<datafiles::DailyRecord>& records,
-                                                  int32_t first, int32_t last);
+// The sums of a range's records.
 RangeSums sum_days(const std::vector<datafiles::DailyRecord>& days);
 
 // Choice S: the range's days, totals, daily averages over the days that hold each value, weight

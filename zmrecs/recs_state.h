@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/daily_records.h"
+#include "datafiles/edited_records.h"
 #include "datafiles/handoff_files.h"
 #include "platform/program_start.h"
 #include "toolkit/context_fwd.h"
@@ -21,7 +21,8 @@ struct Recs {
   datafiles::Handoff handoff;
   int16_t kgflag = 0;  // 1 when weights are shown in kilograms
 
-  datafiles::DailyFile file;  // the signed-in user's header and days, sorted by date
+  // The signed-in user's header and days in date order: the file as read, with the days changed since.
+  datafiles::EditedRecords days;
 
   // Where the print spooler is looked for; the first that can be run is used.
   std::vector<std::string> lp_paths{"/usr/bin/lp", "/bin/lp", "/usr/local/bin/lp"};

@@ -221,12 +221,13 @@ void import_weights(Recs& r) {
     unit = chosen_unit(r);
     if (unit == WeightUnit::kUnknown) return;
   }
-  std::vector<DailyRecord> merged = r.file.records;
+  const std::vector<DailyRecord> held = r.days.records();
+  std::vector<DailyRecord> merged = held;
   ImportResult result = merge_weights(merged, csv, unit, false);
   // One answer for the whole file: asked only when a day would lose a weight of its own.
   if (result.kept > 0) {
     if (ask_replace(tk, result.kept, result.differing, "another weight")) {
-      merged = r.file.records;
+      merged = held;
       result = merge_weights(merged, csv, unit, true);
     }
   }
@@ -237,8 +238,8 @@ void import_weights(Recs& r) {
   // Nothing is written until the person has seen what would change and said so.
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
-  r.file.records = std::move(merged);
-  write_daily_file(r.handoff.username, r.file);
+  r.days.merge_from(merged);
+  r.days.write(r.handoff.username);
   lines.push_back("Written to your file.");
   message(tk, lines);
 }
