@@ -157,7 +157,8 @@ struct TerminalBackend::SavedTerminal {
   bool default_pair_is_white_on_black = false;
 };
 
-TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
+TerminalBackend::TerminalBackend(PictureEncoders pictures)
+    : saved_(std::make_unique<SavedTerminal>()), graphics_(0, 1, pictures) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("ZELMARO needs a terminal");
   saved_->have_termios = tcgetattr(STDIN_FILENO, &saved_->termios) == 0;
   sigaction(SIGTSTP, nullptr, &saved_->old_tstp);  // before ncurses puts in its own
