@@ -145,8 +145,9 @@ Way start_up_and_menu(PlotState& ps) {
   return Way::kToMain;
 }
 
+// The series are left as they stand: the start replaces the whole process, so freeing them first
+// would only delay the main program.
 int start_main_program(PlotState& ps) {
-  ps.series = PlotSeries{};
   ps.starter.start(kMainProgram);
   return 1;
 }

@@ -130,8 +130,7 @@ TEST_F(Startup, TheGraphsPathBuildsTheSeriesAndShowsThePlotMenu) {
   EXPECT_EQ(rig.tk.bw, 0);
   EXPECT_TRUE(on_disk("temp1.dat"));  // the main program reads and deletes it
   EXPECT_EQ(rig.tk.win.level, 0);
-  // Everything is released before the main program starts; the weekly file stays.
-  EXPECT_EQ(ps.series.nrecs, 0);
+  // The weekly file stays for the charts of the next run.
   const std::string wdf = slurp("ANNE.WDF");
   EXPECT_EQ(wdf.substr(0, 28), "95/03/05,150\r\n95/03/12,149\r\n");
   EXPECT_EQ(std::count(wdf.begin(), wdf.end(), '\n'), 100);
