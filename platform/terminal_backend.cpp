@@ -213,9 +213,9 @@ TerminalBackend::TerminalBackend(PictureEncoders pictures)
   sigaction(SIGINT, &sa, &saved_->old_int);
   sigaction(SIGTERM, &sa, &saved_->old_term);
 
-  if (g_resize_pipe[0] < 0 && pipe(g_resize_pipe) == 0) {
-    for (int fd : g_resize_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
+  // Closed on exec: the next program of the session makes its own, and a hand-over must not add two
+  // descriptors to every program after it.
+  if (g_resize_pipe[0] < 0) pipe2(g_resize_pipe, O_CLOEXEC | O_NONBLOCK);
   struct sigaction winch {};
   winch.sa_handler = on_winch;
   sigemptyset(&winch.sa_mask);
