@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/context.h"
+#include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -52,10 +53,14 @@ void PLOTPICK(PlotState& ps) {
   ps.itemsel = static_cast<int16_t>(picked.itemsel);
 }
 
-void plot_menu(PlotState& ps) {
+void plot_menu(PlotState& ps, const std::function<void()>& once_shown) {
   Context& tk = ps.tk;
   toolkit::open_screen(tk, screens::kPlotMenu);
   toolkit::WTITLE(tk, 5, ps.display);
+  if (once_shown) {
+    toolkit::show_now(tk);
+    once_shown();
+  }
   ps.itemsel = 0;
   tk.itemcount = kPlotLines;
   tk.itemdefault = 1;

@@ -71,9 +71,16 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
   return lines;
 }
 
+std::string weekly_file_bytes(toolkit::Context& tk, PlotSeries& s) {
+  return platform::crlf_lines(weekly_file_lines(tk, s));
+}
+
 void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+  save_weekly_file(username, weekly_file_bytes(tk, s));
+}
+
+void save_weekly_file(const std::string& username, const std::string& bytes) {
   const std::string name = weekly_file_name(username);
-  const std::string bytes = platform::crlf_lines(weekly_file_lines(tk, s));
   // A file that already holds exactly these bytes is complete as it stands: rewriting it would
   // change nothing but cost two syncs before the menu shows.
   std::string old;

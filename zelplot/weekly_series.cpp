@@ -85,12 +85,17 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
   }
 }
 
-void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
-                         int32_t anchor_day) {
+std::string prepare_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
+                                  int32_t anchor_day) {
   anchor_week_grid(tk, s, anchor_day);
   merge_weekly_file(username, s);
   weeks_from_records(s);
-  write_weekly_file(tk, username, s);
+  return weekly_file_bytes(tk, s);
+}
+
+void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
+                         int32_t anchor_day) {
+  save_weekly_file(username, prepare_weekly_series(tk, username, s, anchor_day));
 }
 
 }  // namespace zelplot
