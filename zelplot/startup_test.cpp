@@ -136,6 +136,25 @@ TEST_F(Startup, TheGraphsPathBuildsTheSeriesAndShowsThePlotMenu) {
   EXPECT_EQ(std::count(wdf.begin(), wdf.end(), '\n'), 100);
 }
 
+// The weekly file's rewrite (two syncs) does not hold back the menu, yet is done before any key is read.
+TEST_F(Startup, TheWeeklyFileIsWrittenOnceTheMenuShowsAndBeforeItsFirstKey) {
+  handoff("EGA Color", "3");
+  user_file({rec("95/03/01", "150")});
+  put("ANNE.WDF", "95/02/26,151\r\n");  // last visit's weeks: the new record changes the file
+  std::string at_first_menu;
+  rig.backend.on_present = [&](const platform::Screen& screen) {
+    for (int r = 1; r <= 25 && at_first_menu.empty(); ++r)
+      if (screen.row_text(r).find("[ SELECT GRAPHICS PLOT ]") != std::string::npos) at_first_menu = slurp("ANNE.WDF");
+  };
+  std::string at_first_key;
+  rig.backend.snapshot([&] { at_first_key = slurp("ANNE.WDF"); }).key(27);
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(at_first_menu, "95/02/26,151\r\n");
+  EXPECT_EQ(std::count(at_first_key.begin(), at_first_key.end(), '\n'), 100);
+  EXPECT_EQ(at_first_key.substr(0, 14), "95/03/05,150\r\n");
+  EXPECT_EQ(slurp("ANNE.WDF"), at_first_key);
+}
+
 TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {
   handoff("Monochrome", "3");
   user_file({rec("95/03/01", "150", {"-250", "1800", "", "", "", "", "40000"})});
