@@ -54,7 +54,7 @@ void BM_PlotSeriesFromHistory(benchmark::State& state) {
   testing_rig::Rig rig;
   for (auto _ : state) {
     zelplot::PlotSeries s;
-    zelplot::load_user_data(rig.tk, "BENCH", s);
+    zelplot::load_user_data("BENCH", s);
     zelplot::build_plot_window(s, 0);
     zelplot::weeks_from_records(s);
     zelplot::build_weekly_range(s, 0);
@@ -101,7 +101,7 @@ void BM_TextModeWeightChart(benchmark::State& state) {
   platform::RecordingStarter starter;
   zelplot::PlotState ps(rig.tk, starter);
   ps.display = "Monochrome";
-  zelplot::load_user_data(rig.tk, "BENCH", ps.series);
+  zelplot::load_user_data("BENCH", ps.series);
   zelplot::build_plot_window(ps.series, 0);
   ps.plotno = 1;
   for (auto _ : state) {

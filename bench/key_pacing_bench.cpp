@@ -29,11 +29,11 @@ struct MouseOn {
 void BM_HundredQueuedDownKeysInALightBar(benchmark::State& state) {
   MouseOn m;
   toolkit::WOPEN(m.tk, 6, 20, 11, 50, toolkit::ATTR(15, 1), 2, 0, 0);
-  m.tk.itemcount = 9;
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) m.backend.ext(toolkit::keys::kDown);
     m.backend.key(toolkit::keys::kEnter);
     toolkit::LightBar bar = toolkit::light_bar_on_top_window(m.tk);
+    bar.count = 9;
     bar.itemsel = 1;
     benchmark::DoNotOptimize(toolkit::run_light_bar(m.tk, bar).itemsel);
   }

@@ -6,17 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "whole_file.h"
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: zel_safe_copy_floor FILE COPY\n");
     return 2;
   }
-  const int in = ::open(argv[1], O_RDONLY);
-  if (in < 0) return 1;
   std::string bytes;
-  char buf[1 << 16];
-  for (ssize_t n; (n = ::read(in, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<std::size_t>(n));
-  ::close(in);
+  if (!bench::read_whole_file(argv[1], bytes)) return 1;
   const std::string temp = std::string(argv[2]) + ".tmp";
   const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (out < 0) return 1;

@@ -173,4 +173,25 @@ void DATESTEP(int direction, std::string& t) {
   t = n < kFirstDay || n > kLastDay ? "ERROR" : DATETEXT(static_cast<int32_t>(n), 0);
 }
 
+bool turn_date_form(std::string& t, const std::string& form) {
+  const auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+  // The stored yy/mm/dd of every daily record: the same turn, without the texts for val.
+  if (form == "mdy" && t.size() == 8 && digit(6) && digit(7)) {
+    if ((t[6] - '0') * 10 + (t[7] - '0') <= 31) t = std::string{t[3], t[4], t[5], t[6], t[7], '/', t[0], t[1]};
+    return true;
+  }
+  const std::string first2 = t.substr(0, 2);
+  const std::string last2 = t.size() >= 2 ? t.substr(t.size() - 2) : t;
+  const std::string last5 = t.size() >= 5 ? t.substr(t.size() - 5) : t;
+  const std::string first5 = t.substr(0, 5);
+  if (form == "mdy") {
+    if (val(last2) <= 31) t = last5 + "/" + first2;
+  } else if (form == "ymd") {
+    if (val(first2) <= 31) t = last2 + "/" + first5;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace core

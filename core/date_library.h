@@ -12,5 +12,8 @@ bool is_calendar_date(const std::string& mdy);
 std::string WEEKDAYTEXT(int32_t n, int layout);     // layouts 0 .. 4, else "ERROR"
 std::string PADNUM(long long v, int w);
 void DATESTEP(int direction, std::string& t);       // 1 next day, 2 previous day
+// The turn DATEFORM makes, without its screen: "mdy" makes yy/mm/dd into mm/dd/yy, "ymd" the reverse,
+// and a text whose day part reads above 31 (one already turned) stays as it is. False for any other form.
+bool turn_date_form(std::string& t, const std::string& form);
 
 }  // namespace core

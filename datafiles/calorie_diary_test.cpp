@@ -4,10 +4,8 @@
 
 #include <functional>
 
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 #include "core/date_library.h"
-#include "toolkit/date_form.h"
 
 namespace datafiles {
 namespace {
@@ -72,7 +70,6 @@ TEST(CalorieDiary, LinesThatAreNoEntryStayAfterTheEntryTheyFollowed) {
   };
   for (const Case& c : cases) {
     testing_rig::ScratchDir dir;
-    testing_rig::Rig rig;
     std::string bytes;
     for (const std::string& l : c.lines) bytes += (bytes.empty() ? "" : "\r\n") + l;
     testing_rig::write_bytes("ANN.CAL", bytes);

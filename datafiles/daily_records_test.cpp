@@ -6,7 +6,6 @@
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
@@ -120,7 +119,6 @@ TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
   };
   for (const Case& c : cases) {
     testing_rig::ScratchDir dir;
-    testing_rig::Rig rig;
     std::vector<std::string> lines{"Z3.0,,,,,,,,"};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     std::vector<std::string> want{"Z3.0,,,,,,,,"};

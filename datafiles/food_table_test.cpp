@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
@@ -87,7 +86,6 @@ TEST(FoodTable, LinesThatAreNoFoodStayAfterTheFoodTheyFollowed) {
   };
   for (const Case& c : cases) {
     testing_rig::ScratchDir dir;
-    testing_rig::Rig rig;
     testing_rig::write_lines("ANN.NDX", c.lines);
     std::vector<Food> foods;
     KeptLines<std::string> kept;

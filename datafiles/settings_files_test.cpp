@@ -8,8 +8,8 @@
 #include "datafiles/background_schemes.h"
 #include "tests/support/scratch_dir.h"
 #include "platform/files.h"
-#include "tests/support/headless_rig.h"
-#include "toolkit/screen_text.h"
+#include "toolkit/input.h"
+#include "toolkit/palette.h"
 
 namespace datafiles {
 namespace {
@@ -20,8 +20,9 @@ const auto put = testing_rig::write_bytes;
 class SettingsTest : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
-  toolkit::Context& tk = rig.tk;
+  // The two parts of the toolkit these settings feed: the colour set and the mouse's pacing.
+  struct : toolkit::Palette, toolkit::Input {
+  } tk;
 };
 
 TEST_F(SettingsTest, BothReadersTakeTheThreeValues) {

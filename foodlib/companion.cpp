@@ -19,6 +19,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "foodlib/error_locations.h"
+#include "foodlib/screens.h"
 
 namespace foodlib {
 
@@ -76,7 +77,7 @@ int run_companion(Companion& c, const std::function<void(Companion&)>& body, con
 }
 
 void notice(Context& tk, const std::string& text) {
-  WOPEN(tk, 12, 15, 3, 50, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 1);
+  open_screen(tk, screens::kNotice);
   WCENTER(tk, 1, text);
   hide_cursor_home(tk);
   PAUSE(tk, 2);
@@ -84,6 +85,7 @@ void notice(Context& tk, const std::string& text) {
 }
 
 bool ask_yes_no(Context& tk, const std::string& question) {
+  // As wide as the question asks, so the window is placed here rather than in the screen table.
   const int width = std::max<int>(30, static_cast<int>(question.size()) + 6);
   WOPEN(tk, 12, 40 - width / 2, 3, width, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 0);
   WCENTER(tk, 1, question);

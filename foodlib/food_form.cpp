@@ -6,6 +6,7 @@
 #include "toolkit/window_stack.h"
 #include "foodlib/companion.h"
 #include "foodlib/food_text.h"
+#include "foodlib/screens.h"
 
 namespace foodlib {
 
@@ -14,7 +15,6 @@ using namespace core;
 
 namespace {
 
-constexpr int kTop = 4, kLeft = 15, kHeight = 16, kWidth = 50;
 constexpr int kFieldCol = 20;  // window column where the typed values start
 constexpr int kNameCells = 29;  // of the name field, to the frame; a longer name is cut where the form shows it
 
@@ -28,19 +28,15 @@ const char* value_label(int value) {
 }
 
 bool edit_food(Context& tk, datafiles::Food& f, const std::string& title) {
-  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  open_screen(tk, screens::kFoodForm);
   WTITLE(tk, 2, "[ " + title + " ]");
-  WTITLE(tk, 5, "[ Enter next field, Esc keep it ]");
   datafiles::Food g = f;
   std::string values[datafiles::kFoodValues];
-  WPRINT(tk, 1, 2, "Name");
-  WPRINT(tk, 2, 2, "Serving");
   for (int k = 0; k < datafiles::kFoodValues; ++k) {
     values[k] = g.unknown >> k & 1 ? "" : datafiles::value_text(g.value[static_cast<size_t>(k)]);
     WPRINT(tk, 4 + k, 2, value_label(k));
     WPRINT(tk, 4 + k, kFieldCol, values[k]);
   }
-  WPRINT(tk, 13, 2, "Values of one serving; blank when not known.");
   WPRINT(tk, 1, kFieldCol, shown(g.name, kNameCells));
   WPRINT(tk, 2, kFieldCol, shown(g.serving));
   const int r0 = tk.win.top().row, c0 = tk.win.top().col;

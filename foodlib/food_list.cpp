@@ -4,9 +4,12 @@
 
 #include "foodlib/food_measures.h"
 #include "foodlib/food_text.h"
+#include "foodlib/narrowing_list.h"
+#include "foodlib/screens.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
 #include "toolkit/context.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -20,7 +23,6 @@ using namespace toolkit;
 
 namespace {
 
-constexpr int kTop = 3, kLeft = 8, kHeight = 20, kWidth = 66;
 constexpr int kFirstLine = 2;  // window row of the first food
 constexpr int kLines = 9;
 constexpr int kNameRow = 12;   // the highlighted food's whole name, on up to four rows
@@ -30,7 +32,6 @@ constexpr int kFindRow = 17;
 constexpr int kKeysRow = 18;
 constexpr size_t kCells = 62;
 
-std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
 
@@ -50,15 +51,6 @@ std::vector<std::string> wrapped(const std::string& cells, size_t n) {
     at += len;
   }
   return rows;
-}
-
-void drop_last_character(std::string& utf8) {
-  size_t last = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    last = i;
-    platform::next_utf8(utf8, i);
-  }
-  if (!utf8.empty()) utf8.resize(last);
 }
 
 }  // namespace
@@ -107,14 +99,20 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
                  : food_list_line(src.db->foods[static_cast<size_t>(h.index)]);
   };
 
-  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
+  open_screen(tk, screens::kFoodList);
   WTITLE(tk, 2, "[ " + title + " ]");
-  WTITLE(tk, 5, "[ type words of a name to find it ]");
-  WPRINT(tk, 1, 2, pad("Food", 31) + pad("Serving", 21) + "Calories");
   WPRINT(tk, kKeysRow, 2,
          pad(edit_keys ? "Enter edit  Ins add/copy  Del delete  F2 write CSV  Esc menu"
                        : "Enter choose  Ins new food  Bksp widen  Esc back",
              kCells));
+  // The search line is typed in the code page, one cell a character, and kept as UTF-8.
+  std::string find_text = platform::utf8_to_cp437(typed);
+  Field find = text_field(tk.win.top().row + kFindRow, tk.win.top().col + 2 + 6, datafiles::kFoodNameLength);
+  find.highest = static_cast<char>(0xFF);  // any character of the code page's upper half as well
+  find.redraw = [&](const std::string& text) { WPRINT(tk, kFindRow, 2, pad("Find: " + text, 44)); };
+  FieldRun find_run;
+  find_run.insert = true;  // every key adds at the end
+  find_run.p = static_cast<int>(find_text.size()) + 1;
   const int count_all = static_cast<int>(src.search->total());
   const auto details = [&] {
     std::vector<std::string> name_rows;
@@ -141,24 +139,15 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
     for (int i = 0; i < kNameRows; ++i)
       WPRINT(tk, kNameRow + i, 2, pad(static_cast<size_t>(i) < name_rows.size() ? name_rows[static_cast<size_t>(i)] : "", kCells));
     WPRINT(tk, kInfoRow, 2, pad(info, kCells));
-    WPRINT(tk, kFindRow, 2, pad("Find: " + shown(typed), 44));
+    show_field(tk, find, find_text);
     WPRINT(tk, kFindRow, 46, right(std::to_string(hits.size()) + " of " + std::to_string(count_all), 18));
   };
-  LightBar list = light_bar_on_top_window(tk);
-  list.top += kFirstLine - 1;
-  list.rows = kLines;
-  list.wraps = false;
-  list.other_keys_end = true;
-  list.hide_cursor = true;
-  list.show = [&](int first) {
-    for (int i = 0; i < kLines; ++i) {
-      const int f = first - 1 + i;
-      std::string line = f < static_cast<int>(hits.size()) ? line_of(hits[static_cast<size_t>(f)]) : "";
-      if (hits.empty() && i == 0)
-        line = typed.empty() ? "(the food table is empty)" : shown("No food matches \"" + typed + "\" — Ins adds it");
-      WPRINT(tk, kFirstLine + i, 2, pad(line, kCells));
-    }
-  };
+  LightBar list = narrowing_list(
+      tk, {kFirstLine, kLines, kCells}, [&] { return hits.size(); }, [&](size_t i) { return line_of(hits[i]); },
+      [&] {
+        return typed.empty() ? std::string("(the food table is empty)")
+                             : shown("No food matches \"" + typed + "\" — Ins adds it");
+      });
   list.moved = [&](int line) {
     sel = line - 1;
     details();
@@ -202,16 +191,10 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
       }
       continue;
     }
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == keys::kBackspace) {
-      if (typed.empty()) continue;
-      drop_last_character(typed);
-    } else if (u >= ' ' && u != 127 && platform::utf8_length(typed) < datafiles::kFoodNameLength) {
-      // A typed letter arrives as its code-page character and is kept as UTF-8.
-      typed += platform::cp437_to_utf8(std::string(1, c));
-    } else {
-      continue;
-    }
+    const std::string before = find_text;
+    field_key(tk, find, find_text, find_run, c, run.extchar);
+    if (find_text == before) continue;
+    typed = platform::cp437_to_utf8(find_text);
     hits = src.search->find(typed);
     sel = 0;
     searched = true;

@@ -5,9 +5,12 @@
 #include "datafiles/calorie_diary.h"
 #include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
+#include "foodlib/narrowing_list.h"
+#include "foodlib/screens.h"
 #include "platform/screen.h"
 #include "platform/utf8_text.h"
 #include "toolkit/context.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
@@ -20,22 +23,20 @@ using namespace toolkit;
 
 namespace {
 
-constexpr int kTop = 5, kLeft = 10, kHeight = 15, kWidth = 62;
 constexpr int kFirstLine = 3;
 constexpr int kLines = 8;
 constexpr size_t kCells = 58;
-
-std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
+constexpr int kAmountLength = 10;
 
 constexpr const char* kMeasureKeys = "Enter take the measure  Bksp widen  Esc back";
 
-// The amount, typed on the line under the measures: digits, a point, a slash and a blank as in
-// "1 1/2"; the first key typed replaces the 1 it starts at. False on Esc.
 // The meal line under the amount, when the amount is counted into a meal.
 void show_meal(Context& tk, const char* meal) {
   if (meal != nullptr) WPRINT(tk, 13, 2, pad("Meal: " + datafiles::meal_name(*meal) + "   B L D S change it", kCells));
 }
 
+// The amount, typed on the line under the measures: digits, a point, a slash and a blank as in
+// "1 1/2"; the first key typed replaces the 1 it starts at. False on Esc.
 bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice, const std::optional<LastUse>& last,
                  Resolved& out, char* meal) {
   std::string amount = choice.grams_typed ? "100" : "1";
@@ -43,42 +44,31 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
   const std::string prompt = choice.grams_typed ? "Grams: " : "Amount of " + shown(choice.label) + ": ";
   const std::string shown_prompt = prompt.substr(0, 44);
   WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts too)", kCells));
-  bool fresh = true;
-  std::string k, e;
-  for (;;) {
-    WPRINT(tk, 11, 2, pad(shown_prompt + amount, kCells));
-    LOCATE(tk, tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size() + amount.size()));
-    cursor_on(tk);
-    GETKEY(tk, k, e);
-    cursor_off(tk);
-    const char c = k.empty() ? 0 : k[0];
-    if (c == keys::kEsc) return false;
-    if (c == keys::kEnter) {
-      double a = 0;
-      if (parse_amount(amount, a) && a <= (choice.grams_typed ? 100000 : datafiles::kMaxServings)) {
-        out = resolve(f, choice, a);
-        return true;
-      }
-      BEEP(tk);
-      continue;
-    }
-    if (c == keys::kBackspace) {
-      if (!amount.empty()) amount.pop_back();
-      fresh = false;
-      continue;
-    }
-    if (meal != nullptr && datafiles::meal_of_key(c) != datafiles::kNoMeal) {
-      *meal = datafiles::meal_of_key(c);
-      show_meal(tk, meal);
-      continue;
-    }
-    if ((c >= '0' && c <= '9') || c == '.' || c == '/' || c == ' ') {
-      if (fresh) amount.clear();
-      fresh = false;
-      if (amount.size() < 10) amount += c;
-      else BEEP(tk);
-    }
-  }
+  const double most = choice.grams_typed ? 100000 : datafiles::kMaxServings;
+  Field field = counted_number_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
+                                     kAmountLength, most);
+  // The range is an amount's, fractions included, so it is checked on Enter, not at each digit.
+  field.most.reset();
+  field.also_takes = "./ ";
+  field.stray_tone = false;
+  field.cursor_past_full = true;
+  field.accept = [&](const std::string& text, const FieldRun&) {
+    double a = 0;
+    return parse_amount(text, a) && a <= most;
+  };
+  field.redraw = [&](const std::string& text) { WPRINT(tk, 11, 2, pad(shown_prompt + text, kCells)); };
+  field.other_key = [&](char keychar, char) {
+    if (meal == nullptr || datafiles::meal_of_key(keychar) == datafiles::kNoMeal) return;
+    *meal = datafiles::meal_of_key(keychar);
+    show_meal(tk, meal);
+  };
+  const bool ok = run_field(tk, field, amount) == FieldEnd::kEnter;
+  cursor_off(tk);
+  if (!ok) return false;
+  double a = 0;
+  parse_amount(amount, a);
+  out = resolve(f, choice, a);
+  return true;
 }
 
 std::vector<std::string> words_of(const std::string& folded) {
@@ -124,26 +114,19 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   std::string typed;
   std::vector<size_t> found = measures_found(m, typed);
   int sel = 0;
-  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
-  WTITLE(tk, 2, "[ HOW MUCH ]");
+  open_screen(tk, screens::kHowMuch);
   WPRINT(tk, 1, 2, shown(f.name, kCells));
   WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
   show_meal(tk, meal);
-  LightBar list = light_bar_on_top_window(tk);
-  list.top += kFirstLine - 1;
-  list.rows = kLines;
-  list.wraps = false;
-  list.other_keys_end = true;
-  list.hide_cursor = true;
-  list.show = [&](int first) {
-    for (int i = 0; i < kLines; ++i) {
-      const size_t at = static_cast<size_t>(first - 1 + i);
-      std::string line = at < found.size() ? shown(measure_line(f, m[found[at]])) : "";
-      if (found.empty() && i == 0) line = shown("No measure matches \"" + typed + "\"");
-      WPRINT(tk, kFirstLine + i, 2, pad(line, kCells));
-    }
-  };
-  const auto status = [&] { WPRINT(tk, 11, 2, pad("Find: " + shown(typed), kCells)); };
+  LightBar list = narrowing_list(
+      tk, {kFirstLine, kLines, kCells}, [&] { return found.size(); },
+      [&](size_t i) { return shown(measure_line(f, m[found[i]])); },
+      [&] { return shown("No measure matches \"" + typed + "\""); });
+  Field find = text_field(tk.win.top().row + 11, tk.win.top().col + 2 + 6, 30);
+  find.redraw = [&](const std::string& text) { WPRINT(tk, 11, 2, pad("Find: " + text, kCells)); };
+  FieldRun find_run;
+  find_run.insert = true;  // every key adds at the end
+  const auto status = [&] { show_field(tk, find, typed); };
   list.moved = [&](int line) { sel = line - 1; };
   BarRun run;
   bool taken = false;
@@ -163,16 +146,10 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
       taken = true;
       break;
     }
-    const char c = run.keychar;
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == keys::kBackspace) {
-      if (typed.empty()) continue;
-      typed.pop_back();
-    } else if (c != 0 && u >= ' ' && u < 127 && typed.size() < 30) {
-      typed += c;
-    } else {
-      continue;
-    }
+    if (run.keychar == 0) continue;
+    const std::string before = typed;
+    field_key(tk, find, typed, find_run, run.keychar, run.extchar);
+    if (typed == before) continue;
     found = measures_found(m, typed);
     sel = 0;
     run.first = 1;

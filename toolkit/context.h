@@ -1,9 +1,7 @@
 #pragma once
 // The toolkit's whole state, composed of its parts: the screen, the window stack, the console, the
-// palette, the input and the menu lines. Each program (and each test) builds one and passes it
-// by reference; a function that needs one part only takes that part.
-#include <array>
-#include <cstdint>
+// palette and the input. Each program (and each test) builds one and passes it by reference; a
+// function that needs one part only takes that part. A menu's lines are its own (toolkit/menu_items.h).
 #include <string>
 
 #include "platform/backend.h"
@@ -33,12 +31,6 @@ struct Context : Palette, Input {
   platform::GraphicsDevice graphics;
   WindowStack win;
   Console console;
-
-  // The lines a menu fills in before its chooser draws them (item slots 1 .. 23), their count and the
-  // line the bar starts on; what was chosen comes back from the chooser as a value.
-  std::array<std::string, 24> item{};
-  int16_t itemcount = 0;
-  int16_t itemdefault = 0;
 
   // One line for standard error once the terminal is given back: why the program ended as it did.
   std::string exit_note;

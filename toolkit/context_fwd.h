@@ -1,8 +1,10 @@
 #pragma once
-// The context by name only, for a header that passes it on by reference without reading it.
+// The context and a menu's lines by name only, for a header that passes them on by reference without
+// reading them.
 
 namespace toolkit {
 
 struct Context;
+struct MenuItems;
 
 }  // namespace toolkit

@@ -129,13 +129,16 @@ void edit_at_end(Context& tk, const Field& f, std::string& text, FieldRun& run, 
     return;
   }
   const bool digit = kc >= '0' && kc <= '9';
+  const bool also = f.also_takes.find(kc) != std::string::npos;
+  const bool taken = digit || kc == '.' || also;
   // The first digit or point replaces the value shown; a stray letter is refused and leaves it to be replaced.
-  if (!run.typed && (digit || kc == '.')) text.clear();
-  if (digit || kc == '.') run.typed = true;
+  if (!run.typed && taken) text.clear();
+  if (taken) run.typed = true;
   const bool room = static_cast<int>(text.size()) < f.width;
   if (digit && room && (!f.most || core::val(text + kc) <= *f.most)) text += kc;
+  else if (also && room) text += kc;
   else if (kc == '.' && room && text.find('.') == std::string::npos) text += kc;
-  else BEEP(tk);
+  else if (taken || f.stray_tone) BEEP(tk);
 }
 
 // False when the value stays: one outside the list moves only by its letter.
@@ -238,7 +241,8 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
   for (;;) {
     if (at_end) {
       redraw(tk, f, text);
-      LOCATE(tk, f.row, f.col + std::min<int>(static_cast<int>(text.size()), f.width - 1));
+      const int len = static_cast<int>(text.size());
+      LOCATE(tk, f.row, f.col + (f.cursor_past_full ? len : std::min(len, f.width - 1)));
     } else {
       LOCATE(tk, f.row, f.col + run.p - 1);
     }
@@ -276,11 +280,19 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       // A letter typed at the end goes to the caller when it listens for one, else the tone refuses it.
       const bool letter = std::isalpha(static_cast<unsigned char>(kc)) != 0;
       if (letter && f.other_key) f.other_key(kc, ec);
-      else if (kc != 0) edit_at_end(tk, f, text, run, kc);
+      else field_key(tk, f, text, run, kc, ec);
       continue;
     }
-    if (!edit_at_cursor(tk, f, text, run, kc, ec) && f.other_key) f.other_key(kc, ec);
+    if (!field_key(tk, f, text, run, kc, ec) && f.other_key) f.other_key(kc, ec);
   }
+}
+
+bool field_key(Context& tk, const Field& f, std::string& text, FieldRun& run, char kc, char ec) {
+  if (f.kind == FieldKind::kLetter) return false;
+  if (f.typing == FieldTyping::kAtCursor) return edit_at_cursor(tk, f, text, run, kc, ec);
+  if (kc == 0) return false;
+  edit_at_end(tk, f, text, run, kc);
+  return true;
 }
 
 }  // namespace toolkit

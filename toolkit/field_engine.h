@@ -50,6 +50,9 @@ struct Field {
   bool edge_tone = false;         // Left, Right and Backspace at the field's edges sound the tone
   bool redraw_after_typing = false;   // for a field whose drawing shows more than its text
   std::optional<double> most;     // a number above it is refused with the tone (typing at the end)
+  std::string also_takes;         // typing at the end: more characters taken as digits are (a point here may repeat)
+  bool stray_tone = true;         // typing at the end: a character the field does not take sounds the tone
+  bool cursor_past_full = false;  // typing at the end: the cursor stands after the last character, full or not
   FieldSteps steps = FieldSteps::kNone;
   bool step_over_blanks = false;  // a stepped text is printed whole over the field's blanks
   std::function<void(std::string& text, int direction)> step;  // direction +1 (Up, +) or -1
@@ -77,6 +80,12 @@ Field letter_field(int row, int col, std::string letters);
 // letter field a letter. The field is drawn by the caller before the run.
 FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run);
 FieldEnd run_field(Context& tk, const Field& f, std::string& text);
+
+// One key carried out as the field's typing does, for a caller whose own loop reads the keys (a list
+// narrowed at every keystroke by the text typed under it). With run.insert on and run.p after the
+// text, typing at the cursor adds at the end and Backspace takes the last character back. False when
+// the field has no use for the key.
+bool field_key(Context& tk, const Field& f, std::string& text, FieldRun& run, char keychar, char extchar);
 
 // The field's drawing: its redraw, or the text padded with blanks to the width at (row, col).
 void show_field(Context& tk, const Field& f, const std::string& text);

@@ -102,6 +102,82 @@ TEST(FieldEngine, CountedNumbersReplaceThenAddAndRefuseWhatPassesTheRange) {
   EXPECT_EQ(over.text, "");
 }
 
+TEST(FieldEngine, AnAmountTakesFractionsQuietlyRefusesStraysAndKeepsTheCursorAfterAFullText) {
+  Field f = counted_number_field(5, 10, 5, 0);
+  f.most.reset();
+  f.also_takes = "./ ";
+  f.stray_tone = false;
+  f.cursor_past_full = true;
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<int> keys;
+    std::string result;
+    int beeps;
+  } cases[] = {
+      {"a blank and a slash replace then add", "1", {'1', ' ', '1', '/', '2', 13}, "1 1/2", 0},
+      {"points as they come", "1", {'.', '5', '.', 13}, ".5.", 0},
+      {"strays are dropped without the tone", "2", {'-', ',', 'x', '3', 13}, "3", 0},
+      {"no room still sounds it", "", {'1', '2', '3', '4', '5', '/', 13}, "12345", 1},
+  };
+  for (const auto& c : cases) {
+    const Outcome got = run(f, c.text, c.keys);
+    EXPECT_EQ(got.text, c.result) << c.what;
+    EXPECT_EQ(got.beeps, c.beeps) << c.what;
+  }
+  testing_rig::Rig r;
+  r.backend.type("12345").snapshot().key(13);
+  std::string text;
+  run_field(r.tk, f, text);
+  ASSERT_EQ(r.backend.snapshots.size(), 1u);
+  EXPECT_EQ(r.backend.snapshots[0].cursor_col, 15);
+  f.cursor_past_full = false;
+  r.backend.snapshot().key(13);
+  run_field(r.tk, f, text);
+  EXPECT_EQ(r.backend.snapshots.at(1).cursor_col, 14);
+}
+
+// A caller reading the keys itself hands each one over: the text grows and shrinks at its end and a
+// key the field has no use for is left to the caller.
+TEST(FieldEngine, OneKeyAtATimeForACallerWithItsOwnLoop) {
+  testing_rig::Rig r;
+  Field f = text_field(5, 10, 3);
+  std::string drawn;
+  f.redraw = [&](const std::string& text) { drawn = text; };
+  std::string text = "a";
+  FieldRun run;
+  run.insert = true;
+  run.p = 2;
+  const struct {
+    int keychar, extchar;
+    bool taken;
+    const char* result;
+  } steps[] = {
+      {'b', 0, true, "ab"}, {'c', 0, true, "abc"}, {'d', 0, true, "abc"},  // full: dropped quietly
+      {8, 0, true, "ab"},   {9, 0, false, "ab"},   {27, 0, false, "ab"},
+      {8, 0, true, "a"},    {8, 0, true, ""},      {8, 0, true, ""},
+      {'z', 0, true, "z"},
+  };
+  for (const auto& s : steps) {
+    EXPECT_EQ(field_key(r.tk, f, text, run, static_cast<char>(s.keychar), static_cast<char>(s.extchar)), s.taken)
+        << s.keychar;
+    EXPECT_EQ(text, s.result) << s.keychar;
+  }
+  EXPECT_EQ(drawn, "z");
+  EXPECT_EQ(run.p, 2);
+  EXPECT_EQ(r.backend.beeps, 0);
+  // Typing at the end takes every character key (refusing with the tone) and no extended one.
+  const Field counted = counted_number_field(5, 10, 4, 99);
+  std::string n = "5";
+  FieldRun counted_run;
+  EXPECT_FALSE(field_key(r.tk, counted, n, counted_run, 0, 72));
+  EXPECT_TRUE(field_key(r.tk, counted, n, counted_run, 'x', 0));
+  EXPECT_TRUE(field_key(r.tk, counted, n, counted_run, '7', 0));
+  EXPECT_EQ(n, "7");
+  EXPECT_EQ(r.backend.beeps, 1);
+  EXPECT_FALSE(field_key(r.tk, letter_field(5, 10, "SML"), n, counted_run, 'S', 0));
+}
+
 TEST(FieldEngine, EscBlanksTheTextAndLeavesTheRestToTheCaller) {
   const Outcome got = run(text_field(5, 10, 8), "abc", {'x', 'y', 27});
   EXPECT_EQ(got.end, FieldEnd::kEsc);

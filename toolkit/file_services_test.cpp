@@ -132,7 +132,13 @@ TEST(FatalErrorScreen, DiskFullAndUnlistedNumbers) {
 
 TEST(FatalErrorScreen, WaitsForAKey) {
   testing_rig::Rig rig;
-  EXPECT_THROW(FATALERROR(rig.tk, FatalError(53, 1)), platform::ScriptExhausted);
+  // An arrow counts: the screen waits for one key of any kind, and ends at it.
+  rig.backend.snapshot().ext(72);
+  FATALERROR(rig.tk, FatalError(53, 1));
+  ASSERT_EQ(rig.backend.snapshots.size(), 1u) << "the screen waited";
+  EXPECT_EQ(rig.backend.snapshots[0].row_text(1).substr(0, 22), "Error # 53 in line 1. ");
+  EXPECT_EQ(rig.backend.snapshots[0].row_text(10).substr(0, 23), "press any key to return");
+  EXPECT_TRUE(rig.backend.script.empty()) << "the key ended it";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "toolkit/key_input.h"
 
-#include <algorithm>
-
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/menu_items.h"
 #include "platform/signals.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -109,12 +108,9 @@ void drop_typed_keys(Context& tk) { tk.backend.drop_typed_keys(); }
 
 void BEEP(Context& tk) { tk.backend.beep(); }
 
-Choice PICKBAR(Context& tk, int itemsel) {
-  // The item table has 23 slots; a larger count would read past it.
-  const int count = std::min<int>(tk.itemcount, static_cast<int>(tk.item.size()) - 1);
-  for (int i = 1; i <= count; ++i) WCENTER(tk, i, tk.item[i]);
-  LightBar bar = light_bar_on_top_window(tk);
-  bar.count = count;
+Choice PICKBAR(Context& tk, const MenuItems& items, int itemsel) {
+  LightBar bar = light_bar_on_top_window(tk, items);
+  for (int i = 1; i <= bar.count; ++i) WCENTER(tk, i, items.item[i]);
   bar.sides_step = true;
   bar.keypad_steps = true;
   bar.by_second_byte = true;

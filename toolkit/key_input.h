@@ -8,6 +8,7 @@
 namespace toolkit {
 
 struct Context;
+struct MenuItems;
 
 void MOUSECHECK(Context& tk);  // sets mouseon
 void MOUSEPOS(Context& tk, int row, int col);
@@ -30,8 +31,9 @@ void show_now(Context& tk);
 // The work is done: keys and clicks that came meanwhile are dropped, so none acts on the next screen.
 void drop_typed_keys(Context& tk);
 void BEEP(Context& tk);
-// Moves a highlight over the lines of the top window from line itemsel; the choice's itemsel is the
-// line, 0 for Esc. Built on the light-bar engine (toolkit/light_bar.h), as every chooser is.
-Choice PICKBAR(Context& tk, int itemsel = 0);
+// Writes the menu's lines centred in the top window and moves a highlight over them from line itemsel;
+// the choice's itemsel is the line, 0 for Esc. Built on the light-bar engine (toolkit/light_bar.h), as
+// every chooser is.
+Choice PICKBAR(Context& tk, const MenuItems& items, int itemsel = 0);
 
 }  // namespace toolkit

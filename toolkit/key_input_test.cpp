@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_rig.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/window_stack.h"
 
 using namespace toolkit;
@@ -34,7 +35,7 @@ TEST(GetKey, WithoutMouseReturnsKeysAtOnceWithoutPausing) {
   EXPECT_EQ(getkey(r).keychar, 13);
   EXPECT_TRUE(r.clock.pauses.empty());
   EXPECT_FLOAT_EQ(r.tk.mousedelay, 0.11f);
-  EXPECT_THROW(getkey(r), platform::ScriptExhausted);
+  EXPECT_TRUE(r.backend.script.empty()) << "each read took one key";
 }
 
 TEST(GetKey, WithMouseOnlyWhatTheMouseProducedIsPaced) {
@@ -115,9 +116,6 @@ class PickBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WOPEN(r.tk, 5, 30, 6, 20, ATTR(15, 1), 1, 0, 0);
-    const char* names[] = {"", "one", "two", "three", "four"};
-    for (int i = 1; i <= 4; ++i) r.tk.item[i] = names[i];
-    r.tk.itemcount = 4;
   }
   int bar_row() const {
     for (int row = 6; row <= 9; ++row)
@@ -125,6 +123,7 @@ class PickBarTest : public ::testing::Test {
     return 0;
   }
   Rig r;
+  MenuItems items{"one", "two", "three", "four"};
 };
 
 TEST_F(PickBarTest, MovesWrapsAndChooses) {
@@ -145,15 +144,15 @@ TEST_F(PickBarTest, MovesWrapsAndChooses) {
   };
   for (const Case& c : cases) {
     for (auto k : c.keys) r.backend.script.push_back({platform::ScriptEvent::kKey, k, 0, 0});
-    EXPECT_EQ(PICKBAR(r.tk).itemsel, c.chosen) << c.what;
+    EXPECT_EQ(PICKBAR(r.tk, items).itemsel, c.chosen) << c.what;
     EXPECT_EQ(bar_row(), 0) << c.what << ": the bar is removed on leaving";
   }
 }
 
 TEST_F(PickBarTest, StartsOnTheDefaultAndWritesTheItemsCentred) {
-  r.tk.itemdefault = 3;
+  items.itemdefault = 3;
   r.backend.key(13);
-  EXPECT_EQ(PICKBAR(r.tk).itemsel, 3);
+  EXPECT_EQ(PICKBAR(r.tk, items).itemsel, 3);
   EXPECT_EQ(r.text(8, 37, 5), "three");  // (30 + 49) \ 2 - 5 \ 2
   // What the person saw while the chooser waited: the bar on item 3, across the interior only.
   const platform::Screen& shown = r.backend.last_presented;
@@ -168,17 +167,17 @@ TEST_F(PickBarTest, ThePointerChoosesAsInEveryChooser) {
   r.backend.mouse = true;
   MOUSECHECK(r.tk);
   r.backend.point(7, 40).click(1);  // a click on item 3
-  EXPECT_EQ(PICKBAR(r.tk, 1).itemsel, 3);
+  EXPECT_EQ(PICKBAR(r.tk, items, 1).itemsel, 3);
   r.backend.point(8, 40).move(0).point(20, 40).click(1);  // onto item 4, then a click below the window
-  EXPECT_EQ(PICKBAR(r.tk, 3).itemsel, 4);
+  EXPECT_EQ(PICKBAR(r.tk, items, 3).itemsel, 4);
   r.backend.click(2);
-  EXPECT_EQ(PICKBAR(r.tk, 4).itemsel, 0);
+  EXPECT_EQ(PICKBAR(r.tk, items, 4).itemsel, 0);
 }
 
 TEST_F(PickBarTest, KeepsAGivenSelection) {
-  r.tk.itemdefault = 4;
+  items.itemdefault = 4;
   r.backend.key(13);
-  EXPECT_EQ(PICKBAR(r.tk, 2).itemsel, 2);
+  EXPECT_EQ(PICKBAR(r.tk, items, 2).itemsel, 2);
 }
 
 }  // namespace

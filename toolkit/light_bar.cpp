@@ -5,9 +5,9 @@
 
 #include "platform/signals.h"
 #include "toolkit/context.h"
-
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 
 namespace toolkit {
@@ -96,8 +96,13 @@ LightBar light_bar_on_top_window(const Context& tk) {
   bar.left = w.col;
   bar.width = w.width;
   bar.attr = w.attr;
-  bar.count = tk.itemcount;
-  bar.itemdefault = tk.itemdefault;
+  return bar;
+}
+
+LightBar light_bar_on_top_window(const Context& tk, const MenuItems& items) {
+  LightBar bar = light_bar_on_top_window(tk);
+  bar.count = items.count();
+  bar.itemdefault = items.itemdefault;
   return bar;
 }
 

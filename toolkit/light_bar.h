@@ -5,10 +5,10 @@
 // bar, a left click on a line takes that line as its letter would, a left click elsewhere is Enter on
 // the bar, the right button is Esc and the wheel is Up/Down. The bar wraps round unless told not to.
 //
-//   LightBar bar = light_bar_on_top_window(tk);   // lines 1 .. tk.itemcount of the top window
-//   bar.letters = "LFAWDGHCX";                     // optional: line i's letter is letters[i - 1]
-//   bar.itemsel = line;                            // optional: where the bar starts
-//   Choice c = run_light_bar(tk, bar);            // c.itemsel is the line, 0 after Esc
+//   LightBar bar = light_bar_on_top_window(tk, items);  // lines 1 .. items.itemcount of the top window
+//   bar.letters = "LFAWDGHCX";                          // optional: line i's letter is letters[i - 1]
+//   bar.itemsel = line;                                 // optional: where the bar starts
+//   Choice c = run_light_bar(tk, bar);                  // c.itemsel is the line, 0 after Esc
 //
 // Drawing the lines is the chooser's own business; the engine only lays the bar over them. A list
 // longer than its window scrolls: give `rows` and `show`, and keep a BarRun whose `first` line the
@@ -22,6 +22,7 @@
 namespace toolkit {
 
 struct Context;
+struct MenuItems;
 
 struct LightBar {
   int top = 0;    // the window's line i (line first - 1 + i of a scrolling list) is on screen row top + i
@@ -57,10 +58,11 @@ struct BarRun {
   char extchar = 0;
 };
 
-
-// The bar over lines 1 .. itemcount of the top window from itemdefault, in its attribute, nothing else
-// switched on.
+// The bar across the top window's interior in its attribute, nothing else switched on; the caller
+// gives the count.
 LightBar light_bar_on_top_window(const Context& tk);
+// The same over a menu's lines 1 .. itemcount, from its itemdefault.
+LightBar light_bar_on_top_window(const Context& tk, const MenuItems& items);
 
 // Runs the bar from its itemsel (itemdefault, or 1, when itemsel is 0; 1 when it lies past count) until
 // a line is taken or Esc. kLetter: taken by its letter or a click on it. A list of no lines shows no

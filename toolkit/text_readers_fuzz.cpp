@@ -7,19 +7,9 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
-#include "platform/clock.h"
-#include "platform/headless_backend.h"
 #include "tests/support/fuzz_setup.h"
-#include "toolkit/context.h"
-#include "toolkit/date_form.h"
 
 namespace {
-
-struct Rig {
-  platform::HeadlessBackend backend;
-  platform::FakeClock clock;
-  toolkit::Context tk{backend, clock};
-};
 
 void check(bool ok) {
   if (!ok) __builtin_trap();
@@ -33,7 +23,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Rig rig;
   const std::string text(reinterpret_cast<const char*>(data), size);
 
   // Every text reads as a finite number, which prints and reads back to nearly the same value.
@@ -57,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   core::DATESTEP(2, step);
   for (const char* form : {"mdy", "ymd", "x"}) {
     std::string t = text;
-    toolkit::DATEFORM(rig.tk, t, form);
+    check(core::turn_date_form(t, form) == (form[0] != 'x'));
   }
 
   std::string rounded = text;

@@ -132,17 +132,23 @@ TEST(ShowData, WindowReachesTheLastRowAndRestoresTheScreen) {
 
 TEST(ShowErrors, CodeAndLegendUntilAnOrdinaryKey) {
   Fixture f;
-  f.r.backend.ext(72);
-  EXPECT_THROW(SHOWERRORS(f.r.tk, 110), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.tk.win.level, 2) << "an arrow key does not close the report";
-  EXPECT_NE(f.r.row(19).find("DATA ERROR - #  110"), std::string::npos);
-  EXPECT_NE(f.r.row(20).find("Please Review Initial Data"), std::string::npos);
-  EXPECT_NE(f.r.row(22).find("press any key to continue"), std::string::npos);
-  EXPECT_NE(f.r.row(19).find("[ ERROR CODES ]"), std::string::npos);
-  EXPECT_EQ(f.r.text(20, 43, 20), "X: Gender data error");
-  EXPECT_EQ(f.r.text(21, 43, 23), "XX: Activity data error");
-  EXPECT_EQ(f.r.text(22, 43, 21), "XXX: Frame data error");
-  EXPECT_NE(f.r.row(23).find("Please Review Initial Data"), std::string::npos);
+  int level = -1;
+  f.r.backend.ext(72).snapshot([&] { level = f.r.tk.win.level; }).type("q");
+  SHOWERRORS(f.r.tk, 110);
+  EXPECT_EQ(level, 2) << "an arrow key does not close the report";
+  EXPECT_EQ(f.r.tk.win.level, 0) << "a letter closes both windows";
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  // The whole screen while the report waited after the arrow.
+  const platform::Screen& s = f.r.backend.snapshots[0];
+  const auto row = [&s](int r) { return s.row_text(r); };
+  EXPECT_NE(row(19).find("DATA ERROR - #  110"), std::string::npos);
+  EXPECT_NE(row(20).find("Please Review Initial Data"), std::string::npos);
+  EXPECT_NE(row(22).find("press any key to continue"), std::string::npos);
+  EXPECT_NE(row(19).find("[ ERROR CODES ]"), std::string::npos);
+  EXPECT_EQ(row(20).substr(42, 20), "X: Gender data error");
+  EXPECT_EQ(row(21).substr(42, 23), "XX: Activity data error");
+  EXPECT_EQ(row(22).substr(42, 21), "XXX: Frame data error");
+  EXPECT_NE(row(23).find("Please Review Initial Data"), std::string::npos);
 
   Fixture g;
   g.r.backend.ext(80).type("q");

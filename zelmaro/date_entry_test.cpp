@@ -54,10 +54,18 @@ TEST(TodaysDate, ADayNotInTheCalendarSoundsTheToneAndStaysOpen) {
   for (const char* typed : {"13/45/95", "02/29/95", "2/5/95"}) {
     MainRig r;
     r.m.today = "03/05/95";
-    r.keys().ext(117).type(typed).key(13);
-    EXPECT_TRUE(r.until_waiting([&] { zelmaro::ENTERTODAY(r.m); })) << typed;
-    EXPECT_EQ(r.rig.backend.beeps, 1) << typed;
-    EXPECT_EQ(r.rig.tk.win.level, 1) << typed;  // still asking
+    int beeps = 0, level = 0;
+    r.keys().ext(117).type(typed).key(13).snapshot([&] {
+      beeps = r.rig.backend.beeps;
+      level = r.rig.tk.win.level;
+    });
+    r.keys().ext(117).type("03/06/95").key(13);  // a day of the calendar ends it
+    zelmaro::ENTERTODAY(r.m);
+    EXPECT_EQ(beeps, 1) << typed;
+    EXPECT_EQ(level, 1) << typed << ": still asking";
+    EXPECT_TRUE(r.rig.backend.snapshots.at(0).row_text(7).find(typed) != std::string::npos) << typed;
+    EXPECT_EQ(r.m.today, "03/06/95") << typed;
+    EXPECT_EQ(r.rig.tk.win.level, 0) << typed;
   }
 }
 
@@ -82,11 +90,15 @@ TEST(TodaysDate, TheWholeWaitingScreenIsTheDeclaredScreenAndTheDate) {
 TEST(TodaysDate, ScreenWithoutAndWithMouseAndFromTheCalendar) {
   MainRig r;
   r.rig.clock.date = {1996, 2, 9};
-  EXPECT_TRUE(r.until_waiting([&] { zelmaro::ENTERTODAY(r.m); }));
-  EXPECT_EQ(r.rig.text(7, 45, 8), "02/09/96");
-  EXPECT_EQ(r.rig.text(7, 21, 18), "Enter Today's Date");
-  EXPECT_EQ(r.rig.text(9, 16, 35), "   +    to increase date by one day");
-  EXPECT_TRUE(r.shows("[ <ENTER> or <ESC> to accept date shown ]"));
+  r.keys().snapshot().key(13);
+  zelmaro::ENTERTODAY(r.m);
+  EXPECT_EQ(r.m.today, "02/09/96");
+  ASSERT_EQ(r.rig.backend.snapshots.size(), 1u);
+  const platform::Screen& shown = r.rig.backend.snapshots[0];
+  EXPECT_EQ(shown.row_text(7).substr(44, 8), "02/09/96");
+  EXPECT_EQ(shown.row_text(7).substr(20, 18), "Enter Today's Date");
+  EXPECT_EQ(shown.row_text(9).substr(15, 35), "   +    to increase date by one day");
+  EXPECT_NE(shown.row_text(13).find("[ <ENTER> or <ESC> to accept date shown ]"), std::string::npos);
 
   MainRig mouse;
   mouse.keys().mouse = true;

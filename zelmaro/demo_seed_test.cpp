@@ -5,7 +5,6 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 
 namespace zelmaro::demo {
@@ -47,7 +46,6 @@ TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
 
 TEST(DemoSeed, WritesTheDataLimitsAndSettingsFilesOnlyWhenMissing) {
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   testing_rig::write_lines("ZELM.CFG", {" 6 ", "Monochrome", "NONE"});
   seed_demo(core::DATESERIAL("03/14/95"));
 

@@ -115,15 +115,22 @@ TEST(Goals, KilogramsShowTheIdealAndKeepTheTypedGoalInTheVisit) {
   f.keys({kClear, '7', '0', 13, 13});
   GOALS(f.m, f.g);
   EXPECT_EQ(f.g.kgweight, "70");
+  // The second visit, waiting in its calorie field: the goal typed in the first is offered again.
   f.keys({13});
-  EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted);
-  EXPECT_TRUE(f.on_screen(f.r.tk.screen, 11, "Your ideal weight is 68.2 kg"));
-  EXPECT_EQ(f.r.tk.screen.row_text(15).substr(26, 37), "Enter your weight goal __70  kilos.  ");
+  f.r.backend.snapshot().key(13);
+  GOALS(f.m, f.g);
+  EXPECT_EQ(f.r.tk.win.level, 0);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const platform::Screen& again = f.r.backend.snapshots[0];
+  EXPECT_TRUE(f.on_screen(again, 11, "Your ideal weight is 68.2 kg"));
+  EXPECT_EQ(again.row_text(15).substr(26, 37), "Enter your weight goal __70  kilos.  ");
 
   Fixture first("F", "L", "67", "C");
   first.kilograms();
-  EXPECT_THROW(GOALS(first.m, first.g), platform::ScriptExhausted);
-  EXPECT_EQ(first.r.text(15, 52, 3), "68 ") << "the ideal 68.2 offered as its whole part";
+  first.r.backend.snapshot().keys({13, 13});
+  GOALS(first.m, first.g);
+  ASSERT_EQ(first.r.backend.snapshots.size(), 1u);
+  EXPECT_EQ(first.r.backend.snapshots[0].row_text(15).substr(51, 3), "68 ") << "the ideal 68.2 offered as its whole part";
 }
 
 TEST(Goals, DataErrorsShowTheirWindowsAndTheCode) {
@@ -150,10 +157,15 @@ TEST(Goals, DataErrorsShowTheirWindowsAndTheCode) {
     const int windows = (c.weight_window ? 1 : 0) + (c.calorie_window ? 1 : 0);
     // An arrow key does not close a window: each waits for an ordinary key.
     for (int i = 0; i < windows; ++i) f.keys({kExt + 72, 'x'});
+    int level = -1;
     f.keys({kExt + 80});
-    EXPECT_THROW(GOALS(f.m, f.g), platform::ScriptExhausted) << c.what;
-    EXPECT_EQ(f.r.tk.win.level, 2) << c.what << ": the code report is open";
-    EXPECT_TRUE(f.on_screen(f.r.tk.screen, 19, c.code)) << c.what;
+    f.r.backend.snapshot([&] { level = f.r.tk.win.level; }).key('x');
+    GOALS(f.m, f.g);
+    EXPECT_EQ(level, 2) << c.what << ": the code report is open, an arrow does not close it";
+    ASSERT_EQ(f.r.backend.snapshots.size(), 1u) << c.what;
+    EXPECT_TRUE(f.on_screen(f.r.backend.snapshots[0], 19, c.code)) << c.what;
+    EXPECT_EQ(f.r.tk.win.level, 0) << c.what << ": a letter closes it";
+    EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
     EXPECT_EQ(f.m.data.goalwt, c.goalwt) << c.what;
     EXPECT_EQ(f.m.data.goalcal, c.goalcal) << c.what;
   }

@@ -9,6 +9,7 @@
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
@@ -71,10 +72,10 @@ void print_help(Context& tk, int row) {
 bool color_display(const std::string& d) { return d == "CGA Color" || d == "EGA Color" || d == "VGA Color"; }
 
 // Light bar on the main window with letters, arrows and the mouse, from line itemsel.
-Choice main_chooser(Main& m, int itemsel) {
+Choice main_chooser(Main& m, const MenuItems& items, int itemsel) {
   Context& tk = m.tk;
-  for (int i = 1; i <= tk.itemcount; ++i) WPRINT(tk, i, 6, tk.item[i]);
-  LightBar bar = light_bar_on_top_window(tk);
+  LightBar bar = light_bar_on_top_window(tk, items);
+  for (int i = 1; i <= bar.count; ++i) WPRINT(tk, i, 6, items.item[i]);
   for (int row = 1; row <= kItems; ++row) bar.letters += kMenu[row].key;
   bar.hide_cursor = true;
   bar.moved = [&tk](int line) { print_help(tk, line); };
@@ -146,16 +147,16 @@ void MENUSCREEN(Main& m) {
   // A user picked in the utilities is the session's user from here on.
   m.starter.note_session_user(m.username);
   WTITLE(tk, 5, "[ ***** " + m.username + " ***** ]");
-  for (int row = 1; row <= kItems; ++row) tk.item[row] = kMenu[row].text;
-  tk.itemcount = kItems;
-  tk.itemdefault = 1;
+  MenuItems items;
+  for (int row = 1; row <= kItems; ++row) items.add(kMenu[row].text);
+  items.itemdefault = 1;
   if (m.returncode != "0") {
     m.lastchoice = choice_number(m.returncode);
-    if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) tk.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
+    if (m.lastchoice > 0 && row_of_choice(m.lastchoice) > 0) items.itemdefault = static_cast<int16_t>(row_of_choice(m.lastchoice));
   }
   // The help lines describe the row the bar starts on, also when a return from another program put it there.
-  if (itemsel == 0 && tk.itemdefault != 1) print_help(tk, tk.itemdefault);
-  const Choice picked = main_chooser(m, itemsel);
+  if (itemsel == 0 && items.itemdefault != 1) print_help(tk, items.itemdefault);
+  const Choice picked = main_chooser(m, items, itemsel);
   const int hot = picked.menukey() != 0 ? kMenu[picked.itemsel].choice : 0;
   dispatch(m, hot != 0 ? hot : choice_of_row(picked.itemsel), handoff);
   WCLOSE(tk);

@@ -28,21 +28,13 @@ struct MainRig {
       return "started " + s.name;
     }
   }
-  // Runs one screen procedure until the script runs out.
-  template <typename F>
-  bool until_waiting(F f) {
-    try {
-      f();
-      return false;
-    } catch (const platform::ScriptExhausted&) {
-      return true;
-    }
-  }
 
   // Whether any row of what was last shown holds the text.
-  bool shows(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (rig.backend.last_presented.row_text(r).find(text) != std::string::npos) return true;
+  bool shows(const std::string& text) const { return shows(rig.backend.last_presented, text); }
+  // Whether any row of a screen holds the text.
+  static bool shows(const platform::Screen& s, const std::string& text) {
+    for (int r = 1; r <= platform::kRows; ++r)
+      if (s.row_text(r).find(text) != std::string::npos) return true;
     return false;
   }
   std::string shown_row(int r) const { return rig.backend.last_presented.row_text(r); }

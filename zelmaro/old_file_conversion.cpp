@@ -12,6 +12,7 @@
 #include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/locations.h"
@@ -139,12 +140,9 @@ void CONVERTOLD(Main& m) {
   hide_cursor_home(tk);
   open_screen(tk, screens::kOldFileMenu);
   WTITLE(tk, 2, "[ OLD ZELMARO " + m.username + ".ZMR FILE ? ]");
-  tk.item[1] = "Do Nothing / Return";
-  tk.item[2] = "Convert ZELMARO Rev 1 file to Rev 3";
-  tk.item[3] = "Convert ZELMARO Rev 2 file to Rev 3";
-  tk.itemcount = 3;
-  tk.itemdefault = 1;
-  const int itemsel = PICKBAR(tk).itemsel;
+  const MenuItems items{"Do Nothing / Return", "Convert ZELMARO Rev 1 file to Rev 3",
+                        "Convert ZELMARO Rev 2 file to Rev 3"};
+  const int itemsel = PICKBAR(tk, items).itemsel;
   hide_cursor_home(tk);
   if (itemsel == 2 || itemsel == 3) {
     int revision = itemsel == 2 ? 1 : 2;

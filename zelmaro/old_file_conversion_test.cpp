@@ -100,31 +100,33 @@ TEST(OldFileConversion, ChoosingTheRightRevisionRewritesTheDataFile) {
   MainRig r;
   old_files(r, kRev1File);
   r.keys().ext(80).key(13);
-  EXPECT_FALSE(r.until_waiting([&] { zelmaro::CONVERTOLD(r.m); }));
+  zelmaro::CONVERTOLD(r.m);
+  EXPECT_TRUE(r.rig.backend.script.empty());
   EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1Converted);
   EXPECT_EQ(read_lines_of("ANN.BAK"), kRev1File);
   EXPECT_EQ(r.rig.tk.win.level, 0);
 }
 
 TEST(OldFileConversion, AWrongRevisionIsReportedRestoredAndConvertedAsTheOther) {
-  // Each run stops at the next wait: the first message, the restore message, then the end.
+  // Two waits, a key each: the first message, then the restore message; then the conversion as the other.
   const char* shown[] = {"Wrong Revision Translated", "Copying ANN.BAK into ANN.ZMR"};
-  for (int keys = 0; keys <= 2; ++keys) {
-    MainRig r;
-    old_files(r, kRev1File);
-    r.keys().ext(80).ext(80).key(13);
-    for (int k = 0; k < keys; ++k) r.keys().key(' ');
-    const bool waiting = r.until_waiting([&] { zelmaro::CONVERTOLD(r.m); });
-    EXPECT_EQ(waiting, keys < 2) << keys;
-    if (keys < 2) {
-      EXPECT_TRUE(r.shows(shown[keys])) << keys;
-      EXPECT_TRUE(r.shows("[ press any key... ]")) << keys;
-      EXPECT_TRUE(r.shows(keys == 0 ? "Error Detected" : "Will now correct error")) << keys;
-      EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1File) << keys;  // never the misread file
-    } else {
-      EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1Converted);
-    }
+  MainRig r;
+  old_files(r, kRev1File);
+  Lines at_wait[2];
+  r.keys().ext(80).ext(80).key(13);
+  for (Lines& lines : at_wait) r.keys().snapshot([&lines] { lines = read_lines_of("ANN.ZMR"); }).key(' ');
+  zelmaro::CONVERTOLD(r.m);
+  EXPECT_TRUE(r.rig.backend.script.empty());
+  ASSERT_EQ(r.rig.backend.snapshots.size(), 2u);
+  for (int wait = 0; wait < 2; ++wait) {
+    const platform::Screen& s = r.rig.backend.snapshots[static_cast<std::size_t>(wait)];
+    const auto shows = [&s](const std::string& text) { return MainRig::shows(s, text); };
+    EXPECT_TRUE(shows(shown[wait])) << wait;
+    EXPECT_TRUE(shows("[ press any key... ]")) << wait;
+    EXPECT_TRUE(shows(wait == 0 ? "Error Detected" : "Will now correct error")) << wait;
+    EXPECT_EQ(at_wait[wait], kRev1File) << wait;  // never the misread file
   }
+  EXPECT_EQ(read_lines_of("ANN.ZMR"), kRev1Converted);
 }
 
 TEST(OldFileConversion, AFileBothRevisionsRejectIsRestoredAndTheConversionStops) {
@@ -133,7 +135,8 @@ TEST(OldFileConversion, AFileBothRevisionsRejectIsRestoredAndTheConversionStops)
   old_files(r, {"M,C,180,01/15/95,M,70,165,2200,12", "3500,180", "01/22/95,178"});
   write_lines("ANN.ZMR", {"M,C,180,01/15/95,M,70,165,2200,12", "", "3500,180", "01/22/95,178"});
   r.keys().ext(80).key(13).key(' ').key(' ').key(' ').key(' ');
-  EXPECT_FALSE(r.until_waiting([&] { zelmaro::CONVERTOLD(r.m); }));
+  zelmaro::CONVERTOLD(r.m);
+  EXPECT_TRUE(r.rig.backend.script.empty());
   // The backup copied back: the data file's empty line is gone.
   EXPECT_EQ(read_lines_of("ANN.ZMR"), (Lines{"M,C,180,01/15/95,M,70,165,2200,12", "3500,180", "01/22/95,178"}));
   EXPECT_EQ(r.rig.tk.win.level, 0);
@@ -147,16 +150,19 @@ TEST(OldFileConversion, DoNothingOrEscWritesNothingAndTheQuestionComesBack) {
     const std::string before = read_bytes("ANN.ZMR");
     r.m.data.framesize = "L";
     r.keys().key(key);
-    EXPECT_TRUE(r.until_waiting([&] {
-      zelmaro::FILECHECK(r.m);
-      EXPECT_EQ(read_bytes("ANN.ZMR"), before);
-      EXPECT_EQ(r.m.data.framesize, "");  // an unconverted file counts as no personal data
-      EXPECT_EQ(r.rig.tk.win.level, 0);
-      zelmaro::FILECHECK(r.m);
-    }));
-    EXPECT_TRUE(r.shows("[ OLD ZELMARO ANN.ZMR FILE ? ]"));
-    EXPECT_TRUE(r.shows("[ Press ESC to Return ]"));
-    EXPECT_TRUE(r.shows("Convert ZELMARO Rev 2 file to Rev 3"));
+    zelmaro::FILECHECK(r.m);
+    EXPECT_EQ(read_bytes("ANN.ZMR"), before);
+    EXPECT_EQ(r.m.data.framesize, "");  // an unconverted file counts as no personal data
+    EXPECT_EQ(r.rig.tk.win.level, 0);
+    r.keys().snapshot().key(27);
+    zelmaro::FILECHECK(r.m);
+    EXPECT_EQ(read_bytes("ANN.ZMR"), before);
+    ASSERT_EQ(r.rig.backend.snapshots.size(), 1u) << "the question came back and waited";
+    const platform::Screen& s = r.rig.backend.snapshots[0];
+    const auto shows = [&s](const std::string& text) { return MainRig::shows(s, text); };
+    EXPECT_TRUE(shows("[ OLD ZELMARO ANN.ZMR FILE ? ]"));
+    EXPECT_TRUE(shows("[ Press ESC to Return ]"));
+    EXPECT_TRUE(shows("Convert ZELMARO Rev 2 file to Rev 3"));
   }
 }
 

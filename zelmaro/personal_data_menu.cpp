@@ -9,6 +9,7 @@
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelmaro/attribute_entry.h"
@@ -127,9 +128,10 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
 
 }  // namespace
 
-toolkit::Choice PICKMENU(toolkit::Context& tk, int itemsel, const std::string& menutag) {
-  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
-  for (int i = 1; i <= tk.itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
+toolkit::Choice PICKMENU(toolkit::Context& tk, const toolkit::MenuItems& items, int itemsel,
+                         const std::string& menutag) {
+  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk, items);
+  for (int i = 1; i <= bar.count; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, items.item[i], bar.attr);
   bar.sides_step = true;
   bar.keypad_steps = true;
   // The letters belong to this menu alone: under another identifier they do nothing.
@@ -137,7 +139,7 @@ toolkit::Choice PICKMENU(toolkit::Context& tk, int itemsel, const std::string& m
   bar.itemsel = itemsel;
   toolkit::Choice picked = toolkit::run_light_bar(tk, bar);
   // This menu wraps after Esc too: the selection 0 becomes the last line, the leave line.
-  if (picked.end == toolkit::BarEnd::kEsc) picked.itemsel = tk.itemcount;
+  if (picked.end == toolkit::BarEnd::kEsc) picked.itemsel = bar.count;
   return picked;
 }
 
@@ -147,11 +149,11 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
   toolkit::Context& tk = m.tk;
   int itemsel = 0;
   bool exitflag = false;
+  toolkit::MenuItems items;
+  for (int i = 1; i <= kLines; ++i) items.add(kItems[i]);
+  items.itemdefault = 1;
   while (!exitflag) {
-    for (int i = 1; i <= kLines; ++i) tk.item[i] = kItems[i];
-    tk.itemcount = kLines;
-    tk.itemdefault = 1;
-    const toolkit::Choice picked = PICKMENU(tk, itemsel, "eflag");
+    const toolkit::Choice picked = PICKMENU(tk, items, itemsel, "eflag");
     itemsel = picked.itemsel;
     int line = picked.menukey() != 0 ? picked.menukey() : picked.itemsel;
     if (line < 1 || line > 8) line = kLeave;

@@ -11,9 +11,10 @@ namespace zelmaro {
 // The personal data and goals menu of main-menu choice Y; saves the data file on the way out.
 void PERSONALDATA(Main& m);
 
-// The chooser of this menu on the top window from line itemsel: the choice's menukey() is the line of
-// a letter key under the menutag "eflag" (0 after Enter or Esc), its itemsel the highlighted line (Esc
-// wraps it to the last).
-toolkit::Choice PICKMENU(toolkit::Context& tk, int itemsel, const std::string& menutag);
+// The chooser of this menu: writes the lines into the top window and runs the bar from line itemsel;
+// the choice's menukey() is the line of a letter key under the menutag "eflag" (0 after Enter or Esc),
+// its itemsel the highlighted line (Esc wraps it to the last).
+toolkit::Choice PICKMENU(toolkit::Context& tk, const toolkit::MenuItems& items, int itemsel,
+                         const std::string& menutag);
 
 }  // namespace zelmaro

@@ -14,6 +14,7 @@
 #include "platform/program_start.h"
 #include "platform/signals.h"
 #include "tests/support/headless_rig.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -31,19 +32,39 @@ struct Fixture : zelmaro_testing::MainRig {
     m.today = "03/05/95";
   }
   void keys(const std::vector<int>& ks) { r.backend.keys(ks); }
+
+  // The whole screen, and the windows open, at the wait after the keys; the finishing keys then end
+  // the menu (Esc on the menu leaves it and saves).
+  struct Wait {
+    platform::Screen screen;
+    int level = -1;
+    bool shows(const std::string& text) const { return MainRig::shows(screen, text); }
+    std::string text(int row, int col, int n) const { return screen.row_text(row).substr(col - 1, n); }
+    int attr(int row, int col) const { return screen.at(row, col).attr; }
+  };
+  Wait menu_at_wait(const std::vector<int>& ks, const std::vector<int>& finish = {27}) {
+    Wait w;
+    keys(ks);
+    r.backend.snapshot([this, &w] { w.level = r.tk.win.level; }).keys(finish);
+    PERSONALDATA(m);
+    EXPECT_EQ(r.backend.snapshots.size(), 1u) << "the menu waited after the keys";
+    if (!r.backend.snapshots.empty()) w.screen = r.backend.snapshots.back();
+    EXPECT_EQ(r.tk.win.level, 0) << "the finishing keys end the menu";
+    EXPECT_TRUE(r.backend.script.empty());
+    return w;
+  }
 };
 
 const auto bytes_of = testing_rig::read_bytes;
 
 void write_bytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
-// The menu window as PERSONALDATA opens it, filled as it fills it, for the chooser alone.
+// The menu window as PERSONALDATA opens it, and lines as it fills them, for the chooser alone.
+const toolkit::MenuItems kNineLines{"L  one", "F  two",   "A  three", "W  four", "D  five",
+                                    "G  six", "H  seven", "C  eight", "X  nine"};
+
 void menu_window(Fixture& f) {
   toolkit::WOPEN(f.r.tk, 6, 20, 11, 50, ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]), 2, 2, 0);
-  const char* lines[] = {"L  one", "F  two", "A  three", "W  four", "D  five", "G  six", "H  seven", "C  eight", "X  nine"};
-  for (int i = 1; i <= 9; ++i) f.r.tk.item[i] = lines[i - 1];
-  f.r.tk.itemcount = 9;
-  f.r.tk.itemdefault = 1;
 }
 
 TEST(PickMenu, BarKeysLettersAndEsc) {
@@ -76,7 +97,7 @@ TEST(PickMenu, BarKeysLettersAndEsc) {
     Fixture f;
     menu_window(f);
     f.keys(c.keys);
-    const toolkit::Choice picked = PICKMENU(f.r.tk, c.start, c.tag);
+    const toolkit::Choice picked = PICKMENU(f.r.tk, kNineLines, c.start, c.tag);
     EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
     EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
     EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
@@ -87,14 +108,18 @@ TEST(PickMenu, LinesAndHighlightWhileWaiting) {
   Fixture f;
   menu_window(f);
   f.keys({kExt + 80});
-  EXPECT_THROW(PICKMENU(f.r.tk, 3, "eflag"), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.text(7, 26, 6), "L  one");
-  EXPECT_EQ(f.r.text(15, 26, 9), "X  nine  ");
+  f.r.backend.snapshot().key(13);
+  EXPECT_EQ(PICKMENU(f.r.tk, kNineLines, 3, "eflag").itemsel, 4);
+  ASSERT_EQ(f.r.backend.snapshots.size(), 1u);
+  const Fixture::Wait w{f.r.backend.snapshots[0]};
+  EXPECT_EQ(w.text(7, 26, 6), "L  one");
+  EXPECT_EQ(w.text(15, 26, 9), "X  nine  ");
   const int window = ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]);
-  EXPECT_EQ(f.r.attr(10, 21), ATTR(0, 7)) << "the bar on line 4 after Down";
-  EXPECT_EQ(f.r.attr(10, 68), ATTR(0, 7));
-  EXPECT_EQ(f.r.attr(10, 69), window) << "the bar stops short of the frame";
-  EXPECT_EQ(f.r.attr(9, 21), window) << "the highlight left line 3";
+  EXPECT_EQ(w.attr(10, 21), ATTR(0, 7)) << "the bar on line 4 after Down";
+  EXPECT_EQ(w.attr(10, 68), ATTR(0, 7));
+  EXPECT_EQ(w.attr(10, 69), window) << "the bar stops short of the frame";
+  EXPECT_EQ(w.attr(9, 21), window) << "the highlight left line 3";
+  EXPECT_EQ(f.r.attr(10, 21), window) << "and the bar is taken away when the line is";
 }
 
 // Line i of the menu window is on screen row 6 + i, 0-based row 5 + i; its interior is columns 21 .. 68.
@@ -127,7 +152,7 @@ TEST(PickMenu, ThePointersRowDecides) {
     f.r.backend.mouse = true;
     f.r.tk.mouseon = -1;
     c.script(f.r.backend);
-    const toolkit::Choice picked = PICKMENU(f.r.tk, 1, c.tag);
+    const toolkit::Choice picked = PICKMENU(f.r.tk, kNineLines, 1, c.tag);
     EXPECT_EQ(picked.itemsel, c.itemsel) << c.what;
     EXPECT_EQ(picked.menukey(), c.menukey) << c.what;
   }
@@ -139,7 +164,7 @@ TEST(PickMenu, TheBarFollowsThePointerAndKeysAreNotPaced) {
   f.r.backend.mouse = true;
   f.r.tk.mouseon = -1;
   f.r.backend.point(5 + 6, 30).ext(80).ext(80).key(13);
-  EXPECT_EQ(PICKMENU(f.r.tk, 1, "eflag").itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
+  EXPECT_EQ(PICKMENU(f.r.tk, kNineLines, 1, "eflag").itemsel, 8) << "the pointer took the bar to line 6, two Downs to 8";
   // One pause, after the pointer's move; none after the keys.
   EXPECT_EQ(f.r.clock.pauses, std::vector<double>{static_cast<double>(0.11f)});
 }
@@ -160,40 +185,37 @@ TEST(PersonalData, EveryWayOutSavesANewUsersFile) {
 
 TEST(PersonalData, TheMenuScreen) {
   Fixture f;
-  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
-  EXPECT_NE(f.r.row(3).find("MARY"), std::string::npos);
-  EXPECT_NE(f.r.row(6).find("[ INITIAL PERSONAL DATA ]"), std::string::npos);
-  EXPECT_EQ(f.r.text(7, 26, 26), "L  List your personal data");
-  EXPECT_EQ(f.r.text(14, 26, 37), "C  Calculate weight and calorie goals");
-  EXPECT_EQ(f.r.text(15, 26, 21), "X  eXit and save data");
-  EXPECT_EQ(f.r.attr(7, 21), ATTR(0, 7));
-  EXPECT_EQ(f.r.tk.win.level, 2);
+  const Fixture::Wait w = f.menu_at_wait({});
+  EXPECT_NE(w.screen.row_text(3).find("MARY"), std::string::npos);
+  EXPECT_NE(w.screen.row_text(6).find("[ INITIAL PERSONAL DATA ]"), std::string::npos);
+  EXPECT_EQ(w.text(7, 26, 26), "L  List your personal data");
+  EXPECT_EQ(w.text(14, 26, 37), "C  Calculate weight and calorie goals");
+  EXPECT_EQ(w.text(15, 26, 21), "X  eXit and save data");
+  EXPECT_EQ(w.attr(7, 21), ATTR(0, 7));
+  EXPECT_EQ(w.level, 2);
 }
 
 TEST(PersonalData, CRunsTheCalculationAtOnceAndTheBarStaysOnIt) {
   Fixture f;
   // A new user has no gender: the ERROR window and then the code report, one key each.
-  f.keys({'c', 'q', 'q'});
-  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
+  const Fixture::Wait w = f.menu_at_wait({'c', 'q', 'q'});
   EXPECT_EQ(f.m.data.goalwt, "ERROR");
-  EXPECT_EQ(f.r.tk.win.level, 2);
-  EXPECT_EQ(f.r.attr(14, 21), ATTR(0, 7));
-  EXPECT_EQ(f.r.attr(7, 21), ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]));
+  EXPECT_EQ(w.level, 2);
+  EXPECT_EQ(w.attr(14, 21), ATTR(0, 7));
+  EXPECT_EQ(w.attr(7, 21), ATTR(f.r.tk.fcolor[1], f.r.tk.bcolor[3]));
 }
 
 TEST(PersonalData, TheListingWaitsForAnOrdinaryKey) {
   Fixture f;
-  f.keys({'l', kExt + 72});
-  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
-  EXPECT_EQ(f.r.tk.win.level, 4) << "an arrow key leaves the listing open";
-  EXPECT_NE(f.r.row(21).find("Press any key to continue..."), std::string::npos);
-  EXPECT_NE(f.r.row(6).find("DATA STORED FOR MARY"), std::string::npos);
+  const Fixture::Wait listing = f.menu_at_wait({'l', kExt + 72}, {'q', 27});
+  EXPECT_EQ(listing.level, 4) << "an arrow key leaves the listing open";
+  EXPECT_NE(listing.screen.row_text(21).find("Press any key to continue..."), std::string::npos);
+  EXPECT_NE(listing.screen.row_text(6).find("DATA STORED FOR MARY"), std::string::npos);
 
   Fixture g;
-  g.keys({'l', kExt + 72, 'q'});
-  EXPECT_THROW(PERSONALDATA(g.m), platform::ScriptExhausted);
-  EXPECT_EQ(g.r.tk.win.level, 2) << "a letter closes it";
-  EXPECT_EQ(g.r.attr(7, 21), ATTR(0, 7)) << "back on line 1";
+  const Fixture::Wait menu = g.menu_at_wait({'l', kExt + 72, 'q'});
+  EXPECT_EQ(menu.level, 2) << "a letter closes it";
+  EXPECT_EQ(menu.attr(7, 21), ATTR(0, 7)) << "back on line 1";
 }
 
 TEST(PersonalData, WeightCancelledStillSetsTheStartDate) {
@@ -224,11 +246,19 @@ TEST(PersonalData, StartDatesOfTheYearsUpTo31SurviveTheScreens) {
       f.m.today = "12/22/26";
       f.m.data.startdate = c.stored;
       std::vector<int> keys = c.keys;
-      if (!leave) keys.pop_back();
-      f.keys(keys);
-      EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted) << c.what;
-      if (leave) EXPECT_EQ(f.m.data.startdate, c.result) << c.what;
-      else EXPECT_TRUE(f.shows(c.shown)) << c.what;
+      std::vector<int> finish{27};
+      if (!leave) {
+        finish.insert(finish.begin(), keys.back());
+        keys.pop_back();
+      }
+      std::string startdate;  // as it stands when the menu waits again
+      f.r.backend.keys(keys).snapshot([&] { startdate = f.m.data.startdate; }).keys(finish);
+      PERSONALDATA(f.m);
+      ASSERT_EQ(f.r.backend.snapshots.size(), 1u) << c.what;
+      EXPECT_TRUE(f.r.backend.script.empty()) << c.what;
+      if (leave) EXPECT_EQ(startdate, c.result) << c.what;
+      else EXPECT_TRUE(Fixture::Wait{f.r.backend.snapshots[0]}.shows(c.shown)) << c.what;
+      EXPECT_EQ(f.m.data.startdate, c.result) << c.what << ": and saved so";
     }
   }
 }
@@ -309,11 +339,11 @@ TEST(PersonalData, AnOldRevisionFileIsNeverSavedOverAndMustBeConvertedFirst) {
   const std::string old_file = "M,C,180,01/15/95,M,70,165,2200,12\r\n01/15/95,180\r\n";
   write_bytes("MARY.ZMR", old_file);
   f.m.data.framesize = "L";
-  EXPECT_THROW(PERSONALDATA(f.m), platform::ScriptExhausted);
-  EXPECT_TRUE(f.shows("MARY.ZMR is an old file:"));
-  EXPECT_TRUE(f.shows("it must be converted first"));
-  EXPECT_TRUE(f.shows("[ press any key... ]"));
-  EXPECT_EQ(f.r.tk.win.level, 1);
+  const Fixture::Wait w = f.menu_at_wait({}, {' '});
+  EXPECT_TRUE(w.shows("MARY.ZMR is an old file:"));
+  EXPECT_TRUE(w.shows("it must be converted first"));
+  EXPECT_TRUE(w.shows("[ press any key... ]"));
+  EXPECT_EQ(w.level, 1);
 
   Fixture g;
   write_bytes("MARY.ZMR", old_file);

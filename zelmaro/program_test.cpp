@@ -282,10 +282,13 @@ TEST(MainMenu, AProgramThatCannotBeStartedIsReportedLikeAMissingOne) {
   FailingStarter starter;
   zelmaro::Main m{rig.tk, starter};
   rig.clock.date = {1995, 3, 5};
-  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g");
-  EXPECT_THROW(zelmaro::run_zelmaro(m, ""), platform::ScriptExhausted);
-  EXPECT_NE(rig.backend.last_presented.row_text(6).find("File not Found..."), std::string::npos);
-  EXPECT_NE(rig.backend.last_presented.row_text(7).find("zelplot.exe"), std::string::npos);
+  // The message waits for a key, and the menu comes back, where X ends the program.
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g").snapshot().type(" x");
+  EXPECT_EQ(zelmaro::run_zelmaro(m, ""), 0);
+  EXPECT_TRUE(rig.backend.script.empty());
+  ASSERT_EQ(rig.backend.snapshots.size(), 1u);
+  EXPECT_NE(rig.backend.snapshots[0].row_text(6).find("File not Found..."), std::string::npos);
+  EXPECT_NE(rig.backend.snapshots[0].row_text(7).find("zelplot.exe"), std::string::npos);
 }
 
 TEST(MainMenu, EscLeavesLikeXAndRemovesTheHandOffFile) {

@@ -98,7 +98,6 @@ void TITLESEQUENCE(Main& m) {
 
 bool STARTUP(Main& m, const std::string& command_line) {
   Context& tk = m.tk;
-  for (auto& it : tk.item) it.clear();
   load_color_set(tk);
 
   tk.mouseon = 0;

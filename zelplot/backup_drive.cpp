@@ -12,6 +12,7 @@
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/progress_window.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -162,8 +163,10 @@ void backup_screen(Context& tk, const std::string& username, const DriveDirector
   toolkit::WCENTER(tk, 4, "select from drive A:> thru G:>.");
   toolkit::WOPEN(tk, 7, 20, 10, 31, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
   toolkit::WTITLE(tk, 2, "[ BACK-UP DATA FILES ]");
-  for (int i = 1; i <= 8; ++i) tk.item[i] = kDriveItems[i];
-  const int drive = UTILPICK(tk, 8, 1, "bflag");
+  toolkit::MenuItems items;
+  for (int i = 1; i <= 8; ++i) items.add(kDriveItems[i]);
+  items.itemdefault = 1;
+  const int drive = UTILPICK(tk, items, "bflag");
   if (drive >= 1 && drive <= 7) {
     wait_window(tk, "Please Wait ..... Checking Files");
     build_backup_list(username);

@@ -40,11 +40,16 @@ class Backup : public ::testing::Test {
     put("userdat.dat", "0105.MAR\r\n0106.MAR\r\n");
   }
   std::string on_drive(const std::string& name) { return slurp((dir.path() / "driveb" / name).string()); }
-  // The screen shown at the first wait after the keys run out.
-  const platform::Screen& shown_when_waiting(const std::string& keys) {
-    rig.backend.type(keys);
-    EXPECT_THROW(backup_screen(rig.tk, "MARY", drives), platform::ScriptExhausted);
-    return rig.backend.last_presented;
+  // The whole screen at the wait that follows the keys; Esc then ends that wait, and with it the
+  // backup screen, every window closed.
+  platform::Screen shown_when_waiting(const std::string& keys) {
+    const std::size_t before = rig.backend.snapshots.size();
+    rig.backend.type(keys).snapshot().key(27);
+    backup_screen(rig.tk, "MARY", drives);
+    EXPECT_EQ(rig.tk.win.level, 0) << "Esc at the wait ends the backup screen";
+    EXPECT_TRUE(rig.backend.script.empty());
+    EXPECT_EQ(rig.backend.snapshots.size(), before + 1);
+    return rig.backend.snapshots.size() > before ? rig.backend.snapshots.back() : platform::Screen{};
   }
   static bool shows(const platform::Screen& s, int row, const std::string& text) {
     return s.row_text(row).find(text) != std::string::npos;
@@ -128,7 +133,7 @@ TEST_F(Backup, ALongBackupShowsItsProgressAndClosesItBeforeTheMenu) {
 
 TEST_F(Backup, TheDriveMenuAndItsInstructions) {
   mary();
-  const platform::Screen& s = shown_when_waiting("");
+  const platform::Screen s = shown_when_waiting("");
   EXPECT_TRUE(shows(s, 19, "Place formatted disk in drive and"));
   EXPECT_TRUE(shows(s, 20, "select from drive A:> thru G:>."));
   EXPECT_TRUE(shows(s, 7, "[ BACK-UP DATA FILES ]"));
@@ -150,7 +155,7 @@ TEST_F(Backup, EscOrXWritesNoListAndCopiesNothing) {
 
 TEST_F(Backup, NoDataFileMeansNoActionTaken) {
   put("MARY.CFG", " 11 ,VGA Color,NONE\r\n");
-  const platform::Screen& s = shown_when_waiting("b");
+  const platform::Screen s = shown_when_waiting("b");
   EXPECT_TRUE(shows(s, 8, "There are no MARY names to back-up"));
   EXPECT_TRUE(shows(s, 9, "No action taken"));
   EXPECT_TRUE(shows(s, 11, "[ Press any key ..... ]"));
@@ -188,7 +193,7 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
     drives[3] = c.directory;
     rig.tk.win.level = 0;
     rig.backend.script.clear();
-    const platform::Screen& s = shown_when_waiting("c");
+    const platform::Screen s = shown_when_waiting("c");
     EXPECT_TRUE(shows(s, 18, "A disk error has occurred. Possible errors are ")) << c.what;
     EXPECT_TRUE(shows(s, 19, "disk full, door open, wrong type of media, non-")) << c.what;
     EXPECT_TRUE(shows(s, 20, "existing disk, disk not formatted, etc.        ")) << c.what;

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     testing_rig::write_bytes(lines[0], "own\r\n");
   const std::vector<std::string> listing = zelplot::directory_listing();
   for (const std::string& line : listing) check(line.size() >= 12 && line[8] == ' ');
-  const zelplot::FileLists lists = zelplot::build_file_lists(tk, "ANNE");
+  const zelplot::FileLists lists = zelplot::build_file_lists("ANNE");
   for (const std::string& name : lists.own_files) check(datafiles::plain_file_name(name));
   for (const std::string& name : lists.users) check(name.size() == 8);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/date_library.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 #include "zelplot/plot_test_support.h"
 
@@ -41,11 +40,10 @@ TEST(ChartMaintenance, EachPlottedDayFromItsOwn28DaysAndTodaysBudget) {
   };
   for (const Case& c : cases) {
     testing_rig::ScratchDir dir;
-    testing_rig::Rig rig;
     put_lines("ANNE.ZMR", steady_days(c.days, c.header));
     if (c.limits) zelplot_testing::put("ANNE.LMT", c.limits);
     PlotSeries s;
-    ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+    ASSERT_TRUE(load_user_data("ANNE", s));
     const ChartMaintenance m = read_chart_maintenance(s, "ANNE", -1);
     EXPECT_EQ(m.line, c.line);
     for (int k = 1; k <= s.nplot; ++k) {

@@ -3,6 +3,7 @@
 #include "datafiles/background_schemes.h"
 #include "datafiles/settings_files.h"
 #include "toolkit/context.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
@@ -47,9 +48,11 @@ void paint_screen(UtilityState& us, bool monochrome) {
 }
 
 template <std::size_t N>
-int pick(Context& tk, const char* const (&items)[N], int itemdefault, const char* menutag) {
-  for (std::size_t i = 0; i < N; ++i) tk.item[i + 1] = items[i];
-  return UTILPICK(tk, static_cast<int>(N), itemdefault, menutag);
+int pick(Context& tk, const char* const (&lines)[N], int itemdefault, const char* menutag) {
+  toolkit::MenuItems items;
+  for (const char* line : lines) items.add(line);
+  items.itemdefault = static_cast<int16_t>(itemdefault);
+  return UTILPICK(tk, items, menutag);
 }
 
 }  // namespace

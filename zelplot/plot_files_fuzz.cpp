@@ -8,11 +8,8 @@
 #include "core/date_library.h"
 #include "core/fatal_error.h"
 #include "datafiles/user_data_file.h"
-#include "platform/clock.h"
-#include "platform/headless_backend.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/fuzz_setup.h"
-#include "toolkit/context.h"
 #include "zelplot/plot_series.h"
 #include "zelplot/weekly_data_file.h"
 #include "zelplot/weekly_series.h"
@@ -24,21 +21,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> lines = testing_rig::fuzz_lines(data, size);
-  platform::HeadlessBackend backend;
-  platform::FakeClock clock;
-  toolkit::Context tk(backend, clock);
-
   zelplot::PlotSeries s;
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   zelplot::limits_from_lines(lines, s);
-  for (const std::string& line : lines) zelplot::add_record(s, zelplot::plot_record(tk, datafiles::split_record(line)));
+  for (const std::string& line : lines) zelplot::add_record(s, zelplot::plot_record(datafiles::split_record(line)));
 
-  zelplot::anchor_week_grid(tk, s, lines.empty() ? -1 : core::DATESERIAL(lines.front()));
+  zelplot::anchor_week_grid(s, lines.empty() ? -1 : core::DATESERIAL(lines.front()));
   for (int j = 2; j <= zelplot::kWeeks; ++j)
     if (s.wkend[j] - s.wkend[j - 1] != 7) __builtin_trap();
   (void)zelplot::merge_weekly_lines(lines, s);
   zelplot::weeks_from_records(s);
-  if (zelplot::weekly_file_lines(tk, s).size() != zelplot::kWeeks) __builtin_trap();
+  if (zelplot::weekly_file_lines(s).size() != zelplot::kWeeks) __builtin_trap();
   try {
     zelplot::build_plot_window(s, size % 2 == 0 ? 0 : 1);
     zelplot::build_weekly_range(s, size % 2 == 0 ? 0 : 1);

@@ -2,6 +2,7 @@
 // The plot menu: twelve lines, a light bar, a letter per line, and the chart drawers behind it.
 #include <functional>
 
+#include "toolkit/context_fwd.h"
 #include "zelplot/plot_state.h"
 
 namespace zelplot {
@@ -9,9 +10,9 @@ namespace zelplot {
 constexpr int kPlotLines = 12;
 constexpr int kExitLine = 12;
 
-// The plot chooser on the top window from ps.itemsel: ps.itemsel is then the highlighted line (0 after
-// Esc), ps.menukey the line taken by its letter (0 otherwise).
-void PLOTPICK(PlotState& ps);
+// The plot chooser: writes the lines into the top window and runs the bar from ps.itemsel; ps.itemsel
+// is then the highlighted line (0 after Esc), ps.menukey the line taken by its letter (0 otherwise).
+void PLOTPICK(PlotState& ps, const toolkit::MenuItems& items);
 
 // Runs the menu until line 12 or Esc; each chart comes back to the menu on its own line. once_shown
 // runs when the menu is first on the screen, before any key is read.

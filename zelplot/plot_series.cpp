@@ -12,7 +12,6 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_rule.h"
-#include "toolkit/date_form.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/series_range.h"
 
@@ -67,10 +66,10 @@ void read_limits(const std::string& username, PlotSeries& s) {
   limits_from_lines(lines, s);
 }
 
-PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r) {
+PlotRecord plot_record(const datafiles::DailyRecord& r) {
   PlotRecord p;
   p.rdate = core::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
-  toolkit::DATEFORM(tk, p.rdate, "mdy");
+  core::turn_date_form(p.rdate, "mdy");
   p.rday = core::DATESERIAL(p.rdate);
   p.wt = r.field[datafiles::kWeight];
   p.SumExCals = r.field[datafiles::kSumExCals];
@@ -93,7 +92,7 @@ void add_record(PlotSeries& s, PlotRecord r) {
   s.nrecs = static_cast<int32_t>(s.days.size() - 1);
 }
 
-bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
+bool load_user_data(const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
   // Room for one day a line, taken before the first: the few lines that are no day waste less than a
   // second copy of every day would cost.
@@ -112,7 +111,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
     rdate.clear();
     for (char c : date)
       if (c != ' ' && c != '\t') rdate += c;  // the outside programs may leave blanks around it
-    toolkit::DATEFORM(tk, rdate, "mdy");
+    core::turn_date_form(rdate, "mdy");
     if (!core::is_calendar_date(rdate)) return;
     days.push_back({core::DATESERIAL(rdate), r.field[datafiles::kWeight]});
     last_lines[taken++ % kPlotSlots].assign(line);
@@ -129,7 +128,7 @@ bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSerie
   s.rec.assign(1, PlotRecord{});
   s.rec.reserve(kept + 1);
   for (std::size_t k = taken - kept; k < taken; ++k) {
-    s.rec.push_back(plot_record(tk, datafiles::split_record(last_lines[k % kPlotSlots])));
+    s.rec.push_back(plot_record(datafiles::split_record(last_lines[k % kPlotSlots])));
     s.rec.back().wt = plot_weight(s.rec.back().wt);
   }
   return true;

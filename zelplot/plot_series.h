@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "datafiles/user_data_file.h"
-#include "toolkit/context_fwd.h"
 
 namespace zelplot {
 
@@ -102,7 +101,7 @@ void limits_from_lines(const std::vector<std::string>& lines, PlotSeries& s);
 void read_limits(const std::string& username, PlotSeries& s);
 
 // One split daily record as the charts take it: the date as mm/dd/yy with its day number.
-PlotRecord plot_record(toolkit::Context& tk, const datafiles::DailyRecord& r);
+PlotRecord plot_record(const datafiles::DailyRecord& r);
 
 // Appends the record after the last, a weight that is no usable weight made empty: its day and
 // weight to days, the record itself to the last kPlotSlots in rec (the oldest of them dropped);
@@ -111,7 +110,7 @@ void add_record(PlotSeries& s, PlotRecord r);
 
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data
 // (no file, or a first line under 5 characters).
-bool load_user_data(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+bool load_user_data(const std::string& username, PlotSeries& s);
 
 // The net calories of every slot: the calories eaten plus the (negative) exercise calories, rounded
 // down; none for a day with neither sum.

@@ -4,7 +4,6 @@
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_test_support.h"
@@ -44,7 +43,6 @@ std::vector<std::string> limit_texts(const PlotSeries& s) {
 class SeriesFiles : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
   PlotSeries s;
 };
 
@@ -69,11 +67,11 @@ TEST_F(SeriesFiles, LimitsFillEightSlotsAndTheExerciseLimitIsNegative) {
 }
 
 TEST_F(SeriesFiles, NoPersonalDataWithoutAFileOrWithAShortFirstLine) {
-  EXPECT_FALSE(load_user_data(rig.tk, "ANNE", s));
+  EXPECT_FALSE(load_user_data("ANNE", s));
   put_lines("ANNE.ZMR", {"Z3.0", rec("95/03/05", "180")});
-  EXPECT_FALSE(load_user_data(rig.tk, "ANNE", s));
+  EXPECT_FALSE(load_user_data("ANNE", s));
   put_lines("ANNE.ZMR", {"Z3.0,,,,,,,,"});
-  EXPECT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  EXPECT_TRUE(load_user_data("ANNE", s));
   EXPECT_EQ(s.nrecs, 0);
 }
 
@@ -82,7 +80,7 @@ TEST_F(SeriesFiles, LoadsGoalsAndEveryRecordWithItsDayNumber) {
   for (int i = 0; i < 450; ++i) lines.push_back(rec("95/03/05", "180"));
   lines.push_back(rec("95/03/06", " 179.5", {"-200", "1800", "60", "220", "55", "300", "2400", "3100", "22"}));
   put_lines("ANNE.ZMR", lines);
-  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  ASSERT_TRUE(load_user_data("ANNE", s));
   EXPECT_EQ(s.initwt, "190");
   EXPECT_EQ(s.goalwt, "150");
   EXPECT_EQ(s.goalcal, "1950");
@@ -210,8 +208,8 @@ TEST_F(SeriesFiles, AnImpossibleWeightIsAnEmptyFieldInTheSeriesTheWeeksAndTheWee
                            rec("95/03/09", weight, {"-100", "1500"}), rec("95/03/13", weight),
                            rec("95/03/26", "179")});
     PlotSeries t;
-    EXPECT_TRUE(load_user_data(rig.tk, "ANNE", t));
-    build_weekly_series(rig.tk, "ANNE", t, -1);
+    EXPECT_TRUE(load_user_data("ANNE", t));
+    build_weekly_series("ANNE", t, -1);
     build_plot_window(t, kgflag);
     build_weekly_range(t, kgflag);
     return std::make_pair(t, zelplot_testing::slurp("ANNE.WDF"));
@@ -261,7 +259,7 @@ TEST_F(SeriesFiles, BlanksAroundADateAreReadAndLinesWithoutADateAreNoDays) {
   put("ANNE.ZMR", "Z3.0,M,C,190,95/01/15,F,70,150,1950\r\n" + rec(" 95/03/01", "182") + "\r\n" +
                       rec("95/03/08 ", "181") + "\r\n\r\n   \r\n" + rec("95/13/45", "150") + "\r\n" +
                       rec("", "150") + "\r\n" + rec("95/03/15", "180") + "\r\n\x1a");
-  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
+  ASSERT_TRUE(load_user_data("ANNE", s));
   ASSERT_EQ(s.nrecs, 3);
   EXPECT_EQ(s.rec[1].rdate, "03/01/95");
   EXPECT_EQ(s.rec[1].rday, core::DATESERIAL("03/01/95"));
@@ -279,8 +277,8 @@ TEST_F(SeriesFiles, ATrailingEmptyLineNeverMakesTheWeeklyFileDropItsWeeks) {
   put_lines("ANNE.WDF", weeks);
   put("ANNE.ZMR", "Z3.0,M,C,190,93/01/01,F,70,150,1950\r\n" + rec("93/01/03", "191") + "\r\n" +
                       rec("95/03/05", "185") + "\r\n\r\n");
-  ASSERT_TRUE(load_user_data(rig.tk, "ANNE", s));
-  build_weekly_series(rig.tk, "ANNE", s, -1);
+  ASSERT_TRUE(load_user_data("ANNE", s));
+  build_weekly_series("ANNE", s, -1);
   const std::string file = zelplot_testing::slurp("ANNE.WDF");
   EXPECT_EQ(file.substr(0, 14), "93/04/11,190\r\n");
   EXPECT_EQ(file.substr(file.size() - 28), "95/02/26,190\r\n95/03/05,185\r\n");

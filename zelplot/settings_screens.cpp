@@ -6,6 +6,7 @@
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
@@ -102,10 +103,8 @@ void weight_units_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
   toolkit::open_screen(tk, screens::kWeightUnits);
-  tk.item[1] = "L  weight in Lbs      ";
-  tk.item[2] = "K  weight in Kilos    ";
-  tk.item[3] = "X  eXit (or press ESC)";
-  switch (UTILPICK(tk, 3, 1, "jflag")) {
+  const toolkit::MenuItems items{"L  weight in Lbs      ", "K  weight in Kilos    ", "X  eXit (or press ESC)"};
+  switch (UTILPICK(tk, items, "jflag")) {
     case 1: datafiles::choose_pounds(); break;
     case 2: datafiles::choose_kilograms(us.ps.username); break;
     default: break;
@@ -119,9 +118,11 @@ void printer_screen(UtilityState& us) {
   us.printer.clear();
   const int field_attr = tk.bw == 0 ? ATTR(tk.fcolor[8], tk.bcolor[2]) : ATTR(tk.fcolor[1], tk.bcolor[1]);
   toolkit::open_screen(tk, screens::kSelectPrinter);
-  for (int i = 1; i <= 4; ++i) tk.item[i] = kPrinters[i - 1].item;
-  tk.item[5] = "X  eXit (or press ESC)  ";
-  const int choice = UTILPICK(tk, 5, 1, "hflag");
+  toolkit::MenuItems items;
+  for (const PrinterChoice& p : kPrinters) items.add(p.item);
+  items.add("X  eXit (or press ESC)  ");
+  items.itemdefault = 1;
+  const int choice = UTILPICK(tk, items, "hflag");
   if (choice >= 1 && choice <= 4) {
     const PrinterChoice& p = kPrinters[choice - 1];
     toolkit::open_screen(tk, screens::kPrinterChosen);

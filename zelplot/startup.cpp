@@ -128,14 +128,14 @@ Way start_up_and_menu(PlotState& ps) {
 
   toolkit::hide_cursor_home(tk);
   note_line(tk, "     Importing ZMR file     ");
-  if (!load_user_data(tk, ps.username, s)) {
+  if (!load_user_data(ps.username, s)) {
     toolkit::WCLOSE(tk);
     calorie_box(tk);
     return Way::kToMain;
   }
 
   note_line(tk, "   Processing Weekly Data   ");
-  const std::string weekly = prepare_weekly_series(tk, ps.username, s, anchor_day(ps));
+  const std::string weekly = prepare_weekly_series(ps.username, s, anchor_day(ps));
   build_plot_window(s, ps.kgflag);
   build_weekly_range(s, ps.kgflag);
   toolkit::drop_typed_keys(tk);

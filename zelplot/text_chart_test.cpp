@@ -65,14 +65,22 @@ class TextChart : public ::testing::Test {
     EXPECT_EQ(rig.tk.win.level, 0);
     return rig.backend.last_presented;
   }
-  // What is shown at the first wait of chart plotno (a message box when there is one).
-  const platform::Screen& first_wait(int plotno) {
+  // The whole screen at the wait that follows the keys of chart plotno; ordinary keys then close what
+  // is open (a message box first, when there is one, then the chart), so the chart ends with every
+  // window closed.
+  platform::Screen at_wait(int plotno, const std::vector<int>& keys = {}) {
     ps.plotno = static_cast<int16_t>(plotno);
     rig.backend.script.clear();
-    rig.tk.win.level = 0;
-    EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-    return rig.backend.last_presented;
+    rig.backend.keys(keys).snapshot().keys({'a', 'a'});
+    const std::size_t before = rig.backend.snapshots.size();
+    text_mode_chart(ps);
+    EXPECT_EQ(rig.tk.win.level, 0) << "the chart closes at its keys";
+    EXPECT_EQ(rig.backend.snapshots.size(), before + 1) << "the chart waited after the keys";
+    rig.backend.script.clear();
+    return rig.backend.snapshots.empty() ? platform::Screen{} : rig.backend.snapshots.back();
   }
+  // What is shown at the first wait of chart plotno (a message box when there is one).
+  platform::Screen first_wait(int plotno) { return at_wait(plotno); }
   static std::string text(const platform::Screen& sc, int row, int col, int n) {
     return sc.row_text(row).substr(col - 1, n);
   }
@@ -310,7 +318,7 @@ TEST_F(TextChart, MessageBoxesComeOverTheChartWhichWaitsForAnotherKey) {
   s.wkwt[1] = "152";
   s.goalcal = "";
   for (int plotno = 1; plotno <= 11; ++plotno) {
-    const platform::Screen& sc = first_wait(plotno);
+    const platform::Screen sc = first_wait(plotno);
     EXPECT_NE(sc.row_text(18).find(calorie), std::string::npos) << plotno;
   }
   s.goalwt = "ERROR";
@@ -325,12 +333,7 @@ TEST_F(TextChart, MessageBoxesComeOverTheChartWhichWaitsForAnotherKey) {
   EXPECT_NE(first_wait(3).row_text(19).find(none), std::string::npos);
 
   // One key closes the box, the next the chart.
-  rig.tk.win.level = 0;
-  rig.backend.script.clear();
-  rig.backend.key('a');
-  ps.plotno = 3;
-  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-  const platform::Screen& sc = rig.backend.last_presented;
+  const platform::Screen sc = at_wait(3, {'a'});
   EXPECT_NE(sc.row_text(2).find("[ DAILY EXERCISE CALORIES ]"), std::string::npos);
   EXPECT_EQ(sc.row_text(19).find(none), std::string::npos);
 }
@@ -356,15 +359,10 @@ class TextChartTrend : public TextChart {
     dated = true;
     days({"160", "150", "150", "150", "150", "150", "150", "150"});
   }
-  // The screen at the wait after the keys.
+  // The screen at the wait after the keys, each chart drawn on a blank screen.
   platform::Screen after(int plotno, const std::vector<int>& keys) {
-    ps.plotno = static_cast<int16_t>(plotno);
-    rig.backend.script.clear();
-    rig.tk.win.level = 0;
-    rig.tk.screen = platform::Screen{};  // a wait ends the drawing unclosed: start each on a blank screen
-    rig.backend.keys(keys);
-    EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-    return rig.backend.last_presented;
+    rig.tk.screen = platform::Screen{};
+    return at_wait(plotno, keys);
   }
   static std::vector<std::pair<int, int>> marks(const platform::Screen& sc) {
     std::vector<std::pair<int, int>> out;
@@ -458,15 +456,8 @@ TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {
   const int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
   const int Up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
   // At the wait after F2 the name shows on the last row; the key after it takes it away.
-  rig.backend.keys({F2});
-  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-  EXPECT_EQ(rig.backend.last_presented.row_text(25).substr(0, 13), " MARY_WT.TXT ");
-  rig.tk.win.level = 0;
-  rig.tk.screen = platform::Screen{};
-  rig.backend.script.clear();
-  rig.backend.keys({F2, Up});
-  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-  EXPECT_EQ(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT"), std::string::npos);
+  EXPECT_EQ(at_wait(1, {F2}).row_text(25).substr(0, 13), " MARY_WT.TXT ");
+  EXPECT_EQ(at_wait(1, {F2, Up}).row_text(25).find("MARY_WT.TXT"), std::string::npos);
 
   // The file holds the window's 23 rows as the screen shows them, in UTF-8, lines ended CR LF.
   std::string bytes;
@@ -486,14 +477,7 @@ TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {
   // A save that fails is named so, and the chart stays until its key.
   std::remove("MARY_WT.TXT");
   std::filesystem::create_directory("MARY_WT.TXT");
-  rig.tk.win.level = 0;
-  rig.tk.screen = platform::Screen{};
-  rig.backend.script.clear();
-  rig.backend.keys({F2});
-  EXPECT_THROW(text_mode_chart(ps), platform::ScriptExhausted);
-  EXPECT_NE(rig.backend.last_presented.row_text(25).find("MARY_WT.TXT could not be written"), std::string::npos);
-  rig.tk.win.level = 0;
-  rig.backend.script.clear();
+  EXPECT_NE(at_wait(1, {F2}).row_text(25).find("MARY_WT.TXT could not be written"), std::string::npos);
   rig.backend.keys({F2, 'a'});
   text_mode_chart(ps);
   EXPECT_TRUE(rig.backend.script.empty());

@@ -5,7 +5,6 @@
 #include "core/text_services.h"
 #include "datafiles/plain_file_name.h"
 #include "platform/files.h"
-#include "toolkit/screen_text.h"
 #include "zelplot/directory_listing.h"
 #include "zelplot/error_locations.h"
 
@@ -43,8 +42,7 @@ FileLists file_lists_from(const std::vector<std::string>& listing, const std::st
   return lists;
 }
 
-FileLists build_file_lists(toolkit::Context& tk, const std::string& username) {
-  toolkit::hide_cursor_home(tk);
+FileLists build_file_lists(const std::string& username) {
   FileLists lists = file_lists_from(directory_listing(), username);
   platform::write_handoff_file(kOwnFilesFile, platform::crlf_lines(lists.own_files), loc::kWriteOwnFiles);
   platform::write_handoff_file(kUserListFile, platform::crlf_lines(lists.users), loc::kWriteUserList);

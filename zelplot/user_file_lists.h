@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/context_fwd.h"
-
 namespace zelplot {
 
 constexpr const char* kUserListFile = "zmrdir.dat";
@@ -23,8 +21,9 @@ struct FileLists {
   std::vector<std::string> users;      // zmrdir.dat: base names padded to 8, at most 23
 };
 
-// Lists the directory, writes userdat.dat and zmrdir.dat anew, and hands back what it wrote.
-FileLists build_file_lists(toolkit::Context& tk, const std::string& username);
+// Lists the directory, writes userdat.dat and zmrdir.dat anew, and hands back what it wrote. The
+// screens that call it park the cursor first.
+FileLists build_file_lists(const std::string& username);
 // The same from listing lines (no files touched).
 FileLists file_lists_from(const std::vector<std::string>& listing, const std::string& username);
 

@@ -13,6 +13,7 @@
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
@@ -119,7 +120,8 @@ void edit_user_name(UtilityState& us) {
           throw core::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
       }
       wait_window(tk);
-      build_file_lists(tk, username);
+      toolkit::hide_cursor_home(tk);
+      build_file_lists(username);
       toolkit::drop_typed_keys(tk);
       toolkit::WCLOSE(tk);
     }
@@ -179,7 +181,8 @@ void add_user_name(UtilityState& us) {
   if (!core::file_found(name + ".zmr"))
     platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
   datafiles::write_new_user(name);
-  build_file_lists(tk, name);
+  toolkit::hide_cursor_home(tk);
+  build_file_lists(name);
   toolkit::WCLOSE(tk);
 }
 
@@ -201,8 +204,10 @@ std::string names_list(Context& tk, int namecount) {
   std::vector<std::string> lines;
   datafiles::read_optional_lines(kUserListFile, lines, loc::kReadUserList);
   namecount = std::min(namecount, static_cast<int>(lines.size()));
-  for (int i = 1; i <= namecount; ++i) tk.item[i] = std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1];
-  const int k = UTILPICK(tk, namecount, 1, "dflag");
+  toolkit::MenuItems items;
+  for (int i = 1; i <= namecount; ++i) items.add(std::string(1, static_cast<char>(64 + i)) + "  " + lines[i - 1]);
+  items.itemdefault = 1;
+  const int k = UTILPICK(tk, items, "dflag");
   const std::string chosen = k >= 1 ? lines[k - 1] : "";
   toolkit::WCLOSE(tk);
   return chosen;
@@ -212,11 +217,9 @@ void modify_user_name_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
   toolkit::open_screen(tk, screens::kModifyUserName);
-  tk.item[1] = "E  Edit Your user name";
-  tk.item[2] = "C  Choose from existing names";
-  tk.item[3] = "A  Add new name";
-  tk.item[4] = "X  eXit (or press ESC)";
-  switch (UTILPICK(tk, 4, 1, "cflag")) {
+  const toolkit::MenuItems items{"E  Edit Your user name", "C  Choose from existing names", "A  Add new name",
+                                 "X  eXit (or press ESC)"};
+  switch (UTILPICK(tk, items, "cflag")) {
     case 1: edit_user_name(us); break;
     case 2: choose_user_name(us); break;
     case 3: add_user_name(us); break;

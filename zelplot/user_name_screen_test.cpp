@@ -44,7 +44,7 @@ TEST(FileLists, TheListingHasFixedColumnsAndOnlyTheExtensionColumnCounts) {
   EXPECT_EQ(listing_extension(listing[0]), "123");
   EXPECT_EQ(listing_extension(listing[4]), "");
 
-  const FileLists lists = build_file_lists(rig.tk, "1234");
+  const FileLists lists = build_file_lists("1234");
   EXPECT_EQ(lists.own_files, std::vector<std::string>{"0105.123"});
   EXPECT_EQ(lists.users, (std::vector<std::string>{"1234    ", "MARY    "}));
   EXPECT_EQ(read_lines_of("userdat.dat"), lists.own_files);

@@ -1,11 +1,11 @@
 #include "zelplot/utility_chooser.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 
 namespace zelplot {
@@ -46,14 +46,11 @@ int utility_letter_item(const std::string& menutag, char letter, int itemcount) 
   return 0;
 }
 
-int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag, int itemsel) {
-  // The item table has 23 slots; a larger count would read past it.
-  itemcount = std::clamp(itemcount, 0, static_cast<int>(tk.item.size()) - 1);
-  tk.itemcount = static_cast<int16_t>(itemcount);
-  tk.itemdefault = static_cast<int16_t>(itemdefault);
-  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk);
+int UTILPICK(toolkit::Context& tk, const toolkit::MenuItems& items, const std::string& menutag, int itemsel) {
+  toolkit::LightBar bar = toolkit::light_bar_on_top_window(tk, items);
   bar.itemsel = itemsel;
-  for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, tk.item[i], bar.attr);
+  const int itemcount = bar.count;
+  for (int i = 1; i <= itemcount; ++i) toolkit::QPRINT(tk, bar.top + i, bar.left + 6, items.item[i], bar.attr);
   if (itemcount == 0) {
     toolkit::wait_ordinary_key(tk);
     return 0;

@@ -10,10 +10,10 @@ namespace zelplot {
 // Letters count in either case. "dflag" takes a letter only while the list has that many names.
 int utility_letter_item(const std::string& menutag, char letter, int itemcount);
 
-// Writes tk.item[1 .. itemcount] into the top window and runs the light bar over them, from line
-// itemsel (itemdefault when 0), until Enter, Esc, a letter of the identifier's table or a click on a
-// line; returns the itemsel it ends on, 0 for Esc. A count of 0 shows no bar and waits for an
+// Writes the menu's lines 1 .. itemcount into the top window and runs the light bar over them, from
+// line itemsel (itemdefault when 0), until Enter, Esc, a letter of the identifier's table or a click on
+// a line; returns the itemsel it ends on, 0 for Esc. A count of 0 shows no bar and waits for an
 // ordinary key, which picks nothing.
-int UTILPICK(toolkit::Context& tk, int itemcount, int itemdefault, const std::string& menutag, int itemsel = 0);
+int UTILPICK(toolkit::Context& tk, const toolkit::MenuItems& items, const std::string& menutag, int itemsel = 0);
 
 }  // namespace zelplot

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/support/headless_rig.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_test_rig.h"
 
@@ -38,13 +39,14 @@ class Chooser : public ::testing::Test {
  protected:
   Chooser() {
     toolkit::WOPEN(rig.tk, 7, 25, 6, 34, toolkit::ATTR(14, 2), 2, 2, 0);
-    for (int i = 1; i <= 4; ++i) rig.tk.item[i] = std::string("ECAX").substr(i - 1, 1) + "  item";
   }
   int pick(const std::vector<int>& keys, int itemdefault = 1) {
     rig.backend.keys(keys);
-    return UTILPICK(rig.tk, 4, itemdefault, "cflag");
+    items.itemdefault = static_cast<int16_t>(itemdefault);
+    return UTILPICK(rig.tk, items, "cflag");
   }
   testing_rig::Rig rig;
+  toolkit::MenuItems items{"E  item", "C  item", "A  item", "X  item"};
 };
 
 TEST_F(Chooser, TheBarWrapsAndJumpsAndOtherKeysDoNothing) {
@@ -73,7 +75,7 @@ TEST_F(Chooser, TheBarWrapsAndJumpsAndOtherKeysDoNothing) {
 
 TEST_F(Chooser, ItemsStandSixColumnsInAndTheBarIsBlackOnWhiteAcrossTheWindow) {
   rig.backend.keys({kEsc});
-  UTILPICK(rig.tk, 4, 1, "cflag", 2);  // the bar starts on the line it is given
+  UTILPICK(rig.tk, items, "cflag", 2);  // the bar starts on the line it is given
   const auto& s = rig.backend.last_presented;
   EXPECT_EQ(s.row_text(8).substr(30, 7), "E  item");
   EXPECT_EQ(s.at(8, 31).attr, toolkit::ATTR(14, 2));
@@ -102,11 +104,11 @@ TEST_F(Chooser, ThePointersRowDecides) {
   for (const Case& c : cases) {
     testing_rig::Rig r;
     toolkit::WOPEN(r.tk, 7, 25, 6, 34, toolkit::ATTR(14, 2), 2, 2, 0);
-    for (int i = 1; i <= 4; ++i) r.tk.item[i] = "item";
+    const toolkit::MenuItems items{"item", "item", "item", "item"};
     r.backend.mouse = true;
     r.tk.mouseon = -1;
     c.script(r.backend);
-    EXPECT_EQ(UTILPICK(r.tk, 4, 1, "cflag"), c.result) << c.what;
+    EXPECT_EQ(UTILPICK(r.tk, items, "cflag"), c.result) << c.what;
     EXPECT_TRUE(r.backend.script.empty()) << c.what;
   }
 }

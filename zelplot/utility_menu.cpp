@@ -5,6 +5,7 @@
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/colour_screens.h"
@@ -92,16 +93,19 @@ void utilities_menu(UtilityState& us) {
   toolkit::open_screen(tk, screens::kUtilities);
   status_line(us);
 
+  toolkit::MenuItems items;
+  for (int i = 1; i <= 9; ++i) items.add(kMenuItems[i - 1]);
   bool end_menu = false;
   while (!end_menu) {
-    for (int i = 1; i <= 9; ++i) tk.item[i] = kMenuItems[i - 1];
-    const int choice = UTILPICK(tk, 9, us.lastutil > 0 ? us.lastutil : 1, "aflag", itemsel);
+    items.itemdefault = static_cast<int16_t>(us.lastutil > 0 ? us.lastutil : 1);
+    const int choice = UTILPICK(tk, items, "aflag", itemsel);
     itemsel = choice;
     switch (choice) {
       case 1:
         us.lastutil = 1;
         wait_window(tk);
-        build_file_lists(tk, us.ps.username);
+        toolkit::hide_cursor_home(tk);
+        build_file_lists(us.ps.username);
         toolkit::drop_typed_keys(tk);
         toolkit::WCLOSE(tk);
         modify_user_name_screen(us);
@@ -119,7 +123,8 @@ void utilities_menu(UtilityState& us) {
         if (!us.restart) write_user_settings(us);
         break;
       case 4:
-        build_file_lists(tk, us.ps.username);
+        toolkit::hide_cursor_home(tk);
+        build_file_lists(us.ps.username);
         us.lastutil = 4;
         backup_screen(tk, us.ps.username);
         break;

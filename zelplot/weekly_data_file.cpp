@@ -9,7 +9,6 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/weight_rule.h"
 #include "platform/files.h"
-#include "toolkit/date_form.h"
 #include "zelplot/error_locations.h"
 
 namespace zelplot {
@@ -54,7 +53,7 @@ void merge_weekly_file(const std::string& username, PlotSeries& s) {
   }
 }
 
-std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) {
+std::vector<std::string> weekly_file_lines(PlotSeries& s) {
   std::vector<std::string> lines;
   lines.reserve(kWeeks);
   s.nweeks = 0;
@@ -67,22 +66,18 @@ std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s) 
       s.nweeks = j;
     }
   }
-  if (!s.lastweek.empty()) toolkit::DATEFORM(tk, s.lastweek, "mdy");
+  if (!s.lastweek.empty()) core::turn_date_form(s.lastweek, "mdy");
   return lines;
 }
 
-std::string weekly_file_bytes(toolkit::Context& tk, PlotSeries& s) {
-  return platform::crlf_lines(weekly_file_lines(tk, s));
-}
+std::string weekly_file_bytes(PlotSeries& s) { return platform::crlf_lines(weekly_file_lines(s)); }
 
-void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s) {
-  save_weekly_file(username, weekly_file_bytes(tk, s));
-}
+void write_weekly_file(const std::string& username, PlotSeries& s) { save_weekly_file(username, weekly_file_bytes(s)); }
 
 void save_weekly_file(const std::string& username, const std::string& bytes) {
   const std::string name = weekly_file_name(username);
   // A file that already holds exactly these bytes is complete as it stands: rewriting it would
-  // change nothing but cost two syncs before the menu shows.
+  // change nothing but cost two syncs.
   std::string old;
   if (platform::presence(name) == platform::Presence::kHasContent &&
       datafiles::read_optional_bytes(name, old, loc::kReadWeekly) && old == bytes)

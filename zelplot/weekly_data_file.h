@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/context_fwd.h"
 #include "zelplot/plot_series.h"
 
 namespace zelplot {
@@ -19,13 +18,13 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s);
 void merge_weekly_file(const std::string& username, PlotSeries& s);
 
 // The 100 lines of the file (leading blanks of each weight removed); sets nweeks and lastweek.
-std::vector<std::string> weekly_file_lines(toolkit::Context& tk, PlotSeries& s);
+std::vector<std::string> weekly_file_lines(PlotSeries& s);
 
 // Writes the 100 weeks anew (leading blanks of each weight removed) and sets nweeks and lastweek.
-void write_weekly_file(toolkit::Context& tk, const std::string& username, PlotSeries& s);
+void write_weekly_file(const std::string& username, PlotSeries& s);
 // The file's bytes for write_weekly_file, and their writing: a file that already holds exactly
 // them is left as it is.
-std::string weekly_file_bytes(toolkit::Context& tk, PlotSeries& s);
+std::string weekly_file_bytes(PlotSeries& s);
 void save_weekly_file(const std::string& username, const std::string& bytes);
 
 }  // namespace zelplot

@@ -3,7 +3,6 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/weight_rule.h"
-#include "toolkit/date_form.h"
 #include "zelplot/series_range.h"
 #include "zelplot/weekly_data_file.h"
 
@@ -35,7 +34,7 @@ int32_t recorded_days(const PlotSeries& s) {
 
 }  // namespace
 
-void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
+void anchor_week_grid(PlotSeries& s, int32_t anchor_day) {
   const int32_t n = recorded_days(s);
   const int32_t first = n == 0 ? 0 : grid_day(s.days[1].rday);
   const int32_t last = n == 0 ? 0 : grid_day(s.days[static_cast<std::size_t>(n)].rday);
@@ -52,7 +51,7 @@ void anchor_week_grid(toolkit::Context& tk, PlotSeries& s, int32_t anchor_day) {
   for (int j = 2; j <= kWeeks; ++j) s.wkend[j] = s.wkend[j - 1] + 7;
   for (int j = 1; j <= kWeeks; ++j) {
     s.wkdate[j] = core::DATETEXT(s.wkend[j], 0);
-    toolkit::DATEFORM(tk, s.wkdate[j], "ymd");
+    core::turn_date_form(s.wkdate[j], "ymd");
   }
 }
 
@@ -85,17 +84,15 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
   }
 }
 
-std::string prepare_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
-                                  int32_t anchor_day) {
-  anchor_week_grid(tk, s, anchor_day);
+std::string prepare_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
+  anchor_week_grid(s, anchor_day);
   merge_weekly_file(username, s);
   weeks_from_records(s);
-  return weekly_file_bytes(tk, s);
+  return weekly_file_bytes(s);
 }
 
-void build_weekly_series(toolkit::Context& tk, const std::string& username, PlotSeries& s,
-                         int32_t anchor_day) {
-  save_weekly_file(username, prepare_weekly_series(tk, username, s, anchor_day));
+void build_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
+  save_weekly_file(username, prepare_weekly_series(username, s, anchor_day));
 }
 
 }  // namespace zelplot

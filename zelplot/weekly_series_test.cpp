@@ -7,9 +7,7 @@
 #include <map>
 
 #include "core/date_library.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
-#include "toolkit/date_form.h"
 #include "zelplot/plot_test_support.h"
 #include "zelplot/weekly_data_file.h"
 
@@ -20,12 +18,12 @@ using namespace zelplot_testing;
 using std::chrono::days;
 
 // Records from yy/mm/dd dates and weights, as the loader leaves them.
-PlotSeries with_records(toolkit::Context& tk, const std::vector<std::pair<std::string, std::string>>& recs) {
+PlotSeries with_records(const std::vector<std::pair<std::string, std::string>>& recs) {
   PlotSeries s;
   for (const auto& [date, wt] : recs) {
     PlotRecord r;
     r.rdate = date;
-    toolkit::DATEFORM(tk, r.rdate, "mdy");
+    core::turn_date_form(r.rdate, "mdy");
     r.rday = core::DATESERIAL(r.rdate);
     r.wt = wt;
     add_record(s, r);
@@ -56,12 +54,11 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
       {"long span ending on a Sunday", {"95/03/01", "97/03/02"}, "95/04/09", "97/03/02", 100},
       {"long span ending on a Wednesday", {"95/03/01", "97/02/26"}, "95/04/16", "97/03/09", 99},
   };
-  testing_rig::Rig rig;
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, std::string>> recs;
     for (const auto& d : c.dates) recs.push_back({d, ""});
-    PlotSeries s = with_records(rig.tk, recs);
-    anchor_week_grid(rig.tk, s, -1);
+    PlotSeries s = with_records(recs);
+    anchor_week_grid(s, -1);
     EXPECT_EQ(s.wkdate[1], c.first_sunday) << c.what;
     EXPECT_EQ(s.wkdate[100], c.last_sunday) << c.what;
     EXPECT_EQ(s.wkend[100] - s.wkend[1], 693) << c.what;
@@ -71,9 +68,8 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
 }
 
 TEST(WeekGrid, WithoutRecordsItEndsWithTheAnchorDaysWeek) {
-  testing_rig::Rig rig;
   PlotSeries s;
-  anchor_week_grid(rig.tk, s, core::DATESERIAL("03/01/95"));
+  anchor_week_grid(s, core::DATESERIAL("03/01/95"));
   EXPECT_EQ(s.wkdate[100], "95/03/05");
   EXPECT_EQ(s.wkdate[1], "93/04/11");
 }
@@ -88,16 +84,15 @@ TEST(WeekGrid, ADayNumberBeyondTheCalendarCountsAsUnreadable) {
       {{"12/31/-5879599", "95/03/01"}, {"", "95/03/01"}},
       {{"95/03/01", "12/31/5874897"}, {"95/03/01", ""}},
   };
-  testing_rig::Rig rig;
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, std::string>> far, unreadable;
     for (const auto& d : c.far) far.push_back({d, "180"});
     for (const auto& d : c.unreadable) unreadable.push_back({d, "180"});
-    PlotSeries a = with_records(rig.tk, far), b = with_records(rig.tk, unreadable);
+    PlotSeries a = with_records(far), b = with_records(unreadable);
     ASSERT_NE(std::make_pair(a.days[1].rday, a.days[static_cast<std::size_t>(a.nrecs)].rday),
               std::make_pair(b.days[1].rday, b.days[static_cast<std::size_t>(b.nrecs)].rday));
-    anchor_week_grid(rig.tk, a, -1);
-    anchor_week_grid(rig.tk, b, -1);
+    anchor_week_grid(a, -1);
+    anchor_week_grid(b, -1);
     EXPECT_EQ(a.wkend, b.wkend) << c.far.front();
     EXPECT_EQ(a.wkdate, b.wkdate) << c.far.front();
   }
@@ -106,7 +101,6 @@ TEST(WeekGrid, ADayNumberBeyondTheCalendarCountsAsUnreadable) {
 class WeeklyFile : public ::testing::Test {
  protected:
   testing_rig::ScratchDir dir;
-  testing_rig::Rig rig;
 
   // The file as written for a grid starting on first_sunday, with the given week weights.
   static std::string expected_file(std::chrono::sys_days first_sunday,
@@ -127,24 +121,24 @@ TEST_F(WeeklyFile, IsRewrittenOnlyWhenItsBytesWouldChange) {
     struct stat st {};
     return ::stat(platform::find_existing("ANNE.WDF").c_str(), &st) == 0 ? st.st_ino : 0;
   };
-  PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});
-  build_weekly_series(rig.tk, "ANNE", s, -1);
+  PlotSeries s = with_records({{"95/03/01", "182"}});
+  build_weekly_series("ANNE", s, -1);
   const auto first = inode();
   ASSERT_NE(first, 0u);
-  PlotSeries again = with_records(rig.tk, {{"95/03/01", "182"}});
-  build_weekly_series(rig.tk, "ANNE", again, -1);
+  PlotSeries again = with_records({{"95/03/01", "182"}});
+  build_weekly_series("ANNE", again, -1);
   EXPECT_EQ(inode(), first);
   EXPECT_EQ(again.nweeks, 1);
   EXPECT_EQ(again.lastweek, "03/05/95");
-  PlotSeries changed = with_records(rig.tk, {{"95/03/01", "182"}, {"95/03/02", "181"}});
-  build_weekly_series(rig.tk, "ANNE", changed, -1);
+  PlotSeries changed = with_records({{"95/03/01", "182"}, {"95/03/02", "181"}});
+  build_weekly_series("ANNE", changed, -1);
   EXPECT_NE(inode(), first);
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "181"}}));
 }
 
 TEST_F(WeeklyFile, OneRecordGivesAHundredLinesWithOnlyTheFirstWeighed) {
-  PlotSeries s = with_records(rig.tk, {{"95/03/01", "182"}});
-  build_weekly_series(rig.tk, "ANNE", s, -1);
+  PlotSeries s = with_records({{"95/03/01", "182"}});
+  build_weekly_series("ANNE", s, -1);
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "182"}}));
   EXPECT_EQ(s.nweeks, 1);
   EXPECT_EQ(s.lastweek, "03/05/95");
@@ -185,8 +179,8 @@ TEST_F(WeeklyFile, MergesTheFileThenTheRecordsWin) {
   };
   for (const Case& c : cases) {
     put_lines("anne.wdf", c.file);
-    PlotSeries s = with_records(rig.tk, c.recs);
-    build_weekly_series(rig.tk, "ANNE", s, -1);
+    PlotSeries s = with_records(c.recs);
+    build_weekly_series("ANNE", s, -1);
     EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), c.weeks)) << c.what;
     for (const auto& [week, wt] : c.weeks) EXPECT_EQ(s.wkwt[week], wt) << c.what;
     EXPECT_EQ(s.nweeks, c.weeks.rbegin()->first) << c.what;
@@ -196,16 +190,16 @@ TEST_F(WeeklyFile, MergesTheFileThenTheRecordsWin) {
 
 TEST_F(WeeklyFile, ALineBeginningORStopsTheReadingAndTheFileIsWrittenAnew) {
   put_lines("ANNE.WDF", {"95/03/12,170", "OR/ERROR,", "95/03/19,171"});
-  PlotSeries s = with_records(rig.tk, {{"95/03/05", ""}});
-  build_weekly_series(rig.tk, "ANNE", s, -1);
+  PlotSeries s = with_records({{"95/03/05", ""}});
+  build_weekly_series("ANNE", s, -1);
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{2, "170"}}));
   EXPECT_EQ(s.lastweek, "03/12/95");
 }
 
 TEST_F(WeeklyFile, RecordsBeforeAWeekAreSkippedWithoutLosingLaterOnes) {
   // Out of file order: the late record is passed over by week 1 and still found by week 3.
-  PlotSeries s = with_records(rig.tk, {{"95/03/01", "180"}, {"95/03/15", "176"}, {"95/03/04", "179"}});
-  anchor_week_grid(rig.tk, s, -1);
+  PlotSeries s = with_records({{"95/03/01", "180"}, {"95/03/15", "176"}, {"95/03/04", "179"}});
+  anchor_week_grid(s, -1);
   weeks_from_records(s);
   EXPECT_EQ(s.wkwt[1], "180");
   EXPECT_EQ(s.wkwt[3], "176");
@@ -214,18 +208,18 @@ TEST_F(WeeklyFile, RecordsBeforeAWeekAreSkippedWithoutLosingLaterOnes) {
 TEST_F(WeeklyFile, WithoutRecordsTheFileKeepsTheWeeksUpToTheAnchor) {
   put_lines("ANNE.WDF", {"95/02/19,160", "95/02/26,158"});
   PlotSeries s;
-  build_weekly_series(rig.tk, "ANNE", s, core::DATESERIAL("03/01/95"));
+  build_weekly_series("ANNE", s, core::DATESERIAL("03/01/95"));
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1993, 4, 11), {{98, "160"}, {99, "158"}}));
   EXPECT_EQ(s.nweeks, 99);
   EXPECT_EQ(s.lastweek, "02/26/95");
 }
 
 TEST_F(WeeklyFile, ADateNoneCanReadLeavesAFileTheNextRunReplaces) {
-  PlotSeries bad = with_records(rig.tk, {{"", "181"}});
-  build_weekly_series(rig.tk, "ANNE", bad, -1);
+  PlotSeries bad = with_records({{"", "181"}});
+  build_weekly_series("ANNE", bad, -1);
   EXPECT_EQ(slurp("ANNE.WDF").substr(0, 2), "OR");
-  PlotSeries good = with_records(rig.tk, {{"95/03/01", "180"}});
-  build_weekly_series(rig.tk, "ANNE", good, -1);
+  PlotSeries good = with_records({{"95/03/01", "180"}});
+  build_weekly_series("ANNE", good, -1);
   EXPECT_EQ(slurp("ANNE.WDF"), expected_file(day_of(1995, 3, 5), {{1, "180"}}));
 }
 

@@ -23,6 +23,7 @@
 #include "foodlib/food_search.h"
 #include "foodlib/food_text.h"
 #include "zmfoods/error_locations.h"
+#include "zmfoods/screens.h"
 
 namespace zmfoods {
 
@@ -161,10 +162,9 @@ struct Editor {
   // A file name asked in a window of its own; "" when none was given.
   std::string ask_file_name(const std::string& title, const std::string& prompt, std::string name) {
     Context& tk = c.tk;
-    WOPEN(tk, 10, 15, 5, 50, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+    open_screen(tk, screens::kFileName);
     WTITLE(tk, 2, "[ " + title + " ]");
     WCENTER(tk, 1, prompt);
-    WTITLE(tk, 5, "[ Enter to go on, Esc to cancel ]");
     COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
     enter_text(tk, tk.win.top().row + 3, tk.win.top().col + 5, 40, name);
     WCLOSE(tk);
@@ -189,9 +189,8 @@ struct Editor {
   // Asked at each food already in the table until the person answers for all the rest.
   Replace ask_replace(const datafiles::Food& old) {
     Context& tk = c.tk;
-    WOPEN(tk, 11, 12, 4, 56, ATTR(tk.fcolor[6], tk.bcolor[3]), 2, 1, 0);
+    open_screen(tk, screens::kReplace);
     WCENTER(tk, 1, shown(old.name).substr(0, 50));
-    WCENTER(tk, 2, "Replace existing foods? Y yes, N no, A all, O none");
     hide_cursor_home(tk);
     std::string k, e;
     Replace a = Replace::kNone;
@@ -226,12 +225,10 @@ struct Editor {
     const ImportReport r =
         merge_foods(foods, got, [&](const datafiles::Food& old, const datafiles::Food&) { return ask_replace(old); });
     if (r.added + r.replaced > 0) changed = true;
-    WOPEN(tk, 9, 20, 7, 40, ATTR(tk.fcolor[1], tk.bcolor[3]), 2, 1, 0);
-    WTITLE(tk, 2, "[ IMPORT ]");
+    open_screen(tk, screens::kImportReport);
     WCENTER(tk, 2, "Added:    " + std::to_string(r.added));
     WCENTER(tk, 3, "Replaced: " + std::to_string(r.replaced));
     WCENTER(tk, 4, "Skipped:  " + std::to_string(r.skipped));
-    WTITLE(tk, 5, "[ press any key to continue ]");
     hide_cursor_home(tk);
     wait_ordinary_key(tk);
     WCLOSE(tk);
@@ -245,8 +242,7 @@ void FOODEDITOR(Companion& c) {
   Editor ed(c);
   datafiles::KeptLines<std::string> unread;
   datafiles::read_food_table(c.username, ed.foods, nullptr, &unread);
-  WOPEN(tk, 6, 20, 9, 41, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
-  WTITLE(tk, 2, "[ zmFoods FOOD TABLE EDITOR ]");
+  open_screen(tk, screens::kEditor);
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   int sel = 1;
   // A signal ends the editor as X does: a changed table is saved.

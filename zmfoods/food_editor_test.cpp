@@ -108,7 +108,7 @@ TEST(FoodEditor, TheFormsLinesStayInsideItsFrame) {
   EXPECT_EQ(r.run(FOODEDITOR), "waiting");
   ASSERT_TRUE(r.shows("blank when not known."));
   // The form spans columns 15 .. 64 and rows 4 .. 19: its right side is as whole as its left.
-  const platform::Screen& shown = r.rig.backend.last_presented;
+  const platform::Screen& shown = *r.waited;
   for (int row = 5; row <= 18; ++row) EXPECT_EQ(shown.at(row, 64).ch, shown.at(row, 15).ch) << row;
 }
 
@@ -268,6 +268,50 @@ TEST(FoodEditor, ASignalSavesAChangedTableRemovesTheScratchFilesAndStartsNothing
     EXPECT_EQ(testing_rig::files_here(), Lines{"ANN.NDX"}) << c.what;
     platform::forget_ending_signal();
   }
+}
+
+// The screens the editor waits at, whole: the menu on an otherwise empty screen, then the import's
+// question and its report over it.
+TEST(FoodEditor, TheMenuTheReplaceQuestionAndTheImportReportAsTheyWait) {
+  foodlib_testing::CompanionRig r;
+  r.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  testing_rig::write_lines("new.csv", {"Name,Serving,Calories (kcal),Fibre g", "Apple,1 large,116,5.4"});
+  r.keys().snapshot().type("i").type("new.csv").key(13).snapshot().type("y").snapshot().key(13).type("x");
+  EXPECT_EQ(r.run(FOODEDITOR), "started zelmaro");
+  const std::vector<platform::Screen>& waits = r.rig.backend.snapshots;
+  ASSERT_EQ(waits.size(), 3u);
+
+  const platform::Screen& menu = waits[0];
+  const Lines menu_rows = {
+      "╔═════[ zmFoods FOOD TABLE EDITOR ]═════╗", "║                                       ║",
+      "║   A  Add a food                       ║", "║   E  Edit a food                      ║",
+      "║   D  Delete a food                    ║", "║   I  Import foods (CSV or .NDX)       ║",
+      "║   X  eXit and save (or press ESC)     ║", "║   Foods in the table: 2               ║",
+      "╚══════════[ ***** ANN ***** ]══════════╝"};
+  for (int row = 1; row <= 25; ++row) {
+    const std::string text = menu.row_utf8(row);  // without its trailing blanks
+    EXPECT_EQ(text, row >= 6 && row <= 14 ? std::string(19, ' ') + menu_rows[static_cast<size_t>(row - 6)] : "") << row;
+  }
+  EXPECT_FALSE(menu.cursor_visible);
+
+  const platform::Screen& question = waits[1];
+  std::string top = "╔";
+  for (int i = 0; i < 54; ++i) top += "═";
+  EXPECT_NE(question.row_utf8(11).find(top + "╗"), std::string::npos);
+  EXPECT_EQ(question.row_text(12).substr(12, 54), std::string(24, ' ') + "Apple" + std::string(25, ' '));
+  EXPECT_EQ(question.row_text(13).substr(12, 54), " Replace existing foods? Y yes, N no, A all, O none   ");
+  EXPECT_EQ(question.row_utf8(6), menu.row_utf8(6));  // the menu under it
+  EXPECT_FALSE(question.cursor_visible);
+
+  const platform::Screen& report = waits[2];
+  const Lines report_rows = {"Added:    0", "Replaced: 1", "Skipped:  0"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(report.row_text(11 + i).substr(20, 38),
+              std::string(13, ' ') + report_rows[static_cast<size_t>(i)] + std::string(14, ' '))
+        << i;
+  EXPECT_NE(report.row_utf8(9).find("[ IMPORT ]"), std::string::npos);
+  EXPECT_NE(report.row_utf8(15).find("[ press any key to continue ]"), std::string::npos);
 }
 
 }  // namespace

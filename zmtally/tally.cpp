@@ -27,6 +27,7 @@
 #include "foodlib/food_text.h"
 #include "foodlib/measure_list.h"
 #include "platform/utf8_text.h"
+#include "zmtally/screens.h"
 
 namespace zmtally {
 
@@ -36,7 +37,6 @@ using datafiles::DailyRecord;
 
 namespace {
 
-constexpr int kTop = 1, kLeft = 3, kHeight = 24, kWidth = 76;
 constexpr int kFirstEntry = 3;  // window row of the first entry line
 constexpr int kEntryLines = 9;
 constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
@@ -60,12 +60,11 @@ std::string computer_today(Context& tk) {
 // A chooser of the four meals (and the whole day, as A, when asked): the meal, kNoMeal for the
 // whole day, nothing on Esc.
 std::optional<char> choose_meal(Context& tk, const std::string& title, bool whole_day) {
-  WOPEN(tk, 9, 26, whole_day ? 7 : 6, 30, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
+  open_screen(tk, whole_day ? screens::kMealOrDay : screens::kMeal);
   WTITLE(tk, 2, title);
   int row = 1;
   if (whole_day) WPRINT(tk, row++, 4, "A  All of the day");
   for (char m : datafiles::kMeals) WPRINT(tk, row++, 4, std::string(1, m) + "  " + datafiles::meal_name(m));
-  WTITLE(tk, 5, "[ a letter, Esc cancels ]");
   hide_cursor_home(tk);
   std::optional<char> chosen;
   for (;;) {
@@ -285,12 +284,9 @@ struct DayScreen {
   // A food of the person's table: how many servings.
   void count_own(const datafiles::Food& f) {
     Context& k = tk();
-    WOPEN(k, 10, 20, 6, 44, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
-    WTITLE(k, 2, "[ SERVINGS ]");
+    open_screen(k, screens::kServings);
     WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
     WCENTER(k, 2, foodlib::shown(f.serving));
-    WPRINT(k, 3, 12, "Servings:");
-    WTITLE(k, 5, "[ Enter to count, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const auto last = last_use(f.name);
     std::string s = last && last->measure == f.serving ? datafiles::value_text(last->amount) : "1";
@@ -340,11 +336,9 @@ struct DayScreen {
       t.database_looked_for = true;
       t.search.set_database(t.shelf.get());
       if (!t.shelf.found()) {
-        WOPEN(k, 9, 3, 6, 76, ATTR(k.fcolor[6], k.bcolor[3]), 2, 1, 1);
+        open_screen(k, screens::kNoDatabase);
         const std::string note = foodlib::shown(t.shelf.missing_note());
         for (int i = 0; i < 2 && static_cast<size_t>(i * 72) < note.size(); ++i) WPRINT(k, 1 + i, 2, note.substr(static_cast<size_t>(i * 72), 72));
-        WPRINT(k, 3, 2, "Only your own foods are shown.");
-        WTITLE(k, 5, "[ press any key to continue ]");
         hide_cursor_home(k);
         wait_ordinary_key(k);
         WCLOSE(k);
@@ -394,13 +388,8 @@ struct DayScreen {
   // Q: calories, and if wanted protein, carbohydrate and fat, without a food; a note names it.
   void quick_add() {
     Context& k = tk();
-    WOPEN(k, 7, 18, 9, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
-    WTITLE(k, 2, "[ QUICK ADD ]");
-    static const char* kLabel[] = {"Calories:", "Protein g:", "Carbs g:", "Fat g:"};
+    open_screen(k, screens::kQuickAdd);
     static const int kValue[] = {datafiles::kCalories, datafiles::kProtein, datafiles::kCarbohydrate, datafiles::kFat};
-    for (int i = 0; i < 4; ++i) WPRINT(k, 1 + i, 3, kLabel[i]);
-    WPRINT(k, 5, 3, "Note:");
-    WTITLE(k, 5, "[ Enter next, Esc cancel ]");
     datafiles::Food f;
     char meal = datafiles::meal_at_minute(k.clock.minute_of_day());
     const int r0 = k.win.top().row, c0 = k.win.top().col;
@@ -441,10 +430,7 @@ struct DayScreen {
     Context& k = tk();
     std::string from = t.day;
     DATESTEP(2, from);
-    WOPEN(k, 9, 24, 5, 34, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
-    WTITLE(k, 2, "[ COPY FROM WHICH DAY? ]");
-    WPRINT(k, 2, 4, "Date:");
-    WTITLE(k, 5, "[ + - a day, Enter, Esc ]");
+    open_screen(k, screens::kCopyFrom);
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const Field f = date_field(k.win.top().row + 2, k.win.top().col + 11, from);
     show_field(k, f, from);
@@ -477,10 +463,9 @@ struct DayScreen {
   // A value asked in a window of its own, after its prompt; the first digit typed replaces the value shown.
   bool ask_number(const std::string& title, const std::string& prompt, double max, std::string& text) {
     Context& k = tk();
-    WOPEN(k, 10, 18, 5, 46, ATTR(k.fcolor[1], k.bcolor[4]), 2, 2, 0);
+    open_screen(k, screens::kAskNumber);
     WTITLE(k, 2, title);
     WPRINT(k, 2, 3, prompt);
-    WTITLE(k, 5, "[ Enter to keep, Esc to cancel ]");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const bool ok = foodlib::enter_number(k, k.win.top().row + 2,
                                           k.win.top().col + 4 + static_cast<int>(prompt.size()), 7, max, text);
@@ -551,8 +536,7 @@ void TALLY(foodlib::Companion& c) {
   datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);
 
-  WOPEN(tk, kTop, kLeft, kHeight, kWidth, ATTR(tk.fcolor[5], tk.bcolor[6]), 2, 2, 0);
-  WTITLE(tk, 2, "[ zmTally CALORIE COUNTER ]");
+  open_screen(tk, screens::kCounter);
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
@@ -649,9 +633,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   const double unit = kg ? datafiles::kPoundsPerKilo : 1.0;
   const double step = kg ? 0.25 : 0.5;
   constexpr int kGoalRow = datafiles::kLimits + 2;
-  WOPEN(tk, 5, 20, 13, 42, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 2, 0);
-  WTITLE(tk, 2, "[ DAILY LIMITS ]");
-  WTITLE(tk, 5, "[ Enter next, Esc keep, 0 = no limit ]");
+  open_screen(tk, screens::kLimits);
   std::array<std::string, datafiles::kLimits + 1> text;
   for (int n = 1; n <= datafiles::kLimits; ++n) {
     text[static_cast<size_t>(n)] = datafiles::value_text(lmt[static_cast<size_t>(n)]);

@@ -517,6 +517,8 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
       ASSERT_EQ(::chmod(c.read_only, 0444), 0);
     }
     const std::string old_zmr = read_bytes("BOB.ZMR"), old_cal = read_bytes("BOB.CAL");
+    bool link_at_wait = false;
+    r.at_wait = [&] { link_at_wait = fs::is_symlink("TEMP.DAT"); };
     r.keys().type("w").type("160").key(13);
     if (c.exercise) r.keys().type("e").type("300").key(13);
     r.keys().type("x");
@@ -527,7 +529,7 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
       EXPECT_TRUE(r.shows("Path/File access error"));
       EXPECT_EQ(read_bytes("BOB.ZMR"), old_zmr);
       EXPECT_EQ(read_bytes("BOB.CAL"), old_cal);
-      EXPECT_TRUE(fs::is_symlink("TEMP.DAT"));  // the save stopped before temp.dat
+      EXPECT_TRUE(link_at_wait);  // the save stopped before temp.dat
       struct stat st;
       ASSERT_EQ(::stat(c.read_only, &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0444u);
@@ -667,10 +669,10 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
   testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
                                        "F,95/03/13,L,1.5," + kTable[1]});
   r.keys().type("a");
-  EXPECT_EQ(r.run(TALLY), "waiting");
+  ASSERT_EQ(r.run(TALLY), "waiting");  // the rows below are read from the screen it waits at
   const auto row_of = [&](const std::string& text) {
     for (int row = 1; row <= 25; ++row)
-      if (r.rig.backend.last_presented.row_text(row).find(text) != std::string::npos) return row;
+      if (r.waited->row_text(row).find(text) != std::string::npos) return row;
     return 0;
   };
   // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
@@ -684,6 +686,68 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
   add.keys().type("a").key(13).key(13).type("x");
   EXPECT_EQ(add.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.CAL").back(), "F,95/03/14,L,1.5," + kTable[1]);
+}
+
+// The picker and the amount as they wait, whole: the search line grows and shrinks with each key
+// and narrows the list at once, with no cursor; the amount shows its cursor after what was typed.
+TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
+  TallyRig r;
+  r.keys().type("a").type("milk 2").snapshot().key(8).type("%").snapshot().key(27);
+  r.keys().type("a").type("apple raw skin").key(13).type("medium").key(13).snapshot();
+  r.keys().type("3").key(27).snapshot().key(13);  // Esc on the amount goes back to the measures
+  r.keys().type("1 1/2-,").snapshot().key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  const std::vector<platform::Screen>& waits = r.rig.backend.snapshots;
+  ASSERT_EQ(waits.size(), 5u);
+  EXPECT_EQ(r.rig.backend.beeps, 0);  // the blank, the slash and the strays took no tone
+
+  // The picker over the day: the list, the highlighted food's lines, the search and the keys.
+  const struct {
+    const platform::Screen& s;
+    const char* first;
+    const char* find;
+  } lists[] = {{waits[0], "Milk 2%                        1 cup                     122",
+                "Find: milk 2                                        38 of 8791"},
+               {waits[1], "Milk 2%                        1 cup                     122",
+                "Find: milk %                                       228 of 8791"}};
+  for (const auto& l : lists) {
+    EXPECT_NE(l.s.row_utf8(1).find("[ zmTally CALORIE COUNTER ]"), std::string::npos);
+    EXPECT_NE(l.s.row_utf8(3).find("═[ PICK A FOOD ]═"), std::string::npos);
+    EXPECT_EQ(l.s.row_text(4).substr(9, 62), "Food                           Serving              Calories  ");
+    EXPECT_EQ(l.s.row_text(5).substr(9, 62), std::string(l.first) + "  ");
+    EXPECT_EQ(l.s.row_text(15).substr(9, 62), "Milk 2%" + std::string(55, ' '));
+    EXPECT_EQ(l.s.row_text(19).substr(9, 62), "Your own food   122 cal per 1 cup" + std::string(29, ' '));
+    EXPECT_EQ(l.s.row_text(20).substr(9, 62), l.find);
+    EXPECT_EQ(l.s.row_text(21).substr(9, 62),
+              "Enter choose  Ins new food  Bksp widen  Esc back" + std::string(14, ' '));
+    EXPECT_NE(l.s.row_utf8(22).find("╚══════════════[ type words of a name to find it ]═══════════════╝"),
+              std::string::npos);
+    EXPECT_FALSE(l.s.cursor_visible);
+  }
+
+  // The amount starts at 1 and the first key typed replaces it.
+  const struct {
+    const platform::Screen& s;
+    const char* amount;
+    int cursor_col;
+  } amounts[] = {{waits[2], "1", 42}, {waits[4], "1 1/2", 46}};
+  for (const auto& a : amounts) {
+    EXPECT_NE(a.s.row_utf8(5).find("═[ HOW MUCH ]═"), std::string::npos);
+    const std::string line = "Amount of 1 medium (3\" dia): " + std::string(a.amount);
+    EXPECT_EQ(a.s.row_text(16).substr(11, 58), line + std::string(58 - line.size(), ' '));
+    EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts ");
+    EXPECT_EQ(a.s.row_text(18).substr(11, 58), "Meal: Breakfast   B L D S change it" + std::string(23, ' '));
+    EXPECT_TRUE(a.s.cursor_visible);
+    EXPECT_EQ(a.s.cursor_row, 16);
+    EXPECT_EQ(a.s.cursor_col, a.cursor_col) << a.amount;
+  }
+  const platform::Screen& measures = waits[3];
+  EXPECT_EQ(measures.row_text(8).substr(11, 58), "1 medium (3\" dia)  182 g  95 cal" + std::string(26, ' '));
+  EXPECT_EQ(measures.row_text(16).substr(11, 58), "Find: medium" + std::string(46, ' '));
+  EXPECT_EQ(measures.row_text(17).substr(11, 58), "Enter take the measure  Bksp widen  Esc back" + std::string(14, ' '));
+  EXPECT_FALSE(measures.cursor_visible);
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1.5,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,"
+                                             "25.134,.309,0,1.82,194.74,4.368"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/terminal_backend.h"
 #include "toolkit/context.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 
@@ -40,19 +41,14 @@ int windows(Context& tk) {
   WCENTER(tk, 9, "The second one pops up over me");
   WOPEN(tk, 8, 34, 8, 30, ATTR(0, 3), 1, 1, 1);
   WTITLE(tk, 2, "[ Pick one ]");
-  tk.item[1] = "Apples";
-  tk.item[2] = "Bread";
-  tk.item[3] = "Cheese";
-  tk.item[4] = "Dates";
-  tk.itemcount = 4;
-  tk.itemdefault = 1;
+  const MenuItems items{"Apples", "Bread", "Cheese", "Dates"};
   int itemsel = 0;
   status(tk, "Choice: none");
   for (;;) {
     hide_cursor_home(tk);
-    itemsel = PICKBAR(tk, itemsel).itemsel;
+    itemsel = PICKBAR(tk, items, itemsel).itemsel;
     if (itemsel == 0) break;
-    status(tk, "Choice: " + std::to_string(itemsel) + " " + tk.item[itemsel]);
+    status(tk, "Choice: " + std::to_string(itemsel) + " " + items.item[itemsel]);
   }
 
   WCLOSE(tk);

@@ -44,7 +44,7 @@ std::vector<std::pair<int, std::string>> picture_labels() {
   ps.username = zelmaro::demo::kDemoUser;
   ps.display = "VGA Color";
   ps.plotno = 1;
-  EXPECT_TRUE(zelplot::load_user_data(rig.tk, ps.username, ps.series));
+  EXPECT_TRUE(zelplot::load_user_data(ps.username, ps.series));
   zelplot::read_limits(ps.username, ps.series);
   zelplot::build_plot_window(ps.series, ps.kgflag);
   rig.backend.keys({13});

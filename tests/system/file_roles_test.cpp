@@ -49,7 +49,6 @@ Outcome run_once(const Writer& writer) {
     show(e);
   } catch (const platform::FileError& e) {
     show(core::FatalError(e));
-  } catch (const platform::ScriptExhausted&) {
   }
   if (writer.own_error_text != nullptr)
     for (int r = 1; r <= 25 && !o.own_window; ++r)

@@ -5,12 +5,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/scratch_dir.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/main_menu_terminal.h"
 
 namespace {
 
-using testing_rig::TmuxOptions;
 using testing_rig::TmuxSession;
 
 struct HangUpCase {
@@ -42,12 +40,7 @@ const HangUpCase kCases[] = {
      [](TmuxSession& t) {
        step(t, {"t"}, "[ zmFoods FOOD TABLE EDITOR ]");
        step(t, {"a"}, "[ ADD A FOOD ]");
-       t.send_text("Kiwi");
-       t.send_keys({"Enter"});
-       t.send_text("1 fruit");
-       t.send_keys({"Enter"});
-       t.send_text("42");
-       for (int i = 0; i < 8; ++i) t.send_keys({"Enter"});
+       testing_rig::fill_food_form(t, "Kiwi", "1 fruit", "42");
        step(t, {}, "Save this food? (Y/N)");
        step(t, {"y"}, "Foods in the table: 2");
      },
@@ -71,16 +64,11 @@ TEST(HangUpTerminal, ClosingTheWindowSavesTheChangeAndLeavesNoHandOff) {
     ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(c.program))) << c.program << " is not built";
     testing_rig::ScratchDir dir;
     // A return start: the main menu opens at once for BOB.
-    testing_rig::write_bytes("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-    testing_rig::write_bytes("BOB.ZMR",
-                             "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n"
-                             "\x01" "95/03/13\x03" "182\x04\x14\xfe-200\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+    testing_rig::write_bytes("TEMP1.DAT", testing_rig::return_start());
+    testing_rig::write_bytes("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n" +
+                                            testing_rig::stored_day("95/03/13", "182", "-200"));
     testing_rig::write_bytes("BOB.NDX", "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n");
-    TmuxOptions o;
-    o.command = {TmuxSession::built_program("zelmaro")};
-    o.directory = dir.path().string();
-    o.env = {{"ZELMARO_MOUSE", "0"}};
-    TmuxSession t(o);
+    TmuxSession t(testing_rig::zelmaro_in(dir.path()));
     ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
     c.change(t);
     if (HasFatalFailure()) return;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/headless_backend.h"
 #include "platform/program_start.h"
+#include "platform/signals.h"
 #include "tests/support/scratch_dir.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
@@ -43,8 +46,14 @@ struct SeenBackend : platform::HeadlessBackend {
   std::string seen;
 };
 
+// A run ends at the screen it waits at once its keys are used: that screen is kept whole, then the
+// terminal hangs up there, as a closed window ends a run.
 struct ProgramRun {
-  ProgramRun() { toolkit::load_color_set(tk); }
+  ProgramRun() {
+    toolkit::load_color_set(tk);
+    platform::forget_ending_signal();
+  }
+  ~ProgramRun() { platform::forget_ending_signal(); }
   SeenBackend backend;
   platform::FakeClock clock;
   toolkit::Context tk{backend, clock};
@@ -53,21 +62,28 @@ struct ProgramRun {
   zelplot::PlotState ps{tk, starter};
 
   std::string zelmaro(const std::string& command_line = "") {
-    try {
-      zelmaro::run_zelmaro(m, command_line);
-      return "ended";
-    } catch (const platform::ScriptExhausted&) {
-      return "waiting";
-    } catch (const platform::RecordingStarter::Started& s) {
-      return s.name;
-    }
+    return run([&] { return zelmaro::run_zelmaro(m, command_line); });
   }
   std::string zelplot() {
+    return run([&] { return zelplot::run_zelplot(ps); });
+  }
+  // The screen waited at; empty when the run ended before it waited past its keys.
+  std::string waited_at() const {
+    std::string rows;
+    if (!backend.snapshots.empty())
+      for (int r = 1; r <= 25; ++r) rows += backend.snapshots.front().row_text(r) + "\n";
+    return rows;
+  }
+  bool waits_at(const std::string& text) const { return waited_at().find(text) != std::string::npos; }
+
+ private:
+  template <typename F>
+  std::string run(F program) {
+    backend.snapshot().signal(SIGHUP);
     try {
-      zelplot::run_zelplot(ps);
-      return "ended";
-    } catch (const platform::ScriptExhausted&) {
-      return "waiting";
+      const int status = program();
+      if (platform::ending_signal() == SIGHUP) return backend.snapshots.size() == 1 ? "waiting" : "hung up elsewhere";
+      return status == 0 ? "ended" : "fatal";
     } catch (const platform::RecordingStarter::Started& s) {
       return s.name;
     }
@@ -151,13 +167,16 @@ TEST_F(Hostile, UserNamesFromTheCommandLineAndTheHandOffFilesAreRefusedWithTheir
       EXPECT_EQ(r.zelmaro(command_line), "waiting") << command_line;
       EXPECT_TRUE(r.backend.saw("Invalid name on the command line")) << command_line;
       EXPECT_EQ(r.m.username, "") << command_line;
+      // Started afresh: the title waits for a key before the first name is asked.
+      EXPECT_TRUE(r.waits_at("Z E L M A R O") && r.waits_at("press any key to continue...")) << r.waited_at();
     }
     {
       ProgramRun r;
       handoff(name, "3");
-      r.zelmaro();
+      EXPECT_EQ(r.zelmaro(), "waiting") << name;
       EXPECT_TRUE(r.backend.saw("Invalid user name in temp1.dat")) << name;
       EXPECT_EQ(r.m.username, "") << name;
+      EXPECT_TRUE(r.waits_at("Z E L M A R O") && r.waits_at("press any key to continue...")) << r.waited_at();
     }
     {
       ProgramRun r;
@@ -169,17 +188,19 @@ TEST_F(Hostile, UserNamesFromTheCommandLineAndTheHandOffFilesAreRefusedWithTheir
       ProgramRun r;
       handoff("ANNE", "3");
       put_lines("nuname.dat", {name});
-      r.zelmaro();
+      EXPECT_EQ(r.zelmaro(), "waiting") << name;
       EXPECT_TRUE(r.backend.saw("Invalid name in nuname.dat")) << name;
       EXPECT_EQ(r.m.username, "ANNE") << name;
+      EXPECT_TRUE(r.waits_at("MAIN MENU ]") && r.waits_at("[ ***** ANNE ***** ]")) << r.waited_at();
     }
     {
       ProgramRun r;
       handoff("ANNE", "5");
       put_lines("nuname.dat", {name});
-      r.zelplot();
+      EXPECT_EQ(r.zelplot(), "waiting") << name;
       EXPECT_TRUE(r.backend.saw("Invalid name in nuname.dat")) << name;
       EXPECT_EQ(r.ps.username, "ANNE") << name;
+      EXPECT_TRUE(r.waits_at("[ UTILITIES ]") && r.waited_at().starts_with("ANNE ")) << r.waited_at();
     }
     expect_nothing_outside(name);
     for (const char* f : {"temp1.dat", "nuname.dat"})
@@ -193,13 +214,12 @@ TEST_F(Hostile, TypedNamesAreAskedAgain) {
     if (!typeable(name)) continue;
     {
       ProgramRun r;
-      r.backend.type(name).key(kEnter);
-      try {
-        zelmaro::SIGNIN(r.m);
-      } catch (const platform::ScriptExhausted&) {
-      }
+      r.backend.type(name).key(kEnter).snapshot().signal(SIGHUP);
+      EXPECT_THROW(zelmaro::SIGNIN(r.m), platform::EndingSignal) << name;
       EXPECT_TRUE(r.backend.saw("Invalid name - Please try again...")) << name;
       EXPECT_EQ(r.m.username, "") << name;
+      // Asked again with an empty field.
+      EXPECT_TRUE(r.waits_at("Please Enter Your First Name...") && r.waits_at(" __________ ")) << r.waited_at();
     }
     for (int action : {'e', 'a'}) {
       ProgramRun r;
@@ -208,9 +228,10 @@ TEST_F(Hostile, TypedNamesAreAskedAgain) {
       keys.insert(keys.end(), name.begin(), name.end());
       keys.push_back(kEnter);
       r.backend.keys(keys);
-      r.zelplot();
+      EXPECT_EQ(r.zelplot(), "waiting") << name;
       EXPECT_TRUE(r.backend.saw("Invalid name - Please try again...")) << name;
       EXPECT_TRUE(fs::exists("ANNE.ZMR")) << name;
+      EXPECT_TRUE(r.waits_at(action == 'e' ? "Please Edit Your Name..." : "Please Enter Your Name...")) << r.waited_at();
     }
     expect_nothing_outside(name);
   }
@@ -223,7 +244,8 @@ TEST_F(Hostile, FileNamesInTheDirectoryThatNoUserCouldHaveAreNotChosenFromTheNam
     ProgramRun r;
     handoff("ANNE", "5");
     r.backend.keys({'m', 'c', 'a'});  // the first name listed
-    r.zelplot();
+    EXPECT_EQ(r.zelplot(), "waiting") << name;
+    EXPECT_TRUE(r.waits_at("[ UTILITIES ]") && r.waited_at().starts_with("ANNE ")) << r.waited_at();
     EXPECT_EQ(r.ps.username, "ANNE") << name;
     if (r.backend.saw(name.substr(0, 8))) {
       EXPECT_TRUE(r.backend.saw("Invalid name in zmrdir.dat")) << name;
@@ -278,7 +300,9 @@ TEST_F(Hostile, ARenameMovesOnlyTheUsersPlainFilesInTheDirectory) {
   ProgramRun r;
   handoff("ANNE", "5");
   r.backend.keys({'m', 'e', kCtrlEnd, 'J', 'A', 'N', 'E', kEnter});
-  r.zelplot();
+  EXPECT_EQ(r.zelplot(), "waiting");
+  // Back at the utilities under the new name.
+  EXPECT_TRUE(r.waits_at("[ UTILITIES ]") && r.waited_at().starts_with("JANE ")) << r.waited_at();
   EXPECT_TRUE(fs::exists("JANE.ZMR"));
   EXPECT_TRUE(fs::exists("JANE.CFG"));
   EXPECT_TRUE(fs::is_symlink("JANE.LNK"));  // the link itself is renamed, never what it points to

@@ -30,10 +30,7 @@ pid_t start_child(const Writer& writer) {
     try {
       WriterRun w;
       (void)!::write(ready[1], "r", 1);
-      try {
-        writer.write(w);
-      } catch (const platform::ScriptExhausted&) {
-      }
+      writer.write(w);
     } catch (...) {
       status = 1;
     }

@@ -9,6 +9,7 @@
 #include "tests/support/scratch_dir.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
+#include "toolkit/menu_items.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/ascii_export.h"
 #include "zelplot/backup_drive.h"
@@ -30,8 +31,8 @@ TEST(Load, TenThousandQueuedKeysWithTheMouseOnAreEachHandledAndNoneLost) {
   r.tk.mousedelay = 0.2f;
   toolkit::WOPEN(r.tk, 5, 30, 9, 20, toolkit::ATTR(15, 1), 1, 0, 0);
   constexpr int kItems = 7;
-  for (int i = 1; i <= kItems; ++i) r.tk.item[i] = "item " + std::to_string(i);
-  r.tk.itemcount = kItems;
+  toolkit::MenuItems items;
+  for (int i = 1; i <= kItems; ++i) items.add("item " + std::to_string(i));
 
   // Steps up and down in every form the chooser takes, in an order the seed fixes.
   const platform::Key steps[] = {{0, toolkit::keys::kDown}, {0, toolkit::keys::kUp}, {'+', 0}, {'-', 0}, {'2', 0}};
@@ -46,7 +47,7 @@ TEST(Load, TenThousandQueuedKeysWithTheMouseOnAreEachHandledAndNoneLost) {
     if (expected < 1) expected = kItems;
   }
   r.backend.script.push_back({platform::ScriptEvent::kKey, {toolkit::keys::kEnter, 0}, 0, 0});
-  EXPECT_EQ(toolkit::PICKBAR(r.tk).itemsel, expected);
+  EXPECT_EQ(toolkit::PICKBAR(r.tk, items).itemsel, expected);
   EXPECT_TRUE(r.backend.script.empty());  // every key was read, the Enter last
   EXPECT_TRUE(r.clock.pauses.empty());    // keys from the keyboard never wait for the mouse's pacing
 }
@@ -72,7 +73,7 @@ class HundredThousandRecords : public ::testing::Test {
 
 TEST_F(HundredThousandRecords, ThePlotSeriesTakesEveryRecordAndChartsTheLastHundred) {
   zelplot::PlotSeries s;
-  ASSERT_TRUE(zelplot::load_user_data(rig.tk, "ANNE", s));
+  ASSERT_TRUE(zelplot::load_user_data("ANNE", s));
   EXPECT_EQ(s.nrecs, kRecords);
   // Every record as its day and weight, and in full the hundred a chart plots.
   ASSERT_EQ(s.days.size(), static_cast<std::size_t>(kRecords) + 1);
@@ -84,7 +85,7 @@ TEST_F(HundredThousandRecords, ThePlotSeriesTakesEveryRecordAndChartsTheLastHund
     EXPECT_EQ(s.pwt[k], weight(kRecords - zelplot::kPlotSlots + k - 1)) << k;
   EXPECT_EQ(s.wt, (zelplot::Range{150, 199}));
 
-  zelplot::build_weekly_series(rig.tk, "ANNE", s, -1);
+  zelplot::build_weekly_series("ANNE", s, -1);
   std::vector<std::string> weeks;
   ASSERT_TRUE(platform::read_lines("ANNE.WDF", weeks));
   EXPECT_EQ(weeks.size(), static_cast<std::size_t>(zelplot::kWeeks));

@@ -62,7 +62,6 @@ TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
             show(e);
           } catch (const platform::FileError& e) {
             show(core::FatalError(e));  // as every program's top turns it into the error screen
-          } catch (const platform::ScriptExhausted&) {
           }
         }
         if (faults.writes <= at) break;  // the writer has fewer writes: every one was refused once

@@ -3,34 +3,25 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
-#include "tests/support/scratch_dir.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/main_menu_terminal.h"
 
 namespace {
 
-using testing_rig::TmuxOptions;
 using testing_rig::TmuxSession;
 
-TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  for (const char* program : {"zelmaro", "zelplot"})
-    ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
-  testing_rig::ScratchDir dir;
-  auto put = [&](const std::string& name, const std::string& bytes) {
-    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
-  };
+class UtilitiesTerminal : public testing_rig::MainMenuTerminal {
+ protected:
+  UtilitiesTerminal() : MainMenuTerminal({"zelmaro", "zelplot"}) {}
+};
+
+TEST_F(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
   // A return start: the main menu opens at once.
-  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("TEMP1.DAT", testing_rig::return_start());
   put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
   put("BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("U  Utilities")) << t.capture_text();
 
   t.send_text("u");
@@ -47,10 +38,7 @@ TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
   t.send_text("k");
   ASSERT_TRUE(t.wait_for("W  Weight in lb or kg")) << t.capture_text();
   ASSERT_TRUE(t.wait_for_gone("WEIGHT UNITS")) << t.capture_text();
-  std::ifstream in((dir.path() / "CGS.DAT").string(), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "CGS - weight in kg - selected by BOB\r\n");
+  EXPECT_EQ(get("CGS.DAT"), "CGS - weight in kg - selected by BOB\r\n");
 
   t.send_keys({"Escape"});
   ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
@@ -69,24 +57,16 @@ TEST(UtilitiesTerminal, UtilitiesFromTheMainMenuKilogramsAndEscBackToIt) {
 
 // Keys typed while a backup runs are dropped: the X typed with the drive letter does not leave the
 // utilities once the backup is done.
-TEST(UtilitiesTerminal, KeysTypedDuringABackupDoNotReachTheMenuAfterIt) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  testing_rig::ScratchDir dir;
+TEST_F(UtilitiesTerminal, KeysTypedDuringABackupDoNotReachTheMenuAfterIt) {
   const std::filesystem::path drive = dir.path() / "drive_a";
   std::filesystem::create_directory(drive);
-  auto put = [&](const std::string& name, const std::string& bytes) {
-    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
-  };
-  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
+  put("TEMP1.DAT", testing_rig::return_start());
   std::string big = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
-  for (int i = 0; i < 200000; ++i) big += "\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+  const std::string day = testing_rig::stored_day("95/03/01", "150", "", "");
+  for (int i = 0; i < 200000; ++i) big += day;
   put("BOB.ZMR", big);
   put("BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}, {"ZELMARO_DRIVE_A", drive.string()}};
-  TmuxSession t(o);
+  TmuxSession t(testing_rig::zelmaro_in(dir.path(), {{"ZELMARO_DRIVE_A", drive.string()}}));
   ASSERT_TRUE(t.wait_for("U  Utilities")) << t.capture_text();
   t.send_text("u");
   ASSERT_TRUE(t.wait_for("B  Back-up data files")) << t.capture_text();

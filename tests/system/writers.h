@@ -49,7 +49,7 @@ struct WriterRun {
 struct Writer {
   const char* name;
   void (*setup)(int records);  // the files before the write, in the current directory
-  void (*write)(WriterRun&);   // runs the writer to its end (a wait past its keys ends it too)
+  void (*write)(WriterRun&);   // runs the writer to its end on the keys it scripts
   // The writer reports a refused write in a window of its own holding this text, instead of
   // reaching the fatal error screen; nullptr for none.
   const char* own_error_text = nullptr;
@@ -149,8 +149,8 @@ inline const std::vector<Writer> kWriters = {
     {"NewUserFile", user_files, [](WriterRun&) { datafiles::write_new_user("BOB"); }},
     {"WeeklyFileRewrite", user_files,
      [](WriterRun& w) {
-       zelplot::load_user_data(w.tk, "ANNE", w.ps.series);
-       zelplot::build_weekly_series(w.tk, "ANNE", w.ps.series, -1);
+       zelplot::load_user_data("ANNE", w.ps.series);
+       zelplot::build_weekly_series("ANNE", w.ps.series, -1);
      }},
     {"AsciiExport", user_files,
      [](WriterRun& w) {
@@ -176,7 +176,7 @@ inline const std::vector<Writer> kWriters = {
        keys(w, typed_name('a', "LEE"));
        zelplot::modify_user_name_screen(w.us);
      }},
-    {"FileLists", user_files, [](WriterRun& w) { zelplot::build_file_lists(w.tk, "ANNE"); }},
+    {"FileLists", user_files, [](WriterRun&) { zelplot::build_file_lists("ANNE"); }},
     // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
     {"DailyLogSave", user_files,
      [](WriterRun&) {
@@ -231,13 +231,10 @@ inline const std::vector<Writer> kWriters = {
      }},
 };
 
-// Runs a writer in a fresh run; a wait after its keys have run out ends it as a person leaving would.
+// Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.
 inline void run_writer(const Writer& writer) {
   WriterRun w;
-  try {
-    writer.write(w);
-  } catch (const platform::ScriptExhausted&) {
-  }
+  writer.write(w);
 }
 
 // Every file under the current directory (drive directories included) with its bytes.

@@ -1,56 +1,32 @@
 // The calorie counter and the food-table editor in a real terminal: C and T on the main menu, and back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "tests/support/scratch_dir.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/main_menu_terminal.h"
 
 namespace {
 
-using testing_rig::TmuxOptions;
 using testing_rig::TmuxSession;
 
-class ZmfoodsTerminal : public ::testing::Test {
+class ZmfoodsTerminal : public testing_rig::MainMenuTerminal {
  protected:
-  void SetUp() override {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"zelmaro", "zmtally", "zmfoods"})
-      ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
-  }
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
-  }
-  std::string get(const std::string& name) {
-    std::ifstream in((dir.path() / name).string(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+  ZmfoodsTerminal() : MainMenuTerminal({"zelmaro", "zmtally", "zmfoods"}) {}
+  // BOB's return start, and his data file with no day in it yet.
+  void put_return_start() {
+    put("TEMP1.DAT", testing_rig::return_start());
+    put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
   }
   // The main menu is back with its bar on the given window row and no other.
   void expect_bar_on(TmuxSession& t, size_t row, const std::string& text) {
-    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
-    ASSERT_TRUE(t.wait_for(text)) << t.capture_text();
-    auto cells = t.capture_cells();
-    ASSERT_GT(cells.size(), 17u);
-    EXPECT_EQ(testing_rig::glyphs(cells[7 + row], 22, text.size()), text);
-    EXPECT_EQ(cells[7 + row][22].bg, 7);
-    EXPECT_NE(cells[9][22].bg, 7);
+    testing_rig::expect_main_menu_bar(t, 7 + row, text);
+    if (HasFatalFailure()) return;
+    EXPECT_NE(t.capture_cells()[9][22].bg, 7);
   }
-  testing_rig::ScratchDir dir;
 };
 
 TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
-  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  put_return_start();
   put("BOB.NDX", "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\nMilk 2%,1 cup,122,8,12,5,20,115,342,0\r\n");
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
 
   // C: pick Milk by its first letter, one serving, leave.
@@ -74,12 +50,7 @@ TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
   ASSERT_TRUE(t.wait_for("[ zmFoods FOOD TABLE EDITOR ]")) << t.capture_text();
   t.send_text("a");
   ASSERT_TRUE(t.wait_for("[ ADD A FOOD ]")) << t.capture_text();
-  t.send_text("Kiwi");
-  t.send_keys({"Enter"});
-  t.send_text("1 fruit");
-  t.send_keys({"Enter"});
-  t.send_text("42");
-  for (int i = 0; i < 8; ++i) t.send_keys({"Enter"});
+  testing_rig::fill_food_form(t, "Kiwi", "1 fruit", "42");
   ASSERT_TRUE(t.wait_for("Save this food? (Y/N)")) << t.capture_text();
   t.send_text("y");
   ASSERT_TRUE(t.wait_for("Foods in the table: 3")) << t.capture_text();
@@ -93,13 +64,8 @@ TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
 
 // A food of the shipped database, found by words and counted in its household measure.
 TEST_F(ZmfoodsTerminal, CountADatabaseFoodInItsMeasure) {
-  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
+  put_return_start();
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_text("c");
   ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();
@@ -129,18 +95,13 @@ TEST_F(ZmfoodsTerminal, CountADatabaseFoodInItsMeasure) {
 
 // Yesterday's breakfast of three foods, logged today by copying it: C, Enter on the day before, B.
 TEST_F(ZmfoodsTerminal, YesterdaysBreakfastCopiedInThreeKeys) {
-  put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-  put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n");
+  put_return_start();
   put("BOB.CAL",
       "F,95/03/13,B,1,Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
       "F,95/03/13,B,1,Milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n"
       "F,95/03/13,B,2,Toast,1 slice,80,3,15,1,0,150,40,1\r\n"
       "F,95/03/13,L,1,Soup,1 bowl,200,9,20,8,10,900,300,3\r\n");
-  TmuxOptions o;
-  o.command = {TmuxSession::built_program("zelmaro")};
-  o.directory = dir.path().string();
-  o.env = {{"ZELMARO_MOUSE", "0"}};
-  TmuxSession t(o);
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_text("c");
   ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();

@@ -2,49 +2,50 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
-#include "tests/support/scratch_dir.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/main_menu_terminal.h"
 
 namespace {
 
-using testing_rig::TmuxOptions;
 using testing_rig::TmuxSession;
 
-class ZmrecsTerminal : public ::testing::Test {
+class ZmrecsTerminal : public testing_rig::MainMenuTerminal {
  protected:
+  ZmrecsTerminal() : MainMenuTerminal({"zelmaro", "zmrecs"}) {}
   void SetUp() override {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"zelmaro", "zmrecs"})
-      ASSERT_TRUE(std::filesystem::exists(TmuxSession::built_program(program))) << program << " is not built";
+    MainMenuTerminal::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // A return start: the main menu opens at once for BOB.
-    put("TEMP1.DAT", "BOB\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
-    put("BOB.ZMR",
-        "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n"
-        "\x01" "95/03/13\x03" "182\x04\x14\xfe-200\x7f" "1800\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
+    put("TEMP1.DAT", testing_rig::return_start());
+    put("BOB.ZMR", "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n" + testing_rig::stored_day("95/03/13", "182", "-200"));
   }
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
-  }
-  std::unique_ptr<TmuxSession> start() {
-    TmuxOptions o;
-    o.command = {TmuxSession::built_program("zelmaro")};
-    o.directory = dir.path().string();
-    o.env = {{"ZELMARO_MOUSE", "0"}};
-    return std::make_unique<TmuxSession>(o);
-  }
+  std::unique_ptr<TmuxSession> start() { return std::make_unique<TmuxSession>(testing_rig::zelmaro_in(dir.path())); }
   // The main menu is back with its bar on the line at screen row `row` (1-based).
   void expect_menu_on(TmuxSession& t, int row, const std::string& line) {
-    ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
-    ASSERT_TRUE(t.wait_for(line)) << t.capture_text();
-    auto cells = t.capture_cells();
-    ASSERT_GT(cells.size(), static_cast<std::size_t>(row));
-    EXPECT_EQ(testing_rig::glyphs(cells[row - 1], 22, line.size()), line);
-    EXPECT_EQ(cells[row - 1][22].bg, 7);
+    testing_rig::expect_main_menu_bar(t, static_cast<std::size_t>(row - 1), line);
   }
-  testing_rig::ScratchDir dir;
+  // F, S and Enter on both dates: the sums of the days the window opens on, counted as said.
+  void sum_the_days(TmuxSession& t, const std::string& counted) {
+    ASSERT_TRUE(t.wait_for("F  File management routines")) << t.capture_text();
+    t.send_text("f");
+    ASSERT_TRUE(t.wait_for("[ FILE MANAGEMENT ]")) << t.capture_text();
+    t.send_text("s");
+    ASSERT_TRUE(t.wait_for("Sum: from which date?")) << t.capture_text();
+    t.send_keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Sum: to which date?")) << t.capture_text();
+    t.send_keys({"Enter"});
+    ASSERT_TRUE(t.wait_for(counted)) << t.capture_text();
+  }
+  // A key back to the file menu, X back to the main menu with its bar on F, and Esc out.
+  void leave_the_sums(TmuxSession& t) {
+    t.send_text(" ");
+    ASSERT_TRUE(t.wait_for("S  Sum your daily values")) << t.capture_text();
+    t.send_text("x");
+    expect_menu_on(t, 14, "F  File management routines");
+    t.send_keys({"Escape"});
+    EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+  }
 };
 
 TEST_F(ZmrecsTerminal, RAddsTodaysWeightAndXIsBackOnR) {
@@ -73,22 +74,10 @@ TEST_F(ZmrecsTerminal, RAddsTodaysWeightAndXIsBackOnR) {
 
 TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
   auto t = start();
-  ASSERT_TRUE(t->wait_for("F  File management routines")) << t->capture_text();
-  t->send_text("f");
-  ASSERT_TRUE(t->wait_for("[ FILE MANAGEMENT ]")) << t->capture_text();
-  t->send_text("s");
-  ASSERT_TRUE(t->wait_for("Sum: from which date?")) << t->capture_text();
-  t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
-  t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Days counted: 1")) << t->capture_text();
+  sum_the_days(*t, "Days counted: 1");
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(t->wait_for("Calories eaten            1800           1800      1")) << t->capture_text();
-  t->send_text(" ");
-  ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
-  t->send_text("x");
-  expect_menu_on(*t, 14, "F  File management routines");
-  t->send_keys({"Escape"});
-  EXPECT_EQ(t->wait_exit(), std::optional<int>(0));
+  leave_the_sums(*t);
 }
 
 TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
@@ -101,28 +90,15 @@ TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
     const bool eats = i % 7 != 6;
     char date[32];
     std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
-    file += std::string("\x01") + date + "\x03" "182\x04\x14\xfe" + (eats ? "-200" : "") + "\x7f" +
-            (eats ? "2600" : "") + "\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n";
+    file += testing_rig::stored_day(date, "182", eats ? "-200" : "", eats ? "2600" : "");
     if (++day > month_days[month]) day = 1, ++month;
   }
   put("BOB.ZMR", file);
   auto t = start();
-  ASSERT_TRUE(t->wait_for("F  File management routines")) << t->capture_text();
-  t->send_text("f");
-  ASSERT_TRUE(t->wait_for("[ FILE MANAGEMENT ]")) << t->capture_text();
-  t->send_text("s");
-  ASSERT_TRUE(t->wait_for("Sum: from which date?")) << t->capture_text();
-  t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Sum: to which date?")) << t->capture_text();
-  t->send_keys({"Enter"});
-  ASSERT_TRUE(t->wait_for("Days counted: 28")) << t->capture_text();
+  sum_the_days(*t, "Days counted: 28");
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
-  t->send_text(" ");
-  ASSERT_TRUE(t->wait_for("S  Sum your daily values")) << t->capture_text();
-  t->send_text("x");
-  expect_menu_on(*t, 14, "F  File management routines");
-  t->send_keys({"Escape"});
-  EXPECT_EQ(t->wait_exit(), std::optional<int>(0));
+  leave_the_sums(*t);
 }
 
 }  // namespace
