@@ -2,7 +2,7 @@
 """Whole-process figures of ZELMARO through a pseudo-terminal, each beside a floor measured in the
 same run, then the in-process Google Benchmark cases; prints one table.
 
-usage: run_bench.py BUILD_DIR [--runs N] [--readme FILE] [--quick]
+usage: run_bench.py BUILD_DIR [--runs N] [--readme FILE] [--quick] [--hand-overs]
 """
 import argparse
 import datetime
@@ -156,10 +156,11 @@ def median(xs):
 
 
 class Bench:
-    def __init__(self, build, runs, quick):
+    def __init__(self, build, runs, quick, hand_overs_only=False):
         self.build = os.path.abspath(build)
         self.runs = runs
         self.quick = quick
+        self.hand_overs_only = hand_overs_only
         self.tmp = tempfile.mkdtemp(prefix="zelbench-")
         # The programs run from a directory of their own, so only these siblings can be started.
         self.bin = os.path.join(self.tmp, "bin")
@@ -444,6 +445,8 @@ class Bench:
                          f[key, "rss"] and f[key, "rss"] * 1024, "B", mem, limit=limit)
         self.row("peak resident of the curses floor program", floor_rss * 1024, "B", None,
                  note="for comparison")
+        if self.hand_overs_only:
+            return
 
         floors = self.byte_floors()
         got = self.terminal_bytes()
@@ -559,8 +562,10 @@ def main():
     ap.add_argument("--runs", type=int, default=9)
     ap.add_argument("--readme")
     ap.add_argument("--quick", action="store_true")
+    # Only the programs' starts, hand-overs, saves and sizes: no terminal bytes, held keys or in-process cases.
+    ap.add_argument("--hand-overs", action="store_true")
     a = ap.parse_args()
-    b = Bench(a.build, a.runs, a.quick)
+    b = Bench(a.build, a.runs, a.quick, a.hand_overs)
     try:
         b.run()
     finally:

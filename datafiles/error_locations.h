@@ -23,7 +23,7 @@ constexpr int kWriteMousePause = 2205;  // writing slomouse.dat
 
 // The hand-off files
 constexpr int kWriteHandoff = 2301;     // writing temp1.dat
-constexpr int kAppendChoice = 2302;     // adding the choice line to temp1.dat
+constexpr int kAppendChoice = 2302;     // once adding the choice line to temp1.dat, now written with the file; kept taken
 constexpr int kReadHandoff = 2303;      // reading temp1.dat
 constexpr int kWriteNewUser = 2304;     // writing nuname.dat
 constexpr int kReadNewUser = 2305;      // reading nuname.dat

@@ -66,18 +66,13 @@ std::vector<std::string> handoff_lines(const Handoff& h) {
 }  // namespace
 
 void write_handoff(const Handoff& h) {
-  platform::write_scratch_file(kHandoffFile, platform::crlf_lines(handoff_lines(h)), loc::kWriteHandoff);
+  platform::write_handoff_file(kHandoffFile, platform::crlf_lines(handoff_lines(h)), loc::kWriteHandoff);
 }
 
 void write_handoff_with_choice(const Handoff& h, int choice) {
   std::vector<std::string> lines = handoff_lines(h);
   lines.push_back(std::to_string(choice));
-  platform::write_scratch_file(kHandoffFile, platform::crlf_lines(lines), loc::kWriteHandoff);
-}
-
-void append_handoff_choice(int choice) {
-  platform::append_scratch_file(kHandoffFile, platform::crlf_lines({std::to_string(choice)}),
-                                loc::kAppendChoice);
+  platform::write_handoff_file(kHandoffFile, platform::crlf_lines(lines), loc::kWriteHandoff);
 }
 
 NameRead read_handoff_lines(Handoff& h) {
@@ -103,7 +98,7 @@ NameRead read_handoff_items(Handoff& h) {
 void remove_handoff() { core::KILLFILE(kHandoffFile); }
 
 void write_new_user(const std::string& username) {
-  platform::write_scratch_file(kNewUserFile, platform::crlf_lines({username}), loc::kWriteNewUser);
+  platform::write_handoff_file(kNewUserFile, platform::crlf_lines({username}), loc::kWriteNewUser);
 }
 
 NameRead read_new_user(std::string& username) {

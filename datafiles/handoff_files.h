@@ -29,9 +29,7 @@ enum class NameRead {
 // Lines 1-7, replacing the file: user, backdrop number line, display, today, printer, an empty
 // reserved line, version.
 void write_handoff(const Handoff& h);
-// Line 8: the choice number as plain digits.
-void append_handoff_choice(int choice);
-// Both in one safe write: the file as write_handoff then append_handoff_choice leave it.
+// Lines 1-7 as write_handoff writes them, then line 8: the choice number as plain digits.
 void write_handoff_with_choice(const Handoff& h, int choice);
 
 // Main program: lines 1-8 (6 ignored); missing lines keep their values; then the file is deleted.

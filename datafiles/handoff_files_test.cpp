@@ -25,7 +25,7 @@ class HandoffTest : public ::testing::Test {
 TEST_F(HandoffTest, SevenLinesThenTheChoice) {
   write_handoff(anne);
   EXPECT_EQ(slurp("temp1.dat"), "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n");
-  append_handoff_choice(3);
+  write_handoff_with_choice(anne, 3);
   EXPECT_EQ(slurp("temp1.dat"),
             "ANNE\r\n 11 \r\nCGA Color\r\n03/14/95\r\nNONE\r\n\r\n3.03c\r\n3\r\n");
   write_handoff(anne);  // the menu screen opening again replaces the file
@@ -39,8 +39,7 @@ TEST_F(HandoffTest, TheLinesAndTheChoiceInOneWriteReplaceWhatWasThere) {
 }
 
 TEST_F(HandoffTest, MainProgramReadsLinesAndDeletesTheFile) {
-  write_handoff(anne);
-  append_handoff_choice(3);
+  write_handoff_with_choice(anne, 3);
   Handoff h;
   h.returncode = "0";
   EXPECT_EQ(read_handoff_lines(h), NameRead::kRead);

@@ -308,8 +308,27 @@ bool read_lines(const std::string& name, std::vector<std::string>& lines) {
 
 namespace {
 
+// Whether path is a plain file (not a link) that holds exactly bytes.
+bool holds_exactly(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size();
+  char buf[4096];
+  for (size_t at = 0; same && at < bytes.size();) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, bytes.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && bytes.compare(at, static_cast<size_t>(n), buf, static_cast<size_t>(n)) == 0;
+    at += n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  ::close(fd);
+  return same;
+}
+
 // The safe write of every role, counted by the caller; false when a derived file is left as it is.
-bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role) {
+// durable: the new file is synced before its rename, so it outlives a power cut, not just a crash.
+bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role,
+                   bool durable = true) {
   constexpr const char* kOp = "writing";
   const Target target = checked_target(name, role, kOp, location);
   if (target.refused) return false;
@@ -333,7 +352,8 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
     give_up(err);
   }
   if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
-  if ((err = injected(faults, WriteFaults::kSync)) || sync_file(fd) != 0) give_up(err ? err : errno);
+  // A test's fault at the sync stands, for a file not synced, for the disk refusing its last bytes.
+  if ((err = injected(faults, WriteFaults::kSync)) || (durable && sync_file(fd) != 0)) give_up(err ? err : errno);
   if (::close(fd) != 0) {
     const int e = errno;
     ::unlink(temp.c_str());
@@ -401,6 +421,14 @@ void write_scratch_file(const std::string& name, const std::string& bytes, int l
   faults = faults_for(faults);
   count_write(faults);
   write_in_role(name, bytes, location, faults, Role::kScratch);
+}
+
+void write_handoff_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
+  const std::string on_disk = find_existing(name);
+  if (!on_disk.empty() && holds_exactly(on_disk, bytes)) return;
+  write_in_role(name, bytes, location, faults, Role::kScratch, false);
 }
 
 bool write_derived_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {

@@ -64,6 +64,12 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
 // by a fresh regular file in the folder; a directory of the name is refused (75).
 void write_scratch_file(const std::string& name, const std::string& bytes, int location,
                         WriteFaults* faults = nullptr);
+// For the hand-off set (temp1.dat, nuname.dat, zmrdir.dat, ...), which only carries state from one
+// program of a session to the next: written as write_scratch_file writes (a whole file, a link
+// replaced) but not synced, since it must survive a crash of the writer, not a power cut; a file that
+// already holds exactly these bytes is left as it is.
+void write_handoff_file(const std::string& name, const std::string& bytes, int location,
+                        WriteFaults* faults = nullptr);
 // For a file the programs make again from the data (weekly file, export, report, chart picture):
 // written as a person's file, except that one read-only, not the person's to write or behind another
 // user's link is left as it is and false returned, so the program goes on with what it computed.

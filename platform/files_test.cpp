@@ -232,7 +232,7 @@ TEST_F(FilesTest, ALinkToARegularFileIsWrittenThroughAndAnyOtherLinkIsRefused) {
 }
 
 // The writers of the three roles, each given the same name and bytes; false when the file was left.
-enum class Writer { kUser, kUserAppend, kScratch, kScratchAppend, kDerived };
+enum class Writer { kUser, kUserAppend, kScratch, kScratchAppend, kHandOff, kDerived };
 // What became of the file: a fresh regular file in the folder, the file behind the link written,
 // refused with the access error, or left as it was for the program to go on.
 enum class Outcome { kFresh, kWrittenThrough, kRefused, kLeft };
@@ -243,6 +243,7 @@ bool run(Writer w, const std::string& name, const std::string& bytes, int locati
     case Writer::kUserAppend: append_file(name, bytes, location); return true;
     case Writer::kScratch: write_scratch_file(name, bytes, location); return true;
     case Writer::kScratchAppend: append_scratch_file(name, bytes, location); return true;
+    case Writer::kHandOff: write_handoff_file(name, bytes, location); return true;
     case Writer::kDerived: return write_derived_file(name, bytes, location);
   }
   return false;
@@ -264,6 +265,8 @@ TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreRepl
       {Writer::kScratch, kForeign, Outcome::kFresh},
       {Writer::kScratchAppend, kOwn, Outcome::kFresh},
       {Writer::kScratchAppend, kForeign, Outcome::kFresh},
+      {Writer::kHandOff, kOwn, Outcome::kFresh},
+      {Writer::kHandOff, kForeign, Outcome::kFresh},
       {Writer::kUser, kOwn, Outcome::kWrittenThrough},
       {Writer::kUser, kForeign, Outcome::kRefused},
       {Writer::kUser, kOwnToForeign, Outcome::kRefused},
@@ -325,6 +328,40 @@ TEST_F(FilesTest, ALinkIsFollowedOnlyWhenItIsThePersonsOwnAndScratchLinksAreRepl
   if (skipped) GTEST_SKIP() << "the links of another user need root";
 }
 
+// A hand-off file that already says what it would say is not written again; anything else is.
+TEST_F(FilesTest, AHandOffFileIsLeftOnlyWhenItHoldsExactlyTheNewBytes) {
+  auto inode = [](const char* name) {
+    struct stat st {};
+    return ::lstat(name, &st) == 0 ? st.st_ino : 0;
+  };
+  put("temp1.dat", "BOB\r\n 11 \r\n");
+  const ino_t before = inode("temp1.dat");
+  write_handoff_file("TEMP1.DAT", "BOB\r\n 11 \r\n", 2);
+  EXPECT_EQ(inode("temp1.dat"), before);
+  EXPECT_EQ(entries(), std::vector<std::string>{"temp1.dat"});
+  // One byte more, one byte other, one byte less: each a new file with the new bytes.
+  for (const std::string bytes : {"BOB\r\n 11 \r\n3", "BOB\r\n 12 \r\n", "BOB\r\n 11 \r"}) {
+    write_handoff_file("temp1.dat", bytes, 2);
+    EXPECT_EQ(get("temp1.dat"), bytes);
+    EXPECT_EQ(entries(), std::vector<std::string>{"temp1.dat"});
+  }
+  // A link to a file that holds those very bytes is still replaced, and what it names left alone.
+  put("named", "BOB\r\n");
+  fs::remove("temp1.dat");
+  fs::create_symlink("named", "TEMP1.DAT");
+  write_handoff_file("temp1.dat", "BOB\r\n", 2);
+  EXPECT_FALSE(fs::is_symlink("TEMP1.DAT"));
+  EXPECT_EQ(get("TEMP1.DAT"), "BOB\r\n");
+  EXPECT_NE(inode("TEMP1.DAT"), inode("named"));
+  fs::create_directory("nuname.dat");
+  try {
+    write_handoff_file("nuname.dat", "", 4);
+    ADD_FAILURE() << "a directory was written over";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number, 75);
+  }
+}
+
 TEST_F(FilesTest, AReadOnlyFileIsRefusedOrLeftAndAScratchFileIsStillWritten) {
   const struct {
     Writer writer;
@@ -332,7 +369,8 @@ TEST_F(FilesTest, AReadOnlyFileIsRefusedOrLeftAndAScratchFileIsStillWritten) {
   } cases[] = {{Writer::kUser, Outcome::kRefused},
                {Writer::kUserAppend, Outcome::kRefused},
                {Writer::kDerived, Outcome::kLeft},
-               {Writer::kScratch, Outcome::kFresh}};
+               {Writer::kScratch, Outcome::kFresh},
+               {Writer::kHandOff, Outcome::kFresh}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.writer));
     fs::remove("ANNE.ZMR");

@@ -2,7 +2,6 @@
 
 #include "platform/present_braille.h"
 #include "platform/present_kitty.h"
-#include "platform/present_sixel.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
@@ -13,19 +12,24 @@ CellPixels sixel_cell(CellPixels reported, CellPixels answered) {
   return {10, 20};
 }
 
-GraphicsPresenter::GraphicsPresenter(int in_fd, int out_fd, GraphicsEnvironment env)
-    : in_fd_(in_fd), out_fd_(out_fd), env_(env) {}
+GraphicsPresenter::GraphicsPresenter(int in_fd, int out_fd, PictureEncoders encoders, GraphicsEnvironment env)
+    : in_fd_(in_fd), out_fd_(out_fd), encoders_(encoders), env_(env) {}
 
 void GraphicsPresenter::settle_presenter() {
   if (presenter_) return;
-  presenter_ = presenter_from_environment(env_);
-  if (presenter_) return;
-  TerminalAnswers answers =
-      ask_terminal(in_fd_, out_fd_, "\0337" + graphics_question(may_ask_kitty(env_)) + "\0338", answer_timeout_ms);
-  presenter_ = presenter_from_answers(answers);
-  answered_cell_ = {answers.cell_width, answers.cell_height};
-  sixel_max_ = {answers.sixel_max_width, answers.sixel_max_height};
-  typed += answers.other;
+  // A program without the picture encoders shows text whatever the terminal could do: no need to ask.
+  presenter_ = encoders_.any() ? presenter_from_environment(env_) : Presenter::kText;
+  if (!presenter_) {
+    TerminalAnswers answers =
+        ask_terminal(in_fd_, out_fd_, "\0337" + graphics_question(may_ask_kitty(env_)) + "\0338", answer_timeout_ms);
+    presenter_ = presenter_from_answers(answers);
+    answered_cell_ = {answers.cell_width, answers.cell_height};
+    sixel_max_ = {answers.sixel_max_width, answers.sixel_max_height};
+    typed += answers.other;
+  }
+  if ((presenter_ == Presenter::kKitty && encoders_.kitty == nullptr) ||
+      (presenter_ == Presenter::kSixel && encoders_.sixel == nullptr))
+    presenter_ = Presenter::kText;
 }
 
 void GraphicsPresenter::present(const Framebuffer& fb, const GraphicsPlace& place) {
@@ -49,7 +53,7 @@ void GraphicsPresenter::draw() {
   std::string out;
   switch (*presenter_) {
     case Presenter::kKitty:
-      out = to_area + (showing_ ? kitty_delete() : std::string()) + kitty_show(picture_, kCols, kRows) + "\0338";
+      out = to_area + (showing_ ? kitty_delete() : std::string()) + encoders_.kitty(picture_, kCols, kRows) + "\0338";
       break;
     case Presenter::kSixel: {
       // Where the area ends on the terminal's last line the cursor would go below the image and scroll
@@ -63,7 +67,7 @@ void GraphicsPresenter::draw() {
                                 std::string(kCols, ' ');
       for (int r = 0; r < kRows; ++r)
         out += "\033[" + std::to_string(place_.top + r + 1) + ";" + std::to_string(place_.left + 1) + "H" + blank;
-      out += "\033[0m" + to_area.substr(2) + sixel_image(picture_, sixel_area(cell.width, cell.height, kCols, rows, sixel_max_.width, sixel_max_.height));
+      out += "\033[0m" + to_area.substr(2) + encoders_.sixel(picture_, sixel_area(cell.width, cell.height, kCols, rows, sixel_max_.width, sixel_max_.height));
       out += "\0338";
       break;
     }

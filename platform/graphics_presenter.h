@@ -6,6 +6,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics_detect.h"
+#include "platform/picture_encoders.h"
 
 namespace platform {
 
@@ -21,7 +22,9 @@ struct GraphicsPlace {
 
 class GraphicsPresenter {
  public:
-  GraphicsPresenter(int in_fd, int out_fd, GraphicsEnvironment env = GraphicsEnvironment::current());
+  // Without an encoder for kitty or sixel pictures every chart is shown as text, and nothing is asked.
+  GraphicsPresenter(int in_fd, int out_fd, PictureEncoders encoders,
+                    GraphicsEnvironment env = GraphicsEnvironment::current());
 
   // Shows fb over the area. The first call of the run settles the presenter, asking the terminal when
   // the environment does not say. The same picture at the same place is not sent again.
@@ -45,6 +48,7 @@ class GraphicsPresenter {
 
   int in_fd_;
   int out_fd_;
+  PictureEncoders encoders_;
   GraphicsEnvironment env_;
   std::optional<Presenter> presenter_;
   CellPixels answered_cell_;  // the terminal's answer to the cell size question

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/graphics_test_pictures.h"
+#include "platform/picture_encoders.h"
 #include "platform/present_braille.h"
 #include "platform/present_kitty.h"
 #include "platform/present_sixel.h"
@@ -44,7 +45,7 @@ const GraphicsEnvironment kXterm{nullptr, nullptr, nullptr, "xterm-256color"};
 
 TEST(GraphicsPresenter, TextPresenterDrawsOnceAndAgainOnlyForAChangeOrANewPlace) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), {"text", nullptr, nullptr, "xterm"});
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), {"text", nullptr, nullptr, "xterm"});
   Framebuffer fb = sample_chart();
   GraphicsPlace place{3, 10, 31, 100, 256};
   p.present(fb, place);
@@ -69,7 +70,7 @@ TEST(GraphicsPresenter, TextPresenterDrawsOnceAndAgainOnlyForAChangeOrANewPlace)
 
 TEST(GraphicsPresenter, AsksOnceAndShowsKittyPicturesWhenTheTerminalSaysSo) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), kXterm);
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);
   t.answer("\033_Gi=31;OK\033\\\033[?62;22cy");
   Framebuffer fb = sample_chart();
   p.present(fb, {2, 5, 30, 90, 256});
@@ -92,7 +93,7 @@ TEST(GraphicsPresenter, AsksOnceAndShowsKittyPicturesWhenTheTerminalSaysSo) {
 
 TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), kXterm);  // a pipe has no pixel size: the answer counts
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);  // a pipe has no pixel size: the answer counts
   t.answer("\033[6;16;8t\033[?62;4c");
   Framebuffer fb = sample_chart();
   p.present(fb, {0, 0, 25, 80, 16});
@@ -114,7 +115,7 @@ TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
 
 TEST(GraphicsPresenter, SixelKeepsWithinTheLargestImageTheTerminalTakes) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), kXterm);
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);
   t.answer("\033[6;27;13t\033[?2;0;1000;675S\033[?63;4c");  // xterm with a large font
   Framebuffer fb = sample_chart();
   p.present(fb, {0, 0, 30, 80, 16});
@@ -125,7 +126,7 @@ TEST(GraphicsPresenter, SixelKeepsWithinTheLargestImageTheTerminalTakes) {
 
 TEST(GraphicsPresenter, ATerminalThatDoesNotAnswerGetsTheTextPresenter) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), kXterm);
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);
   p.answer_timeout_ms = 50;
   p.present(sample_chart(), {0, 0, 25, 80, 8});
   EXPECT_EQ(p.presenter(), Presenter::kText);
@@ -136,10 +137,45 @@ TEST(GraphicsPresenter, ATerminalThatDoesNotAnswerGetsTheTextPresenter) {
 
 TEST(GraphicsPresenter, InsideTmuxNothingIsAsked) {
   PipeTerminal t;
-  GraphicsPresenter p(t.in(), t.out(), {nullptr, "/tmp/tmux-0/default,1,0", nullptr, "screen"});
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), {nullptr, "/tmp/tmux-0/default,1,0", nullptr, "screen"});
   p.present(sample_chart(), {0, 0, 25, 80, 8});
   EXPECT_EQ(p.presenter(), Presenter::kText);
   EXPECT_EQ(t.written().find("\033[c"), std::string::npos);
+}
+
+// A program without an encoder shows that kind of picture as text: with none it never asks the terminal.
+TEST(GraphicsPresenter, AMissingEncoderMeansTextPictures) {
+  const PictureEncoders all = picture_encoders();
+  const PictureEncoders sixel_only{nullptr, all.sixel};
+  struct Case {
+    const char* name;
+    PictureEncoders encoders;
+    const char* setting;  // ZELMARO_GRAPHICS
+    const char* answer;   // what the terminal answers, if asked
+    bool asks;
+    Presenter shown;
+  };
+  const Case cases[] = {
+      {"none, kitty terminal", PictureEncoders{}, nullptr, "\033_Gi=31;OK\033\\\033[?62;4c", false, Presenter::kText},
+      {"none, kitty named", PictureEncoders{}, "kitty", "", false, Presenter::kText},
+      {"none, sixel named", PictureEncoders{}, "sixel", "", false, Presenter::kText},
+      {"sixel only, kitty terminal", sixel_only, nullptr, "\033_Gi=31;OK\033\\\033[?62;4c", true, Presenter::kText},
+      {"sixel only, sixel terminal", sixel_only, nullptr, "\033[6;16;8t\033[?62;4c", true, Presenter::kSixel},
+  };
+  for (const Case& c : cases) {
+    PipeTerminal t;
+    GraphicsPresenter p(t.in(), t.out(), c.encoders, {c.setting, nullptr, nullptr, "xterm-256color"});
+    p.answer_timeout_ms = 50;
+    t.answer(c.answer);
+    Framebuffer fb = sample_chart();
+    p.present(fb, {0, 0, 25, 80, 256});
+    EXPECT_EQ(p.presenter(), c.shown) << c.name;
+    const std::string out = t.written();
+    EXPECT_EQ(out.find("\033[c") != std::string::npos, c.asks) << c.name;
+    if (c.shown == Presenter::kText) {
+      EXPECT_NE(out.find(braille_sequence(braille_cells(fb), 0, 0, 256)), std::string::npos) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -50,6 +50,4 @@ std::string kitty_show(const Framebuffer& fb, int cols, int rows) {
   return out;
 }
 
-std::string kitty_delete() { return "\033_Ga=d,d=I,q=2,i=" + std::to_string(kKittyImageId) + "\033\\"; }
-
 }  // namespace platform

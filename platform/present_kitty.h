@@ -11,8 +11,9 @@ constexpr int kKittyImageId = 6440;
 // The escape sequences that send the framebuffer and place it at the cursor over cols x rows cells,
 // leaving the cursor where it was.
 std::string kitty_show(const Framebuffer& fb, int cols, int rows);
-// Removes the picture and frees the terminal's copy of it.
-std::string kitty_delete();
+// Removes the picture and frees the terminal's copy of it. Inline: the presenter sends it without
+// pulling in the encoder.
+inline std::string kitty_delete() { return "\033_Ga=d,d=I,q=2,i=" + std::to_string(kKittyImageId) + "\033\\"; }
 
 // The base64 form the protocol carries data in.
 std::string base64(const uint8_t* data, size_t size);

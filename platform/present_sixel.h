@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/sixel_area.h"
 
 namespace platform {
-
-// The image: the whole area of cols x rows cells, the 4:3 picture centred in it, background around.
-struct SixelArea {
-  int width = 0;
-  int height = 0;
-  int picture_x = 0;
-  int picture_y = 0;
-  int picture_width = 0;
-  int picture_height = 0;
-};
-// A terminal's largest image (0 = not told) caps the area: a larger image would not be shown at all.
-SixelArea sixel_area(int cell_width, int cell_height, int cols, int rows, int max_width = 0, int max_height = 0);
 
 // The framebuffer's attribute numbers scaled into the area; a block that shrinks to one pixel keeps any
 // colour other than the background, so one-pixel lines survive a smaller picture.

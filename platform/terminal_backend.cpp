@@ -157,7 +157,8 @@ struct TerminalBackend::SavedTerminal {
   bool default_pair_is_white_on_black = false;
 };
 
-TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
+TerminalBackend::TerminalBackend(PictureEncoders pictures)
+    : saved_(std::make_unique<SavedTerminal>()), graphics_(0, 1, pictures) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("ZELMARO needs a terminal");
   saved_->have_termios = tcgetattr(STDIN_FILENO, &saved_->termios) == 0;
   sigaction(SIGTSTP, nullptr, &saved_->old_tstp);  // before ncurses puts in its own
@@ -212,9 +213,9 @@ TerminalBackend::TerminalBackend() : saved_(std::make_unique<SavedTerminal>()) {
   sigaction(SIGINT, &sa, &saved_->old_int);
   sigaction(SIGTERM, &sa, &saved_->old_term);
 
-  if (g_resize_pipe[0] < 0 && pipe(g_resize_pipe) == 0) {
-    for (int fd : g_resize_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
+  // Closed on exec: the next program of the session makes its own, and a hand-over must not add two
+  // descriptors to every program after it.
+  if (g_resize_pipe[0] < 0) pipe2(g_resize_pipe, O_CLOEXEC | O_NONBLOCK);
   struct sigaction winch {};
   winch.sa_handler = on_winch;
   sigemptyset(&winch.sa_mask);

@@ -24,7 +24,8 @@ std::string terminal_refusal(const char* term);
 class TerminalBackend : public Backend {
  public:
   // Takes over the terminal on standard input and output; throws std::runtime_error when there is none.
-  TerminalBackend();
+  // Charts come as kitty or sixel pictures only where pictures names their encoders, else as text.
+  explicit TerminalBackend(PictureEncoders pictures = {});
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -84,7 +85,7 @@ class TerminalBackend : public Backend {
   short next_pair_ = 1;
   struct SavedTerminal;
   std::unique_ptr<SavedTerminal> saved_;
-  GraphicsPresenter graphics_{0, 1};  // on standard input and output: the chart shown over the area, if any
+  GraphicsPresenter graphics_;  // on standard input and output: the chart shown over the area, if any
 };
 
 }  // namespace platform

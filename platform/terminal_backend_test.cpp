@@ -1,5 +1,6 @@
 #include "platform/terminal_backend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ncursesw/curses.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/signals.h"
 
@@ -276,6 +278,54 @@ TEST(TerminalHangUp, EndOfInputEndsTheRunAsAHangUpAndTheWayOutStillWorks) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no terminal, 11 a key came, 12 not a hang-up, 13 a key waiting, 14 threw";
   }
+}
+
+// Every program of a session starts the next by exec: nothing the back end opens may reach it.
+TEST(TerminalHandOver, NoDescriptorOfTheBackEndOutlivesAnExec) {
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    alarm(10);
+    close(master);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    close(slave);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("ZELMARO_MOUSE", "0", 1);
+    // What the test program itself was given to pass on does not count.
+    auto passed_on = [] {
+      std::vector<int> fds;
+      for (int fd = 3; fd < 1024; ++fd)
+        if (const int flags = fcntl(fd, F_GETFD); flags >= 0 && (flags & FD_CLOEXEC) == 0) fds.push_back(fd);
+      return fds;
+    };
+    const std::vector<int> before = passed_on();
+    int inherited = 0;
+    try {
+      TerminalBackend backend;
+      inherited = static_cast<int>(passed_on().size() - before.size());
+      backend.shutdown();
+    } catch (...) {
+      inherited = 100;
+    }
+    _exit(inherited);
+  }
+  close(slave);
+  // Drain what the child draws, so it never blocks on a full terminal.
+  char buf[4096];
+  struct pollfd p {master, POLLIN, 0};
+  while (poll(&p, 1, 5000) > 0 && read(master, buf, sizeof buf) > 0) {
+  }
+  close(master);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "descriptors left open across exec (100: no terminal)";
 }
 
 }  // namespace

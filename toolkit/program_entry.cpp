@@ -111,7 +111,7 @@ int program_main(const Program& p, int argc, char** argv) {
   if (held) platform::remove_orphan_temporaries();
   int status = 1;
   try {
-    platform::TerminalBackend backend;
+    platform::TerminalBackend backend(p.pictures);
     platform::catch_ending_signals();
     platform::SystemClock clock;
     Context tk(backend, clock);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/picture_encoders.h"
 #include "platform/program_start.h"
 
 namespace toolkit {
@@ -29,6 +30,8 @@ struct Program {
   // The first program of a session takes the folder's lock; every other one runs only with the lock
   // the session handed on to it.
   bool starts_session = false;
+  // The encoders of kitty and sixel pictures, for a program that draws charts; none: charts as text.
+  platform::PictureEncoders pictures;
 };
 
 // The refusal of a program of the system started without the hand-off file: the window that says

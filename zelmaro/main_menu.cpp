@@ -96,7 +96,8 @@ void start_program(Main& m, const std::string& program) {
   FILENOTFOUND(m.tk, program);
 }
 
-void dispatch(Main& m, int choice) {
+// handoff: what the menu's opening wrote to temp1.dat, written again with the choice.
+void dispatch(Main& m, int choice, const datafiles::Handoff& handoff) {
   Context& tk = m.tk;
   if (choice == 9 || choice == 0) {
     m.lastchoice = 0;
@@ -104,7 +105,7 @@ void dispatch(Main& m, int choice) {
     return;
   }
   m.lastchoice = static_cast<int16_t>(choice);
-  datafiles::append_handoff_choice(choice);
+  datafiles::write_handoff_with_choice(handoff, choice);
   if (choice == 1) {
     PERSONALDATA(m);
   } else if (choice == 7) {
@@ -137,7 +138,8 @@ void MENUSCREEN(Main& m) {
     if (itemsel > 0) print_help(tk, itemsel);
   }
   SHOWMEMORY(tk);
-  datafiles::write_handoff({m.username, m.backdrop, m.display, m.today, m.printer, m.version, ""});
+  const datafiles::Handoff handoff{m.username, m.backdrop, m.display, m.today, m.printer, m.version, ""};
+  datafiles::write_handoff(handoff);
 
   open_screen(tk, screens::kMainMenu);
   WTITLE(tk, 2, "[** ZELMARO REV " + m.version + " ** MAIN MENU ]");
@@ -156,7 +158,7 @@ void MENUSCREEN(Main& m) {
   if (itemsel == 0 && items.itemdefault != 1) print_help(tk, items.itemdefault);
   const Choice picked = main_chooser(m, items, itemsel);
   const int hot = picked.menukey() != 0 ? kMenu[picked.itemsel].choice : 0;
-  dispatch(m, hot != 0 ? hot : choice_of_row(picked.itemsel));
+  dispatch(m, hot != 0 ? hot : choice_of_row(picked.itemsel), handoff);
   WCLOSE(tk);
   WCLOSE(tk);
 }

@@ -113,7 +113,7 @@ void build_backup_list(const std::string& username) {
   if (datafiles::read_optional_lines(kUserFiles, own, loc::kReadUserFiles))
     for (const std::string& line : own)
       if (datafiles::plain_file_name(line)) list.push_back(line);
-  platform::write_scratch_file(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
+  platform::write_handoff_file(kBackupList, platform::crlf_lines(list), loc::kWriteBackupList);
 }
 
 void back_up_to_drive(Context& tk, const std::string& username, const std::string& directory,

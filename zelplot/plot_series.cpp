@@ -94,6 +94,8 @@ void add_record(PlotSeries& s, PlotRecord r) {
 
 bool load_user_data(const std::string& username, PlotSeries& s) {
   datafiles::UserData d;
+  // Room for one day a line, taken before the first: the few lines that are no day waste less than a
+  // second copy of every day would cost.
   std::vector<PlotDay> days(1);
   // Of each record only the date and weight are split; the lines of the last kPlotSlots are kept,
   // round a ring whose strings keep their room, and split in full once the file has been read.
@@ -120,7 +122,6 @@ bool load_user_data(const std::string& username, PlotSeries& s) {
   s.initwt = d.initwt;
   s.goalwt = d.goalwt;
   s.goalcal = d.goalcal;
-  days.shrink_to_fit();
   s.days = std::move(days);
   s.nrecs = static_cast<int32_t>(s.days.size() - 1);
   const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));

@@ -23,6 +23,7 @@
 #include "zelplot/error_locations.h"
 #include "zelplot/plot_menu.h"
 #include "zelplot/utility_menu.h"
+#include "zelplot/weekly_data_file.h"
 #include "zelplot/weekly_series.h"
 #include "zelplot/screens.h"
 
@@ -134,19 +135,22 @@ Way start_up_and_menu(PlotState& ps) {
   }
 
   note_line(tk, "   Processing Weekly Data   ");
-  build_weekly_series(ps.username, s, anchor_day(ps));
+  const std::string weekly = prepare_weekly_series(ps.username, s, anchor_day(ps));
   build_plot_window(s, ps.kgflag);
   build_weekly_range(s, ps.kgflag);
   toolkit::drop_typed_keys(tk);
 
   toolkit::WCLOSE(tk);
   toolkit::SHOWMEMORY(tk);
-  plot_menu(ps);
+  // The weekly file is written while the menu waits for its first key: nothing reads it before a
+  // chart, and its syncs need not hold back the menu.
+  plot_menu(ps, [&] { save_weekly_file(ps.username, weekly); });
   return Way::kToMain;
 }
 
+// The series are left as they stand: the start replaces the whole process, so freeing them first
+// would only delay the main program.
 int start_main_program(PlotState& ps) {
-  ps.series = PlotSeries{};
   ps.starter.start(kMainProgram);
   return 1;
 }

@@ -130,11 +130,41 @@ TEST_F(Startup, TheGraphsPathBuildsTheSeriesAndShowsThePlotMenu) {
   EXPECT_EQ(rig.tk.bw, 0);
   EXPECT_TRUE(on_disk("temp1.dat"));  // the main program reads and deletes it
   EXPECT_EQ(rig.tk.win.level, 0);
-  // Everything is released before the main program starts; the weekly file stays.
-  EXPECT_EQ(ps.series.nrecs, 0);
+  // The weekly file stays for the charts of the next run.
   const std::string wdf = slurp("ANNE.WDF");
   EXPECT_EQ(wdf.substr(0, 28), "95/03/05,150\r\n95/03/12,149\r\n");
   EXPECT_EQ(std::count(wdf.begin(), wdf.end(), '\n'), 100);
+}
+
+// The weekly file's rewrite (two syncs) does not hold back the menu, yet is done before any key is read.
+TEST_F(Startup, TheWeeklyFileIsWrittenOnceTheMenuShowsAndBeforeItsFirstKey) {
+  handoff("EGA Color", "3");
+  user_file({rec("95/03/01", "150")});
+  put("ANNE.WDF", "95/02/26,151\r\n");  // last visit's weeks: the new record changes the file
+  std::string at_first_menu;
+  platform::Screen first_menu;
+  bool menu_seen = false;
+  rig.backend.on_present = [&](const platform::Screen& screen) {
+    for (int r = 1; r <= 25; ++r)
+      if (!menu_seen && screen.row_text(r).find("X  eXit (or press ESC)") != std::string::npos) {
+        menu_seen = true;
+        at_first_menu = slurp("ANNE.WDF");
+        first_menu = screen;
+      }
+  };
+  std::string at_first_key;
+  rig.backend.snapshot([&] { at_first_key = slurp("ANNE.WDF"); }).key(27);
+  EXPECT_EQ(run(), "zelmaro");
+  EXPECT_EQ(at_first_menu, "95/02/26,151\r\n");
+  EXPECT_EQ(std::count(at_first_key.begin(), at_first_key.end(), '\n'), 100);
+  EXPECT_EQ(at_first_key.substr(0, 14), "95/03/05,150\r\n");
+  EXPECT_EQ(slurp("ANNE.WDF"), at_first_key);
+  // The menu shown before the file was written is the one the first key meets, bar included.
+  ASSERT_EQ(rig.backend.snapshots.size(), 1u);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(first_menu.row_text(r), rig.backend.snapshots[0].row_text(r)) << "row " << r;
+    for (int c = 1; c <= 80; ++c) EXPECT_EQ(first_menu.at(r, c).attr, rig.backend.snapshots[0].at(r, c).attr) << r << "," << c;
+  }
 }
 
 TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {

@@ -44,8 +44,8 @@ FileLists file_lists_from(const std::vector<std::string>& listing, const std::st
 
 FileLists build_file_lists(const std::string& username) {
   FileLists lists = file_lists_from(directory_listing(), username);
-  platform::write_scratch_file(kOwnFilesFile, platform::crlf_lines(lists.own_files), loc::kWriteOwnFiles);
-  platform::write_scratch_file(kUserListFile, platform::crlf_lines(lists.users), loc::kWriteUserList);
+  platform::write_handoff_file(kOwnFilesFile, platform::crlf_lines(lists.own_files), loc::kWriteOwnFiles);
+  platform::write_handoff_file(kUserListFile, platform::crlf_lines(lists.users), loc::kWriteUserList);
   return lists;
 }
 

@@ -70,11 +70,14 @@ std::vector<std::string> weekly_file_lines(PlotSeries& s) {
   return lines;
 }
 
-void write_weekly_file(const std::string& username, PlotSeries& s) {
+std::string weekly_file_bytes(PlotSeries& s) { return platform::crlf_lines(weekly_file_lines(s)); }
+
+void write_weekly_file(const std::string& username, PlotSeries& s) { save_weekly_file(username, weekly_file_bytes(s)); }
+
+void save_weekly_file(const std::string& username, const std::string& bytes) {
   const std::string name = weekly_file_name(username);
-  const std::string bytes = platform::crlf_lines(weekly_file_lines(s));
   // A file that already holds exactly these bytes is complete as it stands: rewriting it would
-  // change nothing but cost two syncs before the menu shows.
+  // change nothing but cost two syncs.
   std::string old;
   if (platform::presence(name) == platform::Presence::kHasContent &&
       datafiles::read_optional_bytes(name, old, loc::kReadWeekly) && old == bytes)

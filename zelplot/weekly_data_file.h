@@ -22,5 +22,9 @@ std::vector<std::string> weekly_file_lines(PlotSeries& s);
 
 // Writes the 100 weeks anew (leading blanks of each weight removed) and sets nweeks and lastweek.
 void write_weekly_file(const std::string& username, PlotSeries& s);
+// The file's bytes for write_weekly_file, and their writing: a file that already holds exactly
+// them is left as it is.
+std::string weekly_file_bytes(PlotSeries& s);
+void save_weekly_file(const std::string& username, const std::string& bytes);
 
 }  // namespace zelplot

@@ -84,11 +84,15 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
   }
 }
 
-void build_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
+std::string prepare_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
   anchor_week_grid(s, anchor_day);
   merge_weekly_file(username, s);
   weeks_from_records(s);
-  write_weekly_file(username, s);
+  return weekly_file_bytes(s);
+}
+
+void build_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
+  save_weekly_file(username, prepare_weekly_series(username, s, anchor_day));
 }
 
 }  // namespace zelplot

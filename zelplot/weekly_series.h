@@ -19,5 +19,7 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag);
 
 // The whole weekly series: grid, merge of the weekly data file, records, and the file rewritten.
 void build_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day);
+// The same series without the rewriting: returns the file's new bytes for save_weekly_file.
+std::string prepare_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day);
 
 }  // namespace zelplot

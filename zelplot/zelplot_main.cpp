@@ -1,4 +1,5 @@
 // zelplot: the graphs and utilities of the weight-reduction system, started by zelmaro.
+#include "platform/picture_encoders.h"
 #include "toolkit/program_entry.h"
 #include "zelplot/plot_state.h"
 #include "zelplot/startup.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     return zelplot::run_zelplot(ps);
   };
   p.failure_note = "zelmaro could not be started";
+  p.pictures = platform::picture_encoders();
   return toolkit::program_main(p, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graphics_test_pictures.h"
+#include "platform/picture_encoders.h"
 #include "platform/terminal_backend.h"
 
 namespace {
@@ -31,7 +32,7 @@ void mode_text(Framebuffer& fb, int row, int col, const std::string& text, uint8
 int main(int argc, char** argv) {
   const bool chart_first = argc > 1 && std::string(argv[1]) == "chart";
   try {
-    TerminalBackend backend;
+    TerminalBackend backend(picture_encoders());
     Screen menu;
     for (int r = 1; r <= kRows; ++r) print(menu, r, 1, std::string(kCols, ' '), 0x17);
     print(menu, 3, 30, "PLOT MENU", 0x1E);

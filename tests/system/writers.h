@@ -144,7 +144,8 @@ inline const std::vector<Writer> kWriters = {
      }},
     {"HandoffFile", user_files,
      [](WriterRun&) { datafiles::write_handoff({"ANNE", 5, "EGA Color", "03/02/95", "NONE", "3.03c", "0"}); }},
-    {"HandoffChoice", user_files, [](WriterRun&) { datafiles::append_handoff_choice(3); }},
+    {"HandoffChoice", user_files,
+     [](WriterRun&) { datafiles::write_handoff_with_choice({"ANNE", 5, "EGA Color", "03/02/95", "NONE", "3.03c", "0"}, 3); }},
     {"NewUserFile", user_files, [](WriterRun&) { datafiles::write_new_user("BOB"); }},
     {"WeeklyFileRewrite", user_files,
      [](WriterRun& w) {

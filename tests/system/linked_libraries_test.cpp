@@ -1,0 +1,68 @@
+// The shared libraries each built program asks the loader for: the image libraries only where charts are drawn.
+#include <elf.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The DT_NEEDED names of a 64-bit ELF file, read through its section headers; empty when it is none.
+std::vector<std::string> needed_libraries(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> names;
+  if (bytes.size() < sizeof(Elf64_Ehdr) || bytes.compare(0, 4, ELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64)
+    return names;
+  Elf64_Ehdr eh;
+  std::memcpy(&eh, bytes.data(), sizeof eh);
+  auto section = [&](std::size_t i) {
+    Elf64_Shdr sh{};
+    const std::size_t at = eh.e_shoff + i * eh.e_shentsize;
+    if (at + sizeof sh <= bytes.size()) std::memcpy(&sh, bytes.data() + at, sizeof sh);
+    return sh;
+  };
+  for (std::size_t i = 0; i < eh.e_shnum; ++i) {
+    const Elf64_Shdr dyn = section(i);
+    if (dyn.sh_type != SHT_DYNAMIC) continue;
+    const Elf64_Shdr str = section(dyn.sh_link);
+    for (std::size_t at = dyn.sh_offset; at + sizeof(Elf64_Dyn) <= dyn.sh_offset + dyn.sh_size; at += sizeof(Elf64_Dyn)) {
+      Elf64_Dyn d;
+      std::memcpy(&d, bytes.data() + at, sizeof d);
+      if (d.d_tag == DT_NULL) break;
+      if (d.d_tag == DT_NEEDED && str.sh_offset + d.d_un.d_val < bytes.size())
+        names.emplace_back(bytes.c_str() + str.sh_offset + d.d_un.d_val);
+    }
+  }
+  return names;
+}
+
+bool needs(const std::vector<std::string>& libraries, const std::string& prefix) {
+  return std::any_of(libraries.begin(), libraries.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+TEST(LinkedLibraries, OnlyTheChartProgramLoadsTheImageLibraries) {
+  const char* dir = std::getenv("ZEL_BUILD_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "ZEL_BUILD_DIR names the build";
+  const struct {
+    const char* program;
+    bool charts;
+  } programs[] = {{"zelmaro", false}, {"zelplot", true}, {"zmrecs", false}, {"zmtally", false}, {"zmfoods", false}};
+  for (const auto& p : programs) {
+    const std::vector<std::string> libraries = needed_libraries(std::string(dir) + "/" + p.program);
+    ASSERT_TRUE(needs(libraries, "libncursesw.so")) << p.program << ": not read as a program";
+    for (const char* image : {"libpng", "libsixel.so", "libz.so"}) {
+      // zelplot reaches libz through libpng; it need not name it itself.
+      if (p.charts && std::strcmp(image, "libz.so") == 0) continue;
+      EXPECT_EQ(needs(libraries, image), p.charts) << p.program << " and " << image;
+    }
+  }
+}
+
+}  // namespace
