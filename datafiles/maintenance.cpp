@@ -59,6 +59,18 @@ std::vector<DayEnergy> records_energy(const RecordTable& table) {
   return out;
 }
 
+std::vector<DayEnergy> records_energy(const RecordTable& table, int32_t first, int32_t last) {
+  const auto by_day = [](const RecordTable::Line& a, const RecordTable::Line& b) { return a.day < b.day; };
+  const auto from = std::lower_bound(table.lines.begin(), table.lines.end(), RecordTable::Line{first, 0, 0}, by_day);
+  const auto to = std::upper_bound(from, table.lines.end(), RecordTable::Line{last, 0, 0}, by_day);
+  std::vector<DayEnergy> out;
+  out.reserve(static_cast<std::size_t>(to - from));
+  for (auto l = from; l != to; ++l)
+    if (const auto e = record_energy(table_record(table, static_cast<std::size_t>(l - table.lines.begin()))))
+      out.push_back(*e);
+  return out;
+}
+
 std::vector<TrendDay> records_weight_trend(const RecordTable& table) {
   std::vector<DayWeight> weights;
   weights.reserve(table.lines.size());

@@ -32,6 +32,8 @@ std::vector<TrendDay> records_weight_trend(const std::vector<DailyRecord>& recor
 // The same from the compact table, splitting one record at a time.
 std::vector<DayEnergy> records_energy(const RecordTable& table);
 std::vector<TrendDay> records_weight_trend(const RecordTable& table);
+// The energy of the table's records from day first to day last only, the others left unsplit.
+std::vector<DayEnergy> records_energy(const RecordTable& table, int32_t first, int32_t last);
 
 struct Maintenance {
   bool has_estimate = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/maintenance.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
@@ -35,6 +36,49 @@ TEST(RecordTable, FindsAndSplitsEveryDayAsTheWholeReaderDoes) {
     EXPECT_EQ(find_record(t, date), find_day(whole.records, date)) << date;
   EXPECT_EQ(find_record(t, "95/03/05"), 2);  // the first of the doubled date
   EXPECT_EQ(table_record(t, 1).field[kWeight], "180");
+}
+
+// The counter's budget reads the weights found with the days and splits only the estimate's window:
+// both must give what splitting every record gives.
+TEST(RecordTable, WeightsFoundWithTheDaysAndAWindowsEnergyMatchEveryRecordSplit) {
+  testing_rig::ScratchDir dir;
+  DailyRecord burned = day("95/03/03", "", "2000");
+  burned.field[kSumExCals] = "350";  // typed positive by hand
+  const std::string bytes = "Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n" + record_line(day("95/03/05", "179", "1800")) +
+                            "\r\n" + record_line(day("95/03/01", " 18 0 ", " 2 100")) + "\r\n" +
+                            record_line(day("95/03/05", "178", "900")) + "\r\nnot a record\r\n" +
+                            record_line(burned) + "\r\n" + record_line(day("95/02/27", "99999999", "1500")) + "\r\n" +
+                            record_line(day("95/03/09", "181")) + "\r\n" + record_line(day("95/02/26", "0", "x")) + "\r\n";
+  testing_rig::write_bytes("ANNE.ZMR", bytes);
+  RecordTable t;
+  std::vector<DayWeight> weights;
+  ASSERT_TRUE(read_record_table("ANNE", t, &weights));
+  const std::vector<TrendDay> whole = records_weight_trend(t), found = weight_trend(weights);
+  ASSERT_EQ(found.size(), whole.size());
+  ASSERT_EQ(found.size(), 3u);  // 03/01, the first 03/05 and 03/09
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    EXPECT_EQ(found[i].day, whole[i].day);
+    EXPECT_EQ(found[i].trend, whole[i].trend);
+  }
+  const std::vector<DayEnergy> all = records_energy(t);
+  const int32_t d0301 = file_date_day("95/03/01");
+  struct Window {
+    int32_t first, last;
+  } windows[] = {{d0301 - 5, d0301 + 10}, {d0301, d0301 + 2}, {d0301 + 2, d0301 + 4}, {d0301 + 5, d0301 + 7},
+                 {d0301 + 20, d0301 + 30}, {d0301 - 30, d0301 - 10}};
+  for (const Window& w : windows) {
+    std::vector<DayEnergy> expected;
+    for (const DayEnergy& e : all)
+      if (e.day >= w.first && e.day <= w.last) expected.push_back(e);
+    const std::vector<DayEnergy> got = records_energy(t, w.first, w.last);
+    ASSERT_EQ(got.size(), expected.size()) << w.first - d0301 << ".." << w.last - d0301;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].day, expected[i].day);
+      EXPECT_EQ(got[i].eaten, expected[i].eaten);
+      EXPECT_EQ(got[i].burned, expected[i].burned);
+    }
+  }
+  EXPECT_EQ(records_energy(t, d0301 + 2, d0301 + 4).size(), 3u);  // 03/03 and both of 03/05
 }
 
 TEST(RecordTable, AMissingFileIsAnEmptyTable) {

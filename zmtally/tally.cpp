@@ -112,8 +112,10 @@ struct DayScreen {
     datafiles::read_limits_file(t.c.username, lmt, &weekly_goal);
     datafiles::UserData u;
     datafiles::apply_header_line(datafiles::table_header(t.table), u);
-    budget = datafiles::day_budget(datafiles::records_energy(t.table),
-                                   datafiles::records_weight_trend(t.table), DATESERIAL(t.day), weekly_goal,
+    // Only the days of the estimate's window are split for their energy.
+    const int32_t last = DATESERIAL(t.day) - 1;
+    budget = datafiles::day_budget(datafiles::records_energy(t.table, last - datafiles::kMaintenanceDays + 1, last),
+                                   datafiles::weight_trend(t.weights), DATESERIAL(t.day), weekly_goal,
                                    u.goalcal, u.gender);
   }
   // The day's entries by meal, the order the list shows them in.
@@ -207,13 +209,10 @@ struct DayScreen {
   // The trend and the rate now, the weight on screen counted for its day.
   std::string trend_now() const {
     std::vector<datafiles::DayWeight> w;
+    w.reserve(t.weights.size() + 1);
     const int32_t this_day = datafiles::record_day(day_only(ymd));
-    for (std::size_t i = 0; i < t.table.lines.size(); ++i) {
-      const DailyRecord r = datafiles::table_record(t.table, i);
-      const int32_t n = datafiles::record_day(r);
-      if (n < 0 || n == this_day) continue;
-      if (const auto pounds = datafiles::weight_of_field(r.field[datafiles::kWeight])) w.push_back({n, *pounds});
-    }
+    for (const datafiles::DayWeight& d : t.weights)
+      if (d.day != this_day) w.push_back(d);
     if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
     const int32_t today = DATESERIAL(DATESERIAL(t.c.today) >= 0 ? t.c.today : computer_today(t.c.tk));
     return datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
@@ -504,7 +503,8 @@ struct DayScreen {
       datafiles::read_daily_file(t.c.username, data);
       datafiles::put_day(data.records, r);
       datafiles::write_daily_file(t.c.username, data);
-      datafiles::read_record_table(t.c.username, t.table);
+      t.weights.clear();
+      datafiles::read_record_table(t.c.username, t.table, &t.weights);
     }
     if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
@@ -531,7 +531,7 @@ bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const 
 void TALLY(foodlib::Companion& c) {
   Context& tk = c.tk;
   Tally t(c);
-  datafiles::read_record_table(c.username, t.table);
+  datafiles::read_record_table(c.username, t.table, &t.weights);
   datafiles::read_diary(c.username, t.diary);
   datafiles::read_food_table(c.username, t.foods);
   t.day = DATESERIAL(c.today) >= 0 ? c.today : computer_today(tk);

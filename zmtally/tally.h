@@ -18,7 +18,8 @@ namespace zmtally {
 struct Tally {
   explicit Tally(foodlib::Companion& c_) : c(c_) {}
   foodlib::Companion& c;
-  datafiles::RecordTable table;  // the days as read; the whole file is split only to save a day
+  datafiles::RecordTable table;  // the days as read; a record is split only where it is shown or counted
+  std::vector<datafiles::DayWeight> weights;  // every record's weight, found as the table was read
   datafiles::Diary diary;
   std::vector<datafiles::Food> foods;
   std::string day;    // mm/dd/yy of the day on screen
