@@ -10,6 +10,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "datafiles/edited_records.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
@@ -499,10 +500,11 @@ struct DayScreen {
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
     if (day_record(t, ymd, had_entries, weight, r)) {
-      datafiles::DailyFile data;
-      datafiles::read_daily_file(t.c.username, data);
-      datafiles::put_day(data.records, r);
-      datafiles::write_daily_file(t.c.username, data);
+      // The other days are written as they were read, none of them split.
+      datafiles::EditedRecords data;
+      data.read(t.c.username);
+      data.put(r);
+      data.write(t.c.username);
       t.weights.clear();
       datafiles::read_record_table(t.c.username, t.table, &t.weights);
     }
