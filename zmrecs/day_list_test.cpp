@@ -41,7 +41,7 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   // The oldest day is at the bottom of the window with the bar on it; the newest has scrolled away.
   EXPECT_NE(t.shown_row(kFirstListRow + kListRows - 1).find("01/01/95       200    200.0       2000        100       1900"),
             std::string::npos);
-  EXPECT_EQ(t.rig.attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
+  EXPECT_EQ(t.shown_attr(kFirstListRow + kListRows - 1, 12), toolkit::ATTR(0, 7));
   EXPECT_FALSE(t.shows("02/09/95"));
 
   RecsRig u;
@@ -52,7 +52,7 @@ TEST(DayList, ScrollsThroughMoreDaysThanAScreenHolds) {
   EXPECT_TRUE(u.shows("\x19 more days below"));
   EXPECT_NE(u.shown_row(kFirstListRow).find("01/25/95"), std::string::npos);  // the 16th newest at the top
   EXPECT_FALSE(u.shows("02/09/95"));
-  EXPECT_EQ(u.rig.attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
+  EXPECT_EQ(u.shown_attr(kFirstListRow + 1, 12), toolkit::ATTR(0, 7));
 }
 
 TEST(DayList, TheSummaryLineGivesTheTrendAndTheRateNow) {

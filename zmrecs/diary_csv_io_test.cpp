@@ -11,7 +11,6 @@ namespace zmrecs {
 namespace {
 
 using namespace datafiles;
-using testing_rig::read_lines_of;
 using zmrecs_testing::record;
 using zmrecs_testing::RecsRig;
 using Lines = std::vector<std::string>;
@@ -107,10 +106,10 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   t.keys().type("w").type("out.csv").key(toolkit::keys::kEnter);
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("The diary is written: 9 lines."));
-  const Lines written = read_lines_of("out.csv");
+  const Lines written = t.at_wait().lines("out.csv");
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written[0], kDiaryCsvHeader);
-  const Lines anne_cal = read_lines_of("ANNE.CAL");
+  const Lines anne_cal = t.at_wait().lines("ANNE.CAL");
 
   // Into a user with nothing, in a folder of its own: everything comes back once the report is confirmed.
   RecsRig bob;
@@ -120,8 +119,8 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   bob.keys().type("i").type("out.csv").key(toolkit::keys::kEnter).type("y");
   EXPECT_EQ(bob.run(), "waiting");
   EXPECT_TRUE(bob.shows("Found: this program's diary CSV"));
-  EXPECT_EQ(read_lines_of("BOB.ZMR"), anne_file());
-  EXPECT_EQ(read_lines_of("BOB.CAL"), anne_cal);
+  EXPECT_EQ(bob.at_wait().lines("BOB.ZMR"), anne_file());
+  EXPECT_EQ(bob.at_wait().lines("BOB.CAL"), anne_cal);
 }
 
 }  // namespace

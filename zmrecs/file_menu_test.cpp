@@ -5,7 +5,6 @@
 
 #include "core/date_library.h"
 #include "datafiles/daily_records.h"
-#include "platform/files.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/print_report.h"
 #include "zmrecs/recs_test_rig.h"
@@ -43,7 +42,7 @@ TEST(FileMenu, OpensInTheSystemsStyleAndExitsBackToTheMainProgramOnF) {
   for (const char* line : {"C  Change Calorie Counter Date", "D  Delete daily data", "O  cOpy daily data",
                            "P  Print daily data", "S  Sum your daily values", "X  eXit"})
     EXPECT_TRUE(look.shows(line)) << line;
-  EXPECT_EQ(look.rig.attr(9, 30), toolkit::ATTR(0, 7));  // the bar on the first line
+  EXPECT_EQ(look.shown_attr(9, 30), toolkit::ATTR(0, 7));  // the bar on the first line
 
   RecsRig t;
   start(t);
@@ -105,9 +104,9 @@ TEST(FileMenu, ADeleteIsRefusedWholeWhenTheDiaryIsReadOnly) {
   t.keys().type("d+").key(13).type("-").key(13).type("y");
   EXPECT_EQ(t.run(), "waiting");  // on the error screen
   EXPECT_TRUE(t.shows("Path/File access error"));
-  EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
-  EXPECT_EQ(read_lines_of("ANNE.CAL"), (Lines{"X,95/03/02,200", "X,95/03/05,100"}));
-  EXPECT_FALSE(platform::file_exists("temp.dat"));
+  EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), anne_days());
+  EXPECT_EQ(t.at_wait().lines("ANNE.CAL"), (Lines{"X,95/03/02,200", "X,95/03/05,100"}));
+  EXPECT_FALSE(t.at_wait().has("temp.dat"));
 }
 
 TEST(FileMenu, AReadOnlyReportIsLeftAndNotPrinted) {
@@ -120,7 +119,7 @@ TEST(FileMenu, AReadOnlyReportIsLeftAndNotPrinted) {
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("The report of 5 days was not written:"));
   EXPECT_TRUE(t.shows("ANNE.PRT is read-only."));
-  EXPECT_EQ(read_lines_of("ANNE.PRT"), Lines{"an older report"});
+  EXPECT_EQ(t.at_wait().lines("ANNE.PRT"), Lines{"an older report"});
 }
 
 TEST(FileMenu, CopiesARangeToAnotherUserAskingBeforeReplacingADay) {
@@ -162,7 +161,7 @@ TEST(FileMenu, CopyRefusesAUserWithoutAFileAndTheUserThemself) {
     t.keys().type("o").type(c.name).key(13);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows(c.shown)) << c.name;
-    EXPECT_FALSE(testing_rig::exists("CARL.ZMR"));
+    EXPECT_FALSE(t.at_wait().has("CARL.ZMR"));
   }
 }
 
@@ -184,7 +183,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     t.keys().type("p").key(13).key(13);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows(c.shown)) << c.printer << " " << c.spooler.back();
-    const Lines report = read_lines_of("ANNE.PRT");
+    const Lines report = t.at_wait().lines("ANNE.PRT");
     ASSERT_EQ(report.size(), 11u);
     EXPECT_EQ(report[0], "ZELMARO daily data of ANNE, 03/01/95 to 03/05/95");
     EXPECT_EQ(report[4], "03/01/95    182   2000    100   1900    80");

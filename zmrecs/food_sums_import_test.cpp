@@ -10,7 +10,6 @@
 namespace zmrecs {
 namespace {
 
-using testing_rig::read_lines_of;
 using zmrecs_testing::record;
 using zmrecs_testing::RecsRig;
 using Lines = std::vector<std::string>;
@@ -48,11 +47,13 @@ TEST(FoodSumsImport, DaysWithoutDiaryEntriesTakeTheFilesSumsAfterOneQuestion) {
     for (const char* line : {"Found: MyFitnessPal nutrition export", "Days added: 1", "Lines summed into their day: 1",
                              "line 3: the day has entries in the daily log", "Written to your file.", c.shown})
       EXPECT_TRUE(t.shows(line)) << c.replace << ": " << line;
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), c.after) << c.replace;
-    EXPECT_EQ(read_lines_of("temp.dat"), before) << c.replace;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), c.after) << c.replace;
+    EXPECT_EQ(t.at_wait().lines("temp.dat"), before) << c.replace;
     // The sums are the day's typed entry in the diary, beside the other day's apple.
+    ASSERT_TRUE(t.at_wait().has("ANNE.CAL")) << c.replace;
     datafiles::Diary diary;
-    ASSERT_TRUE(datafiles::read_diary("ANNE", diary));
+    for (const std::string& line : t.at_wait().lines("ANNE.CAL"))
+      EXPECT_TRUE(line.empty() || datafiles::take_diary_line(line, diary)) << c.replace << ": " << line;
     auto typed_calories = [&](const std::string& date) {
       for (const auto& e : diary.foods)
         if (e.date == date && e.quick && e.food.name == datafiles::kTypedNote) return e.food.value[0];
@@ -73,7 +74,7 @@ TEST(FoodSumsImport, TheQuestionNamesTheDaysWithBothCalorieSums) {
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("1 day already has other food sums:"));
   EXPECT_TRUE(t.shows("03/01/95  2000 calories here, 1500 in the file"));
-  EXPECT_EQ(read_lines_of("ANNE.ZMR"), (Lines{kHeader, record("95/03/01", "182", {"-100", "2000"})}));
+  EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), (Lines{kHeader, record("95/03/01", "182", {"-100", "2000"})}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace zmrecs {
 namespace {
 
-using testing_rig::read_lines_of;
 using zmrecs_testing::record;
 using zmrecs_testing::RecsRig;
 namespace keys = toolkit::keys;
@@ -93,10 +92,10 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
     EXPECT_TRUE(t.shows("Weights from elsewhere/weights.csv")) << c.name;
     EXPECT_TRUE(t.shows("Found: CSV with a date and a weight column")) << c.name;
     for (const auto& line : c.shown) EXPECT_TRUE(t.shows(line)) << c.name << ": " << line;
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), c.file) << c.name;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), c.file) << c.name;
     // Written through the safe writer, the version before kept whole; an unchanged file is not written.
-    if (c.file != anne) EXPECT_EQ(read_lines_of("temp.dat"), anne) << c.name;
-    else EXPECT_FALSE(testing_rig::exists("temp.dat")) << c.name;
+    if (c.file != anne) EXPECT_EQ(t.at_wait().lines("temp.dat"), anne) << c.name;
+    else EXPECT_FALSE(t.at_wait().has("temp.dat")) << c.name;
   }
 }
 
@@ -124,7 +123,7 @@ TEST(WeightImport, OtherProgramsExportsAskTheUnitOnlyWhenTheyDoNotSayIt) {
     EXPECT_EQ(t.run(), "waiting") << c.file;
     EXPECT_TRUE(t.shows(c.found)) << c.file;
     EXPECT_TRUE(t.shows("Written to your file.")) << c.file;
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), with(anne_days(), 4, c.day)) << c.file;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), with(anne_days(), 4, c.day)) << c.file;
   }
 }
 
@@ -158,8 +157,8 @@ TEST(WeightImport, NothingIsWrittenUntilTheReportIsConfirmed) {
     } else {
       EXPECT_TRUE(t.shows("Nothing was imported.")) << answer;
     }
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days()) << answer;
-    EXPECT_FALSE(testing_rig::exists("temp.dat")) << answer;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), anne_days()) << answer;
+    EXPECT_FALSE(t.at_wait().has("temp.dat")) << answer;
   }
 }
 
@@ -180,8 +179,8 @@ TEST(WeightImport, FilesThatCannotBeReadLeaveTheDaysAsTheyAre) {
     EXPECT_EQ(t.run(), "waiting") << c.typed;
     EXPECT_TRUE(t.shows(c.shown)) << c.typed;
     EXPECT_TRUE(t.shows("No weights were imported.")) << c.typed;
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days()) << c.typed;
-    EXPECT_FALSE(testing_rig::exists("temp.dat")) << c.typed;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), anne_days()) << c.typed;
+    EXPECT_FALSE(t.at_wait().has("temp.dat")) << c.typed;
   }
 }
 
@@ -195,7 +194,7 @@ TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows("I  Import from other programs"));
     EXPECT_FALSE(t.shows("Weights from"));
-    EXPECT_EQ(read_lines_of("ANNE.ZMR"), anne_days());
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), anne_days());
   }
 }
 
@@ -226,6 +225,7 @@ ReadingShown import_shown(const std::string& csv, double seconds_per_reading) {
   t.rig.clock.per_reading = seconds_per_reading;
   ReadingShown shown;
   t.keys().on_present = [&](const platform::Screen& s) {
+    if (t.waited) return;  // what the hang-up's clean-up shows came after the wait
     bool reading = false, report = false;
     for (int row = 1; row <= 25; ++row) {
       reading |= s.row_text(row).find("[ Reading ]") != std::string::npos;
@@ -259,7 +259,7 @@ TEST(WeightImport, KeysTypedWhileTheFileIsReadAnswerNoQuestion) {
   t.keys().type("i").type("w.csv").key(keys::kEnter).typed_ahead("n").type("y");
   EXPECT_EQ(t.run(), "waiting");
   EXPECT_TRUE(t.shows("Written to your file."));
-  EXPECT_EQ(read_lines_of("ANNE.ZMR"), with(anne_days(), 4, record("95/03/04", "179.5")));
+  EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), with(anne_days(), 4, record("95/03/04", "179.5")));
 }
 
 TEST(WeightImport, AQuickReadingShowsNoBar) {
