@@ -7,7 +7,6 @@
 #include "core/date_library.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
-#include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
