@@ -17,6 +17,7 @@
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
+#include "zelplot/screens.h"
 #include "zelplot/utility_chooser.h"
 
 namespace zelplot {
@@ -38,7 +39,7 @@ constexpr const char* kDriveItems[] = {
 };
 
 void wait_window(Context& tk, const char* text) {
-  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
+  toolkit::open_screen(tk, screens::kBackupNotice);
   toolkit::WCENTER(tk, 3, text);
   toolkit::hide_cursor_home(tk);
   toolkit::show_now(tk);
@@ -76,20 +77,15 @@ double bytes_of(const std::string& name) {
 }
 
 void no_names_window(Context& tk, const std::string& username) {
-  toolkit::WOPEN(tk, 6, 9, 6, 41, ATTR(tk.fcolor[6], tk.bcolor[4]), 2, 2, 0);
+  toolkit::open_screen(tk, screens::kNoNamesToBackUp);
   toolkit::WCENTER(tk, 2, "There are no " + username + " names to back-up");
   toolkit::WCENTER(tk, 3, "No action taken");
-  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
   toolkit::wait_any_key(tk);
   toolkit::WCLOSE(tk);
 }
 
 void disk_error_window(Context& tk) {
-  toolkit::WOPEN(tk, 16, 6, 7, 50, ATTR(tk.fcolor[6], tk.bcolor[4]), 2, 2, 0);
-  toolkit::WCENTER(tk, 2, "A disk error has occurred. Possible errors are ");
-  toolkit::WCENTER(tk, 3, "disk full, door open, wrong type of media, non-");
-  toolkit::WCENTER(tk, 4, "existing disk, disk not formatted, etc.        ");
-  toolkit::WTITLE(tk, 5, "[ Press any key ..... ]");
+  toolkit::open_screen(tk, screens::kDiskError);
   toolkit::wait_any_key(tk);
   toolkit::WCLOSE(tk);
 }
@@ -158,11 +154,8 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
 
 void backup_screen(Context& tk, const std::string& username, const DriveDirectories& drives) {
   toolkit::hide_cursor_home(tk);
-  toolkit::WOPEN(tk, 16, 6, 6, 41, ATTR(tk.fcolor[1], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WCENTER(tk, 3, "Place formatted disk in drive and");
-  toolkit::WCENTER(tk, 4, "select from drive A:> thru G:>.");
-  toolkit::WOPEN(tk, 7, 20, 10, 31, ATTR(tk.fcolor[6], tk.bcolor[7]), 2, 2, 0);
-  toolkit::WTITLE(tk, 2, "[ BACK-UP DATA FILES ]");
+  toolkit::open_screen(tk, screens::kPlaceDisk);
+  toolkit::open_screen(tk, screens::kBackupDrives);
   toolkit::MenuItems items;
   for (int i = 1; i <= 8; ++i) items.add(kDriveItems[i]);
   items.itemdefault = 1;

@@ -21,6 +21,7 @@
 #include "zelplot/chart_maintenance.h"
 #include "zelplot/chart_trend.h"
 #include "zelplot/error_locations.h"
+#include "zelplot/screens.h"
 #include "zelplot/series_range.h"
 #include "zelplot/stroke_font.h"
 
@@ -103,23 +104,9 @@ int trend_attribute(const platform::Framebuffer& fb, int foreground, int blacked
 
 // The refused-mode message of each member, until a key.
 void refused_message(Context& tk, ChartFamily f) {
-  const int attr = toolkit::ATTR(tk.fcolor[1], tk.bcolor[8]);
-  if (f == ChartFamily::kCga) {
-    toolkit::WOPEN(tk, 7, 25, 5, 40, attr, 2, 2, 0);
-    toolkit::WCENTER(tk, 1, "Your computer does not respond to ");
-    toolkit::WCENTER(tk, 2, "medium resolution graphics. Please use");
-    toolkit::WCENTER(tk, 3, "low resolution graphics.");
-  } else if (f == ChartFamily::kEga) {
-    toolkit::WOPEN(tk, 10, 20, 5, 40, attr, 2, 2, 0);
-    toolkit::WCENTER(tk, 1, "Your computer does not respond to ");
-    toolkit::WCENTER(tk, 2, "high resolution graphics. Please use");
-    toolkit::WCENTER(tk, 3, "low or medium resolution graphics.");
-  } else {
-    toolkit::WOPEN(tk, 10, 20, 5, 40, attr, 2, 2, 0);
-    toolkit::WCENTER(tk, 1, "Your computer does not respond to VGA");
-    toolkit::WCENTER(tk, 2, "graphics. Please select EGA, CGA, or");
-    toolkit::WCENTER(tk, 3, "Monochrome in the Utility option.");
-  }
+  toolkit::open_screen(tk, f == ChartFamily::kCga   ? screens::kRefusedCga
+                          : f == ChartFamily::kEga ? screens::kRefusedEga
+                                                   : screens::kRefusedVga);
   toolkit::WTITLE(tk, 5, "[ press any key to continue ]");
   toolkit::hide_cursor_home(tk);
   toolkit::wait_ordinary_key(tk);

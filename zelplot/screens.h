@@ -19,6 +19,19 @@ extern const toolkit::ScreenDecl kBackgroundColour;
 extern const toolkit::ScreenDecl kGraphicMode;
 extern const toolkit::ScreenDecl kExportDone;     // the file's name written by the caller
 
+// The back-up to a drive.
+extern const toolkit::ScreenDecl kBackupNotice;   // its line written by the caller
+extern const toolkit::ScreenDecl kPlaceDisk;
+extern const toolkit::ScreenDecl kBackupDrives;
+extern const toolkit::ScreenDecl kNoNamesToBackUp;  // its two lines written by the caller
+extern const toolkit::ScreenDecl kDiskError;
+extern const toolkit::ScreenDecl kMouseSpeed;     // the speed and the bar written by the caller
+
+// The charts' refusal of a graphics mode the terminal cannot show, by family.
+extern const toolkit::ScreenDecl kRefusedCga;
+extern const toolkit::ScreenDecl kRefusedEga;
+extern const toolkit::ScreenDecl kRefusedVga;
+
 // The graphs' start and plot menu.
 extern const toolkit::ScreenDecl kPlotMenu;       // the display's name written by the caller
 extern const toolkit::ScreenDecl kNoGraphicsMode;

@@ -77,9 +77,8 @@ void mouse_speed_screen(UtilityState& us) {
   namespace keys = toolkit::keys;
   Context& tk = us.tk;
   tk.mousedelay = datafiles::read_mouse_pause_first_line();
-  const int attr = ATTR(tk.fcolor[6], tk.bcolor[7]);
-  toolkit::WOPEN(tk, 16, 15, 7, 50, attr, 1, 1, 1);
-  toolkit::WCENTER(tk, 2, "Present Mouse Speed is    %.");
+  const int attr = toolkit::role_attr(tk, screens::kMouseSpeed.colour);
+  toolkit::open_screen(tk, screens::kMouseSpeed);
   for (;;) {
     toolkit::QPRINT(tk, 18, 49, using_digits(mouse_speed_percent(tk.mousedelay), 3), attr);
     toolkit::WCENTER(tk, 3, std::string(1, '\x18') + "  Move mouse foreward for faster mouse.");
