@@ -167,7 +167,7 @@ TEST_F(Startup, TheWeeklyFileIsWrittenOnceTheMenuShowsAndBeforeItsFirstKey) {
   }
 }
 
-TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {
+TEST_F(Startup, TheSeriesAreReadyForTheFirstChart) {
   handoff("Monochrome", "3");
   user_file({rec("95/03/01", "150", {"-250", "1800", "", "", "", "", "40000"})});
   put("cgs.dat", "kg\r\n");
