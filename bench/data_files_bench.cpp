@@ -48,7 +48,7 @@ void BM_ReadRecordsOneAtATime(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecordsOneAtATime)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// What the graphs program does with the files before its menu shows.
+// What the graphs program does with the files while its menu waits for the first key.
 void BM_PlotSeriesFromHistory(benchmark::State& state) {
   testing_rig::ScratchDir dir;
   bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));

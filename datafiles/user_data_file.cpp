@@ -185,10 +185,20 @@ bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect) {
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadAll)) return false;
+  if (!read_user_bytes(username, bytes)) return false;
+  for_each_record_line_in(bytes, d, take, expect);
+  return true;
+}
+
+bool read_user_bytes(const std::string& username, std::string& bytes) {
+  return read_optional_bytes(data_file_name(username), bytes, loc::kReadAll);
+}
+
+void for_each_record_line_in(const std::string& bytes, UserData& d,
+                             const std::function<void(std::string_view)>& take,
+                             const std::function<void(std::size_t)>& expect) {
   if (expect) expect(records_at_most(bytes));
   each_record_line(bytes, d, take);
-  return true;
 }
 
 bool read_all_records(const std::string& username, UserData& d,

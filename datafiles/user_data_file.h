@@ -95,6 +95,12 @@ bool for_each_record(const std::string& username, UserData& d,
 bool for_each_record_line(const std::string& username, UserData& d,
                           const std::function<void(std::string_view)>& take,
                           const std::function<void(std::size_t)>& expect = nullptr);
+// The data file's bytes as the readers above read them; false when it is missing (or empty).
+bool read_user_bytes(const std::string& username, std::string& bytes);
+// for_each_record_line over bytes read before, so a reader may take the file now and its records later.
+void for_each_record_line_in(const std::string& bytes, UserData& d,
+                             const std::function<void(std::string_view)>& take,
+                             const std::function<void(std::size_t)>& expect = nullptr);
 // The same, every record kept in records.
 bool read_all_records(const std::string& username, UserData& d,
                       std::vector<DailyRecord>& records);

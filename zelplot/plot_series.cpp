@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "core/date_library.h"
@@ -93,6 +94,28 @@ void add_record(PlotSeries& s, PlotRecord r) {
 }
 
 bool load_user_data(const std::string& username, PlotSeries& s) {
+  std::string bytes;
+  if (!read_user_file(username, bytes, s)) return false;
+  take_user_records(bytes, s);
+  return true;
+}
+
+bool read_user_file(const std::string& username, std::string& bytes, PlotSeries& s) {
+  if (!datafiles::read_user_bytes(username, bytes)) return false;
+  // Line 1 as the record pass would take it: up to its LF, a CR before that dropped.
+  std::string_view first(bytes);
+  first = first.substr(0, first.find('\n'));
+  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+  datafiles::UserData d;
+  datafiles::apply_header_line(std::string(first), d);
+  if (d.header.size() < 5) return false;
+  s.initwt = d.initwt;
+  s.goalwt = d.goalwt;
+  s.goalcal = d.goalcal;
+  return true;
+}
+
+void take_user_records(const std::string& bytes, PlotSeries& s) {
   datafiles::UserData d;
   // Room for one day a line, taken before the first: the few lines that are no day waste less than a
   // second copy of every day would cost.
@@ -116,12 +139,7 @@ bool load_user_data(const std::string& username, PlotSeries& s) {
     days.push_back({core::DATESERIAL(rdate), r.field[datafiles::kWeight]});
     last_lines[taken++ % kPlotSlots].assign(line);
   };
-  if (!datafiles::for_each_record_line(username, d, take, [&](std::size_t n) { days.reserve(n + 1); }))
-    return false;
-  if (d.header.size() < 5) return false;
-  s.initwt = d.initwt;
-  s.goalwt = d.goalwt;
-  s.goalcal = d.goalcal;
+  datafiles::for_each_record_line_in(bytes, d, take, [&](std::size_t n) { days.reserve(n + 1); });
   s.days = std::move(days);
   s.nrecs = static_cast<int32_t>(s.days.size() - 1);
   const std::size_t kept = std::min(taken, static_cast<std::size_t>(kPlotSlots));
@@ -131,7 +149,6 @@ bool load_user_data(const std::string& username, PlotSeries& s) {
     s.rec.push_back(plot_record(datafiles::split_record(last_lines[k % kPlotSlots])));
     s.rec.back().wt = plot_weight(s.rec.back().wt);
   }
-  return true;
 }
 
 void build_plot_window(PlotSeries& s, int16_t kgflag) {

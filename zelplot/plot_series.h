@@ -111,6 +111,10 @@ void add_record(PlotSeries& s, PlotRecord r);
 // Goals and every daily record from username + ".ZMR". False when the user has no personal data
 // (no file, or a first line under 5 characters).
 bool load_user_data(const std::string& username, PlotSeries& s);
+// The same in two steps, so the plot menu waits only for the file and its header: the file's bytes
+// and the goals (false as above, the series left as it was), then the records of those bytes.
+bool read_user_file(const std::string& username, std::string& bytes, PlotSeries& s);
+void take_user_records(const std::string& bytes, PlotSeries& s);
 
 // The net calories of every slot: the calories eaten plus the (negative) exercise calories, rounded
 // down; none for a day with neither sum.

@@ -128,23 +128,29 @@ Way start_up_and_menu(PlotState& ps) {
 
   toolkit::hide_cursor_home(tk);
   note_line(tk, "     Importing ZMR file     ");
-  if (!load_user_data(ps.username, s)) {
+  std::string bytes;
+  if (!read_user_file(ps.username, bytes, s)) {
     toolkit::WCLOSE(tk);
     calorie_box(tk);
     return Way::kToMain;
   }
 
   note_line(tk, "   Processing Weekly Data   ");
-  const std::string weekly = prepare_weekly_series(ps.username, s, anchor_day(ps));
-  build_plot_window(s, ps.kgflag);
-  build_weekly_range(s, ps.kgflag);
+  const std::vector<std::string> weekly_lines = read_weekly_lines(ps.username);
   toolkit::drop_typed_keys(tk);
 
   toolkit::WCLOSE(tk);
   toolkit::SHOWMEMORY(tk);
-  // The weekly file is written while the menu waits for its first key: nothing reads it before a
-  // chart, and its syncs need not hold back the menu.
-  plot_menu(ps, [&] { save_weekly_file(ps.username, weekly); });
+  // The menu needs no record: every file is read before it shows, and the series are built and the
+  // weekly file written while it waits for its first key, so no chart is chosen before they are ready.
+  plot_menu(ps, [&] {
+    take_user_records(bytes, s);
+    const std::string weekly = prepare_weekly_series(ps.username, weekly_lines, s, anchor_day(ps));
+    build_plot_window(s, ps.kgflag);
+    build_weekly_range(s, ps.kgflag);
+    std::string().swap(bytes);  // the file's bytes are not needed again
+    save_weekly_file(ps.username, weekly);
+  });
   return Way::kToMain;
 }
 

@@ -167,7 +167,7 @@ TEST_F(Startup, TheWeeklyFileIsWrittenOnceTheMenuShowsAndBeforeItsFirstKey) {
   }
 }
 
-TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {
+TEST_F(Startup, TheSeriesAreReadyForTheFirstChart) {
   handoff("Monochrome", "3");
   user_file({rec("95/03/01", "150", {"-250", "1800", "", "", "", "", "40000"})});
   put("cgs.dat", "kg\r\n");
@@ -189,6 +189,41 @@ TEST_F(Startup, TheSeriesAreReadyWhenTheMenuShows) {
   EXPECT_EQ(seen.lastweek, "03/05/95");
   EXPECT_EQ(seen.wkwtkg[1], "68.2");
   EXPECT_EQ(seen.wk, (Range{68, 68}));
+}
+
+// The menu shows once the files are read, before the series are built from them: files changed
+// while it waits change nothing, and the series are complete for the first key.
+TEST_F(Startup, EveryFileIsReadBeforeTheMenuShowsAndTheSeriesAreBuiltBeforeItsFirstKey) {
+  handoff("Monochrome", "3");
+  user_file({rec("95/03/01", "150"), rec("95/03/09", "148", {"-250", "1800"})});
+  put("ANNE.WDF", "95/03/19,147\r\n");  // a week of the grid with no record
+  bool menu_seen = false;
+  int32_t records_at_menu = -1;
+  rig.backend.on_present = [&](const platform::Screen& screen) {
+    for (int r = 1; r <= 25 && !menu_seen; ++r)
+      if (screen.row_text(r).find("X  eXit (or press ESC)") != std::string::npos) {
+        menu_seen = true;
+        records_at_menu = ps.series.nrecs;
+        put_lines("ANNE.ZMR", {"Z3.0,M,C,190,95/01/15,F,70,150, 1950"});
+        std::remove("ANNE.WDF");
+      }
+  };
+  PlotSeries seen;
+  ps.drawers.text_mode = [&](PlotState& p) { seen = p.series; };
+  rig.backend.type("W").key('x');
+  EXPECT_EQ(run(), "zelmaro");
+  ASSERT_TRUE(menu_seen);
+  EXPECT_EQ(records_at_menu, 0);
+  EXPECT_EQ(seen.nrecs, 2);
+  EXPECT_EQ(seen.nplot, 2);
+  EXPECT_EQ(seen.pwt[2], "148");
+  EXPECT_EQ(seen.pSumCals[2], "1800");
+  EXPECT_EQ(seen.goalwt, "150");
+  EXPECT_EQ(seen.wkwt[1], "150");
+  EXPECT_EQ(seen.wkwt[2], "148");
+  EXPECT_EQ(seen.wkwt[3], "147");  // the weekly file as it was read
+  EXPECT_EQ(seen.nweeks, 3);
+  EXPECT_EQ(slurp("ANNE.WDF").substr(0, 42), "95/03/05,150\r\n95/03/12,148\r\n95/03/19,147\r\n");
 }
 
 TEST_F(Startup, WithoutDailyRecordsTheWeeksEndWithTheHandedOverDate) {

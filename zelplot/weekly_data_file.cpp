@@ -42,9 +42,17 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s) {
 }
 
 void merge_weekly_file(const std::string& username, PlotSeries& s) {
-  const std::string name = weekly_file_name(username);
+  merge_weekly_file(username, read_weekly_lines(username), s);
+}
+
+std::vector<std::string> read_weekly_lines(const std::string& username) {
   std::vector<std::string> lines;
-  if (!datafiles::read_optional_lines(name, lines, loc::kReadWeekly)) return;
+  if (!datafiles::read_optional_lines(weekly_file_name(username), lines, loc::kReadWeekly)) lines.clear();
+  return lines;
+}
+
+void merge_weekly_file(const std::string& username, const std::vector<std::string>& lines, PlotSeries& s) {
+  const std::string name = weekly_file_name(username);
   // A read-only file is the person's to keep: it is neither removed nor rewritten.
   if (merge_weekly_lines(lines, s) && platform::derived_file_writable(name)) {
     errno = 0;

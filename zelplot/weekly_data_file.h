@@ -16,6 +16,10 @@ bool merge_weekly_lines(const std::vector<std::string>& lines, PlotSeries& s);
 // Merges the file's weights into the grid's weeks by date. A line beginning "OR" ends the reading
 // and the file is deleted.
 void merge_weekly_file(const std::string& username, PlotSeries& s);
+// The same in two steps, the file read before the grid is laid: its lines (none without it), then
+// their merge.
+std::vector<std::string> read_weekly_lines(const std::string& username);
+void merge_weekly_file(const std::string& username, const std::vector<std::string>& lines, PlotSeries& s);
 
 // The 100 lines of the file (leading blanks of each weight removed); sets nweeks and lastweek.
 std::vector<std::string> weekly_file_lines(PlotSeries& s);

@@ -85,8 +85,13 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag) {
 }
 
 std::string prepare_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day) {
+  return prepare_weekly_series(username, read_weekly_lines(username), s, anchor_day);
+}
+
+std::string prepare_weekly_series(const std::string& username, const std::vector<std::string>& weekly_lines,
+                                  PlotSeries& s, int32_t anchor_day) {
   anchor_week_grid(s, anchor_day);
-  merge_weekly_file(username, s);
+  merge_weekly_file(username, weekly_lines, s);
   weeks_from_records(s);
   return weekly_file_bytes(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The 100-week grid of Sundays and the weekly weights, from the weekly data file and the records.
 #include <string>
+#include <vector>
 
 #include "zelplot/plot_series.h"
 
@@ -21,5 +22,8 @@ void build_weekly_range(PlotSeries& s, int16_t kgflag);
 void build_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day);
 // The same series without the rewriting: returns the file's new bytes for save_weekly_file.
 std::string prepare_weekly_series(const std::string& username, PlotSeries& s, int32_t anchor_day);
+// The same over the weekly file's lines read before (read_weekly_lines).
+std::string prepare_weekly_series(const std::string& username, const std::vector<std::string>& weekly_lines,
+                                  PlotSeries& s, int32_t anchor_day);
 
 }  // namespace zelplot
