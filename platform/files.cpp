@@ -327,6 +327,20 @@ bool holds_exactly(const std::string& path, const std::string& bytes) {
 
 // The safe write of every role, counted by the caller; false when a derived file is left as it is.
 // durable: the new file is synced before its rename, so it outlives a power cut, not just a crash.
+// A file that need not outlive a power cut takes the place of a plain file of that name by trading
+// names with it, the old file then removed under the temporary name: the name holds the old or the
+// new file at every moment, as after a rename. A rename over a file makes the file system write the
+// new one's blocks at once, and removing those blocks at the next start waits on the disk; traded,
+// the bytes of a file that lives a few seconds never reach it. False, nothing done: rename instead.
+bool exchange_into_place(const std::string& temp, const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) return false;
+  // Left behind only by a crash at this point, under a name a later run removes as an orphan.
+  ::unlink(temp.c_str());
+  return true;
+}
+
 bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role,
                    bool durable = true) {
   constexpr const char* kOp = "writing";
@@ -360,8 +374,10 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
     fail(e, kOp, name, location);
   }
   if (injected(faults, WriteFaults::kKilled)) ::_exit(137);
+  err = injected(faults, WriteFaults::kRename);
+  if (!err && !durable && exchange_into_place(temp, target.path)) return true;
   // A rename replaces a scratch file's planted link itself, never what it names.
-  if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
+  if (err || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
     fail(e, kOp, name, location);

@@ -198,8 +198,10 @@ SessionLock::State SessionLock::take(const std::string& dir) {
 void SessionLock::write_note() {
   if (fd_ < 0 || !writable_) return;
   const std::string text = lock_note_text(note_);
-  // Only a note: a full disk leaves it short, and the lock holds all the same.
-  if (ftruncate(fd_, 0) == 0) (void)!pwrite(fd_, text.data(), text.size(), 0);
+  // Only a note: a full disk leaves it short, and the lock holds all the same. Written over the old
+  // note and then cut to length, so the file keeps its block: freeing it first waits on the disk.
+  if (pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+    (void)!ftruncate(fd_, static_cast<off_t>(text.size()));
 }
 
 void SessionLock::note_user(const std::string& user) {

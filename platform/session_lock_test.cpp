@@ -62,6 +62,8 @@ TEST_F(SessionLockTest, OneHolderAtATimeAndTheNoteSaysWho) {
   SessionLock next;
   EXPECT_EQ(next.take(), State::kHeld);
   EXPECT_EQ(read_lock_note(note_on_disk()).user, "") << "a new session starts a new note";
+  // Written over the longer note with MARY's name: nothing of it is left after the new one.
+  EXPECT_EQ(note_on_disk(), lock_note_text(read_lock_note(note_on_disk())));
 }
 
 // Whatever was planted under the lock file's name is replaced by a plain file; nothing it pointed

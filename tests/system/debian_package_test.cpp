@@ -82,9 +82,16 @@ TEST(DebianPackage, HoldsTheProgramsTheirFilesAndDependsAndItsZelmaroRuns) {
   EXPECT_NE(control.out.find("Package: zelmaro\n"), std::string::npos) << control.out;
   EXPECT_NE(control.out.find("Version: 3.03c\n"), std::string::npos) << control.out;
   std::smatch depends;
-  ASSERT_TRUE(std::regex_search(control.out, depends, std::regex("\nDepends: ([^\n]*)"))) << control.out;
-  for (const char* lib : {"libncursesw", "libpng", "libsixel"})
-    EXPECT_NE(depends[1].str().find(lib), std::string::npos) << lib << " in " << depends[1];
+  if (ZEL_STATIC_PROGRAMS) {
+    // Programs linked whole carry their libraries: the package asks for none of them.
+    const bool any = std::regex_search(control.out, depends, std::regex("\nDepends: ([^\n]*)"));
+    for (const char* lib : {"libncursesw", "libpng", "libsixel"})
+      EXPECT_TRUE(!any || depends[1].str().find(lib) == std::string::npos) << lib << " in " << depends[1];
+  } else {
+    ASSERT_TRUE(std::regex_search(control.out, depends, std::regex("\nDepends: ([^\n]*)"))) << control.out;
+    for (const char* lib : {"libncursesw", "libpng", "libsixel"})
+      EXPECT_NE(depends[1].str().find(lib), std::string::npos) << lib << " in " << depends[1];
+  }
 
   const Ran list = run({"dpkg-deb", "-c", deb}, scratch / "list.txt");
   ASSERT_TRUE(ok(list)) << list.out;
