@@ -14,31 +14,44 @@
 
 namespace {
 
-// The DT_NEEDED names of a 64-bit ELF file, read through its section headers; empty when it is none.
-std::vector<std::string> needed_libraries(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> names;
-  if (bytes.size() < sizeof(Elf64_Ehdr) || bytes.compare(0, 4, ELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64)
-    return names;
-  Elf64_Ehdr eh;
-  std::memcpy(&eh, bytes.data(), sizeof eh);
-  auto section = [&](std::size_t i) {
+// A 64-bit ELF file read whole, with its header; ok is false when the file is none.
+struct ElfFile {
+  std::string bytes;
+  Elf64_Ehdr eh{};
+  bool ok = false;
+
+  explicit ElfFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ok = bytes.size() >= sizeof(Elf64_Ehdr) && bytes.compare(0, 4, ELFMAG) == 0 && bytes[EI_CLASS] == ELFCLASS64;
+    if (ok) std::memcpy(&eh, bytes.data(), sizeof eh);
+  }
+  Elf64_Shdr section(std::size_t i) const {
     Elf64_Shdr sh{};
     const std::size_t at = eh.e_shoff + i * eh.e_shentsize;
     if (at + sizeof sh <= bytes.size()) std::memcpy(&sh, bytes.data() + at, sizeof sh);
     return sh;
-  };
-  for (std::size_t i = 0; i < eh.e_shnum; ++i) {
-    const Elf64_Shdr dyn = section(i);
+  }
+  // The string at offset of the string table a section links to, when it lies in the file.
+  void add_string(std::vector<std::string>& names, const Elf64_Shdr& str, std::size_t offset) const {
+    if (str.sh_offset + offset < bytes.size()) names.emplace_back(bytes.c_str() + str.sh_offset + offset);
+  }
+};
+
+// The DT_NEEDED names of a 64-bit ELF file, read through its section headers; empty when it is none.
+std::vector<std::string> needed_libraries(const std::string& path) {
+  const ElfFile elf(path);
+  std::vector<std::string> names;
+  if (!elf.ok) return names;
+  for (std::size_t i = 0; i < elf.eh.e_shnum; ++i) {
+    const Elf64_Shdr dyn = elf.section(i);
     if (dyn.sh_type != SHT_DYNAMIC) continue;
-    const Elf64_Shdr str = section(dyn.sh_link);
+    const Elf64_Shdr str = elf.section(dyn.sh_link);
     for (std::size_t at = dyn.sh_offset; at + sizeof(Elf64_Dyn) <= dyn.sh_offset + dyn.sh_size; at += sizeof(Elf64_Dyn)) {
       Elf64_Dyn d;
-      std::memcpy(&d, bytes.data() + at, sizeof d);
+      std::memcpy(&d, elf.bytes.data() + at, sizeof d);
       if (d.d_tag == DT_NULL) break;
-      if (d.d_tag == DT_NEEDED && str.sh_offset + d.d_un.d_val < bytes.size())
-        names.emplace_back(bytes.c_str() + str.sh_offset + d.d_un.d_val);
+      if (d.d_tag == DT_NEEDED) elf.add_string(names, str, d.d_un.d_val);
     }
   }
   return names;
@@ -47,29 +60,19 @@ std::vector<std::string> needed_libraries(const std::string& path) {
 // The names in the symbol tables, the defined and the undefined alike: what a program linked whole
 // carries, and what one linked to shared libraries takes from them.
 std::vector<std::string> symbol_names(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const ElfFile elf(path);
   std::vector<std::string> names;
-  if (bytes.size() < sizeof(Elf64_Ehdr) || bytes.compare(0, 4, ELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64)
-    return names;
-  Elf64_Ehdr eh;
-  std::memcpy(&eh, bytes.data(), sizeof eh);
-  auto section = [&](std::size_t i) {
-    Elf64_Shdr sh{};
-    const std::size_t at = eh.e_shoff + i * eh.e_shentsize;
-    if (at + sizeof sh <= bytes.size()) std::memcpy(&sh, bytes.data() + at, sizeof sh);
-    return sh;
-  };
-  for (std::size_t i = 0; i < eh.e_shnum; ++i) {
-    const Elf64_Shdr table = section(i);
+  if (!elf.ok) return names;
+  for (std::size_t i = 0; i < elf.eh.e_shnum; ++i) {
+    const Elf64_Shdr table = elf.section(i);
     if (table.sh_type != SHT_SYMTAB && table.sh_type != SHT_DYNSYM) continue;
-    const Elf64_Shdr str = section(table.sh_link);
-    for (std::size_t at = table.sh_offset; at + sizeof(Elf64_Sym) <= table.sh_offset + table.sh_size && at + sizeof(Elf64_Sym) <= bytes.size();
+    const Elf64_Shdr str = elf.section(table.sh_link);
+    for (std::size_t at = table.sh_offset;
+         at + sizeof(Elf64_Sym) <= table.sh_offset + table.sh_size && at + sizeof(Elf64_Sym) <= elf.bytes.size();
          at += sizeof(Elf64_Sym)) {
       Elf64_Sym sym;
-      std::memcpy(&sym, bytes.data() + at, sizeof sym);
-      if (sym.st_name != 0 && str.sh_offset + sym.st_name < bytes.size())
-        names.emplace_back(bytes.c_str() + str.sh_offset + sym.st_name);
+      std::memcpy(&sym, elf.bytes.data() + at, sizeof sym);
+      if (sym.st_name != 0) elf.add_string(names, str, sym.st_name);
     }
   }
   return names;
@@ -77,11 +80,10 @@ std::vector<std::string> symbol_names(const std::string& path) {
 
 // Whether the program asks for a dynamic loader (a PT_INTERP header).
 bool has_interpreter(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < sizeof(Elf64_Ehdr) || bytes.compare(0, 4, ELFMAG) != 0) return false;
-  Elf64_Ehdr eh;
-  std::memcpy(&eh, bytes.data(), sizeof eh);
+  const ElfFile elf(path);
+  if (!elf.ok) return false;
+  const Elf64_Ehdr& eh = elf.eh;
+  const std::string& bytes = elf.bytes;
   for (std::size_t i = 0; i < eh.e_phnum; ++i) {
     Elf64_Phdr ph{};
     const std::size_t at = eh.e_phoff + i * eh.e_phentsize;
