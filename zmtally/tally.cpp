@@ -25,6 +25,7 @@
 #include "toolkit/window_stack.h"
 #include "foodlib/food_form.h"
 #include "foodlib/food_list.h"
+#include "foodlib/food_measures.h"
 #include "foodlib/food_text.h"
 #include "foodlib/measure_list.h"
 #include "platform/utf8_text.h"
@@ -257,7 +258,9 @@ struct DayScreen {
   }
 
   // A number field of a window in which B, L, D or S changes the meal shown on its meal row.
-  bool meal_number(int row, int col, int width, double most, int meal_row, char& meal, std::string& text) {
+  // amounts: the field takes what the measures' amount takes ("1.5", "1/2", "1 1/2"), checked on Enter.
+  bool meal_number(int row, int col, int width, double most, int meal_row, char& meal, std::string& text,
+                   bool amounts = false) {
     Context& k = tk();
     const auto show = [&] {
       const int fg = k.fcolor[1], bg = k.bcolor[4];
@@ -267,6 +270,16 @@ struct DayScreen {
     };
     show();
     Field f = counted_number_field(row, col, width, most);
+    if (amounts) {
+      f.most.reset();
+      f.also_takes = "./ ";
+      f.stray_tone = false;
+      f.cursor_past_full = true;
+      f.accept = [most](const std::string& typed, const toolkit::FieldRun&) {
+        double a = 0;
+        return foodlib::parse_amount(typed, a) && a <= most;
+      };
+    }
     f.other_key = [&](char keychar, char) {
       const char m = datafiles::meal_of_key(static_cast<unsigned char>(keychar));
       if (m == datafiles::kNoMeal) return;
@@ -292,10 +305,11 @@ struct DayScreen {
     std::string s = last && last->measure == f.serving ? datafiles::value_text(last->amount) : "1";
     char meal = meal_for(f.name);
     const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 22, 6, datafiles::kMaxServings, 4,
-                                meal, s);
+                                meal, s, true);
     WCLOSE(k);
-    if (!ok || val(s) <= 0) return;
-    add_entry(f, val(s), meal);
+    double servings = 0;
+    if (!ok || !foodlib::parse_amount(s, servings)) return;
+    add_entry(f, servings, meal);
   }
 
   // The measure and amount this food was last counted in, from the diary.

@@ -322,6 +322,27 @@ TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
   EXPECT_TRUE(s.shows("L\xA2" "dz rye bread"));
 }
 
+// A food of the person's own table takes its servings in the forms the measures' amount takes.
+TEST(Tally, AnOwnFoodsServingsTakeFractions) {
+  struct Case {
+    const char* typed;
+    const char* stored;  // the diary's servings; none when the entry is refused
+  } cases[] = {{"1 1/2", "1.5"}, {"1/2", ".5"}, {"2.5", "2.5"}, {"1/0", nullptr}, {"200", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TallyRig r;
+    r.add("a", c.typed);
+    if (c.stored == nullptr) r.keys().key(27);  // Enter was refused: the window still waits
+    r.keys().type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro");
+    EXPECT_EQ(r.rig.backend.beeps, c.stored != nullptr ? 0 : 1);  // a refused Enter sounds the tone
+    if (c.stored != nullptr)
+      EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B," + std::string(c.stored) + "," + kTable[0]}));
+    else
+      EXPECT_FALSE(testing_rig::exists("BOB.CAL"));
+  }
+}
+
 TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
   TallyRig r;
   // The form opens on the name typed; serving, calories, then Enter through the rest and save.

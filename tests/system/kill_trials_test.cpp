@@ -47,8 +47,13 @@ struct Trials {
   int runs = 0, killed = 0, temps = 0;
 };
 
-// Runs `count` trials of the writer from the files setup(records) makes.
-Trials kill_trials(const Writer& writer, int records, int count, unsigned seed) {
+// Most kills must land while the writer still runs; a writer too quick to be caught proves nothing.
+constexpr int kEnoughKills = 10;
+
+// Runs `count` trials of the writer from the files setup(records) makes, and more (up to four times
+// as many) while fewer than `enough` kills landed before its end: a write without a sync is over in
+// a few hundred microseconds, about the spread of a sleep on a busy machine.
+Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, int enough = 0) {
   testing_rig::ScratchDir dir;
   writer.setup(records);
   const Snapshot old_files = snapshot();
@@ -75,7 +80,7 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed) 
   // A little past the whole write's time, so some trials end after it and some before it begins.
   std::uniform_int_distribution<long> delay(0, took + took / 4 + 50);
   Trials t;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count || (t.killed < enough && i < 4 * count); ++i) {
     restore(old_files);
     const pid_t pid = start_child(writer);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
@@ -97,10 +102,9 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed) 
 class KillTrials : public ::testing::TestWithParam<Writer> {};
 
 TEST_P(KillTrials, EveryFileIsWholeInItsOldOrNewVersion) {
-  const Trials t = kill_trials(GetParam(), 20, 100, 18);
-  EXPECT_EQ(t.runs, 100);
-  // Most kills land while the writer still runs; a writer too quick to be caught proves nothing.
-  EXPECT_GE(t.killed, 10) << GetParam().name;
+  const Trials t = kill_trials(GetParam(), 20, 100, 18, kEnoughKills);
+  EXPECT_GE(t.runs, 100);
+  EXPECT_GE(t.killed, kEnoughKills) << GetParam().name;
   RecordProperty("killed", t.killed);
   RecordProperty("orphaned_temps", t.temps);
   std::printf("%s: %d trials, %d killed before the end, %d temporary files left\n", GetParam().name, t.runs,
