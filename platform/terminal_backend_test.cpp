@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,27 +210,38 @@ TEST(TerminalMouse, WheelIsAVirtualMoveOfTwoRowsReportedOnce) {
   EXPECT_EQ(t.status().row, 12);
 }
 
+// A child on a fresh 25 x 80 terminal of its own (xterm, no mouse) that runs body and ends with
+// what it returns; the parent gets the terminal's other end in master. Ended by an alarm if it hangs.
+pid_t child_on_terminal(int& master, const std::function<int()>& body) {
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int slave = -1;
+  master = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(10);
+    close(master);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    close(slave);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("ZELMARO_MOUSE", "0", 1);
+    _exit(body());
+  }
+  close(slave);
+  return pid;
+}
+
 // The window closed with no SIGHUP to say so (the terminal is not the run's controlling one): end of input
 // alone ends the run as a hang-up. Whether the signal came first or not, the save on the way out can still
 // present and look for keys, and the next wait for a key ends the run.
 TEST(TerminalHangUp, EndOfInputEndsTheRunAsAHangUpAndTheWayOutStillWorks) {
   for (const bool signal_first : {false, true}) {
     SCOPED_TRACE(signal_first ? "SIGHUP noted before the save" : "end of input alone");
-    struct winsize ws {};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      alarm(10);  // a child that never notices ends anyway
-      close(master);
-      dup2(slave, STDIN_FILENO);
-      dup2(slave, STDOUT_FILENO);
-      close(slave);
-      setenv("TERM", "xterm-256color", 1);
-      setenv("ZELMARO_MOUSE", "0", 1);
+    int master = -1;
+    const pid_t pid = child_on_terminal(master, [signal_first] {
       forget_ending_signal();
       int code = 10;
       try {
@@ -259,9 +271,9 @@ TEST(TerminalHangUp, EndOfInputEndsTheRunAsAHangUpAndTheWayOutStillWorks) {
       } catch (...) {
         code = 14;
       }
-      _exit(code);
-    }
-    close(slave);
+      return code;
+    });
+    ASSERT_GE(pid, 0);
     std::string out;
     while (out.find("READY") == std::string::npos) {
       struct pollfd p {master, POLLIN, 0};
@@ -282,21 +294,8 @@ TEST(TerminalHangUp, EndOfInputEndsTheRunAsAHangUpAndTheWayOutStillWorks) {
 
 // Every program of a session starts the next by exec: nothing the back end opens may reach it.
 TEST(TerminalHandOver, NoDescriptorOfTheBackEndOutlivesAnExec) {
-  struct winsize ws {};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1, slave = -1;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    alarm(10);
-    close(master);
-    dup2(slave, STDIN_FILENO);
-    dup2(slave, STDOUT_FILENO);
-    close(slave);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("ZELMARO_MOUSE", "0", 1);
+  int master = -1;
+  const pid_t pid = child_on_terminal(master, [] {
     // What the test program itself was given to pass on does not count.
     auto passed_on = [] {
       std::vector<int> fds;
@@ -313,9 +312,9 @@ TEST(TerminalHandOver, NoDescriptorOfTheBackEndOutlivesAnExec) {
     } catch (...) {
       inherited = 100;
     }
-    _exit(inherited);
-  }
-  close(slave);
+    return inherited;
+  });
+  ASSERT_GE(pid, 0);
   // Drain what the child draws, so it never blocks on a full terminal.
   char buf[4096];
   struct pollfd p {master, POLLIN, 0};
