@@ -45,17 +45,8 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
   const std::string shown_prompt = prompt.substr(0, 44);
   WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts too)", kCells));
   const double most = choice.grams_typed ? 100000 : datafiles::kMaxServings;
-  Field field = counted_number_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
-                                     kAmountLength, most);
-  // The range is an amount's, fractions included, so it is checked on Enter, not at each digit.
-  field.most.reset();
-  field.also_takes = "./ ";
-  field.stray_tone = false;
-  field.cursor_past_full = true;
-  field.accept = [&](const std::string& text, const FieldRun&) {
-    double a = 0;
-    return parse_amount(text, a) && a <= most;
-  };
+  Field field = amount_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
+                             kAmountLength, most);
   field.redraw = [&](const std::string& text) { WPRINT(tk, 11, 2, pad(shown_prompt + text, kCells)); };
   field.other_key = [&](char keychar, char) {
     if (meal == nullptr || datafiles::meal_of_key(keychar) == datafiles::kNoMeal) return;
@@ -84,6 +75,20 @@ std::vector<std::string> words_of(const std::string& folded) {
 }
 
 }  // namespace
+
+Field amount_field(int row, int col, int width, double most) {
+  Field field = counted_number_field(row, col, width, most);
+  // The range is an amount's, fractions included, so it is checked on Enter, not at each digit.
+  field.most.reset();
+  field.also_takes = "./ ";
+  field.stray_tone = false;
+  field.cursor_past_full = true;
+  field.accept = [most](const std::string& text, const FieldRun&) {
+    double a = 0;
+    return parse_amount(text, a) && a <= most;
+  };
+  return field;
+}
 
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last) {
   std::vector<MeasureChoice> m = measure_choices(f);

@@ -7,6 +7,7 @@
 #include "foodlib/food_database.h"
 #include "foodlib/food_measures.h"
 #include "toolkit/context_fwd.h"
+#include "toolkit/field_engine.h"
 
 namespace foodlib {
 
@@ -19,6 +20,10 @@ struct LastUse {
 // and B, L, D or S at the amount changes it.
 bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out,
                    char* meal = nullptr);
+
+// An amount's field: a decimal, a fraction or "1 1/2" up to most, checked on Enter, where a refused
+// amount sounds the tone; other keys typed are left silent.
+toolkit::Field amount_field(int row, int col, int width, double most);
 
 // The measures of the list in their order, the last one used first; typed words narrow them.
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last);

@@ -269,17 +269,7 @@ struct DayScreen {
       COLOR(k, k.fcolor[8], k.bcolor[2]);
     };
     show();
-    Field f = counted_number_field(row, col, width, most);
-    if (amounts) {
-      f.most.reset();
-      f.also_takes = "./ ";
-      f.stray_tone = false;
-      f.cursor_past_full = true;
-      f.accept = [most](const std::string& typed, const toolkit::FieldRun&) {
-        double a = 0;
-        return foodlib::parse_amount(typed, a) && a <= most;
-      };
-    }
+    Field f = amounts ? foodlib::amount_field(row, col, width, most) : counted_number_field(row, col, width, most);
     f.other_key = [&](char keychar, char) {
       const char m = datafiles::meal_of_key(static_cast<unsigned char>(keychar));
       if (m == datafiles::kNoMeal) return;
