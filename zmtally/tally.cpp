@@ -208,17 +208,26 @@ struct DayScreen {
     return line;
   }
 
-  // The trend and the rate now, the weight on screen counted for its day.
+  // The trend and the rate now, the weight on screen counted for its day; worked again only when
+  // that weight or today changed, not at every key.
   std::string trend_now() const {
+    const int32_t today = DATESERIAL(DATESERIAL(t.c.today) >= 0 ? t.c.today : computer_today(t.c.tk));
+    if (trend_made && trend_weight == weight && trend_today == today) return trend_shown;
     std::vector<datafiles::DayWeight> w;
     w.reserve(t.weights.size() + 1);
     const int32_t this_day = datafiles::record_day(day_only(ymd));
     for (const datafiles::DayWeight& d : t.weights)
       if (d.day != this_day) w.push_back(d);
     if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
-    const int32_t today = DATESERIAL(DATESERIAL(t.c.today) >= 0 ? t.c.today : computer_today(t.c.tk));
-    return datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
+    trend_shown = datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
+    trend_made = true;
+    trend_weight = weight;
+    trend_today = today;
+    return trend_shown;
   }
+  mutable bool trend_made = false;
+  mutable std::string trend_weight, trend_shown;
+  mutable int32_t trend_today = 0;
 
   static DailyRecord day_only(const std::string& date) {
     DailyRecord r;
