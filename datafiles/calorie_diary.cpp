@@ -9,10 +9,8 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
-#include "core/date_library.h"
-#include "core/number_text.h"
-#include "core/text_services.h"
 #include "platform/files.h"
+#include "platform/utf8_text.h"
 
 namespace datafiles {
 
@@ -29,18 +27,8 @@ int32_t day_of(const std::string& ymd) {
   return core::DATESERIAL(ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2));
 }
 
-constexpr size_t kQuickNoteLength = 40;
-
 // A note as a line can end with it: no control characters, outer blanks trimmed, cut to its length.
-std::string note_text(const std::string& text) {
-  std::string t;
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 32 && c != 127) t += c;
-  const size_t b = t.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  t = t.substr(b, t.find_last_not_of(' ') - b + 1).substr(0, kQuickNoteLength);
-  return t.substr(0, t.find_last_not_of(' ') + 1);
-}
+std::string note_text(const std::string& text) { return entry_text(text, kQuickNoteLength); }
 
 // A value of a Q entry: a plain decimal, a minus before it allowed, within kMostQuickValue.
 bool quick_value(const std::string& text, double& v) {
@@ -63,31 +51,75 @@ bool take_quick_line(const std::string& line, const std::vector<std::string>& it
   e.quick = true;
   for (int k = 0; k < kFoodValues; ++k)
     if (!quick_value(items[first + static_cast<size_t>(k)], e.food.value[static_cast<size_t>(k)])) return false;
-  // The note is the rest of the line, commas and all.
   size_t at = 0;
   for (size_t commas = 0; commas < first + kFoodValues; ++commas) at = line.find(',', at) + 1;
-  e.food.name = note_text(line.substr(at));
+  // A quoted note is one field; an older note runs to the line's end, commas and all.
+  size_t end = at;
+  bool quoted = false;
+  const std::string field = next_field(line, end, &quoted);
+  e.food.name = note_text(quoted && end >= line.size() ? field : line.substr(at));
   d.foods.push_back(e);
+  return true;
+}
+
+// A name or measure of a line: quoted as written, or in the older layout that stored a comma as ";".
+std::string entry_field(const std::string& line, size_t& at, size_t length) {
+  bool quoted = false;
+  const std::string text = next_field(line, at, &quoted);
+  return entry_text(quoted ? text : table_name_as_written(text), length);
+}
+
+bool is_usda_number(const std::string& t) {
+  return t.size() == 5 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// name,measure,the eight values[,usda] from `at`; false when they are not a food's.
+bool take_food_fields(const std::string& line, size_t at, DiaryEntry& e) {
+  e.food.name = entry_field(line, at, kFoodNameLength);
+  if (at > line.size()) return false;
+  e.food.serving = entry_field(line, at, kMeasureLength);
+  if (e.food.name.empty()) return false;
+  for (int k = 0; k < kFoodValues; ++k) {
+    if (at > line.size()) return false;
+    const std::string field = next_field(line, at);
+    double v = 0;
+    if (!parse_value(field, v) || v > food_value_limit(k)) return false;
+    e.food.value[static_cast<size_t>(k)] = v;
+    if (field.find_first_not_of(" \t") == std::string::npos) e.food.unknown |= 1u << k;
+  }
+  if (at <= line.size()) {
+    const std::string more = next_field(line, at);
+    if (is_usda_number(more)) e.usda = more;
+  }
   return true;
 }
 
 // The line of an entry from its values alone.
 std::string made_line(const DiaryEntry& e) {
   const std::string meal = e.meal == kNoMeal ? "" : std::string(1, e.meal) + ",";
-  if (!e.quick) return "F," + e.date + "," + meal + value_text(e.servings) + "," + food_line(e.food);
+  if (!e.quick) {
+    std::string line = "F," + e.date + "," + meal + value_text(e.servings) + "," +
+                       quoted_field(entry_text(e.food.name, kFoodNameLength)) + "," +
+                       quoted_field(entry_text(e.food.serving, kMeasureLength));
+    for (int k = 0; k < kFoodValues; ++k)
+      line += "," + (e.food.unknown >> k & 1 ? std::string() : value_text(e.food.value[static_cast<size_t>(k)]));
+    return is_usda_number(e.usda) ? line + "," + e.usda : line;
+  }
   std::string line = "Q," + e.date + "," + meal;
   // A value that rounds to nothing is 0, never "-0".
   for (double v : e.food.value) line += value_text(std::fabs(v) < 0.0005 ? 0.0 : v) + ",";
-  return line + note_text(e.food.name);
+  return line + quoted_field(note_text(e.food.name));
 }
 
 bool same_value(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-// An entry of no meal keeps its line as read, for as long as its values make the same line.
+// An entry whose line its values would not write again keeps that line, for as long as its values
+// make the same line.
 void remember_line(const std::string& line, DiaryEntry& e) {
-  if (e.meal != kNoMeal) return;
+  const std::string made = made_line(e);
+  if (made == line) return;
   e.line_read = line;
-  e.line_made = made_line(e);
+  e.line_made = made;
 }
 
 }  // namespace
@@ -124,9 +156,27 @@ int meal_rank(char meal) {
   return 0;
 }
 
+std::string entry_text(const std::string& text, size_t length) {
+  std::string t;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) t += c;
+  const size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  t = t.substr(b, t.find_last_not_of(' ') - b + 1);
+  // Characters, not bytes: a cut never splits a letter.
+  if (platform::utf8_length(t) > length) t = platform::utf8_prefix(t, length);
+  return t.substr(0, t.find_last_not_of(' ') + 1);
+}
+
+std::string table_name_as_written(const std::string& name) {
+  std::string t = name;
+  std::replace(t.begin(), t.end(), ';', ',');
+  return t;
+}
+
 std::string entry_line(const DiaryEntry& e) {
   const std::string made = made_line(e);
-  if (e.meal == kNoMeal && !e.line_read.empty() && made == e.line_made) return e.line_read;
+  if (!e.line_read.empty() && made == e.line_made) return e.line_read;
   return made;
 }
 
@@ -156,10 +206,10 @@ bool take_diary_line(const std::string& line, Diary& d) {
   if (v <= 0 || v > kMaxServings) return false;
   e.date = items[1];
   e.servings = v;
-  // The food's own line starts after the servings' comma.
+  // The food's fields start after the servings' comma.
   size_t food_at = line.find(',', line.find(',', 2) + 1) + 1;
   if (e.meal != kNoMeal) food_at = line.find(',', food_at) + 1;
-  if (!parse_food_line(line.substr(food_at), e.food)) return false;
+  if (!take_food_fields(line, food_at, e)) return false;
   remember_line(line, e);
   d.foods.push_back(e);
   return true;

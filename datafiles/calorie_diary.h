@@ -3,11 +3,13 @@
 // calories burned, so that a counted day can be opened again and revised.
 //
 // One entry a line, CR LF, its meal (B breakfast, L lunch, D dinner, S snacks) after the date:
-//   F,yy/mm/dd,meal,servings,name,serving,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre
+//   F,yy/mm/dd,meal,servings,name,measure,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre[,usda]
 //   Q,yy/mm/dd,meal,calories,protein,carbohydrate,fat,cholesterol,sodium,potassium,fibre,note
 //   X,yy/mm/dd,exercise calories burned (a positive number)
-// A line without the meal (the layout before meals) is an earlier entry of no meal, written back
-// byte for byte until that entry is changed.
+// A name, measure or note that holds a comma, a quote or a semicolon is quoted as CSV quotes it.
+// Older lines wrote a comma of a name as ";" and let a note run to the line's end: such lines are
+// read as they were meant, and every line is written back byte for byte until its entry changes.
+// A line without the meal (the layout before meals) is an earlier entry of no meal.
 // A food entry carries the food's values as they were when it was eaten, so a later change to the
 // food table does not rewrite past days. A Q entry is values without a food (sums typed in the
 // daily log, a quick add): each may be empty (0) or negative, and the note runs to the line's end.
@@ -42,8 +44,9 @@ struct DiaryEntry {
   Food food;           // of a Q entry: the note as its name, no serving, its values
   bool quick = false;  // a Q entry, always one serving
   char meal = kNoMeal;
-  // An entry read from a line without its meal: the line as it stood and the line its values make,
-  // so an unchanged entry is written back as it stood.
+  std::string usda{};  // the SR28 number (five digits) of a database or everyday food, empty for none
+  // An entry read from a line its values would not write again (an older layout): the line as it
+  // stood and the line its values made, so an unchanged entry is written back as it stood.
   std::string line_read{}, line_made{};
 };
 
@@ -60,6 +63,8 @@ struct Diary {
 };
 
 constexpr double kMaxServings = 99;
+constexpr size_t kMeasureLength = 60;  // characters of a food entry's measure
+constexpr size_t kQuickNoteLength = 40;  // characters of a quick entry's note
 constexpr double kMaxExercise = 99999;  // burned in a day: the most a daily sum may hold
 constexpr double kMostQuickValue = 99999;  // either way, as a daily sum may be typed
 // The note of the entry that holds a day's sums as typed in the daily log.
@@ -72,6 +77,12 @@ struct DaySums {
 };
 
 std::string diary_name(const std::string& username);  // username + ".CAL"
+
+// A name, measure or note as an entry keeps it: control characters dropped, outer blanks trimmed,
+// cut to `length` characters of UTF-8; commas, quotes and semicolons stay.
+std::string entry_text(const std::string& text, size_t length);
+// A name of the food table, whose layout stores a comma as ";", as it was written.
+std::string table_name_as_written(const std::string& name);
 
 std::string entry_line(const DiaryEntry& e);
 std::string exercise_line(const Diary::Exercise& x);

@@ -12,6 +12,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "datafiles/comma_items.h"
 
 namespace datafiles {
 
@@ -34,13 +35,7 @@ std::string iso_date(const std::string& yymmdd) {
   return us.substr(6, 4) + "-" + us.substr(0, 2) + "-" + us.substr(3, 2);
 }
 
-// A field as CSV holds it: quoted when it carries a separator, a quote or a line end.
-std::string field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
+std::string field(const std::string& text) { return quoted_field(text); }
 
 std::string line_of(const std::string& kind, const std::string& date, const std::string& food,
                     const std::string& measure, const std::string& amount, const std::array<std::string, kFoodValues>& v,
@@ -165,8 +160,7 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       e.date = date;
       e.meal = meal_of_column(f[2]);
       e.quick = true;
-      for (char ch : f[3])
-        if (static_cast<unsigned char>(ch) >= 32 && ch != 127) e.food.name += ch;
+      e.food.name = entry_text(f[3], kQuickNoteLength);
       e.food.value = v;
       if (std::any_of(v.begin(), v.end(), [](double x) { return x < -kMostQuickValue || x > kMostQuickValue; })) {
         out.skipped.push_back({line_no, "a quick entry out of range"});
@@ -178,8 +172,8 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       e.date = date;
       e.meal = meal_of_column(f[2]);
       e.servings = amount;
-      e.food.name = clean_food_text(f[3], kFoodNameLength);
-      e.food.serving = clean_food_text(f[4], kServingLength);
+      e.food.name = entry_text(f[3], kFoodNameLength);
+      e.food.serving = entry_text(f[4], kMeasureLength);
       e.food.value = v;
       if (e.food.name.empty() || amount <= 0 || amount > kMaxServings) {
         out.skipped.push_back({line_no, "a food entry without a name or amount"});

@@ -1,5 +1,6 @@
 #include "foodlib/food_measures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/utf8_text.h"
@@ -38,8 +39,13 @@ std::string trimmed(const std::string& t) {
 std::vector<MeasureChoice> measure_choices(const DatabaseFood& f) {
   std::vector<MeasureChoice> out;
   for (const Measure& m : f.measures) out.push_back({database_number(m.amount) + " " + m.description, m.grams, false});
-  out.push_back({"100 g", 100, false});
-  out.push_back({"1 oz", kGramsPerOunce, false});
+  // A food whose own measures hold "1 oz" (or "100 g") lists it once.
+  const auto add = [&](const std::string& label, double grams) {
+    if (std::none_of(out.begin(), out.end(), [&](const MeasureChoice& c) { return c.label == label; }))
+      out.push_back({label, grams, false});
+  };
+  add("100 g", 100);
+  add("1 oz", kGramsPerOunce);
   out.push_back({"grams", 1, true});
   return out;
 }
@@ -89,7 +95,8 @@ Resolved resolve(const DatabaseFood& f, const MeasureChoice& m, double amount) {
     r.food.serving = m.label;
     r.servings = amount;
   }
-  r.food.serving = platform::utf8_prefix(r.food.serving, datafiles::kServingLength);
+  r.food.serving = platform::utf8_prefix(r.food.serving, datafiles::kMeasureLength);
+  r.usda = f.number;
   const FoodValues v = values_of(f, grams);
   for (size_t k = 0; k < v.size(); ++k) {
     r.food.value[k] = v[k].value_or(0);

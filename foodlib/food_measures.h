@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/calorie_diary.h"
 #include "datafiles/food_table.h"
 #include "foodlib/food_database.h"
 
@@ -34,6 +35,7 @@ bool parse_amount(const std::string& text, double& amount);
 struct Resolved {
   datafiles::Food food;
   double servings = 1;
+  std::string usda;  // the food's number in the release
 };
 Resolved resolve(const DatabaseFood& f, const MeasureChoice& m, double amount);
 

@@ -31,8 +31,21 @@ constexpr int kAmountLength = 10;
 constexpr const char* kMeasureKeys = "Enter take the measure  Bksp widen  Esc back";
 
 // The meal line under the amount, when the amount is counted into a meal.
-void show_meal(Context& tk, const char* meal) {
-  if (meal != nullptr) WPRINT(tk, 13, 2, pad("Meal: " + datafiles::meal_name(*meal) + "   B L D S change it", kCells));
+void show_meal(Context& tk, const char* meal, bool letters) {
+  if (meal != nullptr) WPRINT(tk, 13, 2, pad(meal_hint(*meal, letters), kCells));
+}
+
+// Whether a measure is the one the diary kept: the same, or cut to the twenty characters older
+// diaries kept of a measure.
+bool same_measure(const std::string& label, const std::string& kept) {
+  return label == kept || (platform::utf8_length(kept) == datafiles::kServingLength && label.starts_with(kept));
+}
+
+// The grams of a measure "150 g" as the diary keeps grams typed; 0 for any other measure.
+double typed_grams(const std::string& measure) {
+  if (!measure.ends_with(" g") || measure == "100 g") return 0;
+  double g = 0;
+  return datafiles::parse_value(measure.substr(0, measure.size() - 2), g) ? g : 0;
 }
 
 // The amount, typed on the line under the measures: digits, a point, a slash and a blank as in
@@ -40,7 +53,10 @@ void show_meal(Context& tk, const char* meal) {
 bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice, const std::optional<LastUse>& last,
                  Resolved& out, char* meal) {
   std::string amount = choice.grams_typed ? "100" : "1";
-  if (last && choice.label == last->measure) amount = datafiles::value_text(last->amount);
+  if (last && same_measure(choice.label, last->measure)) amount = datafiles::value_text(last->amount);
+  // Grams typed come back as the grams they were, not as so many of "100 g".
+  if (last && choice.grams_typed && typed_grams(last->measure) > 0)
+    amount = datafiles::value_text(typed_grams(last->measure) * last->amount);
   const std::string prompt = choice.grams_typed ? "Grams: " : "Amount of " + shown(choice.label) + ": ";
   const std::string shown_prompt = prompt.substr(0, 44);
   WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts too)", kCells));
@@ -48,10 +64,9 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
   Field field = amount_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
                              kAmountLength, most);
   field.redraw = [&](const std::string& text) { WPRINT(tk, 11, 2, pad(shown_prompt + text, kCells)); };
-  field.other_key = [&](char keychar, char) {
-    if (meal == nullptr || datafiles::meal_of_key(keychar) == datafiles::kNoMeal) return;
-    *meal = datafiles::meal_of_key(keychar);
-    show_meal(tk, meal);
+  show_meal(tk, meal, true);
+  field.other_key = [&](char keychar, char extchar) {
+    if (meal != nullptr && meal_key(keychar, extchar, true, *meal)) show_meal(tk, meal, true);
   };
   const bool ok = run_field(tk, field, amount) == FieldEnd::kEnter;
   cursor_off(tk);
@@ -76,6 +91,25 @@ std::vector<std::string> words_of(const std::string& folded) {
 
 }  // namespace
 
+bool meal_key(char keychar, char extchar, bool letters, char& meal) {
+  int by = 0;
+  if (keychar == keys::kTab) by = 1;
+  else if (keychar == 0 && extchar == keys::kShiftTab) by = 3;
+  if (by != 0) {
+    const int at = std::max(0, datafiles::meal_rank(meal) - 1);
+    meal = datafiles::kMeals[static_cast<size_t>(at + by) % 4];
+    return true;
+  }
+  const char m = letters && keychar != 0 ? datafiles::meal_of_key(static_cast<unsigned char>(keychar)) : datafiles::kNoMeal;
+  if (m == datafiles::kNoMeal) return false;
+  meal = m;
+  return true;
+}
+
+std::string meal_hint(char meal, bool letters) {
+  return "Meal: " + datafiles::meal_name(meal) + (letters ? "   B L D S or Tab change it" : "   Tab changes it");
+}
+
 Field amount_field(int row, int col, int width, double most) {
   Field field = counted_number_field(row, col, width, most);
   // The range is an amount's, fractions included, so it is checked on Enter, not at each digit.
@@ -94,7 +128,7 @@ std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::o
   std::vector<MeasureChoice> m = measure_choices(f);
   if (last) {
     const auto it = std::find_if(m.begin(), m.end(), [&](const MeasureChoice& c) {
-      return c.label == last->measure || (c.grams_typed && last->measure.ends_with(" g") && last->measure != "100 g");
+      return same_measure(c.label, last->measure) || (c.grams_typed && typed_grams(last->measure) > 0);
     });
     if (it != m.end()) std::rotate(m.begin(), it, it + 1);
   }
@@ -122,7 +156,7 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
   open_screen(tk, screens::kHowMuch);
   WPRINT(tk, 1, 2, shown(f.name, kCells));
   WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
-  show_meal(tk, meal);
+  show_meal(tk, meal, false);
   LightBar list = narrowing_list(
       tk, {kFirstLine, kLines, kCells}, [&] { return found.size(); },
       [&](size_t i) { return shown(measure_line(f, m[found[i]])); },
@@ -151,6 +185,11 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
       taken = true;
       break;
     }
+    // Letters here search the measures; the meal goes by Tab.
+    if (meal != nullptr && meal_key(run.keychar, run.extchar, false, *meal)) {
+      show_meal(tk, meal, false);
+      continue;
+    }
     if (run.keychar == 0) continue;
     const std::string before = typed;
     field_key(tk, find, typed, find_run, run.keychar, run.extchar);
@@ -169,6 +208,7 @@ bool choose_amount(Context& tk, const DatabaseFood& f, const std::optional<LastU
     list.count = static_cast<int>(found.size());
     status();
     WPRINT(tk, 12, 2, pad(kMeasureKeys, kCells));
+    show_meal(tk, meal, false);
     const Choice again = run_light_bar(tk, list, run);
     if (again.end != BarEnd::kEnter || found.empty()) break;
     sel = again.itemsel - 1;

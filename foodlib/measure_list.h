@@ -16,8 +16,16 @@ struct LastUse {
   double amount = 1;
 };
 
+// The keys that change a meal shown in a window: Tab steps to the next meal and Shift+Tab back,
+// and where letters are no search (an amount, a number) B, L, D or S choose one. True when meal
+// changed.
+bool meal_key(char keychar, char extchar, bool letters, char& meal);
+// The meal line's text: the meal and the keys that change it.
+std::string meal_hint(char meal, bool letters);
+
 // False on Esc; otherwise out is the food as the diary keeps it. With a meal, the window shows it
-// and B, L, D or S at the amount changes it.
+// and Tab (or B, L, D or S at the amount) changes it. The last use's measure and amount come first,
+// grams typed as the grams they were.
 bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out,
                    char* meal = nullptr);
 

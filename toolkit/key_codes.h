@@ -11,6 +11,7 @@ constexpr char kEsc = 27;
 // Extended keys (the second byte of a two-byte code).
 constexpr char kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63;
 constexpr char kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68;
+constexpr char kShiftTab = 15;
 constexpr char kHome = 71;
 constexpr char kUp = 72;
 constexpr char kPgUp = 73;

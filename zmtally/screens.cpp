@@ -15,7 +15,7 @@ const ScreenDecl kNoDatabase{{9, 3, 6, 76}, {6, 3}, 2, 1, 1,
                              {{L::kAt, 3, 2, "Only your own foods are shown."},
                               {L::kTitle, 5, 0, "[ press any key to continue ]"}}};
 
-const ScreenDecl kServings{{10, 20, 6, 44}, {1, 4}, 2, 2, 0,
+const ScreenDecl kServings{{10, 17, 6, 48}, {1, 4}, 2, 2, 0,
                            {{L::kTitle, 2, 0, "[ SERVINGS ]"},
                             {L::kAt, 3, 12, "Servings:"},
                             {L::kTitle, 5, 0, "[ Enter to count, Esc to cancel ]"}}};
@@ -28,6 +28,10 @@ const ScreenDecl kQuickAdd{{7, 18, 9, 46}, {1, 4}, 2, 2, 0,
                             {L::kAt, 4, 3, "Fat g:"},
                             {L::kAt, 5, 3, "Note:"},
                             {L::kTitle, 5, 0, "[ Enter next, Esc cancel ]"}}};
+
+const ScreenDecl kTypedSums{{5, 18, 11, 46}, {1, 4}, 2, 2, 0,
+                            {{L::kTitle, 2, 0, "[ TYPED IN THE DAILY LOG ]"},
+                             {L::kTitle, 5, 0, "[ Enter next, Esc cancel ]"}}};
 
 const ScreenDecl kCopyFrom{{9, 24, 5, 34}, {1, 4}, 2, 2, 0,
                            {{L::kTitle, 2, 0, "[ COPY FROM WHICH DAY? ]"},

@@ -10,6 +10,7 @@ extern const toolkit::ScreenDecl kMealOrDay;   // the same with the whole day as
 extern const toolkit::ScreenDecl kNoDatabase;  // where the database was looked for, by the caller
 extern const toolkit::ScreenDecl kServings;    // the food and its serving by the caller
 extern const toolkit::ScreenDecl kQuickAdd;
+extern const toolkit::ScreenDecl kTypedSums;   // the eight values' labels by the caller
 extern const toolkit::ScreenDecl kCopyFrom;    // the date field by the caller
 extern const toolkit::ScreenDecl kAskNumber;   // the title and the prompt by the caller
 extern const toolkit::ScreenDecl kLimits;      // the limits, the goal and their labels by the caller

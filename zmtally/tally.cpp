@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "core/date_library.h"
@@ -40,13 +41,26 @@ using datafiles::DailyRecord;
 namespace {
 
 constexpr int kFirstEntry = 3;  // window row of the first entry line
-constexpr int kEntryLines = 9;
+constexpr int kEntryLines = 8;
 constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
+constexpr int kDetailRow = kMoreRow + 1;  // two rows: the highlighted entry whole
+constexpr int kStatusRow = kDetailRow + 1;  // what the last key did, over the detail's second row
+constexpr size_t kLineCells = 73;
+constexpr size_t kNameCells = 40;
 constexpr int kBudgetRow = 20;  // a row of its own: the budget, what was eaten and what is left
 
 std::string pad(const std::string& t, size_t n) { return (t + std::string(n, ' ')).substr(0, n); }
 std::string right(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : std::string(n - t.size(), ' ') + t; }
 
+
+// A text on two rows of n cells, the first cut at a blank where one stands (the second may be cut).
+std::pair<std::string, std::string> two_rows(const std::string& t, size_t n) {
+  if (t.size() <= n) return {t, ""};
+  size_t cut = t.rfind(' ', n);
+  if (cut == std::string::npos || cut == 0) cut = n;
+  const size_t next = t.find_first_not_of(' ', cut);
+  return {t.substr(0, cut), next == std::string::npos ? "" : t.substr(next, n)};
+}
 
 std::string ymd_of(Context& tk, const std::string& mdy) {
   std::string t = mdy;
@@ -103,6 +117,9 @@ struct DayScreen {
   std::string weight;  // pounds, as the record holds it
   int sel = 0;
   int top = 0;
+  std::string status;  // what the last key did, shown until the next one
+  // The entries D removed from this day, each with its place in the diary, the last one last.
+  std::vector<std::pair<size_t, datafiles::DiaryEntry>> removed;
   datafiles::Limits lmt{};
   double weekly_goal = datafiles::kDefaultWeeklyGoal;  // pounds a week
   datafiles::Budget budget;
@@ -139,8 +156,10 @@ struct DayScreen {
     const std::string century = !yy.empty() && val(yy) < 70 ? "20" : "19";
     const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day.substr(0, 6) + century + yy), 2);
     WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
-    WPRINT(k, 1, 46, pad("Weight: " + weight_shown() + (t.c.kgflag == 1 ? " kg" : " lbs"), 27));
-    WPRINT(k, 2, 2, pad("Meal", 16) + right("Servings", 8) + "  " + pad("Food", 23) + pad("Serving", 14) + right("Calories", 9));
+    const std::string unit = t.c.kgflag == 1 ? " kg" : " lbs";
+    WPRINT(k, 1, 46, pad("Weight: " + (weight.empty() ? std::string("none") : weight_shown() + unit), 27));
+    WPRINT(k, 2, 2, pad("Meal", 10) + right("Amount", 6) + " " + pad("Food", kNameCells + 1) + pad("Measure", 8) +
+                        right("Cal", 7));
     const std::vector<size_t> e = entries();
     const int n = static_cast<int>(e.size());
     sel = std::clamp(sel, 0, std::max(0, n - 1));
@@ -152,16 +171,17 @@ struct DayScreen {
         const datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(top + i)]];
         // A meal is named at its first entry on the screen.
         const bool first = i == 0 || t.diary.foods[e[static_cast<size_t>(top + i - 1)]].meal != d.meal;
-        line = pad(first ? datafiles::meal_name(d.meal) : "", 16) + right(d.quick ? "" : datafiles::value_text(d.servings), 8) +
-               "  " + foodlib::shown(d.food.name, 22) + " " + foodlib::shown(d.food.serving, 13) + " " +
-               right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 9);
+        const std::string meal = d.meal == datafiles::kNoMeal ? "Earlier" : datafiles::meal_name(d.meal);
+        line = pad(first ? meal : "", 10) + right(d.quick ? "" : datafiles::value_text(d.servings), 5) + "  " +
+               foodlib::shown(d.food.name, kNameCells) + " " + foodlib::shown(d.food.serving, 8) +
+               right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 7);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
       }
-      WPRINT(k, kFirstEntry + i, 2, pad(line, 72));
+      WPRINT(k, kFirstEntry + i, 2, pad(line, kLineCells));
     }
     // Entries past the window are said, or the first ones of a long day would look lost.
-    WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 36));
+    WPRINT(k, kMoreRow, 2, pad(top > 0 ? "\x18 more above" : "", 36) + right(top + kEntryLines < n ? "\x19 more below" : "", 37));
 
     // A day's sums are the sums of its entries, those typed in the daily log among them.
     std::array<std::string, datafiles::kFoodValues> shown;
@@ -170,9 +190,13 @@ struct DayScreen {
     const std::string exercise = decimal_figure(s.exercise, 1);
     // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
     const size_t unread = t.diary.kept.size();
-    WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
-                                                  datafiles::diary_name(t.c.username) + " could not be read; kept as " +
-                                                  (unread == 1 ? "it stands." : "they stand."), 72));
+    const std::string unread_note = unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
+                                                           datafiles::diary_name(t.c.username) + " could not be read; kept as " +
+                                                           (unread == 1 ? "it stands." : "they stand.");
+    // The entry under the bar whole: its name, measure and values, over two rows.
+    const auto [detail, rest] = two_rows(n == 0 ? "" : entry_detail(t.diary.foods[e[static_cast<size_t>(sel)]]), kLineCells);
+    WPRINT(k, kDetailRow, 2, pad(detail, kLineCells));
+    WPRINT(k, kStatusRow, 2, pad(!status.empty() ? status : !unread_note.empty() ? unread_note : rest, kLineCells));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -180,17 +204,35 @@ struct DayScreen {
       const double l = v == 0 ? 0 : lmt[static_cast<size_t>(v + 1)];
       limits += right(l > 0 ? datafiles::value_text(l) : "", 8);
     }
-    WPRINT(k, 14, 2, pad(labels, 72));
-    WPRINT(k, 15, 2, pad(values, 72));
-    WPRINT(k, 16, 2, pad(limits, 72));
+    WPRINT(k, 14, 2, pad(labels, kLineCells));
+    WPRINT(k, 15, 2, pad(values, kLineCells));
+    WPRINT(k, 16, 2, pad(limits, kLineCells));
     const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 18, 2, pad(meal_totals(), 72));
     WPRINT(k, 19, 2, pad(trend_now(), 72));
     WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, s.food[datafiles::kCalories], s.exercise), 72));
-    WPRINT(k, 21, 2, pad("A Add food  Q Quick add  C Copy  M Meal  S Servings  D Delete  + - Day", 72));
-    WPRINT(k, 22, 2, pad("W Weight  E Exercise  L Limits  X eXit (or press ESC)", 72));
+    WPRINT(k, 21, 2, pad("A Add food  Q Quick add  Enter/S Edit  D Delete  U Undo  M Meal  C Copy", kLineCells));
+    WPRINT(k, 22, 2, pad("+ - Day  W Weight  E Exercise  L Limits  X eXit (or press ESC)", kLineCells));
+  }
+
+  // "Egg, whole, cooked, fried  2 x 1 large (50 g)  180 cal, protein 12.6 g, ...": the cells of the
+  // entry's whole name and measure, and the values of its amount (an unknown value left out).
+  static std::string entry_detail(const datafiles::DiaryEntry& d) {
+    static const char* kDetail[datafiles::kFoodValues] = {" cal", "protein ", "carbs ", "fat ", "chol ", "sodium ",
+                                                          "potassium ", "fibre "};
+    static const char* kUnit[datafiles::kFoodValues] = {"", " g", " g", " g", " mg", " mg", " mg", " g"};
+    std::string text = foodlib::shown(d.food.name);
+    if (!d.quick)
+      text += "  " + (d.servings == 1 ? "" : datafiles::value_text(d.servings) + " x ") + foodlib::shown(d.food.serving);
+    std::string values;
+    for (int v = 0; v < datafiles::kFoodValues; ++v) {
+      if (d.food.unknown >> v & 1) continue;
+      const std::string figure = decimal_figure(d.servings * d.food.value[static_cast<size_t>(v)], 1);
+      values += (values.empty() ? "" : ", ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
+    }
+    return text + "  " + values;
   }
 
   // "Breakfast 450  Lunch 0  Dinner 700  Snacks 120", earlier entries first when the day has them.
@@ -247,13 +289,14 @@ struct DayScreen {
   // The screen row of entry line i.
   int entry_row(int i) { return tk().win.top().row + kFirstEntry + i; }
 
-  void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false) {
+  void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false, const std::string& usda = "") {
     datafiles::DiaryEntry e;
     e.date = ymd;
     e.servings = servings;
     e.food = f;
     e.meal = meal;
     e.quick = quick;
+    e.usda = usda;
     t.diary.foods.push_back(e);
     select(t.diary.foods.size() - 1);
     changed = diary_changed = true;
@@ -266,24 +309,27 @@ struct DayScreen {
     if (at != e.end()) sel = static_cast<int>(at - e.begin());
   }
 
-  // A number field of a window in which B, L, D or S changes the meal shown on its meal row.
-  // amounts: the field takes what the measures' amount takes ("1.5", "1/2", "1 1/2"), checked on Enter.
+  // The meal row of a window, in the window's own colours.
+  void show_meal_row(int meal_row, const std::string& text) {
+    Context& k = tk();
+    COLOR(k, k.fcolor[1], k.bcolor[4]);
+    WPRINT(k, meal_row, 3, pad(text, 42));
+    COLOR(k, k.fcolor[8], k.bcolor[2]);
+  }
+
+  // A number field of a window in which B, L, D, S or Tab changes the meal shown on its meal row
+  // (0: a window without a meal). amounts: the field takes what the measures' amount takes
+  // ("1.5", "1/2", "1 1/2"), checked on Enter.
   bool meal_number(int row, int col, int width, double most, int meal_row, char& meal, std::string& text,
                    bool amounts = false) {
     Context& k = tk();
     const auto show = [&] {
-      const int fg = k.fcolor[1], bg = k.bcolor[4];
-      COLOR(k, fg, bg);
-      WPRINT(k, meal_row, 3, pad("Meal: " + datafiles::meal_name(meal) + "   B L D S change it", 38));
-      COLOR(k, k.fcolor[8], k.bcolor[2]);
+      if (meal_row > 0) show_meal_row(meal_row, foodlib::meal_hint(meal, true));
     };
     show();
     Field f = amounts ? foodlib::amount_field(row, col, width, most) : counted_number_field(row, col, width, most);
-    f.other_key = [&](char keychar, char) {
-      const char m = datafiles::meal_of_key(static_cast<unsigned char>(keychar));
-      if (m == datafiles::kNoMeal) return;
-      meal = m;
-      show();
+    f.other_key = [&](char keychar, char extchar) {
+      if (meal_row > 0 && foodlib::meal_key(keychar, extchar, true, meal)) show();
     };
     std::string v = text.substr(0, static_cast<size_t>(width));
     show_field(k, f, v);
@@ -293,22 +339,29 @@ struct DayScreen {
     return ok;
   }
 
-  // A food of the person's table: how many servings.
-  void count_own(const datafiles::Food& f) {
+  // A food of the person's table: how many servings, and the meal; false on Esc.
+  bool own_servings(const datafiles::Food& f, double& servings, char& meal) {
     Context& k = tk();
     open_screen(k, screens::kServings);
-    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
-    WCENTER(k, 2, foodlib::shown(f.serving));
+    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 44));
+    WCENTER(k, 2, foodlib::shown(f.serving).substr(0, 44));
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    const auto last = last_use(f.name);
-    std::string s = last && last->measure == f.serving ? datafiles::value_text(last->amount) : "1";
-    char meal = meal_for(f.name);
-    const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 22, 6, datafiles::kMaxServings, 4,
+    std::string s = datafiles::value_text(servings);
+    const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 24, 6, datafiles::kMaxServings, 4,
                                 meal, s, true);
     WCLOSE(k);
-    double servings = 0;
-    if (!ok || !foodlib::parse_amount(s, servings)) return;
-    add_entry(f, servings, meal);
+    return ok && foodlib::parse_amount(s, servings);
+  }
+
+  void count_own(const datafiles::Food& f) {
+    const auto last = last_use(f.name);
+    double servings = last && last->measure == datafiles::table_name_as_written(f.serving) ? last->amount : 1;
+    char meal = meal_for(f.name);
+    // The table stores a comma of a name as ";": the entry keeps the name as it was written.
+    datafiles::Food entry = f;
+    entry.name = datafiles::table_name_as_written(f.name);
+    entry.serving = datafiles::table_name_as_written(f.serving);
+    if (own_servings(entry, servings, meal)) add_entry(entry, servings, meal);
   }
 
   // The measure and amount this food was last counted in, from the diary.
@@ -341,10 +394,10 @@ struct DayScreen {
     count_own(f);
   }
 
-  void add_food() {
+  // The database is read at the first search; without it the person's own table still works,
+  // and the person is told once where it was looked for.
+  const foodlib::FoodDatabase* database() {
     Context& k = tk();
-    // The database is read at the first search; without it the person's own table still works,
-    // and the person is told once where it was looked for.
     if (!t.database_looked_for) {
       t.database_looked_for = true;
       t.search.set_database(t.shelf.get());
@@ -357,7 +410,12 @@ struct DayScreen {
         WCLOSE(k);
       }
     }
-    const foodlib::FoodDatabase* db = t.shelf.get();
+    return t.shelf.get();
+  }
+
+  void add_food() {
+    Context& k = tk();
+    const foodlib::FoodDatabase* db = database();
     if (t.foods.empty() && db == nullptr) {
       foodlib::notice(k, "The food table is empty: add foods with T");
       return;
@@ -381,49 +439,127 @@ struct DayScreen {
     const std::string name = platform::utf8_prefix(f.name, datafiles::kFoodNameLength);
     char meal = meal_for(name);
     if (!foodlib::choose_amount(k, f, last_use(name), got, &meal)) return;
-    add_entry(got.food, got.servings, meal);
+    add_entry(got.food, got.servings, meal, false, got.usda);
   }
 
-  void change_servings() {
+  // The database food an entry was counted from: by its number, else by its name; none for a food
+  // of the person's own table.
+  const foodlib::DatabaseFood* database_food(const datafiles::DiaryEntry& d) {
+    const std::string key = datafiles::clean_food_text(d.food.name, datafiles::kFoodNameLength);
+    if (d.usda.empty() && datafiles::find_food(t.foods, key) >= 0) return nullptr;
+    const foodlib::FoodDatabase* db = database();
+    if (db == nullptr) return nullptr;
+    for (const foodlib::DatabaseFood& f : db->foods)
+      if (d.usda.empty() ? datafiles::clean_food_text(platform::utf8_prefix(f.name, datafiles::kFoodNameLength),
+                                                      datafiles::kFoodNameLength) == key
+                         : f.number == d.usda)
+        return &f;
+    return nullptr;
+  }
+
+  // Enter or S: the entry's own window as it was logged; what is changed there changes the entry.
+  void edit_entry() {
     const std::vector<size_t> e = entries();
     if (e.empty()) return;
-    Context& k = tk();
-    datafiles::DiaryEntry& d = t.diary.foods[e[static_cast<size_t>(sel)]];
-    if (d.quick) return;  // values without a food have no servings
-    std::string s = datafiles::value_text(d.servings);
-    COLOR(k, k.fcolor[8], k.bcolor[2]);
-    const int row = entry_row(sel - top);
-    if (!foodlib::enter_number(k, row, k.win.top().col + 2, 8, datafiles::kMaxServings, s) || val(s) <= 0) return;
-    d.servings = val(s);
+    const size_t i = e[static_cast<size_t>(sel)];
+    datafiles::DiaryEntry d = t.diary.foods[i];
+    bool ok = false;
+    if (d.quick && d.food.name == datafiles::kTypedNote && d.meal == datafiles::kNoMeal) {
+      ok = typed_sums(d.food);
+    } else if (d.quick) {
+      ok = quick_window(d.food, d.meal);
+    } else if (const foodlib::DatabaseFood* f = database_food(d)) {
+      foodlib::Resolved got;
+      ok = foodlib::choose_amount(tk(), *f, foodlib::LastUse{d.food.serving, d.servings}, got, &d.meal);
+      if (ok) {
+        d.food = got.food;
+        d.servings = got.servings;
+        d.usda = got.usda;
+      }
+    } else {
+      ok = own_servings(d.food, d.servings, d.meal);
+    }
+    if (!ok) return;
+    t.diary.foods[i] = d;
+    select(i);
     changed = diary_changed = true;
   }
 
-  // Q: calories, and if wanted protein, carbohydrate and fat, without a food; a note names it.
-  void quick_add() {
+  // The values of a quick entry: calories, and if wanted protein, carbohydrate and fat, then the
+  // note, which ends at Enter; then the meal, which B, L, D, S or Tab choose and Enter takes. False
+  // on Esc.
+  bool quick_window(datafiles::Food& f, char& meal) {
     Context& k = tk();
     open_screen(k, screens::kQuickAdd);
     static const int kValue[] = {datafiles::kCalories, datafiles::kProtein, datafiles::kCarbohydrate, datafiles::kFat};
-    datafiles::Food f;
-    char meal = datafiles::meal_at_minute(k.clock.minute_of_day());
     const int r0 = k.win.top().row, c0 = k.win.top().col;
+    const bool fresh = f.name.empty();
     for (int i = 0; i < 4; ++i) {
-      std::string v = i == 0 ? "" : "0";
+      const double had = f.value[static_cast<size_t>(kValue[i])];
+      std::string v = fresh && i == 0 ? "" : datafiles::value_text(had);
       COLOR(k, k.fcolor[8], k.bcolor[2]);
       if (!meal_number(r0 + 1 + i, c0 + 15, 7, datafiles::kMostQuickValue, 7, meal, v)) {
         WCLOSE(k);
-        return;
+        return false;
       }
       f.value[static_cast<size_t>(kValue[i])] = val(v);
     }
+    show_meal_row(7, "Meal: " + datafiles::meal_name(meal) + "   asked after the note");
     COLOR(k, k.fcolor[8], k.bcolor[2]);
-    std::string note;
-    foodlib::enter_text(k, r0 + 5, c0 + 15, 28, note);
+    // The note is typed in the code page, accented letters too, and kept as UTF-8.
+    std::string note = f.name == "Quick add" ? "" : f.name;
+    foodlib::enter_food_text(k, r0 + 5, c0 + 15, 28, note);
+    bool ok = false;
+    for (;;) {
+      show_meal_row(7, "Meal: " + datafiles::meal_name(meal) + "   B L D S or Tab, Enter takes it");
+      hide_cursor_home(k);
+      std::string key, ext;
+      GETKEY(k, key, ext);
+      const char c = key.empty() ? 0 : key[0];
+      if (c == keys::kEnter || c == keys::kEsc) {
+        ok = c == keys::kEnter;
+        break;
+      }
+      if (!foodlib::meal_key(c, ext.empty() ? 0 : ext[0], true, meal)) BEEP(k);
+    }
     WCLOSE(k);
+    if (!ok) return false;
+    f.name = CLEANSTR(note, 2).empty() ? "Quick add" : note;
+    return true;
+  }
+
+  // Q: values without a food, in the meal of the hour unless another is chosen.
+  void quick_add() {
+    datafiles::Food f;
+    char meal = datafiles::meal_at_minute(tk().clock.minute_of_day());
+    if (!quick_window(f, meal)) return;
     if (f.value[datafiles::kCalories] <= 0 && f.value[datafiles::kProtein] <= 0 && f.value[datafiles::kCarbohydrate] <= 0 &&
         f.value[datafiles::kFat] <= 0)
       return;
-    f.name = CLEANSTR(note, 2).empty() ? "Quick add" : note;
     add_entry(f, 1, meal, true);
+  }
+
+  // The eight sums of the day's "Typed in the daily log" entry; false on Esc.
+  bool typed_sums(datafiles::Food& f) {
+    Context& k = tk();
+    open_screen(k, screens::kTypedSums);
+    const int r0 = k.win.top().row, c0 = k.win.top().col;
+    char no_meal = datafiles::kNoMeal;
+    std::array<double, datafiles::kFoodValues> v = f.value;
+    for (int i = 0; i < datafiles::kFoodValues; ++i) {
+      WPRINT(k, 1 + i, 3, kSumLabel[i]);
+      std::string text = datafiles::value_text(v[static_cast<size_t>(i)]);
+      COLOR(k, k.fcolor[8], k.bcolor[2]);
+      if (!meal_number(r0 + 1 + i, c0 + 15, 7, datafiles::kMostQuickValue, 0, no_meal, text)) {
+        WCLOSE(k);
+        return false;
+      }
+      COLOR(k, k.fcolor[1], k.bcolor[4]);
+      v[static_cast<size_t>(i)] = val(text);
+    }
+    WCLOSE(k);
+    f.value = v;
+    return true;
   }
 
   // M: the highlighted entry into another meal.
@@ -465,11 +601,39 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
+  // "Deleted: Egg, whole, cooked, fried - U brings it back", the name cut to what the row holds.
+  static std::string said(const std::string& what, const std::string& name, const std::string& after) {
+    const std::string tail = foodlib::shown(after);
+    std::string cells = foodlib::shown(name);
+    const size_t room = kLineCells - what.size() - tail.size();
+    if (cells.size() > room) cells.resize(room);
+    return what + cells + tail;
+  }
+
+  // D: the entry goes at once, and U brings it back while the day is shown.
   void remove_entry() {
     const std::vector<size_t> e = entries();
     if (e.empty()) return;
-    t.diary.foods.erase(t.diary.foods.begin() + static_cast<long>(e[static_cast<size_t>(sel)]));
+    const size_t i = e[static_cast<size_t>(sel)];
+    removed.emplace_back(i, t.diary.foods[i]);
+    status = said("Deleted: ", t.diary.foods[i].food.name, " \xE2\x80\x94 U brings it back");
+    t.diary.foods.erase(t.diary.foods.begin() + static_cast<long>(i));
     if (sel > 0 && sel + 1 >= static_cast<int>(e.size())) --sel;
+    changed = diary_changed = true;
+  }
+
+  // U: the entry removed last goes back to its place.
+  void undo() {
+    if (removed.empty()) {
+      status = "Nothing deleted on this day to bring back";
+      return;
+    }
+    auto [at, entry] = removed.back();
+    removed.pop_back();
+    at = std::min(at, t.diary.foods.size());
+    t.diary.foods.insert(t.diary.foods.begin() + static_cast<long>(at), entry);
+    select(at);
+    status = said("Back: ", entry.food.name, removed.empty() ? "" : "  (U again for the one before)");
     changed = diary_changed = true;
   }
 
@@ -555,6 +719,8 @@ void TALLY(foodlib::Companion& c) {
   WTITLE(tk, 5, "[ ***** " + c.username + " ***** ]");
   for (;;) {
     DayScreen d(t, ymd_of(tk, t.day));
+    // A day shown again has its bar where it was.
+    if (const auto place = t.places.find(d.ymd); place != t.places.end()) std::tie(d.sel, d.top) = place->second;
     const int idx = datafiles::find_record(t.table, d.ymd);
     if (idx >= 0) {
       const DailyRecord r = datafiles::table_record(t.table, static_cast<size_t>(idx));
@@ -590,10 +756,11 @@ void TALLY(foodlib::Companion& c) {
         run.first = d.top + 1;
         const Choice picked = run_light_bar(tk, list, run);
         const BarEnd end = picked.end;
+        d.status.clear();
         if (n > 0 && end != BarEnd::kEsc) d.sel = picked.itemsel - 1;
         d.top = run.first - 1;
         if (end == BarEnd::kEnter) {
-          d.change_servings();
+          d.edit_entry();
           continue;
         }
         if (end == BarEnd::kEsc) {
@@ -610,8 +777,9 @@ void TALLY(foodlib::Companion& c) {
           case 'Q': d.quick_add(); break;
           case 'C': d.copy_day(); break;
           case 'M': d.move_entry(); break;
-          case 'S': d.change_servings(); break;
+          case 'S': d.edit_entry(); break;
           case 'D': d.remove_entry(); break;
+          case 'U': d.undo(); break;
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
           case 'L': LIMITSSCREEN(c); d.read_limits(); break;
@@ -625,6 +793,7 @@ void TALLY(foodlib::Companion& c) {
       d.leave();
       throw;
     }
+    t.places[d.ymd] = {d.sel, d.top};
     d.leave();
     if (quit) break;
     std::string next = t.day;

@@ -1,6 +1,7 @@
 #pragma once
 // The calorie counter: a day's weight, what was eaten and the exercise burned, counted into the
 // day's record of the user data file; and the daily limits the charts draw.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct Tally {
   foodlib::DatabaseShelf shelf{c.food_database};
   foodlib::FoodSearch search;
   bool database_looked_for = false;
+  std::map<std::string, std::pair<int, int>> places;  // each day shown: its bar and first entry shown
 };
 
 // The day's record as it stands after the day was worked on: sums from the diary when the day has
