@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "toolkit/key_codes.h"
@@ -18,7 +19,8 @@ using Lines = std::vector<std::string>;
 const char* const kHeader = "Z3.0,F,C,190,95/01/15,F,64, 150, 1800";
 
 // A counted day (two foods, exercise), a day of sums typed on the day screen, a day with a weight
-// alone, a food whose name held a comma and a quote, and a quick add with a comma in its note.
+// alone, a food whose name held a comma and a quote (in the older layout, which wrote the comma as
+// ";"), one whose name holds a semicolon, a comma and quotes, and a quick add with a comma in its note.
 Lines anne_file() {
   return {kHeader,
           record("95/03/01", "182", {"-300", "850", "18", "90", "25", "30", "900", "1100", "10"}),
@@ -28,8 +30,14 @@ Lines anne_file() {
 Lines anne_diary() {
   // Breakfast, an entry from before meals, and a snack.
   return {"X,95/03/01,300", "F,95/03/01,B,2,Apple; \"Gala\",1 medium,95,.5,25,.3,0,2,195,4.4",
-          "F,95/03/01,1,Bread,1 slice,510,19.5,40,24.4,30,896,710,1.2",
+          "F,95/03/01,1,\"Bread; rye, \"\"dark\"\"\",1 slice,510,19.5,40,24.4,30,896,710,1.2",
           "Q,95/03/01,S,150,-2.5,0,0,0,0,0,0,Quick add, a snack"};
+}
+// The same diary as a save writes it: every name as it was written, quoted where it must be.
+Lines anne_diary_written() {
+  return {"X,95/03/01,300", "F,95/03/01,B,2,\"Apple, \"\"Gala\"\"\",1 medium,95,.5,25,.3,0,2,195,4.4",
+          "F,95/03/01,1,\"Bread; rye, \"\"dark\"\"\",1 slice,510,19.5,40,24.4,30,896,710,1.2",
+          "Q,95/03/01,S,150,-2.5,0,0,0,0,0,0,\"Quick add, a snack\""};
 }
 
 TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
@@ -51,9 +59,11 @@ TEST(DiaryCsv, WrittenOutAndRestoredIntoAnEmptyUserLosesNothing) {
   EXPECT_EQ(result.days, 2);
   ASSERT_EQ(restored.foods.size(), diary.foods.size());
   for (size_t i = 0; i < diary.foods.size(); ++i) {
-    EXPECT_EQ(entry_line(restored.foods[i]), entry_line(diary.foods[i]));
+    EXPECT_EQ(entry_line(restored.foods[i]), anne_diary_written()[i + 1]);
     EXPECT_EQ(restored.foods[i].meal, diary.foods[i].meal) << i;
   }
+  EXPECT_EQ(restored.foods[0].food.name, "Apple, \"Gala\"");
+  EXPECT_EQ(restored.foods[1].food.name, "Bread; rye, \"dark\"");
   EXPECT_EQ(restored.foods[0].meal, 'B');
   EXPECT_EQ(day_exercise(restored, "95/03/01"), 300);
   EXPECT_EQ(daily_file_lines({kHeader, records, {}}), anne_file());
@@ -109,7 +119,10 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   const Lines written = t.at_wait().lines("out.csv");
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written[0], kDiaryCsvHeader);
-  const Lines anne_cal = t.at_wait().lines("ANNE.CAL");
+  EXPECT_EQ(t.at_wait().lines("ANNE.CAL"), anne_diary());  // read, never rewritten
+  EXPECT_NE(std::find(written.begin(), written.end(),
+                      "food,1995-03-01,Breakfast,\"Apple, \"\"Gala\"\"\",1 medium,2,95,.5,25,.3,0,2,195,4.4"),
+            written.end());
 
   // Into a user with nothing, in a folder of its own: everything comes back once the report is confirmed.
   RecsRig bob;
@@ -120,7 +133,7 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   EXPECT_EQ(bob.run(), "waiting");
   EXPECT_TRUE(bob.shows("Found: this program's diary CSV"));
   EXPECT_EQ(bob.at_wait().lines("BOB.ZMR"), anne_file());
-  EXPECT_EQ(bob.at_wait().lines("BOB.CAL"), anne_cal);
+  EXPECT_EQ(bob.at_wait().lines("BOB.CAL"), anne_diary_written());
 }
 
 }  // namespace

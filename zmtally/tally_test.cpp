@@ -268,8 +268,10 @@ TEST(Tally, ADatabaseFoodIsCountedInItsMeasureAndTheDiaryKeepsWhatWasCounted) {
   EXPECT_EQ(s.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.ZMR"),
             (Lines{kHeader, kTyped, rec("95/03/14", "", {"0", "94.6", ".5", "25.1", ".3", "0", "1.8", "194.7", "4.4"})}));
+  // The name and the measure as the database writes them, and the food's number after the values.
   EXPECT_EQ(read_lines_of("BOB.CAL"),
-            (Lines{"F,95/03/14,B,1,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,25.134,.309,0,1.82,194.74,4.368"}));
+            (Lines{"F,95/03/14,B,1,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,.473,25.134,.309,0,1.82,"
+                   "194.74,4.368,09003"}));
 
   // The next time the measure last used comes first, with its amount.
   TallyRig u;
@@ -606,8 +608,8 @@ TEST(TallyMeals, EarlierEntriesKeepTheirLinesUntilMovedToAMeal) {
   TallyRig look;
   testing_rig::write_lines("BOB.CAL", {old_apple, "F,95/03/14,B,1," + kTable[1]});
   EXPECT_EQ(look.run(TALLY), "waiting");
-  EXPECT_TRUE(look.shows("Earlier entries " + std::string(7, ' ') + "1  Apple"));
-  EXPECT_TRUE(look.shows("Breakfast" + std::string(14, ' ') + "1  Milk 2%"));
+  EXPECT_TRUE(look.shows("Earlier" + std::string(7, ' ') + "1  Apple"));
+  EXPECT_TRUE(look.shows("Breakfast" + std::string(5, ' ') + "1  Milk 2%"));
   EXPECT_TRUE(look.shows("Earlier entries 95  Breakfast 122  Lunch 0  Dinner 0  Snacks 0"));
 
   TallyRig kept;  // a new entry writes the diary; the earlier line goes back byte for byte
@@ -665,11 +667,12 @@ TEST(TallyMeals, CopiesYesterdayOrOneOfItsMeals) {
 TEST(TallyMeals, QuickAddCountsValuesWithoutAFoodInTheMealOfTheHour) {
   TallyRig r;
   r.rig.clock.minute = 15 * 60;
-  // Calories 300, protein left at 0, carbohydrate 20, fat 0, the note; then one without a note.
-  r.keys().type("q").type("300").key(13).key(13).type("20").key(13).key(13).type("Cake, at work").key(13);
-  r.keys().type("q").type("50").key(13).type("d").key(13).key(13).key(13).key(13).type("x");
+  // Calories 300, protein left at 0, carbohydrate 20, fat 0, the note, Enter on the meal asked;
+  // then one without a note, its meal changed on a value's line.
+  r.keys().type("q").type("300").key(13).key(13).type("20").key(13).key(13).type("Cake, at work").key(13).key(13);
+  r.keys().type("q").type("50").key(13).type("d").key(13).key(13).key(13).key(13).key(13).type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"Q,95/03/14,L,300,0,20,0,0,0,0,0,Cake, at work",
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"Q,95/03/14,L,300,0,20,0,0,0,0,0,\"Cake, at work\"",
                                              "Q,95/03/14,D,50,0,0,0,0,0,0,0,Quick add"}));
   EXPECT_EQ(read_lines_of("BOB.ZMR").back(), rec("95/03/14", "", {"0", "350", "0", "20", "0", "0", "0", "0", "0"}));
 }
@@ -757,7 +760,7 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     const std::string line = "Amount of 1 medium (3\" dia): " + std::string(a.amount);
     EXPECT_EQ(a.s.row_text(16).substr(11, 58), line + std::string(58 - line.size(), ' '));
     EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts ");
-    EXPECT_EQ(a.s.row_text(18).substr(11, 58), "Meal: Breakfast   B L D S change it" + std::string(23, ' '));
+    EXPECT_EQ(a.s.row_text(18).substr(11, 58), "Meal: Breakfast   B L D S or Tab change it" + std::string(16, ' '));
     EXPECT_TRUE(a.s.cursor_visible);
     EXPECT_EQ(a.s.cursor_row, 16);
     EXPECT_EQ(a.s.cursor_col, a.cursor_col) << a.amount;
@@ -767,8 +770,8 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
   EXPECT_EQ(measures.row_text(16).substr(11, 58), "Find: medium" + std::string(46, ' '));
   EXPECT_EQ(measures.row_text(17).substr(11, 58), "Enter take the measure  Bksp widen  Esc back" + std::string(14, ' '));
   EXPECT_FALSE(measures.cursor_visible);
-  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1.5,Apples; raw; with skin,1 medium (3\" dia),94.64,.473,"
-                                             "25.134,.309,0,1.82,194.74,4.368"}));
+  EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1.5,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,"
+                                             ".473,25.134,.309,0,1.82,194.74,4.368,09003"}));
 }
 
 }  // namespace

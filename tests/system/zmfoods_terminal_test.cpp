@@ -88,7 +88,7 @@ TEST_F(ZmfoodsTerminal, CountADatabaseFoodInItsMeasure) {
   EXPECT_NE(get("BOB.ZMR").find("94.6"), std::string::npos) << get("BOB.ZMR");
   // The meal after the date is the meal of the hour the test runs at.
   EXPECT_EQ(get("BOB.CAL").rfind("F,95/03/14,", 0), 0u) << get("BOB.CAL");
-  EXPECT_NE(get("BOB.CAL").find(",1,Apples; raw; with skin,1 medium (3\" dia),94.64,"), std::string::npos)
+  EXPECT_NE(get("BOB.CAL").find(",1,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,"), std::string::npos)
       << get("BOB.CAL");
 }
 
