@@ -151,6 +151,50 @@ TEST(CalorieDiary, MealsAreWrittenAfterTheDateAndEarlierLinesStayAsTheyStood) {
   EXPECT_EQ(after[3], "Q,95/03/14,L,400,20,0,0,0,0,0,0,Typed in the daily log");
 }
 
+// Names and measures as written: a comma, a quote or a semicolon quotes the field; an older line,
+// which wrote a comma as ";", reads as meant and goes back as it stood until its entry changes.
+TEST(CalorieDiary, NamesKeepTheirCommasQuotesAndSemicolons) {
+  const std::string old_egg = "F,95/03/14,B,1,Egg; whole; cooked; fr,1 large,90,6.3,.4,6.8,184,95,70,0";
+  const std::string measure60(60, 'm');
+  struct Case {
+    const char* what;
+    std::string line;        // as read
+    std::string name, measure, usda;
+    std::string written;     // the entry's line once changed (two servings)
+  } cases[] = {
+      {"an older line", old_egg, "Egg, whole, cooked, fr", "1 large", "",
+       "F,95/03/14,B,2,\"Egg, whole, cooked, fr\",1 large,90,6.3,.4,6.8,184,95,70,0"},
+      {"quoted fields and the food's number",
+       "F,95/03/14,L,1,\"Rye; \"\"dark\"\", sliced\",\"1 slice (4\"\" sq)\",80,3,15,1,,190,50,2,18060", "Rye; \"dark\", sliced",
+       "1 slice (4\" sq)", "18060",
+       "F,95/03/14,L,2,\"Rye; \"\"dark\"\", sliced\",\"1 slice (4\"\" sq)\",80,3,15,1,,190,50,2,18060"},
+      {"a measure of sixty characters, accents kept", "F,95/03/14,S,1,Caf\xC3\xA9 cr\xC3\xA8me," + measure60 + "m,5,0,0,0,0,0,0,0",
+       "Caf\xC3\xA9 cr\xC3\xA8me", measure60, "", "F,95/03/14,S,2,Caf\xC3\xA9 cr\xC3\xA8me," + measure60 + ",5,0,0,0,0,0,0,0"},
+      {"a quote inside a plain field, as older lines hold one", "F,95/03/14,1,Apple,1 medium (3\" dia),95,0,0,0,0,0,0,0",
+       "Apple", "1 medium (3\" dia)", "", "F,95/03/14,2,Apple,\"1 medium (3\"\" dia)\",95,0,0,0,0,0,0,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_rig::ScratchDir dir;
+    testing_rig::write_lines("ANN.CAL", {c.line});
+    Diary d;
+    ASSERT_TRUE(read_diary("ANN", d));
+    ASSERT_EQ(d.foods.size(), 1u);
+    EXPECT_EQ(d.foods[0].food.name, c.name);
+    EXPECT_EQ(d.foods[0].food.serving, c.measure);
+    EXPECT_EQ(d.foods[0].usda, c.usda);
+    write_diary("ANN", d);
+    // Unchanged, each goes back as it stood.
+    EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), std::vector<std::string>{c.line});
+    d.foods[0].servings = 2;
+    EXPECT_EQ(entry_line(d.foods[0]), c.written);
+    Diary back;
+    ASSERT_TRUE(take_diary_line(c.written, back));
+    EXPECT_EQ(back.foods[0].food, d.foods[0].food);
+    EXPECT_EQ(back.foods[0].usda, c.usda);
+  }
+}
+
 TEST(CalorieDiary, CopiesADayOrOneOfItsMeals) {
   Diary d;
   const auto entry = [](const char* date, char meal, const Food& f) {

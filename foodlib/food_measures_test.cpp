@@ -44,6 +44,18 @@ TEST(FoodMeasures, OneMediumAppleIs182GramsAnd94Point6Calories) {
   EXPECT_NEAR(grams.food.value[datafiles::kCalories], 130, 1e-9);
 }
 
+// A food whose household measures hold "1 oz" lists it once; a long measure is kept whole.
+TEST(FoodMeasures, AnOunceIsListedOnceAndALongMeasureKeptWhole) {
+  DatabaseFood bread = food("09003");
+  bread.measures = {{1, "oz", 28.35}, {1, "slice, large (7\" to 7-7/8\" dia x 1/2\" thick)", 45}};
+  std::vector<std::string> labels;
+  for (const MeasureChoice& m : measure_choices(bread)) labels.push_back(m.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"1 oz", "1 slice, large (7\" to 7-7/8\" dia x 1/2\" thick)", "100 g", "grams"}));
+  const Resolved r = resolve(bread, measure_choices(bread)[1], 2);
+  EXPECT_EQ(r.food.serving, "1 slice, large (7\" to 7-7/8\" dia x 1/2\" thick)");
+  EXPECT_EQ(r.usda, "09003");
+}
+
 TEST(FoodMeasures, AnUnknownValueStaysUnknownAndCountsAsZero) {
   const DatabaseFood& apple = food("09003");
   DatabaseFood f = apple;

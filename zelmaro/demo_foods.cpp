@@ -116,7 +116,11 @@ bool seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
   const foodlib::FoodDatabase* db = shelf.get();
   if (!db) return false;
   std::map<std::string, datafiles::Food> by_key;
-  for (const DemoFood& d : kDemoFoods) by_key[d.key] = demo_food(*db, d);
+  std::map<std::string, std::string> number_of;  // by the food's name in the table
+  for (const DemoFood& d : kDemoFoods) {
+    by_key[d.key] = demo_food(*db, d);
+    number_of[by_key[d.key].name] = d.number;
+  }
   const std::vector<datafiles::Food> table = demo_food_table(*db);
   std::vector<std::string> lines;
   for (const datafiles::Food& f : table) lines.push_back(datafiles::food_line(f));
@@ -132,6 +136,10 @@ bool seed_demo_foods(std::vector<datafiles::DailyRecord>& days) {
     auto eat = [&](const datafiles::Food& f, double servings, char meal) {
       datafiles::DiaryEntry e{date, servings, f};
       e.meal = meal;
+      // The diary keeps the database's name as it is written, and the food's number.
+      e.food.name = datafiles::table_name_as_written(f.name);
+      e.food.serving = datafiles::table_name_as_written(f.serving);
+      e.usda = number_of.at(f.name);
       diary.foods.push_back(e);
       have += servings * f.value[datafiles::kCalories];
     };

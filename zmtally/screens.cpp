@@ -15,12 +15,12 @@ const ScreenDecl kNoDatabase{{9, 3, 6, 76}, {6, 3}, 2, 1, 1,
                              {{L::kAt, 3, 2, "Only your own foods are shown."},
                               {L::kTitle, 5, 0, "[ press any key to continue ]"}}};
 
-const ScreenDecl kServings{{10, 17, 6, 48}, {1, 4}, 2, 2, 0,
+const ScreenDecl kServings{{10, 14, 6, 54}, {1, 4}, 2, 2, 0,
                            {{L::kTitle, 2, 0, "[ SERVINGS ]"},
-                            {L::kAt, 3, 12, "Servings:"},
+                            {L::kAt, 3, 17, "Servings:"},
                             {L::kTitle, 5, 0, "[ Enter to count, Esc to cancel ]"}}};
 
-const ScreenDecl kQuickAdd{{7, 18, 9, 46}, {1, 4}, 2, 2, 0,
+const ScreenDecl kQuickAdd{{7, 14, 9, 54}, {1, 4}, 2, 2, 0,
                            {{L::kTitle, 2, 0, "[ QUICK ADD ]"},
                             {L::kAt, 1, 3, "Calories:"},
                             {L::kAt, 2, 3, "Protein g:"},

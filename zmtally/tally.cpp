@@ -158,8 +158,8 @@ struct DayScreen {
     WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
     const std::string unit = t.c.kgflag == 1 ? " kg" : " lbs";
     WPRINT(k, 1, 46, pad("Weight: " + (weight.empty() ? std::string("none") : weight_shown() + unit), 27));
-    WPRINT(k, 2, 2, pad("Meal", 10) + right("Amount", 6) + " " + pad("Food", kNameCells + 1) + pad("Measure", 8) +
-                        right("Cal", 7));
+    WPRINT(k, 2, 2, pad("Meal", 10) + right("Amount", 6) + " " + pad("Food", kNameCells + 2) + pad("Measure", 8) +
+                        right("Cal", 6));
     const std::vector<size_t> e = entries();
     const int n = static_cast<int>(e.size());
     sel = std::clamp(sel, 0, std::max(0, n - 1));
@@ -173,8 +173,8 @@ struct DayScreen {
         const bool first = i == 0 || t.diary.foods[e[static_cast<size_t>(top + i - 1)]].meal != d.meal;
         const std::string meal = d.meal == datafiles::kNoMeal ? "Earlier" : datafiles::meal_name(d.meal);
         line = pad(first ? meal : "", 10) + right(d.quick ? "" : datafiles::value_text(d.servings), 5) + "  " +
-               foodlib::shown(d.food.name, kNameCells) + " " + foodlib::shown(d.food.serving, 8) +
-               right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 7);
+               foodlib::shown(d.food.name, kNameCells) + "  " + foodlib::shown(d.food.serving, 8) +
+               right(decimal_figure(d.servings * d.food.value[datafiles::kCalories], 1), 6);
       } else if (n == 0 && i == 0) {
         line = "          (no foods counted for this day)";
       }
@@ -194,7 +194,7 @@ struct DayScreen {
                                                            datafiles::diary_name(t.c.username) + " could not be read; kept as " +
                                                            (unread == 1 ? "it stands." : "they stand.");
     // The entry under the bar whole: its name, measure and values, over two rows.
-    const auto [detail, rest] = two_rows(n == 0 ? "" : entry_detail(t.diary.foods[e[static_cast<size_t>(sel)]]), kLineCells);
+    const auto [detail, rest] = n == 0 ? std::pair<std::string, std::string>() : entry_detail(t.diary.foods[e[static_cast<size_t>(sel)]]);
     WPRINT(k, kDetailRow, 2, pad(detail, kLineCells));
     WPRINT(k, kStatusRow, 2, pad(!status.empty() ? status : !unread_note.empty() ? unread_note : rest, kLineCells));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
@@ -217,22 +217,24 @@ struct DayScreen {
     WPRINT(k, 22, 2, pad("+ - Day  W Weight  E Exercise  L Limits  X eXit (or press ESC)", kLineCells));
   }
 
-  // "Egg, whole, cooked, fried  2 x 1 large (50 g)  180 cal, protein 12.6 g, ...": the cells of the
-  // entry's whole name and measure, and the values of its amount (an unknown value left out).
-  static std::string entry_detail(const datafiles::DiaryEntry& d) {
-    static const char* kDetail[datafiles::kFoodValues] = {" cal", "protein ", "carbs ", "fat ", "chol ", "sodium ",
-                                                          "potassium ", "fibre "};
-    static const char* kUnit[datafiles::kFoodValues] = {"", " g", " g", " g", " mg", " mg", " mg", " g"};
-    std::string text = foodlib::shown(d.food.name);
+  // The entry under the bar whole: "Egg, whole, cooked, fried  2 x 1 large (50 g)" on one row and
+  // the values of its amount on the next ("180 cal, P 12.6g, ..."), an unknown value left out; a
+  // name and measure too long for a row go on into the second.
+  static std::pair<std::string, std::string> entry_detail(const datafiles::DiaryEntry& d) {
+    static const char* kDetail[datafiles::kFoodValues] = {" cal", "P ", "C ", "F ", "chol ", "Na ", "K ", "fibre "};
+    static const char* kUnit[datafiles::kFoodValues] = {"", "g", "g", "g", "mg", "mg", "mg", "g"};
+    std::string what = foodlib::shown(d.food.name);
     if (!d.quick)
-      text += "  " + (d.servings == 1 ? "" : datafiles::value_text(d.servings) + " x ") + foodlib::shown(d.food.serving);
+      what += "  " + (d.servings == 1 ? "" : datafiles::value_text(d.servings) + " x ") + foodlib::shown(d.food.serving);
     std::string values;
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       if (d.food.unknown >> v & 1) continue;
-      const std::string figure = decimal_figure(d.servings * d.food.value[static_cast<size_t>(v)], 1);
+      const double x = d.servings * d.food.value[static_cast<size_t>(v)];
+      const std::string figure = decimal_figure(x, kUnit[v][0] == 'm' ? 0 : 1);
       values += (values.empty() ? "" : ", ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
     }
-    return text + "  " + values;
+    if (what.size() <= kLineCells) return {what, values};
+    return two_rows(what + "  " + values, kLineCells);
   }
 
   // "Breakfast 450  Lunch 0  Dinner 700  Snacks 120", earlier entries first when the day has them.
@@ -313,7 +315,7 @@ struct DayScreen {
   void show_meal_row(int meal_row, const std::string& text) {
     Context& k = tk();
     COLOR(k, k.fcolor[1], k.bcolor[4]);
-    WPRINT(k, meal_row, 3, pad(text, 42));
+    WPRINT(k, meal_row, 3, pad(text, 48));
     COLOR(k, k.fcolor[8], k.bcolor[2]);
   }
 
@@ -343,11 +345,11 @@ struct DayScreen {
   bool own_servings(const datafiles::Food& f, double& servings, char& meal) {
     Context& k = tk();
     open_screen(k, screens::kServings);
-    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 44));
-    WCENTER(k, 2, foodlib::shown(f.serving).substr(0, 44));
+    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 50));
+    WCENTER(k, 2, foodlib::shown(f.serving).substr(0, 50));
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     std::string s = datafiles::value_text(servings);
-    const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 24, 6, datafiles::kMaxServings, 4,
+    const bool ok = meal_number(k.win.top().row + 3, k.win.top().col + 27, 6, datafiles::kMaxServings, 4,
                                 meal, s, true);
     WCLOSE(k);
     return ok && foodlib::parse_amount(s, servings);
