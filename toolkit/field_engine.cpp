@@ -277,8 +277,10 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       continue;
     }
     if (at_end) {
-      // A letter typed at the end goes to the caller when it listens for one, else the tone refuses it.
-      const bool letter = std::isalpha(static_cast<unsigned char>(kc)) != 0;
+      // A letter (or Tab, Shift+Tab) typed at the end goes to the caller when it listens for one,
+      // else the tone refuses it.
+      const bool letter = std::isalpha(static_cast<unsigned char>(kc)) != 0 || kc == keys::kTab ||
+                          (kc == 0 && ec == keys::kShiftTab);
       if (letter && f.other_key) f.other_key(kc, ec);
       else field_key(tk, f, text, run, kc, ec);
       continue;

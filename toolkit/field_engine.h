@@ -58,7 +58,7 @@ struct Field {
   std::function<void(std::string& text, int direction)> step;  // direction +1 (Up, +) or -1
   // Enter is refused with the tone when this says no.
   std::function<bool(const std::string& text, const FieldRun& run)> accept;
-  std::function<void(char keychar, char extchar)> other_key;  // a key the field has no use for (a letter too, typed at the end)
+  std::function<void(char keychar, char extchar)> other_key;  // a key the field has no use for (a letter, Tab or Shift+Tab too, typed at the end)
   std::function<void(const std::string& text)> redraw;  // replaces the plain drawing of the text
   std::string letters;  // a letter field: its letters in Up order
 };

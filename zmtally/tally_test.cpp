@@ -108,6 +108,7 @@ TEST(Tally, TheDayShowsTheWeekdayOfTheCalendarItNames) {
     r.handoff("BOB", c.today, 4);
     EXPECT_EQ(r.run(TALLY), "waiting");
     EXPECT_TRUE(r.shows(c.shown)) << c.shown;
+    EXPECT_TRUE(r.shows("Weight: none")) << c.shown;  // a day without a weight says so
   }
 }
 
@@ -772,6 +773,163 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
   EXPECT_FALSE(measures.cursor_visible);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1.5,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,"
                                              ".473,25.134,.309,0,1.82,194.74,4.368,09003"}));
+}
+
+// The roasted chicken breast of the database, its name as the release writes it.
+const std::string kChicken = "\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\"";
+
+// A food counted in grams or ounces comes back the next day in that unit and amount.
+TEST(TallyEntries, GramsAndOuncesComeBackInTheirOwnUnit) {
+  struct Case {
+    std::string yesterday;  // measure and amount, as the diary keeps them
+    const char* window;     // the amount the window opens on
+    std::string counted;    // the entry Enter then counts
+  } cases[] = {
+      {"1,\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\",150 g,247.5,46.5,0,5.4,127.5,111,384,0,05064",
+       "Grams: 150", "F,95/03/14,D,1," + kChicken + ",150 g,247.5,46.53,0,5.355,127.5,111,384,0,05064"},
+      {"2,\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\",1 oz,46.8,8.8,0,1,24.1,21,72.6,0,05064",
+       "Amount of 1 oz: 2", "F,95/03/14,D,2," + kChicken + ",1 oz,46.778,8.794,0,1.012,24.098,20.979,72.576,0,05064"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    const auto rig = [&](TallyRig& r) {
+      testing_rig::write_lines("BOB.CAL", {"F,95/03/13,D," + c.yesterday});
+      r.keys().type("a").type("chicken breast roasted").key(13).key(13);
+    };
+    TallyRig look;
+    rig(look);
+    EXPECT_EQ(look.run(TALLY), "waiting");
+    EXPECT_TRUE(look.shows(c.window));
+    TallyRig count;
+    rig(count);
+    count.keys().key(13).type("x");
+    EXPECT_EQ(count.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.CAL").back(), c.counted);
+  }
+}
+
+// Enter (or S) opens an entry's own window as it was logged; what is changed there changes the
+// entry, and the day's sums in the data file follow.
+TEST(TallyEntries, AnEntryIsEditedInTheWindowItWasLoggedIn) {
+  const std::string apple_db = "F,95/03/14,B,1,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,.473,25.134,.309,0,"
+                               "1.82,194.74,4.368,09003";
+  struct Case {
+    const char* what;
+    std::string line;
+    std::function<void(TallyRig&)> keys;
+    const char* window;  // what the window shows as it opens
+    std::string edited;
+    std::string calories;
+  } cases[] = {
+      {"a database food: its measure and amount", apple_db, [](TallyRig& r) { r.keys().key(13).key(13).type("2").key(13); },
+       "1 medium (3\" dia)  182 g  95 cal",
+       "F,95/03/14,B,2,\"Apples, raw, with skin\",\"1 medium (3\"\" dia)\",94.64,.473,25.134,.309,0,1.82,194.74,4.368,09003",
+       "189.3"},
+      {"an own food: its servings, the meal stepped by Tab", "F,95/03/14,L,1.5," + kTable[0],
+       [](TallyRig& r) { r.keys().type("s").key(9).type("3").key(13); }, "Meal: Lunch   B L D S or Tab change it",
+       "F,95/03/14,D,3," + kTable[0], "285"},
+      {"a quick add: its values, note and meal", "Q,95/03/14,S,250,0,30,12,0,0,0,0,Cake",
+       [](TallyRig& r) {
+         r.keys().key(13).type("300").key(13).key(13).key(13).key(13).keys({kX + 79}).type(" at work").key(13);
+         r.keys().type("b").key(13);
+       },
+       "Calories:   250", "Q,95/03/14,B,300,0,30,12,0,0,0,0,Cake at work", "300"},
+      {"the sums typed in the daily log", "Q,95/03/14,1800,0,0,0,0,0,0,0,Typed in the daily log",
+       [](TallyRig& r) {
+         r.keys().key(13).type("1700").key(13).type("50").key(13);
+         for (int i = 0; i < 6; ++i) r.keys().key(13);
+       },
+       "TYPED IN THE DAILY LOG", "Q,95/03/14,1700,50,0,0,0,0,0,0,Typed in the daily log", "1700"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TallyRig look;
+    testing_rig::write_lines("BOB.CAL", {c.line});
+    look.keys().key(13);
+    EXPECT_EQ(look.run(TALLY), "waiting");
+    EXPECT_TRUE(look.shows(c.window));
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", {c.line});
+    c.keys(r);
+    r.keys().type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.CAL"), Lines{c.edited});
+    EXPECT_EQ(datafiles::record_from_line(read_lines_of("BOB.ZMR").back()).field[datafiles::kSumCals], c.calories);
+  }
+}
+
+// D removes the entry under the bar and says so; U brings it back to its place while the day is
+// shown; a day shown again has its bar where it was.
+TEST(TallyEntries, DeleteSaysWhatWentUndoBringsItBackAndTheBarStaysPut) {
+  const Lines diary = {"F,95/03/14,B,1," + kTable[0], "F,95/03/14,B,1," + kTable[1]};
+  TallyRig said;
+  testing_rig::write_lines("BOB.CAL", diary);
+  said.keys().type("d");
+  EXPECT_EQ(said.run(TALLY), "waiting");
+  EXPECT_TRUE(said.shows("Deleted: Apple - U brings it back"));
+  EXPECT_TRUE(said.shows("Milk 2%  1 cup"));  // the detail line: the entry now under the bar
+
+  struct Case {
+    const char* what;
+    std::string keys;
+    Lines after;
+  } cases[] = {
+      {"D then U: as it was", "du", diary},
+      {"two deleted, both back in their places", "ddu" "u", diary},
+      {"a day left and shown again saves the deletion", "d+-u", {diary[1]}},
+      {"the bar is where it was after + and -", "q1000\r\r\r\r\r\r+-d", diary},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TallyRig r;
+    testing_rig::write_lines("BOB.CAL", diary);
+    r.keys().type(c.keys).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro");
+    EXPECT_EQ(read_lines_of("BOB.CAL"), c.after);
+  }
+}
+
+// The meal can be changed in every window that shows it, on the keys its hint names; letters in
+// the measures' list search the measures.
+TEST(TallyEntries, EveryWindowChangesTheMealOnTheKeysItNames) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    char meal;  // of the entry counted (the meal of the hour is breakfast)
+  } cases[] = {
+      {"Tab in the measures' list, letters searching", "aapple raw skin\rmedium\t\r\r", 'L'},
+      {"a letter at the amount", "aapple raw skin\r\rd\r", 'D'},
+      {"Tab twice at an own food's servings", "aa\r\t\t\r", 'D'},
+      {"a letter at a quick add's value", "q100\rs\r\r\r\r\r", 'S'},
+      {"asked after the note, a letter and Enter", "q100\r\r\r\rpasta night\rd\r", 'D'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TallyRig r;
+    r.keys().type(c.keys).type("x");
+    EXPECT_EQ(r.run(TALLY), "started zelmaro");
+    const Lines cal = read_lines_of("BOB.CAL");
+    ASSERT_EQ(cal.size(), 1u);
+    EXPECT_EQ(cal[0].substr(0, 13), std::string(cal[0][0] == 'Q' ? "Q" : "F") + ",95/03/14," + c.meal + ",");
+  }
+  TallyRig note;
+  note.keys().type("q100").key(13).key(13).key(13).key(13).type("pasta night").key(13).type("d");
+  EXPECT_EQ(note.run(TALLY), "waiting");
+  EXPECT_TRUE(note.shows("Note:       pasta night "));  // the letter chose the meal, not the note
+  EXPECT_TRUE(note.shows("Meal: Dinner   B L D S or Tab, Enter takes it"));
+}
+
+// é and ñ typed in a note are kept: UTF-8 in the diary, the code page's letters on the screen.
+TEST(TallyEntries, AccentedLettersOfANoteAreKept) {
+  TallyRig r;
+  r.keys().type("q100").key(13).key(13).key(13).key(13).keys({'C', 'a', 'f', 0x82, ',', ' ', 'n', 'i', 0xA4, 'o'});
+  r.keys().key(13).key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.CAL"), Lines{"Q,95/03/14,B,100,0,0,0,0,0,0,0,\"Caf\xC3\xA9, ni\xC3\xB1o\""});
+  TallyRig look;
+  testing_rig::write_lines("BOB.CAL", {"Q,95/03/14,B,100,0,0,0,0,0,0,0,\"Caf\xC3\xA9, ni\xC3\xB1o\""});
+  EXPECT_EQ(look.run(TALLY), "waiting");
+  EXPECT_TRUE(look.shows("Caf\x82, ni\xA4o"));
 }
 
 }  // namespace
