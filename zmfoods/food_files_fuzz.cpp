@@ -25,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string written = datafiles::entry_line(one.foods[0]);
       if (!datafiles::take_diary_line(written, back) || datafiles::entry_line(back.foods.at(0)) != written)
         __builtin_trap();
+      // The line an entry's values make (an older line once its entry changes) reads back as itself.
+      datafiles::DiaryEntry changed = one.foods[0];
+      changed.line_read.clear();
+      const std::string made = datafiles::entry_line(changed);
+      datafiles::Diary again;
+      if (!datafiles::take_diary_line(made, again) || datafiles::entry_line(again.foods.at(0)) != made ||
+          again.foods[0].food.name != changed.food.name || again.foods[0].usda != changed.usda)
+        __builtin_trap();
     }
     datafiles::take_diary_line(line, diary);
   }
