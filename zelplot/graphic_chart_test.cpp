@@ -407,6 +407,38 @@ TEST_F(Chart, TheWeeklyLineJoinsTheWeeksAcrossAGap) {
   expect_menu_intact();
 }
 
+TEST_F(Chart, EveryKindKeepsItsPointsAndLinesInsideItsAxesWhateverTheValues) {
+  // Values far from every goal and limit. The net values (100, 1500, 1395) lie far under the lowest
+  // calories eaten (1400), so an axis taken from those would put the first day under the picture.
+  const std::vector<std::vector<std::string>> rows = {
+      {"400", "-2900", "3000", "900", "2000", "500", "3000", "30000", "30000", "300"},
+      {"20", "0", "1500", "1", "1", "1", "1", "1", "1", "1"},
+      {"150", "-5", "1400", "50", "250", "60", "300", "2400", "3500", "25"},
+  };
+  s().lmt[2] = "5000";  // a protein limit far above every day: no line through the title
+  s().lmt[6] = "2400";
+  for (ChartFamily f : {ChartFamily::kCga, ChartFamily::kEga, ChartFamily::kVga}) {
+    ps.display = f == ChartFamily::kCga ? "CGA Color" : f == ChartFamily::kEga ? "EGA Color" : "VGA Color";
+    const int axis_top = f == ChartFamily::kCga ? 158 : f == ChartFamily::kEga ? 277 : 407;
+    for (int plotno = 1; plotno <= 11; ++plotno) {
+      SCOPED_TRACE(std::string(ps.display) + " chart " + std::to_string(plotno));
+      days(rows);
+      if (plotno == 11) weeks(zelplot_testing::day_of(2024, 1, 7), {"400", "20", "150"});
+      draw(plotno, f);
+      ASSERT_EQ(fb().markers.size(), 3u);  // a point off the picture leaves no marker
+      for (const platform::PointMark& m : fb().markers) {
+        EXPECT_TRUE(m.x >= px(0) && m.x <= px(599)) << m.x;
+        EXPECT_TRUE(m.y >= py(axis_top) && m.y <= py(0)) << "y " << world_top(f) - m.y;
+      }
+      for (const platform::StyledLine& l : fb().styled_lines)
+        EXPECT_TRUE(l.y0 >= py(axis_top) && l.y0 <= py(0) && l.y1 == l.y0) << "line at " << world_top(f) - l.y0;
+      if (plotno == 2 && f == ChartFamily::kEga) {
+        EXPECT_EQ(mode_text(fb(), 22, 1, 5, 8), "+ 100");
+      }
+    }
+  }
+}
+
 TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   // Weeks from Sunday 22 October 2023: months 10, 11 (from week 3), 12 (week 7), 01 (week 12).
   weeks(zelplot_testing::day_of(2023, 10, 22), std::vector<std::string>(13, "150"));
@@ -424,16 +456,13 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   mark(2 * dx, -10, '1'), mark(2 * dx + 8, -10, '1');  // week 3: November
   mark(6 * dx, -10, '1'), mark(6 * dx + 8, -10, '2');  // week 7: December
   mark(11 * dx, -10, '1');                             // week 12: January, one digit
-  for (int i = 2; i <= 13; ++i) {
-    const bool dec_or_jan = i >= 7;
-    if (!dec_or_jan) continue;
-    const bool y24 = i >= 12;
-    mark(dx * (i - 1), -20, '2'), mark(dx * (i - 1) + 8, -20, y24 ? '4' : '3');
-  }
+  // The year once, whole: under the first month mark, then under January.
+  mark(2 * dx, -20, '2'), mark(2 * dx + 8, -20, '3');
+  mark(11 * dx, -20, '2'), mark(11 * dx + 8, -20, '4');
   for (int row = py(-5); row < fb().height; ++row)
     for (int x = px(1); x < 640; ++x)
       ASSERT_EQ(fb().at(x, row) != 0, ref.framebuffer().at(x, row) != 0) << x << "," << row;
-  // As text for a presenter that shows text as text: each month whole, and the year once, where it changes.
+  // As text for a presenter that shows text as text: each month whole, each year once.
   auto words = [&](int y) {
     const int row = py(y) / fb().cell_height;
     std::vector<std::pair<int, std::string>> found;
@@ -445,7 +474,7 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
     return out;
   };
   EXPECT_EQ(words(-10), (std::vector<std::string>{"11", "12", "1"}));
-  EXPECT_EQ(words(-20), (std::vector<std::string>{"24"}));
+  EXPECT_EQ(words(-20), (std::vector<std::string>{"23", "24"}));
 }
 
 TEST_F(Chart, MessageBoxesInsteadOfAChart) {
