@@ -238,7 +238,9 @@ struct Drawing {
     }
     const int foreground = g.foreground();
     const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
-    g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));
+    const int trend = two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]);
+    g.set_foreground(trend);
+    if (trend != foreground) g.framebuffer().overlay_attribute = trend;
     const uint16_t style = two_colours ? kTrendDots : 0xFFFF;
     const int dx = x_step(c);
     bool started = false;

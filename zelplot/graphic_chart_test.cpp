@@ -685,6 +685,11 @@ TEST_F(ChartTrendLine, F2SavesThePictureWithTheTrendOnIt) {
   ASSERT_EQ(image.height, 480);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(image.at(x, y), shown.color_of(shown.at(x, y))) << x << "," << y;
+  // The note stands alone on a cleared last row, and the trend's line is back after the next key.
+  const int up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, 13}), 25, 1, 80), "MARY_WT.PNG" + std::string(69, ' '));
+  const std::string line = kLine;
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, up, 13}), 25, 4, static_cast<int>(line.size())), line);
   // A key that takes the note away is not lost: F3 then removes the trend.
   EXPECT_EQ(count_of(draw(1, ChartFamily::kVga, {F3, F2, F3, 13}), 14), 0);
 }
