@@ -222,15 +222,17 @@ struct Drawing {
     without_trend = g.framebuffer();
     // A weight chart's trend, or the net-calories chart's measured maintenance, one value a slot.
     std::array<std::optional<double>, kPlotSlots + 1> values{};
-    std::string text;
+    std::string text, short_text;
     const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
     if (kind.weight()) {
-      const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+      // The unit as "Last value was" names it.
+      const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today), ps.kgflag == 1 ? "kilos" : "lbs");
       for (int i = 1; i <= c; ++i) {
         const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
         if (day >= 0) values[static_cast<std::size_t>(i)] = trend.on(day);
       }
       text = trend.line;
+      short_text = trend.short_line;
     } else {
       const ChartMaintenance m = read_chart_maintenance(s, ps.username, core::DATESERIAL(ps.today));
       values = m.slot;
@@ -258,17 +260,23 @@ struct Drawing {
       }
     }
     const platform::Framebuffer& fb = g.framebuffer();
-    const int n = std::min(static_cast<int>(text.size()), fb.text_cols);
-    const int centre = 1 + (fb.text_cols - n) / 2;
     // The lowest text row where the line covers nothing of the chart, as near the centre as it can
     // stand (under a CGA weekly chart the month and year marks fill the last rows, the y axis's labels
-    // the left of every row); centred on the last row when no row has room.
-    int row = fb.text_rows, col = centre;
-    for (int r = fb.text_rows; r >= 1; --r) {
-      if (const int at = blank_column(fb, r, centre, n)) {
-        row = r;
-        col = at;
-        break;
+    // the left of every row); its short form where the whole has no room; centred on the last row
+    // when neither has.
+    int n = std::min(static_cast<int>(text.size()), fb.text_cols);
+    int row = fb.text_rows, col = 1 + (fb.text_cols - n) / 2;
+    bool placed = false;
+    for (const std::string* t : {&text, &short_text}) {
+      if (placed || t->empty()) continue;
+      const int len = std::min(static_cast<int>(t->size()), fb.text_cols);
+      const int centre = 1 + (fb.text_cols - len) / 2;
+      for (int r = fb.text_rows; r >= 1 && !placed; --r) {
+        if (const int at = blank_column(fb, r, centre, len)) {
+          row = r, col = at, n = len;
+          if (t != &text) text = *t;
+          placed = true;
+        }
       }
     }
     clear_cells(g.framebuffer(), row, col, n);

@@ -639,7 +639,7 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
 }
 
 // 160 then 150 for seven days from 01/01/24 (read back as 1924, as the data file's two-digit years
-// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lb a week, at the goal of 150 on 01/15.
+// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lbs a week, at the goal of 150 on 01/15.
 class ChartTrendLine : public Chart {
  protected:
   void SetUp() override {
@@ -652,7 +652,8 @@ class ChartTrendLine : public Chart {
   }
   static constexpr int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
   static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
-  static constexpr const char* kLine = "Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal 01/15/24";
+  static constexpr const char* kLine = "Trend 154.8 lbs, losing 5.2 lbs a week over the last 28 days, goal 01/15/24";
+  static constexpr const char* kShortLine = "Trend 154.8 lbs, losing 5.2 lbs a week, goal 01/15/24";
 };
 
 TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemovesIt) {
@@ -668,7 +669,7 @@ TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemoves
   EXPECT_EQ(shown.at(px(420), py(91)), 14);                  // 154.78 on the eighth
   EXPECT_GT(count_of(shown, 14), 420);                       // a solid line across the seven gaps
   const std::string line = kLine;
-  EXPECT_EQ(mode_text(shown, 25, 4, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(shown, 25, 3, static_cast<int>(line.size())), line);
   EXPECT_EQ(mode_text(shown, 1, 14, 21), "WEIGHT CHART FOR MARY");  // the chart's own texts stay
   EXPECT_EQ(draw(1, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
   expect_menu_intact();
@@ -689,7 +690,7 @@ TEST_F(ChartTrendLine, F2SavesThePictureWithTheTrendOnIt) {
   const int up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
   EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, 13}), 25, 1, 80), "MARY_WT.PNG" + std::string(69, ' '));
   const std::string line = kLine;
-  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, up, 13}), 25, 4, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, up, 13}), 25, 3, static_cast<int>(line.size())), line);
   // A key that takes the note away is not lost: F3 then removes the trend.
   EXPECT_EQ(count_of(draw(1, ChartFamily::kVga, {F3, F2, F3, 13}), 14), 0);
 }
@@ -707,7 +708,7 @@ TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
     for (int x = 0; x < 640; ++x) line_pixels += plain.at(x, y) == 0 && shown.at(x, y) != 0;
   EXPECT_GT(line_pixels, 40);
   EXPECT_LT(line_pixels, 140);
-  EXPECT_EQ(mode_text(shown, 25, 4, 73), kLine);
+  EXPECT_EQ(mode_text(shown, 25, 3, 75), kLine);
 }
 
 TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
@@ -722,7 +723,7 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
     for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
   EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
   // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
-  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lb, steady over the last 28 days, goal 05/11/24 "), std::string::npos);
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady over the last 28 days, goal 05/11/24 "), std::string::npos);
 }
 
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
@@ -774,10 +775,10 @@ TEST_F(ChartTrendLine, UnderACgaWeeklyChartTheTrendTextCoversNoMark) {
   for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_TRUE(plain.pixels[i] == 0 || shown.pixels[i] != 0) << i;
   int found = 0;
   for (int row = 1; row <= 25; ++row)
-    if (mode_text(shown, row, 1, 80).find(kLine) != std::string::npos) found = row;
-  EXPECT_GT(found, 0);
+    if (mode_text(shown, row, 1, 80).find(kShortLine) != std::string::npos) found = row;
+  EXPECT_GT(found, 0);  // the whole line has no room beside the labels: its short form
   // On the daily chart, with nothing under its axis, the line keeps the last row, centred.
-  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 4, n), kLine);
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 3, n), kLine);
 }
 
 TEST(ChartScale, YStepTables) {

@@ -249,7 +249,8 @@ void Drawing::show_trend() {
   std::array<std::optional<double>, kPlotSlots + 1> values{};
   std::string line;
   if (kind.weight()) {
-    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+    // The unit as the initial weight's line names it ("LBS.", "KG.").
+    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today), kilograms() ? "kg" : "lbs");
     for (int c = 1; c <= kColumns && c <= count(); ++c) {
       const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
       if (day >= 0) values[static_cast<std::size_t>(c)] = trend.on(day);

@@ -383,7 +383,7 @@ TEST_F(TextChartTrend, F3MarksTheTrendInEachColumnAndF3AgainRemovesIt) {
   EXPECT_EQ(marks(shown), (std::vector<std::pair<int, int>>{
                               {10, 8}, {12, 9}, {13, 10}, {14, 11}, {15, 12}, {15, 13}, {16, 14}, {17, 15}}));
   EXPECT_EQ(shown.at(12, 9).attr, toolkit::ATTR(rig.tk.fcolor[6], rig.tk.bcolor[4]));
-  EXPECT_EQ(shown.row_text(25).find(" Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal 01/15/95 "), 2u);
+  EXPECT_EQ(shown.row_text(25).find(" Trend 154.8 lbs, losing 5.2 lbs a week over the last 28 days, goal 01/15/95 "), 1u);
   EXPECT_EQ(text(shown, 23, 26, 28), "YOUR WEIGHT GOAL IS 150 LBS.");  // the chart's own texts stay
   EXPECT_EQ(after(1, {F3, F3}).cells(), plain.cells());
   EXPECT_EQ(after(1, {F3, F3, F3}).cells(), shown.cells());
