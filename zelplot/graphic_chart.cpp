@@ -452,7 +452,8 @@ struct Drawing {
           }
         }
         prev_mm = mm;
-        dev.pset(x, point_y(num[i]));
+        // A week without a weight sets the point where its 0 lies, most often off the picture.
+        dev.pset(x, has[i] ? point_y(num[i]) : y_of(num[i]));
       }
     }
     toolkit::hide_cursor_home(t);
