@@ -11,7 +11,7 @@ namespace {
 
 void BM_PresentSixel(benchmark::State& state) {
   platform::Framebuffer fb = platform::sample_chart();
-  platform::SixelArea area = platform::sixel_area(10, 20, 80, 25);
+  platform::SixelArea area = platform::sixel_area(10, 20, 80, 25, 640, 480);
   size_t bytes = 0;
   for (auto _ : state) {
     std::string s = platform::sixel_image(fb, area);

@@ -109,15 +109,25 @@ std::string rate_basis(const WeeklyRate& r, int32_t today) {
   return "from " + core::DATETEXT(r.first, 0) + " to " + core::DATETEXT(r.last, 0);
 }
 
-std::string rate_text(const WeeklyRate& r, bool kilograms, int32_t today) {
+namespace {
+
+std::string rate_words(const WeeklyRate& r, const std::string& unit, int32_t today, bool with_basis = true) {
   const std::string basis = rate_basis(r, today);
   if (!r.has_rate) {
     const std::string in = basis.rfind("over ", 0) == 0 ? "in" + basis.substr(4) : basis;
     return "no rate: " + std::to_string(r.weighed_days) + (r.weighed_days == 1 ? " weighed day " : " weighed days ") + in;
   }
   const std::string amount = core::one_decimal(std::fabs(r.weekly_rate));
-  if (amount == "0.0") return "steady " + basis;
-  return (r.weekly_rate < 0 ? "losing " : "gaining ") + amount + (kilograms ? " kg" : " lb") + " a week " + basis;
+  if (amount == "0.0") return with_basis ? "steady " + basis : "steady";
+  return (r.weekly_rate < 0 ? "losing " : "gaining ") + amount + " " + unit + " a week" + (with_basis ? " " + basis : "");
+}
+
+const char* unit_of(bool kilograms) { return kilograms ? "kg" : "lb"; }
+
+}  // namespace
+
+std::string rate_text(const WeeklyRate& r, bool kilograms, int32_t today) {
+  return rate_words(r, unit_of(kilograms), today);
 }
 
 TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pounds, bool kilograms, int32_t today) {
@@ -161,9 +171,13 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
 }
 
 std::string trend_line(const TrendSummary& s, bool kilograms, int32_t today) {
+  return trend_line(s, today, unit_of(kilograms));
+}
+
+std::string trend_line(const TrendSummary& s, int32_t today, const std::string& unit, bool with_basis) {
   if (!s.has_trend) return "No trend: there are no weights yet";
-  std::string line = "Trend " + core::one_decimal(s.trend) + (kilograms ? " kg, " : " lb, ");
-  line += rate_text(s.rate, kilograms, today);
+  std::string line = "Trend " + core::one_decimal(s.trend) + " " + unit + ", ";
+  line += rate_words(s.rate, unit, today, with_basis);
   if (!s.rate.has_rate) return line;
   // The reason there is no goal date is F, S's to give: the chart's line must fit under the chart.
   return line + (s.has_goal_date ? ", goal " + core::DATETEXT(s.goal_day, 0) : ", no goal date");

@@ -89,6 +89,9 @@ TrendSummary summarize_trend(const std::vector<TrendDay>& trend, double goal_pou
 // The one-line summary the charts show:
 // "Trend 171.4 lb, losing 1.2 lb a week over the last 28 days, goal 03/14/27".
 std::string trend_line(const TrendSummary& summary, bool kilograms, int32_t today);
+// The same in the unit word of the screen it stands on ("lbs", "kilos"), so one screen names one
+// unit one way; without the rate's basis ("over the last 28 days") where the whole would not fit.
+std::string trend_line(const TrendSummary& summary, int32_t today, const std::string& unit, bool with_basis = true);
 
 // The latest trend and the rate now on one line: "Trend 181.3 lb, losing 1.2 lb a week over the
 // last 28 days"; "Trend: no weights yet" without a weight.

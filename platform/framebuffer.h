@@ -81,6 +81,9 @@ struct Framebuffer {
   std::vector<StrokeText> stroke_texts;
   std::vector<PointMark> markers;
   std::vector<StyledLine> styled_lines;
+  // The attribute of a line laid over the picture in a colour of its own (a trend), -1 for none: a
+  // presenter that shows a few pixels by one colour gives that colour every cell the line reaches.
+  int overlay_attribute = -1;
   // Bumped on every change, so a presenter can tell that nothing needs redrawing.
   uint64_t generation = 0;
 

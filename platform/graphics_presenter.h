@@ -43,8 +43,9 @@ class GraphicsPresenter {
   int answer_timeout_ms = 200;
 
  private:
-  void settle_presenter();
+  void settle_presenter(const GraphicsPlace& place);
   void draw();
+  std::string text_picture(bool too_small);
 
   int in_fd_;
   int out_fd_;
@@ -54,6 +55,8 @@ class GraphicsPresenter {
   CellPixels answered_cell_;  // the terminal's answer to the cell size question
   CellPixels sixel_max_;      // the largest sixel image the terminal said it shows, 0 when not told
   bool showing_ = false;
+  bool notice_shown_ = false;    // the chart shown says the window is too small for its picture
+  bool told_too_small_ = false;  // an earlier chart of the run has said so
   Framebuffer picture_;  // kept for redrawing after a resize
   GraphicsPlace place_;
 };

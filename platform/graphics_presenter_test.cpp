@@ -77,15 +77,15 @@ TEST(GraphicsPresenter, AsksOnceAndShowsKittyPicturesWhenTheTerminalSaysSo) {
   EXPECT_EQ(p.presenter(), Presenter::kKitty);
   EXPECT_EQ(p.typed, "y");  // typed during the question, kept for the key reader
   std::string question = "\0337" + graphics_question(true) + "\0338";
-  EXPECT_EQ(t.written(), question + "\0337\033[3;6H" + kitty_show(fb, 80, 25) + "\0338");
+  EXPECT_EQ(t.written(), question + "\0337\033[3;6H" + kitty_show(fb, 80, 25, nullptr) + "\0338");
 
   p.end();
   EXPECT_EQ(t.written(), kitty_delete());
   ++fb.generation;
   p.present(fb, {2, 5, 30, 90, 256});  // the next chart: no second question
-  EXPECT_EQ(t.written(), "\0337\033[3;6H" + kitty_show(fb, 80, 25) + "\0338");
+  EXPECT_EQ(t.written(), "\0337\033[3;6H" + kitty_show(fb, 80, 25, nullptr) + "\0338");
   p.redraw({0, 0, 25, 80, 256});  // the old picture goes before the new one is placed
-  EXPECT_EQ(t.written(), "\0337\033[1;1H" + kitty_delete() + kitty_show(fb, 80, 25) + "\0338");
+  EXPECT_EQ(t.written(), "\0337\033[1;1H" + kitty_delete() + kitty_show(fb, 80, 25, nullptr) + "\0338");
   p.conceal();  // a terminal too small for the area
   EXPECT_EQ(t.written(), kitty_delete());
   EXPECT_TRUE(p.showing());
@@ -98,7 +98,7 @@ TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
   Framebuffer fb = sample_chart();
   p.present(fb, {0, 0, 25, 80, 16});
   EXPECT_EQ(p.presenter(), Presenter::kSixel);
-  std::string image = sixel_image(fb, sixel_area(8, 16, 80, 24));
+  std::string image = sixel_image(fb, sixel_area(8, 16, 80, 24, fb.width, fb.height));
   // The area blanked in the picture's background first, then the image over it.
   std::string blanked;
   for (int r = 1; r <= 25; ++r) blanked += "\033[" + std::to_string(r) + ";1H\033[0;40m" + std::string(80, ' ');
@@ -110,7 +110,7 @@ TEST(GraphicsPresenter, SixelUsesTheAnsweredCellSizeAndLeavesTheLastLineFree) {
   p.present(fb, {2, 0, 30, 80, 16});  // room below the area: the picture fills all 25 rows
   std::string out = t.written();
   EXPECT_EQ(out.rfind("\0337\033[3;1H\033[0;44m", 0), 0u);
-  EXPECT_NE(out.find("\033[0m\033[3;1H" + sixel_image(fb, sixel_area(8, 16, 80, 25)) + "\0338"), std::string::npos);
+  EXPECT_NE(out.find("\033[0m\033[3;1H" + sixel_image(fb, sixel_area(8, 16, 80, 25, fb.width, fb.height)) + "\0338"), std::string::npos);
 }
 
 TEST(GraphicsPresenter, SixelKeepsWithinTheLargestImageTheTerminalTakes) {
@@ -120,8 +120,39 @@ TEST(GraphicsPresenter, SixelKeepsWithinTheLargestImageTheTerminalTakes) {
   Framebuffer fb = sample_chart();
   p.present(fb, {0, 0, 30, 80, 16});
   const std::string out = t.written();
-  EXPECT_NE(out.find(sixel_image(fb, sixel_area(13, 27, 80, 25, 1000, 675))), std::string::npos);
+  EXPECT_NE(out.find(sixel_image(fb, sixel_area(13, 27, 80, 25, fb.width, fb.height, 1000, 675))), std::string::npos);
   EXPECT_NE(out.find("\033Pq\"1;1;1000;672"), std::string::npos);
+}
+
+TEST(GraphicsPresenter, AWindowTooSmallForThePictureShowsBrailleAndSaysWhyOnce) {
+  PipeTerminal t;
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);
+  t.answer("\033[4;325;480t\033[?63;4c");  // xterm's default font tells only its 480 x 325 text area
+  Framebuffer fb = sample_chart();
+  p.present(fb, {0, 0, 25, 80, 16});
+  EXPECT_EQ(p.presenter(), Presenter::kSixel);
+  const std::string notice = "the window is too small for the picture: a larger font or window shows it";
+  std::string out = t.written();
+  EXPECT_EQ(out.find("\033Pq"), std::string::npos);  // no squeezed image
+  EXPECT_NE(out.find("\u28ff"), std::string::npos);
+  EXPECT_NE(out.find(notice), std::string::npos);
+  p.end();
+  ++fb.generation;
+  p.present(fb, {0, 0, 25, 80, 16});  // the next chart: braille again, said once is enough
+  out = t.written();
+  EXPECT_EQ(out, braille_sequence(braille_cells(fb), 0, 0, 16));
+}
+
+TEST(GraphicsPresenter, KittyShowsThePictureAtItsWholeScaleWhenTheCellIsKnown) {
+  PipeTerminal t;
+  GraphicsPresenter p(t.in(), t.out(), picture_encoders(), kXterm);
+  t.answer("\033_Gi=31;OK\033\\\033[6;20;10t\033[?62;22c");
+  Framebuffer fb = sample_chart();
+  p.present(fb, {0, 0, 25, 80, 256});
+  const SixelArea area = sixel_area(10, 20, 80, 25, fb.width, fb.height);
+  const std::string out = t.written();
+  EXPECT_NE(out.find("\0337\033[1;1H" + kitty_show(fb, 80, 25, &area) + "\0338"), std::string::npos);
+  EXPECT_EQ(out.find(",c=80,r=25,"), std::string::npos);  // shown pixel for pixel, not fitted by the terminal
 }
 
 TEST(GraphicsPresenter, ATerminalThatDoesNotAnswerGetsTheTextPresenter) {

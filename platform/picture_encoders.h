@@ -9,8 +9,9 @@
 namespace platform {
 
 struct PictureEncoders {
-  // The kitty sequences that show fb over cols x rows cells; null: no kitty pictures, text instead.
-  std::string (*kitty)(const Framebuffer& fb, int cols, int rows) = nullptr;
+  // The kitty sequences that show fb over cols x rows cells, at its whole scale in area when one is
+  // given; null: no kitty pictures, text instead.
+  std::string (*kitty)(const Framebuffer& fb, int cols, int rows, const SixelArea* area) = nullptr;
   // The sixel image of fb filling area; null: no sixel pictures, text instead.
   std::string (*sixel)(const Framebuffer& fb, const SixelArea& area) = nullptr;
   bool any() const { return kitty != nullptr || sixel != nullptr; }

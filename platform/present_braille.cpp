@@ -235,6 +235,21 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
     return tr < fb.text_rows && tc < fb.text_cols && glyph[static_cast<size_t>(tr) * fb.text_cols + tc] != 0;
   };
 
+  // Nothing of a point marker left of the leftmost point (the first day's, on the y axis): its pixels
+  // and knot there would stand as a stray mark among the labels and ticks.
+  int plot_dot = 0;
+  if (!labels.empty())
+    for (const PointMark& m : fb.markers)
+      if (m.x >= 0 && m.x < fb.width) plot_dot = plot_dot == 0 ? dots.dot_col(m.x) : std::min(plot_dot, dots.dot_col(m.x));
+  std::vector<uint8_t> knot_spill;
+  if (plot_dot > 0) {
+    knot_spill.resize(static_cast<size_t>(fb.width) * fb.height);
+    for (const PointMark& m : fb.markers)
+      for (int y = std::max(0, m.y - 1); y <= std::min(fb.height - 1, m.y + 1); ++y)
+        for (int x = std::max(0, m.x - 2); x <= std::min(fb.width - 1, m.x + 2); ++x)
+          if (dots.dot_col(x) < plot_dot) knot_spill[static_cast<size_t>(y) * fb.width + x] = 1;
+  }
+
   std::vector<std::array<int, 16>> counts(static_cast<size_t>(kRows) * kCols);
   std::array<uint8_t, kRows * kCols> bits{};
   for (int row = 0; row < kRows; ++row) {
@@ -250,6 +265,7 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
             for (int x = dots.xs[dc]; x < dots.x_end(dc); ++x) {
               const uint8_t c = shown[line[x] & 15];
               if (c == background || in_glyph(x, y)) continue;
+              if (!knot_spill.empty() && knot_spill[static_cast<size_t>(y) * fb.width + x]) continue;
               const PixelRole role = has_roles ? fb.role_at(x, y) : PixelRole::kPlain;
               if (role != PixelRole::kPlain) continue;  // text, or a styled line drawn below
               lit = true;
@@ -297,14 +313,21 @@ BrailleGrid braille_cells(const Framebuffer& fb) {
     const int other = m.y * 2 < dots.ys[dr] + dots.y_end(dr) ? dr - 1 : dr + 1;
     for (int r : {dr, other})
       for (int d = dc - 1; d <= dc + 1; ++d) {
-        if (r < 0 || r >= kDotRows || d < 0 || d >= kDotCols) continue;
+        if (r < 0 || r >= kDotRows || d < plot_dot || d >= kDotCols) continue;
         const size_t cell = static_cast<size_t>(r / 4) * kCols + d / 2;
         bits[cell] |= kDotBit[r % 4][d % 2];
         counts[cell][c] += 2;
       }
   }
-  for (size_t cell = 0; cell < grid.size(); ++cell)
-    if (bits[cell] != 0) grid[cell] = BrailleCell{static_cast<char32_t>(0x2800 + bits[cell]), most_frequent(counts[cell], 7), background};
+  // The overlay's colour wins its cells: a trend crossing the data would vanish under the data's colour.
+  const int overlay = fb.overlay_attribute >= 0 ? shown[fb.overlay_attribute & 15] : -1;
+  for (size_t cell = 0; cell < grid.size(); ++cell) {
+    if (bits[cell] == 0) continue;
+    uint8_t colour = most_frequent(counts[cell], 7);
+    if (overlay >= 0 && overlay != background && counts[cell][static_cast<size_t>(overlay)] > 0)
+      colour = static_cast<uint8_t>(overlay);
+    grid[cell] = BrailleCell{static_cast<char32_t>(0x2800 + bits[cell]), colour, background};
+  }
 
   TextPlacer text{grid, dots, background};
   // Labels first, each on the row of its tick; where two would share a row, every other one is kept.

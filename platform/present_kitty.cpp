@@ -1,6 +1,9 @@
 #include "platform/present_kitty.h"
 
+#include <array>
+
 #include "platform/png_image.h"
+#include "platform/present_sixel.h"
 
 namespace platform {
 
@@ -27,8 +30,15 @@ std::string base64(const uint8_t* data, size_t size) {
   return out;
 }
 
-std::string kitty_show(const Framebuffer& fb, int cols, int rows) {
-  std::vector<uint8_t> png = framebuffer_png(fb);
+std::string kitty_show(const Framebuffer& fb, int cols, int rows, const SixelArea* area) {
+  std::vector<uint8_t> png;
+  if (area != nullptr) {
+    std::array<Rgb, 16> palette;
+    for (int i = 0; i < 16; ++i) palette[static_cast<size_t>(i)] = fb.color_of(static_cast<uint8_t>(i));
+    png = encode_indexed_png(area->width, area->height, scale_into(fb, *area), palette);
+  } else {
+    png = framebuffer_png(fb);
+  }
   std::string data = base64(png.data(), png.size());
   // The protocol takes at most 4096 bytes of base64 per escape sequence.
   constexpr size_t kChunk = 4096;
@@ -39,8 +49,8 @@ std::string kitty_show(const Framebuffer& fb, int cols, int rows) {
     out += "\033_G";
     if (at == 0) {
       // q=2: no replies, which would otherwise arrive among the keys.
-      out += "a=T,f=100,t=d,q=2,C=1,i=" + std::to_string(kKittyImageId) + ",c=" + std::to_string(cols) +
-             ",r=" + std::to_string(rows) + ",";
+      out += "a=T,f=100,t=d,q=2,C=1,i=" + std::to_string(kKittyImageId) + ",";
+      if (area == nullptr) out += "c=" + std::to_string(cols) + ",r=" + std::to_string(rows) + ",";
     }
     out += last ? "m=0;" : "m=1;";
     out.append(data, at, kChunk);

@@ -9,7 +9,7 @@ std::string graphics_question(bool ask_kitty) {
   std::string q;
   if (ask_kitty) q += "\033_Gi=" + std::to_string(kKittyQueryId) + ",s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
   // xterm refuses a sixel image larger than its limit (1000 x 1000 unless set) and shows nothing at all.
-  q += "\033[16t\033[?2;1;0S\033[c";
+  q += "\033[16t\033[14t\033[?2;1;0S\033[c";
   return q;
 }
 
@@ -72,6 +72,10 @@ void read_csi(std::string_view params, char final, TerminalAnswers& a) {
     if (n.size() == 3 && n[0] == 6 && n[1] > 0 && n[2] > 0 && n[1] <= 1000 && n[2] <= 1000) {
       a.cell_height = n[1];
       a.cell_width = n[2];
+    }
+    if (n.size() == 3 && n[0] == 4 && n[1] > 0 && n[2] > 0 && n[1] <= 100000 && n[2] <= 100000) {
+      a.window_height = n[1];
+      a.window_width = n[2];
     }
   }
 }

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The kitty graphics query, the text area's cell size (CSI 16 t), the largest sixel image the terminal
+// The kitty graphics query, the text area's cell size (CSI 16 t) and its size in pixels (CSI 14 t), the largest sixel image the terminal
 // takes (XTSMGRAPHICS), then Primary Device Attributes, which every terminal answers last. ask_kitty is false where the query would show as text (the Linux console).
 std::string graphics_question(bool ask_kitty);
 
@@ -18,6 +18,8 @@ struct TerminalAnswers {
   bool sixel = false;     // a 4 among the device attributes
   int cell_width = 0;     // pixels of one character cell, 0 when not told
   int cell_height = 0;
+  int window_width = 0;   // pixels of the text area (CSI 14 t), 0 when not told
+  int window_height = 0;
   int sixel_max_width = 0;  // the largest sixel image the terminal shows, 0 when not told
   int sixel_max_height = 0;
   std::string other;  // bytes that answered nothing (keys typed meanwhile), in order

@@ -12,7 +12,7 @@ TEST(GraphicsQuestion, AsksKittyThenCellSizeAndEndsWithDeviceAttributes) {
   EXPECT_LT(q.find("\033[16t"), q.find("\033[c"));
   EXPECT_EQ(q.substr(q.size() - 3), "\033[c");
   EXPECT_LT(q.find("\033[?2;1;0S"), q.find("\033[c"));
-  EXPECT_EQ(graphics_question(false), "\033[16t\033[?2;1;0S\033[c");
+  EXPECT_EQ(graphics_question(false), "\033[16t\033[14t\033[?2;1;0S\033[c");
 }
 
 TEST(TerminalAnswers, TheLargestSixelImage) {
@@ -69,6 +69,15 @@ TEST(TerminalAnswers, TableOfAnswers) {
     EXPECT_EQ(a.cell_height, c.cell_height);
     EXPECT_EQ(a.other, c.other);
   }
+}
+
+TEST(TerminalAnswers, TheTextAreasPixels) {
+  const TerminalAnswers a = parse_terminal_answers("\033[4;325;480t\033[?63;4c");
+  EXPECT_EQ(a.window_width, 480);
+  EXPECT_EQ(a.window_height, 325);
+  EXPECT_EQ(a.cell_width, 0);
+  EXPECT_TRUE(a.sixel);
+  EXPECT_EQ(a.other, "");
 }
 
 }  // namespace

@@ -59,41 +59,53 @@ void poke_resize_pipe() {
   (void)ignored;
 }
 
-// A resize, or a continue after a stop, during which the terminal may have changed size and been
-// drawn over by the shell: either way the size is read again and everything drawn afresh.
+// A resize wakes the wait; the terminal may have changed size: it is read again and everything drawn afresh.
 void on_winch(int) {
   const int saved = errno;
   poke_resize_pipe();
   errno = saved;
 }
 
+// Set by a continue: the wait takes the terminal again (its modes, the alternate screen, the mouse)
+// outside any handler, where a call that finds the process in the background stops it as a terminal
+// program should, and the next continue simply goes on.
+volatile sig_atomic_t g_continued = 0;
+
+void on_cont(int) {
+  const int saved = errno;
+  g_continued = 1;
+  poke_resize_pipe();
+  errno = saved;
+}
+
 void install_stop_handler();
 
-// Ctrl+Z: the terminal goes back to the shell while stopped and is taken again on continue. ncurses' own
-// handler would redraw from inside the handler at the old size, over a chart it knows nothing of.
+// Ctrl+Z: the terminal goes back to the shell while stopped. ncurses' own handler would redraw from
+// inside the handler at the old size, over a chart it knows nothing of. Under a parent that waits (make)
+// the shell takes the terminal back as soon as the parent stops, maybe before this runs, so nothing
+// here may stop the process but the stop itself, and a continue arriving at any moment must win.
 void on_stop(int) {
   const int saved = errno;
-  if (g_restore.armed) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore.text, g_restore.length);
-    (void)ignored;
-    if (g_restore.have_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.termios);
-  }
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(SIGTSTP, &dfl, nullptr);
+  // Pending while blocked in this handler: a continue from now on discards it, so a quick fg never
+  // leaves the process stopped with no one to continue it.
+  raise(SIGTSTP);
+  if (g_restore.armed) {
+    // SIGTTOU is blocked in this handler, so neither call stops the process from a background group.
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.text, g_restore.length);
+    (void)ignored;
+    // The shell's modes only while the terminal is still ours: a shell that has taken it set its own.
+    if (g_restore.have_termios && tcgetpgrp(STDIN_FILENO) == getpgrp())
+      tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.termios);
+  }
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(SIGTSTP);  // stopped here until continued
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until continued, unless already continued
   install_stop_handler();
-  if (g_restore.armed) {
-    if (g_restore.have_program_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.program_termios);
-    ssize_t ignored = write(STDOUT_FILENO, g_restore.enter, g_restore.enter_length);
-    (void)ignored;
-  }
-  poke_resize_pipe();
   errno = saved;
 }
 
@@ -101,6 +113,7 @@ void install_stop_handler() {
   struct sigaction sa {};
   sa.sa_handler = on_stop;
   sigemptyset(&sa.sa_mask);
+  sigaddset(&sa.sa_mask, SIGTTOU);
   sa.sa_flags = SA_RESTART;
   sigaction(SIGTSTP, &sa, nullptr);
 }
@@ -221,7 +234,9 @@ TerminalBackend::TerminalBackend(PictureEncoders pictures)
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &saved_->old_winch);
-  sigaction(SIGCONT, &winch, &saved_->old_cont);
+  struct sigaction cont = winch;
+  cont.sa_handler = on_cont;
+  sigaction(SIGCONT, &cont, &saved_->old_cont);
   install_stop_handler();
 
   on_resize();
@@ -400,6 +415,7 @@ bool TerminalBackend::take_input(int timeout_ms) {
     char drain[64];
     while (read(g_resize_pipe[0], drain, sizeof drain) > 0) {
     }
+    if (g_continued != 0) take_terminal_again();
     struct winsize ws {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resize_term(ws.ws_row, ws.ws_col);
     on_resize();
@@ -421,6 +437,16 @@ bool TerminalBackend::take_input(int timeout_ms) {
     else if (e.kind == InputEvent::kKey && place_.fits) keys_.push_back(e.key);
   }
   return happened;
+}
+
+// After a stop: the program's modes and what the screen needs, as the terminal had them before.
+void TerminalBackend::take_terminal_again() {
+  g_continued = 0;
+  if (g_restore.armed) {
+    if (g_restore.have_program_termios) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_restore.program_termios);
+    ssize_t ignored = write(STDOUT_FILENO, g_restore.enter, g_restore.enter_length);
+    (void)ignored;
+  }
 }
 
 // The window was closed: the hang-up may come as a signal, as end of input or as a read error, in either order.

@@ -55,6 +55,7 @@ class TerminalBackend : public Backend {
   // Reads what the terminal sent, waiting at most timeout_ms (-1 for ever); false when nothing came.
   bool take_input(int timeout_ms);
   void terminal_gone();
+  void take_terminal_again();
   // Ends a wait for input by EndingSignal when a signal was noted or the terminal has gone.
   void end_wait_if_ending();
   bool live() const { return active_ && !gone_; }

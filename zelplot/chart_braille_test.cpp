@@ -314,6 +314,18 @@ TEST_F(ChartBraille, TheTrendHasItsOwnColourOrItsOwnDots) {
         else EXPECT_FALSE(neighbours(t.ch)) << row << "," << col;
       }
     EXPECT_GE(added, 20);
+    // Where the trend crosses the data's cells, its colour wins them.
+    int crossed = 0;
+    for (int row = 2; row < 23 && c.colours; ++row)
+      for (int col = 0; col < platform::kCols; ++col) {
+        const platform::BrailleCell& t = at(trend, row, col);
+        if (!is_dots(at(plain, row, col).ch) || t.ch == at(plain, row, col).ch) continue;
+        ++crossed;
+        EXPECT_NE(t.fg, axis.fg) << row << "," << col;
+      }
+    if (c.colours) {
+      EXPECT_GE(crossed, 3);
+    }
   }
 }
 
@@ -332,6 +344,25 @@ TEST_F(ChartBraille, ASingleMarkerOnTheAxisStandsOutOfIt) {
     };
     EXPECT_FALSE(knot(3));
     EXPECT_TRUE(knot(marker)) << "row " << marker;
+  }
+}
+
+TEST_F(ChartBraille, TheFirstPointsKnotStaysOutOfTheLabelColumn) {
+  for (ChartFamily f : {ChartFamily::kVga, ChartFamily::kEga, ChartFamily::kCga}) {
+    SCOPED_TRACE(static_cast<int>(f));
+    days(weights(falling()));
+    const BrailleGrid g = draw(1, f);
+    int axis = 0;
+    while (axis < platform::kCols && at(g, 3, axis).ch != U'\u2847') ++axis;
+    ASSERT_LT(axis, platform::kCols);
+    // Beside the axis only ticks, which light both dots of their row: no dot of the knot alone.
+    const int row = terminal_row(fb(), fb().markers[0].y);
+    for (int r : {row - 1, row, row + 1}) {
+      const unsigned b = static_cast<unsigned>(at(g, r, axis - 1).ch) - 0x2800;
+      if (!is_dots(at(g, r, axis - 1).ch)) continue;
+      const unsigned left[4] = {0x01, 0x02, 0x04, 0x40}, right[4] = {0x08, 0x10, 0x20, 0x80};
+      for (int d = 0; d < 4; ++d) EXPECT_TRUE(!(b & right[d]) || (b & left[d])) << "row " << r << " " << utf8(at(g, r, axis - 1).ch);
+    }
   }
 }
 
@@ -357,7 +388,13 @@ TEST_F(ChartBraille, MonthAndYearMarksAreWholeUnderTheAxisAndLeaveNoDots) {
       for (int col = 0; col < platform::kCols; ++col) EXPECT_FALSE(is_dots(at(g, row, col).ch)) << row << "," << col;
     }
     // The months as whole numbers, the new year as a whole "24", all under the axis.
-    for (const char* mark : {" 11 ", " 12 ", " 24 "}) EXPECT_NE(below.find(mark), std::string::npos) << below;
+    for (const char* mark : {" 11 ", " 12 ", " 23 ", " 24 "}) EXPECT_NE(below.find(mark), std::string::npos) << below;
+    // Each year once: no year repeated under the weeks of December and January.
+    for (const char* year : {"23", "24"}) {
+      int times = 0;
+      for (std::size_t at = below.find(year); at != std::string::npos; at = below.find(year, at + 1)) ++times;
+      EXPECT_EQ(times, 1) << year << "\n" << below;
+    }
     const int plot_from = first_dots(g, axis);
     EXPECT_EQ(text_of(g, axis, plot_from, platform::kCols - plot_from).find_first_of("0123456789"), std::string::npos);
   }

@@ -17,7 +17,7 @@ std::optional<double> ChartTrend::on(int32_t day) const {
   return kilograms ? *t / datafiles::kPoundsPerKilo : *t;
 }
 
-ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag, int32_t today) {
+ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag, int32_t today, const std::string& unit) {
   std::vector<datafiles::DayWeight> weights;
   // Every record read, not nrecs: a graphic chart cuts nrecs to the 100 it plots.
   weights.reserve(s.days.size());
@@ -31,8 +31,9 @@ ChartTrend chart_trend(const PlotSeries& s, int16_t kgflag, int32_t today) {
   t.days = datafiles::weight_trend(std::move(weights));
   const double goal = core::val(s.goalwt);
   if (today < 0) today = t.last_day();
-  t.line = datafiles::trend_line(datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms, today),
-                                 t.kilograms, today);
+  const datafiles::TrendSummary summary = datafiles::summarize_trend(t.days, goal > 0 ? goal : 0, t.kilograms, today);
+  t.line = datafiles::trend_line(summary, today, unit);
+  t.short_line = datafiles::trend_line(summary, today, unit, false);
   return t;
 }
 

@@ -111,7 +111,7 @@ TEST_F(ColourScreens, EscOrXLeavesBothValuesAndReturnsToTheMenu) {
     EXPECT_EQ(run({'c', key, 's', key}), "waiting");
     EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 9 ", "CGA Color", "HP"}));
     EXPECT_TRUE(bar_on("S  Select graphic mode"));
-    EXPECT_EQ(at_wait().level, 2);  // the start-up note and the menu
+    EXPECT_EQ(at_wait().level, 1);  // the menu alone: the start-up note was closed before it
   }
 }
 

@@ -102,6 +102,15 @@ int trend_attribute(const platform::Framebuffer& fb, int foreground, int blacked
   return foreground;
 }
 
+// The four-digit year of a yy/mm/dd date as the date library reads it; empty when it does not read.
+std::string full_year(const std::string& ymd) {
+  std::string mdy = ymd;
+  if (!core::turn_date_form(mdy, "mdy")) return {};
+  const int32_t n = core::DATESERIAL(mdy);
+  const std::string text = n < 0 ? std::string() : core::DATETEXT(n, 1);
+  return text.size() == 10 ? text.substr(6) : std::string();
+}
+
 // The refused-mode message of each member, until a key.
 void refused_message(Context& tk, ChartFamily f) {
   toolkit::open_screen(tk, f == ChartFamily::kCga   ? screens::kRefusedCga
@@ -128,6 +137,11 @@ struct Drawing {
   double y_of(double v) const {
     return static_cast<double>(core::round_even((static_cast<long double>(v) - base) * traits.scale /
                                                    (20.0L * ystep)));
+  }
+  // Where a point is drawn: never above the y axis (the last division can reach past its top), and
+  // never under the picture (a net value under a base of 0 stands below the x axis, in the margin).
+  double point_y(double v) const {
+    return std::clamp(y_of(v), traits.world_bottom + 1, static_cast<double>(traits.y_axis_top));
   }
 
   // Switches to the mode and draws axes, caption, ticks and labels; false when the display refused.
@@ -208,15 +222,17 @@ struct Drawing {
     without_trend = g.framebuffer();
     // A weight chart's trend, or the net-calories chart's measured maintenance, one value a slot.
     std::array<std::optional<double>, kPlotSlots + 1> values{};
-    std::string text;
+    std::string text, short_text;
     const int c = std::min(kind.weekly ? s.nweeks : s.nrecs, kPlotSlots);
     if (kind.weight()) {
-      const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+      // The unit as "Last value was" names it.
+      const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today), ps.kgflag == 1 ? "kilos" : "lbs");
       for (int i = 1; i <= c; ++i) {
         const int32_t day = trend_slot_day(s, trend, kind.weekly, i);
         if (day >= 0) values[static_cast<std::size_t>(i)] = trend.on(day);
       }
       text = trend.line;
+      short_text = trend.short_line;
     } else {
       const ChartMaintenance m = read_chart_maintenance(s, ps.username, core::DATESERIAL(ps.today));
       values = m.slot;
@@ -224,7 +240,9 @@ struct Drawing {
     }
     const int foreground = g.foreground();
     const bool two_colours = platform::mode_geometry(g.framebuffer().mode).colors == 2;
-    g.set_foreground(two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]));
+    const int trend = two_colours ? foreground : trend_attribute(g.framebuffer(), foreground, tk.fcolor[6]);
+    g.set_foreground(trend);
+    if (trend != foreground) g.framebuffer().overlay_attribute = trend;
     const uint16_t style = two_colours ? kTrendDots : 0xFFFF;
     const int dx = x_step(c);
     bool started = false;
@@ -242,17 +260,23 @@ struct Drawing {
       }
     }
     const platform::Framebuffer& fb = g.framebuffer();
-    const int n = std::min(static_cast<int>(text.size()), fb.text_cols);
-    const int centre = 1 + (fb.text_cols - n) / 2;
     // The lowest text row where the line covers nothing of the chart, as near the centre as it can
     // stand (under a CGA weekly chart the month and year marks fill the last rows, the y axis's labels
-    // the left of every row); centred on the last row when no row has room.
-    int row = fb.text_rows, col = centre;
-    for (int r = fb.text_rows; r >= 1; --r) {
-      if (const int at = blank_column(fb, r, centre, n)) {
-        row = r;
-        col = at;
-        break;
+    // the left of every row); its short form where the whole has no room; centred on the last row
+    // when neither has.
+    int n = std::min(static_cast<int>(text.size()), fb.text_cols);
+    int row = fb.text_rows, col = 1 + (fb.text_cols - n) / 2;
+    bool placed = false;
+    for (const std::string* t : {&text, &short_text}) {
+      if (placed || t->empty()) continue;
+      const int len = std::min(static_cast<int>(t->size()), fb.text_cols);
+      const int centre = 1 + (fb.text_cols - len) / 2;
+      for (int r = fb.text_rows; r >= 1 && !placed; --r) {
+        if (const int at = blank_column(fb, r, centre, len)) {
+          row = r, col = at, n = len;
+          if (t != &text) text = *t;
+          placed = true;
+        }
       }
     }
     clear_cells(g.framebuffer(), row, col, n);
@@ -290,7 +314,8 @@ struct Drawing {
       } catch (const platform::FileError&) {
         note = name + " could not be written";  // a full disk must not end the chart
       }
-      clear_cells(tk.graphics.framebuffer(), before.text_rows, 1, static_cast<int>(note.size()));
+      // The whole row: the F3 line may stand there, and the two must not read as one.
+      clear_cells(tk.graphics.framebuffer(), before.text_rows, 1, before.text_cols);
       mode_text(tk, before.text_rows, 1, note);
       toolkit::GETKEY(tk, keychar, extchar);
       restore(before);
@@ -334,8 +359,13 @@ struct Drawing {
       return;
     }
 
-    // The range the axis must show, and the value at the x axis.
-    const Range r = s.*kind.range;
+    // The range the axis must show, and the value at the x axis. The net chart's is that of the net
+    // values it draws: the calories eaten would leave days of much exercise under the axis.
+    Range r = s.*kind.range;
+    if (kind.series == &PlotSeries::pnet) {
+      r = Range{};
+      for (int k = 1; k <= filled && k <= kPlotSlots; ++k) update_range(r, k, num[k]);
+    }
     const int m = family == ChartFamily::kCga ? kind.cga_margin : kind.margin;
     const double g = val(goal_text(kind, s, ps.kgflag));
     int top = 0, bottom = 0;
@@ -380,7 +410,10 @@ struct Drawing {
     else if (family == ChartFamily::kCga) goalval = 0;
     else if (kind.goal == GoalRule::kFat && !(s.lmt[kind.limit].value_or_zero() > 0)) goalval = val(fatgoal);
     else if (kind.limit != 0) goalval = s.lmt[kind.limit].value_or_zero();
-    if (goalval != 0 || family == ChartFamily::kCga) dev.line(0, y_of(goalval), 599, y_of(goalval), kGoalLineStyle);
+    // A line beyond the axes (a limit far above every day) would run through the title or the labels.
+    const double goal_y = y_of(goalval);
+    if ((goalval != 0 || family == ChartFamily::kCga) && goal_y >= 0 && goal_y <= traits.y_axis_top)
+      dev.line(0, goal_y, 599, goal_y, kGoalLineStyle);
 
     // The points: only the slots that hold a value, the line joining each to the one before.
     const int c = kind.weekly ? s.nweeks : n;
@@ -388,10 +421,10 @@ struct Drawing {
     const bool zero_at_axis = family != ChartFamily::kCga && !kind.zero_at_level;
     bool drawn = false;
     double prev_x = 0, prev_y = 0;
-    std::string prev_mm;
+    std::string prev_mm, prev_year;
     for (int i = 1; i <= c && i <= kPlotSlots; ++i) {
       const double x = dx * (i - 1);
-      double y = y_of(num[i]);
+      double y = point_y(num[i]);
       // A 0 the file holds is drawn on the x axis, except where the axis has a level of 0.
       if (i >= 2 && zero_at_axis && num[i] == 0) y = 0;
       if (has[i]) {
@@ -408,12 +441,19 @@ struct Drawing {
         // Month and year marks under the weekly line.
         const std::string& date = s.wkdate[i];
         const std::string mm = date.size() >= 5 ? date.substr(3, 2) : "";
-        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2)
-          draw_mark(t, x, -10, mm[0] == '0' ? mm.substr(1, 1) : mm, true);
-        // The year under every week of December and January; as text once, at the change of year.
-        if (mm == "01" || mm == "12") draw_mark(t, x, -20, date.substr(0, 2), mm == "01" && prev_mm != "01");
+        if (mm != prev_mm && !prev_mm.empty() && mm.size() == 2) {
+          draw_mark(t, x, -10, mm[0] == '0' ? mm.substr(1, 1) : mm);
+          // Each year once, under the first month mark and then under the month where it begins: a
+          // year under every week of December and January would pile its digits on one another.
+          const std::string year = full_year(date);
+          if (year.size() == 4 && year != prev_year) {
+            draw_mark(t, x, -20, year.substr(2));
+            prev_year = year;
+          }
+        }
         prev_mm = mm;
-        dev.pset(x, y_of(num[i]));
+        // A week without a weight sets the point where its 0 lies, most often off the picture.
+        dev.pset(x, has[i] ? point_y(num[i]) : y_of(num[i]));
       }
     }
     toolkit::hide_cursor_home(t);

@@ -407,6 +407,38 @@ TEST_F(Chart, TheWeeklyLineJoinsTheWeeksAcrossAGap) {
   expect_menu_intact();
 }
 
+TEST_F(Chart, EveryKindKeepsItsPointsAndLinesInsideItsAxesWhateverTheValues) {
+  // Values far from every goal and limit. The net values (100, 1500, 1395) lie far under the lowest
+  // calories eaten (1400), so an axis taken from those would put the first day under the picture.
+  const std::vector<std::vector<std::string>> rows = {
+      {"400", "-2900", "3000", "900", "2000", "500", "3000", "30000", "30000", "300"},
+      {"20", "0", "1500", "1", "1", "1", "1", "1", "1", "1"},
+      {"150", "-5", "1400", "50", "250", "60", "300", "2400", "3500", "25"},
+  };
+  s().lmt[2] = "5000";  // a protein limit far above every day: no line through the title
+  s().lmt[6] = "2400";
+  for (ChartFamily f : {ChartFamily::kCga, ChartFamily::kEga, ChartFamily::kVga}) {
+    ps.display = f == ChartFamily::kCga ? "CGA Color" : f == ChartFamily::kEga ? "EGA Color" : "VGA Color";
+    const int axis_top = f == ChartFamily::kCga ? 158 : f == ChartFamily::kEga ? 277 : 407;
+    for (int plotno = 1; plotno <= 11; ++plotno) {
+      SCOPED_TRACE(std::string(ps.display) + " chart " + std::to_string(plotno));
+      days(rows);
+      if (plotno == 11) weeks(zelplot_testing::day_of(2024, 1, 7), {"400", "20", "150"});
+      draw(plotno, f);
+      ASSERT_EQ(fb().markers.size(), 3u);  // a point off the picture leaves no marker
+      for (const platform::PointMark& m : fb().markers) {
+        EXPECT_TRUE(m.x >= px(0) && m.x <= px(599)) << m.x;
+        EXPECT_TRUE(m.y >= py(axis_top) && m.y <= py(0)) << "y " << world_top(f) - m.y;
+      }
+      for (const platform::StyledLine& l : fb().styled_lines)
+        EXPECT_TRUE(l.y0 >= py(axis_top) && l.y0 <= py(0) && l.y1 == l.y0) << "line at " << world_top(f) - l.y0;
+      if (plotno == 2 && f == ChartFamily::kEga) {
+        EXPECT_EQ(mode_text(fb(), 22, 1, 5, 8), "+ 100");
+      }
+    }
+  }
+}
+
 TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   // Weeks from Sunday 22 October 2023: months 10, 11 (from week 3), 12 (week 7), 01 (week 12).
   weeks(zelplot_testing::day_of(2023, 10, 22), std::vector<std::string>(13, "150"));
@@ -424,16 +456,13 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
   mark(2 * dx, -10, '1'), mark(2 * dx + 8, -10, '1');  // week 3: November
   mark(6 * dx, -10, '1'), mark(6 * dx + 8, -10, '2');  // week 7: December
   mark(11 * dx, -10, '1');                             // week 12: January, one digit
-  for (int i = 2; i <= 13; ++i) {
-    const bool dec_or_jan = i >= 7;
-    if (!dec_or_jan) continue;
-    const bool y24 = i >= 12;
-    mark(dx * (i - 1), -20, '2'), mark(dx * (i - 1) + 8, -20, y24 ? '4' : '3');
-  }
+  // The year once, whole: under the first month mark, then under January.
+  mark(2 * dx, -20, '2'), mark(2 * dx + 8, -20, '3');
+  mark(11 * dx, -20, '2'), mark(11 * dx + 8, -20, '4');
   for (int row = py(-5); row < fb().height; ++row)
     for (int x = px(1); x < 640; ++x)
       ASSERT_EQ(fb().at(x, row) != 0, ref.framebuffer().at(x, row) != 0) << x << "," << row;
-  // As text for a presenter that shows text as text: each month whole, and the year once, where it changes.
+  // As text for a presenter that shows text as text: each month whole, each year once.
   auto words = [&](int y) {
     const int row = py(y) / fb().cell_height;
     std::vector<std::pair<int, std::string>> found;
@@ -445,7 +474,7 @@ TEST_F(Chart, MonthAndYearMarksAcrossNewYear) {
     return out;
   };
   EXPECT_EQ(words(-10), (std::vector<std::string>{"11", "12", "1"}));
-  EXPECT_EQ(words(-20), (std::vector<std::string>{"24"}));
+  EXPECT_EQ(words(-20), (std::vector<std::string>{"23", "24"}));
 }
 
 TEST_F(Chart, MessageBoxesInsteadOfAChart) {
@@ -610,7 +639,7 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
 }
 
 // 160 then 150 for seven days from 01/01/24 (read back as 1924, as the data file's two-digit years
-// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lb a week, at the goal of 150 on 01/15.
+// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lbs a week, at the goal of 150 on 01/15.
 class ChartTrendLine : public Chart {
  protected:
   void SetUp() override {
@@ -623,7 +652,8 @@ class ChartTrendLine : public Chart {
   }
   static constexpr int F2 = platform::HeadlessBackend::kExt + toolkit::keys::kF2;
   static constexpr int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
-  static constexpr const char* kLine = "Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal 01/15/24";
+  static constexpr const char* kLine = "Trend 154.8 lbs, losing 5.2 lbs a week over the last 28 days, goal 01/15/24";
+  static constexpr const char* kShortLine = "Trend 154.8 lbs, losing 5.2 lbs a week, goal 01/15/24";
 };
 
 TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemovesIt) {
@@ -639,7 +669,7 @@ TEST_F(ChartTrendLine, F3DrawsTheTrendInItsOwnColourWithItsLineAndF3AgainRemoves
   EXPECT_EQ(shown.at(px(420), py(91)), 14);                  // 154.78 on the eighth
   EXPECT_GT(count_of(shown, 14), 420);                       // a solid line across the seven gaps
   const std::string line = kLine;
-  EXPECT_EQ(mode_text(shown, 25, 4, static_cast<int>(line.size())), line);
+  EXPECT_EQ(mode_text(shown, 25, 3, static_cast<int>(line.size())), line);
   EXPECT_EQ(mode_text(shown, 1, 14, 21), "WEIGHT CHART FOR MARY");  // the chart's own texts stay
   EXPECT_EQ(draw(1, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
   expect_menu_intact();
@@ -656,6 +686,11 @@ TEST_F(ChartTrendLine, F2SavesThePictureWithTheTrendOnIt) {
   ASSERT_EQ(image.height, 480);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(image.at(x, y), shown.color_of(shown.at(x, y))) << x << "," << y;
+  // The note stands alone on a cleared last row, and the trend's line is back after the next key.
+  const int up = platform::HeadlessBackend::kExt + toolkit::keys::kUp;
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, 13}), 25, 1, 80), "MARY_WT.PNG" + std::string(69, ' '));
+  const std::string line = kLine;
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kEga, {F3, F2, up, 13}), 25, 3, static_cast<int>(line.size())), line);
   // A key that takes the note away is not lost: F3 then removes the trend.
   EXPECT_EQ(count_of(draw(1, ChartFamily::kVga, {F3, F2, F3, 13}), 14), 0);
 }
@@ -673,7 +708,7 @@ TEST_F(ChartTrendLine, TwoColourModesDotTheTrend) {
     for (int x = 0; x < 640; ++x) line_pixels += plain.at(x, y) == 0 && shown.at(x, y) != 0;
   EXPECT_GT(line_pixels, 40);
   EXPECT_LT(line_pixels, 140);
-  EXPECT_EQ(mode_text(shown, 25, 4, 73), kLine);
+  EXPECT_EQ(mode_text(shown, 25, 3, 75), kLine);
 }
 
 TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAxis) {
@@ -688,7 +723,7 @@ TEST_F(ChartTrendLine, TheTrendCarriesTheDaysBeforeThePlottedOnesAndStaysOnTheAx
     for (int x = 0; x < 640; ++x) ASSERT_NE(shown.at(x, y), 14) << x << "," << y;
   EXPECT_EQ(s().nrecs, 100);  // the chart cut its count to what it plots; the trend read all 130
   // 150 + 150 * 0.9^100 = 150.004: the rate rounds to nothing, and the goal is two days off.
-  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lb, steady over the last 28 days, goal 05/11/24 "), std::string::npos);
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find(" Trend 150.0 lbs, steady over the last 28 days, goal 05/11/24 "), std::string::npos);
 }
 
 TEST_F(ChartTrendLine, TheWeeklyChartHasItOtherChartsDoNot) {
@@ -740,10 +775,10 @@ TEST_F(ChartTrendLine, UnderACgaWeeklyChartTheTrendTextCoversNoMark) {
   for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_TRUE(plain.pixels[i] == 0 || shown.pixels[i] != 0) << i;
   int found = 0;
   for (int row = 1; row <= 25; ++row)
-    if (mode_text(shown, row, 1, 80).find(kLine) != std::string::npos) found = row;
-  EXPECT_GT(found, 0);
+    if (mode_text(shown, row, 1, 80).find(kShortLine) != std::string::npos) found = row;
+  EXPECT_GT(found, 0);  // the whole line has no room beside the labels: its short form
   // On the daily chart, with nothing under its axis, the line keeps the last row, centred.
-  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 4, n), kLine);
+  EXPECT_EQ(mode_text(draw(1, ChartFamily::kCga, {F3, 13}), 25, 3, n), kLine);
 }
 
 TEST(ChartScale, YStepTables) {

@@ -113,6 +113,7 @@ Way start_up_and_menu(PlotState& ps) {
   ps.nographics = platform::graphics_available(tk.backend) ? 0 : 1;
 
   if (ps.returncode == "5") {
+    toolkit::WCLOSE(tk);  // the note would stand under every screen of the utilities
     run_utilities(ps);
     return Way::kToMain;
   }

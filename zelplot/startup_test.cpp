@@ -80,7 +80,7 @@ TEST_F(Startup, TheUtilitiesChoiceOpensTheUtilitiesMenuWithoutReadingTheGraphsFi
   rig.backend.key(27);
   EXPECT_EQ(run(), "zelmaro");
   EXPECT_TRUE(showing("[ UTILITIES ]"));
-  EXPECT_TRUE(showing("       Checking Files       "));  // the note stays under the menu
+  EXPECT_FALSE(showing("Checking Files"));  // the note was closed before the menu
   EXPECT_TRUE(on_disk("cgs.dat"));
   EXPECT_FALSE(on_disk("ANNE.WDF"));
   EXPECT_TRUE(on_disk("temp1.dat"));

@@ -45,15 +45,15 @@ void DRAWDIGIT(toolkit::Context& tk, const std::string& digit) {
   tk.graphics.end_text(px, py, digit, false);
 }
 
-void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits, bool as_text) {
+void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits) {
   platform::GraphicsDevice& g = tk.graphics;
-  // Glyph pixels are text either way, so no presenter turns them into dots; only as_text shows them.
+  // Glyph pixels are text, so no presenter turns them into dots; a presenter of text cells shows the digits.
   g.begin_text();
   for (std::size_t i = 0; i < digits.size(); ++i) {
     g.pset(x + 8.0 * static_cast<double>(i), y);
     if (digits[i] >= '0' && digits[i] <= '9') g.draw(stroke_glyph(digits[i]));
   }
-  g.end_text(g.cur_px(), g.cur_py(), as_text ? digits : std::string(), false);
+  g.end_text(g.cur_px(), g.cur_py(), digits, false);
 }
 
 void DRAWLABEL(toolkit::Context& tk, int k, long long value) {

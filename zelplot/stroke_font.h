@@ -15,9 +15,8 @@ void MARKER(toolkit::Context& tk);
 // The glyph of a digit "0" .. "9" at the current point; any other text draws nothing.
 void DRAWDIGIT(toolkit::Context& tk, const std::string& digit);
 // A mark under the weekly chart: the digits 8 units apart from (x, y), each centred where the point
-// is set; noted as whole text (for a presenter of text cells) only when as_text, so a year drawn
-// under many weeks reads once.
-void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits, bool as_text);
+// is set, and noted as whole text for a presenter of text cells.
+void draw_mark(toolkit::Context& tk, double x, double y, const std::string& digits);
 // A y-axis label of the VGA chart: value for division k (1 .. 20), its last character centred at x = -12.
 void DRAWLABEL(toolkit::Context& tk, int k, long long value);
 

@@ -1,5 +1,6 @@
 #include "zelplot/text_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -33,6 +34,7 @@ constexpr int kTopRow = 4;
 constexpr int kBottomRow = 22;
 constexpr int kFirstRow = 2;  // a level above this row is off the chart
 constexpr int kLabelColumn = 69;
+constexpr int kFirstColumn = 8;  // of the chart's 60 columns
 constexpr uint8_t kLowerHalf = 220, kUpperHalf = 223, kFace = 1;
 constexpr uint8_t kTrendMark = 7;  // the bullet: unlike the half blocks and the face
 constexpr int kTrendTextRow = 25;  // under the window, so no text of the chart is covered
@@ -82,6 +84,13 @@ struct Drawing {
   }
 
   void put(int row, int col, const std::string& text, int attr) { toolkit::QPRINT(tk, row, col, text, attr); }
+  // The top or bottom value, right-aligned against the chart's first column: inside the window's
+  // border for every value of up to five characters.
+  void put_axis_value(int row, int value) {
+    std::string t = core::number_text(value);
+    if (t[0] == ' ') t.erase(0, 1);
+    put(row, std::max(1, kFirstColumn - static_cast<int>(t.size())), t, label_attr());
+  }
   void put_char(const Level& l, int col, uint8_t ch) { put(l.row, col, std::string(1, static_cast<char>(ch)), chart_attr()); }
 
   // The trend over the chart (F3): the cells it covered, to put back when it goes.
@@ -184,8 +193,8 @@ void Drawing::set_range() {
 }
 
 void Drawing::draw_columns() {
-  put(kTopRow, 2, core::print_form(static_cast<int>(top)), label_attr());
-  put(kBottomRow, 2, core::print_form(static_cast<int>(bottom)), label_attr());
+  put_axis_value(kTopRow, top);
+  put_axis_value(kBottomRow, bottom);
 
   const bool has_goal = !goaltext.empty();
   const float g = static_cast<float>(core::val(goaltext));
@@ -240,7 +249,8 @@ void Drawing::show_trend() {
   std::array<std::optional<double>, kPlotSlots + 1> values{};
   std::string line;
   if (kind.weight()) {
-    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today));
+    // The unit as the initial weight's line names it ("LBS.", "KG.").
+    const ChartTrend trend = chart_trend(s, ps.kgflag, core::DATESERIAL(ps.today), kilograms() ? "kg" : "lbs");
     for (int c = 1; c <= kColumns && c <= count(); ++c) {
       const int32_t day = trend_slot_day(s, trend, kind.weekly, c);
       if (day >= 0) values[static_cast<std::size_t>(c)] = trend.on(day);
@@ -276,9 +286,10 @@ void Drawing::hide_trend() {
 // not one the chart acts on.
 bool Drawing::save_text(std::string& keychar, std::string& extchar) {
   std::vector<std::string> lines;
-  for (int row = 2; row <= 24; ++row) {
+  // The window's rows, and under it the F3 line while it shows: what the screen holds.
+  for (int row = 2; row <= (trend_shown ? kTrendTextRow : 24); ++row) {
     std::string line;
-    for (int col = 2; col <= 79; ++col)
+    for (int col = row == kTrendTextRow ? 1 : 2; col <= (row == kTrendTextRow ? platform::kCols : 79); ++col)
       platform::append_utf8(line, platform::cp437_to_unicode(tk.screen.at(row, col).ch));
     line.erase(line.find_last_not_of(' ') + 1);
     lines.push_back(line);
@@ -292,7 +303,10 @@ bool Drawing::save_text(std::string& keychar, std::string& extchar) {
   }
   std::array<platform::Cell, platform::kCols + 1> row{};  // the last row as it was, slot 0 unused
   for (int col = 1; col <= platform::kCols; ++col) row[col] = tk.screen.at(kTrendTextRow, col);
-  toolkit::QPRINT(tk, kTrendTextRow, 1, (" " + note + " ").substr(0, platform::kCols), chart_attr());
+  // On a row of its own: the F3 line may stand there, and the two must not read as one.
+  std::string shown = " " + note;
+  shown.resize(platform::kCols, ' ');
+  toolkit::QPRINT(tk, kTrendTextRow, 1, shown, chart_attr());
   toolkit::hide_cursor_home(tk);
   toolkit::GETKEY(tk, keychar, extchar);
   for (int col = 1; col <= platform::kCols; ++col) tk.screen.at(kTrendTextRow, col) = row[col];

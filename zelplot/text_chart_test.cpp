@@ -113,9 +113,11 @@ TEST_F(TextChart, WeightChartLayoutBlocksGoalRowAndLastValue) {
   EXPECT_EQ(text(sc, 23, 26, 28), "YOUR WEIGHT GOAL IS 150 LBS.");
   EXPECT_EQ(text(sc, 24, 21, 39), "Press any key to return to main menu...");
   EXPECT_EQ(sc.at(24, 21).attr, toolkit::ATTR(rig.tk.fcolor[6], rig.tk.bcolor[4]));
-  EXPECT_EQ(text(sc, 4, 2, 5), " 155 ");
-  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
-  EXPECT_EQ(sc.at(4, 2).attr, label);
+  EXPECT_EQ(text(sc, 4, 3, 5), "  155");
+  EXPECT_EQ(text(sc, 22, 3, 5), "  150");
+  EXPECT_EQ(sc.at(4, 5).attr, label);
+  EXPECT_EQ(sc.at(4, 2).ch, 186);  // the border stays whole beside the top and bottom values
+  EXPECT_EQ(sc.at(22, 2).ch, 186);
   // 36 half rows over 5 pounds: 152 is 7.2 half-row pairs up, 153 is 10.8, 155 exactly 18.
   EXPECT_EQ(column(sc, 8), (Col{{15, kLower}, {22, kLower}}));
   EXPECT_EQ(column(sc, 9), (Col{{12, kUpper}, {22, kLower}}));
@@ -137,7 +139,7 @@ TEST_F(TextChart, EightyRecordsShowTheFirstSixtyAndTheNewestDate) {
   for (int i = 60; i < 80; ++i) w[i] = "158";        // records 61 .. 80 are not drawn
   days(w);
   const platform::Screen& sc = draw(1);
-  EXPECT_EQ(text(sc, 4, 2, 5), " 155 ");             // 158 never raised the top
+  EXPECT_EQ(text(sc, 4, 3, 5), "  155");             // 158 never raised the top
   EXPECT_EQ(column(sc, 67), (Col{{9, kLower}, {22, kLower}}));
   EXPECT_EQ(text(sc, 9, 69, 4), " 153");
   EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS " + date_of(80));
@@ -161,8 +163,8 @@ TEST_F(TextChart, OnlyA0TheFileHoldsIsOnTheZeroLineAndADayWithoutAValueHasNothin
     days(std::vector<std::string>(c.sums.size(), "150"), c.sums);
     const platform::Screen& sc = draw(4);
     EXPECT_NE(sc.row_text(2).find("[ DAILY PROTEIN ]"), std::string::npos) << c.what;
-    EXPECT_EQ(text(sc, 4, 2, 4), " 60 ") << c.what;
-    EXPECT_EQ(core::val(text(sc, 22, 2, 4)), c.bottom) << c.what;
+    EXPECT_EQ(text(sc, 4, 3, 5), "   60") << c.what;
+    EXPECT_EQ(core::val(text(sc, 22, 3, 5)), c.bottom) << c.what;
     const int n = static_cast<int>(c.sums.size());
     EXPECT_EQ(column(sc, 8)[0], (std::pair<int, int>{4, kLower})) << c.what;  // 60 is the top
     for (int col = 8; col <= 67; ++col) {
@@ -190,10 +192,10 @@ TEST_F(TextChart, ADayWithoutAValueIsNoPartOfTheRange) {
   days({"152", "", "153"}, {"1450", "", "1700"});
   s.pSumExCals[2] = "";
   const platform::Screen& net = draw(2);
-  EXPECT_EQ(core::val(text(net, 22, 2, 6)), 1440);
-  EXPECT_EQ(core::val(text(net, 4, 2, 6)), 1710);
+  EXPECT_EQ(core::val(text(net, 22, 3, 5)), 1440);
+  EXPECT_EQ(core::val(text(net, 4, 3, 5)), 1710);
   const platform::Screen& sc = draw(1);
-  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(text(sc, 22, 3, 5), "  150");
   EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));
   EXPECT_EQ(text(sc, 12, 69, 4), " 153");  // 10.8 half-row pairs up
 }
@@ -270,8 +272,8 @@ TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
       s.pSumExCals[1] = "-300";
     }
     const platform::Screen& sc = draw(c.plotno);
-    EXPECT_EQ(core::val(text(sc, 4, 2, 6)), c.top) << c.what;
-    EXPECT_EQ(core::val(text(sc, 22, 2, 6)), c.bottom) << c.what;
+    EXPECT_EQ(core::val(text(sc, 4, 3, 5)), c.top) << c.what;
+    EXPECT_EQ(core::val(text(sc, 22, 3, 5)), c.bottom) << c.what;
   }
 }
 
@@ -300,8 +302,8 @@ TEST_F(TextChart, WeeklyChartUsesTheWeeklyRangeAndTheLastWeek) {
   const platform::Screen& sc = draw(11);
   EXPECT_NE(sc.row_text(2).find("[ WEEKLY WEIGHT ]"), std::string::npos);
   EXPECT_EQ(sc.row_text(3).find("INITIAL"), std::string::npos);
-  EXPECT_EQ(text(sc, 4, 2, 5), " 157 ");  // the weekly high, no margin
-  EXPECT_EQ(text(sc, 22, 2, 5), " 150 ");
+  EXPECT_EQ(text(sc, 4, 3, 5), "  157");  // the weekly high, no margin
+  EXPECT_EQ(text(sc, 22, 3, 5), "  150");
   EXPECT_EQ(text(sc, 3, 55, 21), "LAST DATE IS 03/19/95");
   EXPECT_EQ(column(sc, 8), (Col{{17, kLower}, {22, kLower}}));
   EXPECT_EQ(column(sc, 9), (Col{{22, kLower}}));  // a week without a weight
@@ -381,7 +383,7 @@ TEST_F(TextChartTrend, F3MarksTheTrendInEachColumnAndF3AgainRemovesIt) {
   EXPECT_EQ(marks(shown), (std::vector<std::pair<int, int>>{
                               {10, 8}, {12, 9}, {13, 10}, {14, 11}, {15, 12}, {15, 13}, {16, 14}, {17, 15}}));
   EXPECT_EQ(shown.at(12, 9).attr, toolkit::ATTR(rig.tk.fcolor[6], rig.tk.bcolor[4]));
-  EXPECT_EQ(shown.row_text(25).find(" Trend 154.8 lb, losing 5.2 lb a week over the last 28 days, goal 01/15/95 "), 2u);
+  EXPECT_EQ(shown.row_text(25).find(" Trend 154.8 lbs, losing 5.2 lbs a week over the last 28 days, goal 01/15/95 "), 1u);
   EXPECT_EQ(text(shown, 23, 26, 28), "YOUR WEIGHT GOAL IS 150 LBS.");  // the chart's own texts stay
   EXPECT_EQ(after(1, {F3, F3}).cells(), plain.cells());
   EXPECT_EQ(after(1, {F3, F3, F3}).cells(), shown.cells());
@@ -470,9 +472,20 @@ TEST_F(TextChart, F2SavesTheChartsTextAndNamesTheFileUntilTheNextKey) {
   EXPECT_NE(lines[0].find("[ WEIGHT GRAPH ]"), std::string::npos);
   EXPECT_NE(lines[1].find("INITIAL WEIGHT FOR MARY IS 160 LBS."), std::string::npos);
   EXPECT_NE(lines[1].find("LAST DATE IS 01/02/95"), std::string::npos);
-  EXPECT_EQ(lines[2].substr(0, 5), " 155 ");  // the top of the axis, over the frame
+  EXPECT_EQ(lines[2].substr(0, 8), "\u2551  155");  // the top of the axis, inside the frame
   EXPECT_NE(lines[20].find("\u2584"), std::string::npos);  // the goal row's lower half blocks
   EXPECT_EQ(lines[22].rfind("\u255a", 0), 0u);
+
+  // With the trend shown the name takes the whole last row, and the file holds the trend line too.
+  const int F3 = platform::HeadlessBackend::kExt + toolkit::keys::kF3;
+  const std::string trend_row = at_wait(1, {F3}).row_text(25);
+  ASSERT_NE(trend_row.find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(at_wait(1, {F3, F2}).row_text(25), " MARY_WT.TXT" + std::string(68, ' '));
+  EXPECT_EQ(at_wait(1, {F3, F2, Up}).row_text(25), trend_row);
+  ASSERT_TRUE(platform::read_all("MARY_WT.TXT", bytes));
+  ASSERT_GE(bytes.size(), 2u);
+  const std::size_t last = bytes.rfind("\r\n", bytes.size() - 3);
+  EXPECT_EQ(bytes.substr(last + 2, bytes.size() - last - 4), trend_row.substr(0, trend_row.find_last_not_of(' ') + 1));
 
   // A save that fails is named so, and the chart stays until its key.
   std::remove("MARY_WT.TXT");

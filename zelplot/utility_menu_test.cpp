@@ -30,7 +30,7 @@ TEST_F(Utilities, EscAndXBothRepaintTheStatusRowAndStartTheMainProgram) {
     settings(" 11 ", "CGA Color", "NONE");
     starter.started.clear();
     EXPECT_EQ(run({key}), "zelmaro");
-    EXPECT_EQ(rig.tk.win.level, 1);  // only the start-up note, which the hand-over leaves
+    EXPECT_EQ(rig.tk.win.level, 0);  // the start-up note was closed before the menu
     for (int col = 1; col <= 80; ++col) {
       ASSERT_EQ(rig.tk.screen.at(1, col).ch, 178);
       ASSERT_EQ(rig.tk.screen.at(1, col).attr, toolkit::ATTR(4, 7));

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tmux_session.h"
@@ -25,7 +27,9 @@ class JobControlTerminal : public ::testing::Test {
   }
   // zelmaro started from an interactive shell in a 100 x 40 window, at its main menu; each start in a folder
   // of its own, since a program ended by closing its window may still be tidying the last one.
-  std::unique_ptr<TmuxSession> start() {
+  // Under a parent (as make is one), the shell's job is the parent and zelmaro together, and the shell
+  // knows only the parent: it takes the terminal back as soon as the parent has stopped.
+  std::unique_ptr<TmuxSession> start(bool under_parent = false) {
     const std::filesystem::path folder = dir.path() / std::to_string(++starts);
     std::filesystem::create_directory(folder);
     auto put = [&](const std::string& name, const std::string& bytes) {
@@ -43,7 +47,8 @@ class JobControlTerminal : public ::testing::Test {
     o.directory = folder.string();
     o.env = {{"ZELMARO_MOUSE", "0"}, {"PS1", "$ "}};
     auto t = std::make_unique<TmuxSession>(o);
-    t->send_text(TmuxSession::built_program("zelmaro"));
+    const std::string program = TmuxSession::built_program("zelmaro");
+    t->send_text(under_parent ? "sh -c '" + program + "; true'" : program);
     t->send_keys({"Enter"});
     EXPECT_TRUE(t->wait_for("G  Graph your progress")) << t->capture_text();
     return t;
@@ -115,6 +120,57 @@ TEST_F(JobControlTerminal, ForegroundAgainAfterAResizeRedrawsWhatIsShownAtTheNew
     EXPECT_TRUE(t->wait_for("[ SELECT GRAPHICS PLOT ]")) << t->capture_text();
     EXPECT_EQ(t->capture_text().find("WEIGHT CHART FOR BOB"), std::string::npos) << t->capture_text();
   }
+}
+
+// The state letter ("S", "T", ...) of every process named name in the terminal session sid.
+std::vector<std::string> states_of(const std::string& name, int sid) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream comm(e.path() / "comm");
+    std::string c;
+    if (!std::getline(comm, c) || c != name) continue;
+    std::ifstream stat(e.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(line.substr(close + 2));
+    std::string state;
+    int ppid = 0, pgrp = 0, session = 0;
+    if (fields >> state >> ppid >> pgrp >> session && session == sid) out.push_back(state);
+  }
+  return out;
+}
+
+TEST_F(JobControlTerminal, StopAndForegroundUnderAWaitingParentAlwaysComesBack) {
+  auto t = start(true);
+  const int sid = t->pane_pid();  // the pane's shell leads the terminal's session
+  t->send_text("g");
+  ASSERT_TRUE(t->wait_for("W  plot daily Weight")) << t->capture_text();
+  t->send_text("w");
+  ASSERT_TRUE(t->wait_for("Last value was 181 lbs")) << t->capture_text();
+  for (int i = 1; i <= 20; ++i) {
+    SCOPED_TRACE("stop " + std::to_string(i));
+    t->send_keys({"C-z"});
+    ASSERT_TRUE(t->wait_for_gone("Last value was 181 lbs")) << t->capture_text();
+    // Stopped as a whole; the shell may say so before or after the screen is given back, so it is
+    // the process itself that is asked.
+    bool stopped = false;
+    for (int tries = 0; tries < 250 && !stopped; ++tries) {
+      const auto s = states_of("zelplot", sid);
+      stopped = s.size() == 1 && s[0] == "T";
+      if (!stopped) usleep(20000);
+    }
+    ASSERT_TRUE(stopped) << t->capture_text();
+    t->send_text("fg");
+    t->send_keys({"Enter"});
+    ASSERT_TRUE(t->wait_for("Last value was 181 lbs", std::chrono::seconds(5)))
+        << t->capture_text() << "\nzelplot: " << testing::PrintToString(states_of("zelplot", sid));
+    for (const std::string& s : states_of("zelplot", sid)) EXPECT_NE(s, "T");
+  }
+  // The chart still takes its key: the plot menu comes back.
+  t->send_text("x");
+  EXPECT_TRUE(t->wait_for("[ SELECT GRAPHICS PLOT ]")) << t->capture_text();
 }
 
 TEST_F(JobControlTerminal, ForegroundInATerminalNowTooSmallShowsTheSizeNotice) {

@@ -40,7 +40,7 @@ TEST_F(TextChartTerminal, WeightChartOnAMonochromeDisplayAndBackToThePlotMenu) {
   // 164 on a chart from 160 to 165: a lower half block on row 8, its label at column 69.
   EXPECT_EQ(testing_rig::glyphs(cells[7], 10, 1), "\u2584");
   EXPECT_EQ(testing_rig::glyphs(cells[7], 68, 4), " 164");
-  EXPECT_EQ(testing_rig::glyphs(cells[3], 1, 5), " 165 ");
+  EXPECT_EQ(testing_rig::glyphs(cells[3], 1, 6), "\u2551  165");  // inside the border
 
   testing_rig::leave_the_chart(t, chart, menu);
 }
