@@ -77,7 +77,7 @@ void BM_DailyListFromHistory(benchmark::State& state) {
     days.read("BENCH", &weights);
     const auto trend = datafiles::weight_trend(std::move(weights));
     const int32_t last = days.empty() ? 0 : days.day(days.size() - 1);
-    const std::string line = zmrecs::range_maintenance_line(days, trend, last - 27, last);
+    const std::string line = zmrecs::day_maintenance_line(days, trend, last + 1, 62);
     benchmark::DoNotOptimize(trend.data());
     benchmark::DoNotOptimize(line.data());
   }

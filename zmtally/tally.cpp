@@ -115,10 +115,10 @@ struct DayScreen {
     datafiles::UserData u;
     datafiles::apply_header_line(datafiles::table_header(t.table), u);
     // Only the days of the estimate's window are split for their energy.
-    const int32_t last = DATESERIAL(t.day) - 1;
-    budget = datafiles::day_budget(datafiles::records_energy(t.table, last - datafiles::kMaintenanceDays + 1, last),
-                                   datafiles::weight_trend(t.weights), DATESERIAL(t.day), weekly_goal,
-                                   u.goalcal, u.gender);
+    const int32_t day = DATESERIAL(t.day);
+    budget = datafiles::day_budget(datafiles::records_energy(t.table, datafiles::maintenance_first_day(day),
+                                                             datafiles::maintenance_last_day(day)),
+                                   datafiles::weight_trend(t.weights), day, weekly_goal, u);
   }
   // The day's entries by meal, the order the list shows them in.
   std::vector<size_t> entries() const { return datafiles::day_entries_by_meal(t.diary, ymd); }
@@ -170,9 +170,11 @@ struct DayScreen {
     const std::string exercise = decimal_figure(s.exercise, 1);
     // A line of the diary that is no entry (a cut-off last line) is said, not passed over unseen.
     const size_t unread = t.diary.kept.size();
-    WPRINT(k, 13, 2, pad(unread == 0 ? "" : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
-                                                  datafiles::diary_name(t.c.username) + " could not be read; kept as " +
-                                                  (unread == 1 ? "it stands." : "they stand."), 72));
+    // The row holds the maintenance the budget rests on, unless a diary line could not be read.
+    WPRINT(k, 13, 2, pad(unread == 0 ? datafiles::maintenance_line(budget.maintenance, 72)
+                                     : std::to_string(unread) + (unread == 1 ? " line of " : " lines of ") +
+                                           datafiles::diary_name(t.c.username) + " could not be read; kept as " +
+                                           (unread == 1 ? "it stands." : "they stand."), 72));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -188,7 +190,7 @@ struct DayScreen {
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 18, 2, pad(meal_totals(), 72));
     WPRINT(k, 19, 2, pad(trend_now(), 72));
-    WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, s.food[datafiles::kCalories], s.exercise), 72));
+    WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, t.c.kgflag == 1, s.food[datafiles::kCalories], s.exercise, 72), 72));
     WPRINT(k, 21, 2, pad("A Add food  Q Quick add  C Copy  M Meal  S Servings  D Delete  + - Day", 72));
     WPRINT(k, 22, 2, pad("W Weight  E Exercise  L Limits  X eXit (or press ESC)", 72));
   }
