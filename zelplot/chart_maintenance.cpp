@@ -24,8 +24,8 @@ ChartMaintenance chart_maintenance(const PlotSeries& s, const datafiles::DailyFi
 
   if (today < 0 && s.days.size() > 1) today = s.days.back().rday;
   const datafiles::Budget b = datafiles::day_budget(energy, trend, today, weekly_goal, person);
-  // Short enough for the 80 columns of the chart's text row.
-  const std::string budget = b.has_budget ? "; budget today " + core::grouped_whole(b.calories) +
+  // Short enough for the 80 columns of the chart's text row, a margin on each side.
+  const std::string budget = b.has_budget ? "; budget " + core::grouped_whole(b.calories) +
                                                 (b.at_floor ? " (the least a day)" : "")
                                           : "";
   m.line = datafiles::maintenance_line(b.maintenance, 78 - budget.size()) + budget;

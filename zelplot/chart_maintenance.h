@@ -16,7 +16,7 @@ inline bool maintenance_chart(int plotno) { return plotno == 2; }
 
 struct ChartMaintenance {
   std::array<std::optional<double>, kPlotSlots + 1> slot{};  // slot 0 unused; none before an estimate
-  // "Maintenance: 2,480 ± 90 calories a day (42 days, 36 logged); budget today 1,980"
+  // "Maintenance: 2,480 ± 90 calories a day (42 days, 36 logged); budget 1,980"
   std::string line;
 };
 

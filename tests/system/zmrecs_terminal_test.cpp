@@ -82,7 +82,7 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
 
 TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   // 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but every seventh day:
-  // the sums open on the last 28 of them, 24 with food logged.
+  // the sums open on the last 28 of them, and the maintenance rests on all 56, 48 with food logged.
   std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
   const int month_days[] = {31, 28, 31};
   int month = 0, day = 17;
@@ -97,7 +97,7 @@ TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   auto t = start();
   sum_the_days(*t, "Days counted: 28");
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Maintenance: 2,400 \xC2\xB1 40 calories a day (56 days, 48 logged)")) << t->capture_text();
   leave_the_sums(*t);
 }
 
