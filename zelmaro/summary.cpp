@@ -1,7 +1,12 @@
 #include "zelmaro/summary.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <optional>
 
 #include "core/date_library.h"
 #include "core/number_text.h"
@@ -105,8 +110,9 @@ int summary_main(int argc, const char* const* argv, const std::string& usage) {
     return wrong_option("--date takes a day as mm/dd/yy, not " + date, usage);
 
   const platform::DataFolder folder = platform::choose_data_folder(platform::data_folder_sources(dir));
-  if (const std::string why = platform::enter_data_folder(folder, false); !why.empty()) {
-    std::fprintf(stderr, "zelmaro: the data folder %s cannot be used: %s\n", folder.path.c_str(), why.c_str());
+  // Only read there: no folder is made, and nothing is handed on to another program.
+  if (::chdir(folder.path.c_str()) != 0) {
+    std::fprintf(stderr, "zelmaro: the data folder %s cannot be used: %s\n", folder.path.c_str(), std::strerror(errno));
     return 1;
   }
   if (!has_content(username + ".ZMR")) {
