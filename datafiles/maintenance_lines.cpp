@@ -59,14 +59,16 @@ std::string maintenance_line(const Maintenance& m, size_t width) {
                                                  : std::to_string(m.days) + " days, " + std::to_string(m.logged) + " logged";
   const std::string from = m.from_personal_data ? " from your personal data" : "";
   const std::string weekends = m.weekend_gaps ? "; may be off: the days not logged are mostly weekends" : "";
-  const std::string short_weekends = m.weekend_gaps ? ", weekends missing" : "";
+  const std::string short_weekends = m.weekend_gaps ? ", may be off: weekends" : "";
+  const std::string shortest_weekends = m.weekend_gaps ? ", weekends missing" : "";
   const std::string uncertain = m.uncertain() ? " (uncertain)" : "";
   const std::string short_uncertain = m.uncertain() ? ", uncertain" : "";
-  return first_fitting({head + about + value + " calories a day" + from + " (" + basis + weekends + ")" + uncertain,
-                        head + about + value + " calories a day" + from + " (" + basis + short_weekends + ")" + uncertain,
-                        head + about + value + " calories a day (" + basis + short_weekends + ")" + uncertain,
-                        head + about + value + " a day (" + basis + short_weekends + short_uncertain + ")",
-                        head + value + " (" + basis + short_weekends + short_uncertain + ")",
+  return first_fitting({head + about + value + " calories a day" + from + " (" + basis + ")" + uncertain + weekends,
+                        head + about + value + " calories a day (" + basis + ")" + uncertain + weekends,
+                        head + about + value + " calories a day (" + basis + ")" + uncertain + short_weekends,
+                        head + about + value + " a day (" + basis + short_uncertain + ")" + short_weekends,
+                        head + value + " (" + basis + short_uncertain + ")" + short_weekends,
+                        head + value + " (" + basis + short_uncertain + shortest_weekends + ")",
                         head + value + " (" + basis + short_uncertain + ")"},
                        width);
 }

@@ -190,7 +190,9 @@ TEST(Maintenance, TheLinesFitEveryWindowThatShowsThem) {
       {measured(2481, 186), 62, "Maintenance: 2,480 \xF1 190 a day (42 days, 36 logged, uncertain)"},
       {early, 72, "Maintenance: about 2,300 \xF1 380 a day (6 of 14 logged days, uncertain)"},
       {early, 60, "Maintenance: 2,300 \xF1 380 (6 of 14 logged days, uncertain)"},
-      {weekends, 72, "Maintenance: 2,480 \xF1 90 a day (42 days, 36 logged, weekends missing)"},
+      {weekends, 90, "Maintenance: 2,480 \xF1 90 calories a day (42 days, 36 logged), may be off: weekends"},
+      {weekends, 72, "Maintenance: 2,480 \xF1 90 a day (42 days, 36 logged), may be off: weekends"},
+      {weekends, 62, "Maintenance: 2,480 \xF1 90 (42 days, 36 logged, weekends missing)"},
   };
   for (const Case& c : cases) {
     const std::string line = maintenance_line(c.m, c.width);
