@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "tests/support/main_menu_terminal.h"
@@ -20,19 +19,7 @@ class MaintenanceTerminal : public testing_rig::MainMenuTerminal {
   void SetUp() override {
     MainMenuTerminal::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but every seventh
-    // day; today is 03/14/95.
-    std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
-    const int month_days[] = {31, 28, 31};
-    int month = 0, day = 17;
-    for (int i = 0; i < 56; ++i) {
-      const bool eats = i % 7 != 6;
-      char date[32];
-      std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
-      file += testing_rig::stored_day(date, "182", eats ? "-200" : "", eats ? "2600" : "");
-      if (++day > month_days[month]) day = 1, ++month;
-    }
-    put("BOB.ZMR", file);
+    put("BOB.ZMR", testing_rig::eight_steady_weeks());  // to 03/13/95; today is 03/14/95
   }
   // Back from a companion program to the main menu.
   void back_to_menu(TmuxSession& t, const char* key) {
@@ -53,13 +40,8 @@ TEST_F(MaintenanceTerminal, EveryScreenAndTheSummaryGiveTheSameFigure) {
     t.send_text("r");
     ASSERT_TRUE(t.wait_for(kFigure)) << t.capture_text();
     back_to_menu(t, "x");
-    t.send_text("f");
-    ASSERT_TRUE(t.wait_for("[ FILE MANAGEMENT ]")) << t.capture_text();
-    t.send_text("s");
-    ASSERT_TRUE(t.wait_for("Sum: from which date?")) << t.capture_text();
-    t.send_keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("Sum: to which date?")) << t.capture_text();
-    t.send_keys({"Enter"});
+    testing_rig::sum_the_days(t, "Days counted: 28");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(t.wait_for(kFigure)) << t.capture_text();
     t.send_text(" ");
     ASSERT_TRUE(t.wait_for("S  Sum your daily values")) << t.capture_text();
