@@ -58,7 +58,7 @@ struct Maintenance {
   int logged = 0;            // of them with food logged
   int weighed = 0;           // of them weighed
   bool weekend_gaps = false;  // most of the days not logged are weekend days
-  bool uncertain() const { return plus_minus > kUncertainPlusMinus; }
+  bool uncertain() const;     // the ± as shown is above 150
 };
 
 // The estimate for a day, resting on the days before it (at most 120): a filter over the days, in

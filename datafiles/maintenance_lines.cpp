@@ -48,6 +48,8 @@ std::string goal_text(double pounds, bool kilograms) {
 
 double shown_calories(double calories) { return static_cast<double>(core::round_even(calories / 10)) * 10; }
 
+bool Maintenance::uncertain() const { return shown_calories(plus_minus) > kUncertainPlusMinus; }
+
 std::string maintenance_line(const Maintenance& m, size_t width) {
   const std::string head = "Maintenance: ";
   if (!m.has_estimate) return head + still_needed(m);
