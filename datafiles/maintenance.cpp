@@ -1,7 +1,6 @@
 #include "datafiles/maintenance.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -122,71 +121,69 @@ struct FilterResult {
   double log_likelihood = 0;
 };
 
-using Matrix = std::array<std::array<double, 3>, 3>;
+// The covariance of the three states, each pair once.
+struct Covariance {
+  double ww = 0, wx = 0, wm = 0;  // body weight with itself, with water, with maintenance
+  double xx = 0, xm = 0;          // water with itself, with maintenance
+  double mm = 0;                  // maintenance with itself
+};
 
-// The body's weight, its water and the maintenance (state 0, 1, 2), carried through the days.
+// The body's weight, its water and the maintenance, carried through the days.
 FilterResult run_filter(const std::vector<FilterDay>& days, double prior, double prior_variance, ScaleNoise noise,
                         double unlogged_sd) {
-  double start = 0;
+  double body = 0;
   for (const FilterDay& d : days)
     if (d.weighed) {
-      start = d.pounds;
+      body = d.pounds;
       break;
     }
   const double water_variance = noise.water_sd * noise.water_sd;
   const double scale_variance = noise.scale_sd * noise.scale_sd;
-  std::array<double, 3> x{start, 0, prior};
-  Matrix p{};
-  p[0][0] = kStartWeightSd * kStartWeightSd;
-  p[1][1] = water_variance;
-  p[2][2] = prior_variance;
+  const double water_renewed = water_variance * (1 - kWaterCarryOver * kWaterCarryOver);
+  double water = 0, maintenance = prior;
+  Covariance p;
+  p.ww = kStartWeightSd * kStartWeightSd;
+  p.xx = water_variance;
+  p.mm = prior_variance;
   double log_likelihood = 0;
   bool has_recent = false;
   double recent = 0;
   for (const FilterDay& d : days) {
     if (d.weighed) {
       // The scale reads body and water and its own noise.
-      const double innovation = d.pounds - x[0] - x[1];
-      const double s = p[0][0] + 2 * p[0][1] + p[1][1] + scale_variance;
-      std::array<double, 3> gain{};
-      for (size_t i = 0; i < 3; ++i) gain[i] = (p[i][0] + p[i][1]) / s;
-      const std::array<double, 3> hp{p[0][0] + p[1][0], p[0][1] + p[1][1], p[0][2] + p[1][2]};
-      for (size_t i = 0; i < 3; ++i) {
-        x[i] += gain[i] * innovation;
-        for (size_t j = 0; j < 3; ++j) p[i][j] -= gain[i] * hp[j];
-      }
+      const double innovation = d.pounds - body - water;
+      const double s = p.ww + 2 * p.wx + p.xx + scale_variance;
+      const double kw = p.ww + p.wx, kx = p.wx + p.xx, km = p.wm + p.xm;
+      body += kw / s * innovation;
+      water += kx / s * innovation;
+      maintenance += km / s * innovation;
+      p = {p.ww - kw * kw / s, p.wx - kw * kx / s, p.wm - kw * km / s,
+           p.xx - kx * kx / s, p.xm - kx * km / s, p.mm - km * km / s};
       log_likelihood -= 0.5 * (std::log(s) + innovation * innovation / s);
     }
     // The day's intake moves the body by what it is beyond the maintenance; an unlogged day's intake
     // is the recent logged days' with a wide spread, or the maintenance itself before any is logged.
-    double intake = 0, intake_variance = unlogged_sd * unlogged_sd, per_maintenance = 1 / kCaloriesPerPound;
+    double intake_variance = unlogged_sd * unlogged_sd, c = 1 / kCaloriesPerPound;
     if (d.logged) {
-      intake = d.net;
+      body += (d.net - maintenance) * c;
       intake_variance = kLoggedSd * kLoggedSd;
       recent = has_recent ? recent + kRecentShare * (d.net - recent) : d.net;
       has_recent = true;
     } else if (has_recent) {
-      intake = recent;
+      body += (recent - maintenance) * c;
     } else {
-      per_maintenance = 0;
+      c = 0;
     }
-    const Matrix f{{{1, 0, -per_maintenance}, {0, kWaterCarryOver, 0}, {0, 0, 1}}};
-    x = {x[0] + (per_maintenance == 0 ? 0 : intake / kCaloriesPerPound) - per_maintenance * x[2],
-         kWaterCarryOver * x[1], x[2]};
-    Matrix fp{};
-    for (size_t i = 0; i < 3; ++i)
-      for (size_t j = 0; j < 3; ++j)
-        for (size_t k = 0; k < 3; ++k) fp[i][j] += f[i][k] * p[k][j];
-    Matrix next{};
-    for (size_t i = 0; i < 3; ++i)
-      for (size_t j = 0; j < 3; ++j)
-        for (size_t k = 0; k < 3; ++k) next[i][j] += fp[i][k] * f[j][k];
-    next[0][0] += intake_variance / (kCaloriesPerPound * kCaloriesPerPound);
-    next[1][1] += water_variance * (1 - kWaterCarryOver * kWaterCarryOver);
-    next[2][2] += kDriftSd * kDriftSd;
-    p = next;
+    water *= kWaterCarryOver;
+    // The covariance carried by the day: body -= c * maintenance, water *= 0.7, and the day's noises.
+    p = {p.ww - 2 * c * p.wm + c * c * p.mm + intake_variance / (kCaloriesPerPound * kCaloriesPerPound),
+         kWaterCarryOver * (p.wx - c * p.xm),
+         p.wm - c * p.mm,
+         kWaterCarryOver * kWaterCarryOver * p.xx + water_renewed,
+         kWaterCarryOver * p.xm,
+         p.mm + kDriftSd * kDriftSd};
   }
-  return {x[2], p[2][2], log_likelihood};
+  return {maintenance, p.mm, log_likelihood};
 }
 
 // Serial days of two-digit years 00-68 stand for 20yy, as people live them.
