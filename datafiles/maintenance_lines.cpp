@@ -68,6 +68,9 @@ std::string maintenance_line(const Maintenance& m, size_t width) {
   return first_fitting({head + about + value + " calories a day" + from + " (" + basis + ")" + uncertain + weekends,
                         head + about + value + " calories a day (" + basis + ")" + uncertain + weekends,
                         head + about + value + " calories a day (" + basis + ")" + uncertain + short_weekends,
+                        // Early on, that the figure comes from the personal data says how rough it is.
+                        m.from_personal_data ? head + about + value + " from personal data (" + basis + ")" + short_weekends
+                                             : head + value + " a day (" + basis + short_uncertain + ")" + short_weekends,
                         head + about + value + " a day (" + basis + short_uncertain + ")" + short_weekends,
                         head + value + " (" + basis + short_uncertain + ")" + short_weekends,
                         head + value + " (" + basis + short_uncertain + shortest_weekends + ")",

@@ -188,7 +188,7 @@ TEST(Maintenance, TheLinesFitEveryWindowThatShowsThem) {
       {measured(2481), 80, "Maintenance: 2,480 \xF1 90 calories a day (42 days, 36 logged)"},
       {measured(2481, 186), 80, "Maintenance: 2,480 \xF1 190 calories a day (42 days, 36 logged) (uncertain)"},
       {measured(2481, 186), 62, "Maintenance: 2,480 \xF1 190 a day (42 days, 36 logged, uncertain)"},
-      {early, 72, "Maintenance: about 2,300 \xF1 380 a day (6 of 14 logged days, uncertain)"},
+      {early, 72, "Maintenance: about 2,300 \xF1 380 from personal data (6 of 14 logged days)"},
       {early, 60, "Maintenance: 2,300 \xF1 380 (6 of 14 logged days, uncertain)"},
       {weekends, 90, "Maintenance: 2,480 \xF1 90 calories a day (42 days, 36 logged), may be off: weekends"},
       {weekends, 72, "Maintenance: 2,480 \xF1 90 a day (42 days, 36 logged), may be off: weekends"},

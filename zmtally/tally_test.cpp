@@ -409,7 +409,7 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
       {true, "kg", ".5", "Budget 1,860 = maintenance 2,410 - 550 for 0.5 kg a week  Left 1,988", "1.1", "2,410"},
       // From the first day the personal data give the start: 15 calories a pound at activity C.
       {false, "lb", nullptr, "Budget 2,230 = maintenance about 2,730 - 500 for 1 lb a week  Left 2,358", nullptr,
-       "Maintenance: about 2,730 \xF1 450 a day (1 of 14 logged days, uncertain)"},
+       "Maintenance: about 2,730 \xF1 450 from personal data (1 of 14 logged days)"},
   };
   for (const Case& c : cases) {
     TallyRig r;
