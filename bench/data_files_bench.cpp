@@ -66,7 +66,7 @@ void BM_PlotSeriesFromHistory(benchmark::State& state) {
 BENCHMARK(BM_PlotSeriesFromHistory)->Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What the record-keeping program does with the file before its list shows: the records' table in
-// date order, the trend of the weighed days and the maintenance estimate of the last four weeks.
+// date order, the trend of the weighed days and the maintenance estimate of the day after the last.
 void BM_DailyListFromHistory(benchmark::State& state) {
   testing_rig::ScratchDir dir;
   bench::write_history("BENCH.ZMR", static_cast<int>(state.range(0)));
@@ -77,7 +77,7 @@ void BM_DailyListFromHistory(benchmark::State& state) {
     days.read("BENCH", &weights);
     const auto trend = datafiles::weight_trend(std::move(weights));
     const int32_t last = days.empty() ? 0 : days.day(days.size() - 1);
-    const std::string line = zmrecs::range_maintenance_line(days, trend, last - 27, last);
+    const std::string line = zmrecs::day_maintenance_line(days, trend, last + 1, 62);
     benchmark::DoNotOptimize(trend.data());
     benchmark::DoNotOptimize(line.data());
   }

@@ -4,11 +4,13 @@
 #include "toolkit/program_entry.h"
 #include "zelmaro/main_state.h"
 #include "zelmaro/program.h"
+#include "zelmaro/summary.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: zelmaro [-d DIR] [NAME | BW | BW NAME]\n"
+    "       zelmaro [-d DIR] --summary NAME [--date mm/dd/yy]\n"
     "\n"
     "ZELMARO, a personal weight-reduction program.\n"
     "  NAME      skip the title sequence and use this user's display settings\n"
@@ -16,6 +18,8 @@ constexpr const char* kUsage =
     "  BW        monochrome presentation\n"
     "  BW NAME   monochrome presentation for this user\n"
     "  -d DIR    keep every file in the folder DIR (as ZELMARO_DIR=DIR does)\n"
+    "  --summary NAME  print NAME's weight, trend, maintenance and budget for today (or the\n"
+    "            --date) as the screens show them, one a line, and end; no terminal needed\n"
     "  --help    this text;  --version  the program's revision and the commit it was built from\n"
     "\n"
     "Every file lives in the data folder: DIR, else the current directory, except when that is the\n"
@@ -27,6 +31,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (zelmaro::summary_asked(argc, argv)) return zelmaro::summary_main(argc, argv, kUsage);
   std::string command_line;
   toolkit::Program p;
   p.name = "zelmaro";

@@ -11,26 +11,24 @@ ChartMaintenance chart_maintenance(const PlotSeries& s, const datafiles::DailyFi
   ChartMaintenance m;
   const std::vector<datafiles::DayEnergy> energy = datafiles::records_energy(file.records);
   const std::vector<datafiles::TrendDay> trend = datafiles::records_weight_trend(file.records);
+  datafiles::UserData person;
+  datafiles::apply_header_line(file.header, person);
 
-  // Slot k holds the k-th of the last nplot records, as the chart plots them.
+  // Slot k holds the k-th of the last nplot records, as the chart plots them, each day's own estimate.
   for (int k = 1; k <= s.nplot && k <= kPlotSlots; ++k) {
     const std::size_t record = s.days.size() - 1 - static_cast<std::size_t>(s.nplot) + static_cast<std::size_t>(k);
     if (record < 1 || record >= s.days.size() || s.days[record].rday < 0) continue;
-    const datafiles::Maintenance e = datafiles::estimate_maintenance(energy, trend, s.days[record].rday);
+    const datafiles::Maintenance e = datafiles::estimate_maintenance(energy, trend, s.days[record].rday, person);
     if (e.has_estimate) m.slot[static_cast<std::size_t>(k)] = e.calories;
   }
 
   if (today < 0 && s.days.size() > 1) today = s.days.back().rday;
-  datafiles::UserData u;
-  datafiles::apply_header_line(file.header, u);
-  const datafiles::Budget b = datafiles::day_budget(energy, trend, today, weekly_goal, u.goalcal, u.gender);
-  m.line = b.maintenance.has_estimate ? "Maintenance " + core::grouped_whole(b.maintenance.calories) + " calories a day"
-                                      : "Maintenance: " + datafiles::maintenance_text(b.maintenance);
-  // Short enough for the 80 columns of the chart's text row.
-  if (b.has_budget)
-    m.line += (b.maintenance.has_estimate ? ", budget today " : "; budget ") +
-              core::grouped_whole(static_cast<double>(core::round_even(b.calories))) +
-              (b.from_personal_data ? " (personal data)" : b.at_floor ? " (the least a day)" : "");
+  const datafiles::Budget b = datafiles::day_budget(energy, trend, today, weekly_goal, person);
+  // Short enough for the 80 columns of the chart's text row, a margin on each side.
+  const std::string budget = b.has_budget ? "; budget " + core::grouped_whole(b.calories) +
+                                                (b.at_floor ? " (the least a day)" : "")
+                                          : "";
+  m.line = datafiles::maintenance_line(b.maintenance, 78 - budget.size()) + budget;
   return m;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The measured maintenance the net-calories chart draws on F3: each plotted day's estimate over the
-// 28 days up to it, and one line with today's maintenance and budget. Read from the data file
+// The measured maintenance the net-calories chart draws on F3: each plotted day's estimate from the
+// days before it, and one line with today's maintenance and budget. Read from the data file
 // itself, since the series keeps only the weights of the days before the plotted ones.
 #include <array>
 #include <optional>
@@ -16,7 +16,7 @@ inline bool maintenance_chart(int plotno) { return plotno == 2; }
 
 struct ChartMaintenance {
   std::array<std::optional<double>, kPlotSlots + 1> slot{};  // slot 0 unused; none before an estimate
-  // "Maintenance 2,480 calories a day, budget today 1,980"
+  // "Maintenance: 2,480 ± 90 calories a day (42 days, 36 logged); budget 1,980"
   std::string line;
 };
 

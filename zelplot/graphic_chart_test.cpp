@@ -738,7 +738,8 @@ TEST_F(ChartTrendLine, F3OnTheNetChartDrawsEachDaysMaintenanceAndTodaysBudget) {
   // 40 days from 01/01/24 at 160 lb eating 2,000: the estimate starts on the 14th logged day.
   std::vector<std::vector<std::string>> rows(40, {"160", "0", "2000"});
   days(rows);
-  std::vector<std::string> lines{"Z3.0,M,C,160,24/01/01,F,64, 150, 1500"};
+  // No activity: no personal-data start, so the estimate waits for 14 logged days.
+  std::vector<std::string> lines{"Z3.0,M,,160,24/01/01,F,64, 150, 1500"};
   auto day = zelplot_testing::day_of(2024, 1, 1);
   for (int i = 0; i < 40; ++i, day += std::chrono::days{1})
     lines.push_back(zelplot_testing::rec(zelplot_testing::ymd(day), "160", {"0", "2000"}));
@@ -746,15 +747,19 @@ TEST_F(ChartTrendLine, F3OnTheNetChartDrawsEachDaysMaintenanceAndTodaysBudget) {
 
   const Framebuffer plain = draw(2);
   const Framebuffer shown = draw(2, ChartFamily::kEga, {F3, 13});
-  // Slots 14 .. 40, 12 units apart: the line runs from x = 156 to 468 and not before it.
+  // Slots 15 .. 40, 12 units apart (each day's estimate rests on the days before it): the line runs
+  // from x = 168 to 468 and not before it.
   int on_line = 0, before_first = 0;
   for (int y = 0; y < 336; ++y)  // above the last text row
     for (int x = 0; x < 640; ++x)
-      if (shown.at(x, y) == 14) (x < px(156) ? before_first : on_line)++;
+      if (shown.at(x, y) == 14) (x < px(168) ? before_first : on_line)++;
   EXPECT_EQ(before_first, 0);
-  EXPECT_GE(on_line, 312);
-  // Today is the last day: the 28 days before it measure 2,000, less the default pound a week.
-  EXPECT_NE(mode_text(shown, 25, 1, 80).find("Maintenance 2,000 calories a day, budget today 1,500"), std::string::npos);
+  EXPECT_GE(on_line, 300);
+  // Today is the last day: the days before it measure 2,000, less the default pound a week (the
+  // reader of the pixels knows only the ASCII glyphs, so the plus-minus sign reads as ?).
+  EXPECT_NE(mode_text(shown, 25, 1, 80).find("Maintenance: 2,000 ? 40 calories a day (39 days, 39 logged); budget 1,500"),
+            std::string::npos)
+      << mode_text(shown, 25, 1, 80);
   EXPECT_EQ(draw(2, ChartFamily::kEga, {F3, F3, 13}).pixels, plain.pixels);
   expect_menu_intact();
 }

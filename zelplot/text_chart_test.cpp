@@ -432,7 +432,8 @@ TEST_F(TextChartTrend, F3OnTheNetChartMarksEachDaysMaintenance) {
   s.goalcal = "1500";
   // 40 days at 160 lb eating 2,000, dated as the fixture dates them (28-day months).
   days(std::vector<std::string>(40, "160"), std::vector<std::string>(40, "2000"));
-  std::vector<std::string> lines{"Z3.0,M,C,160,95/01/01,M,70, 150, 2600"};
+  // No activity: no personal-data start, so the estimate waits for 14 logged days.
+  std::vector<std::string> lines{"Z3.0,M,,160,95/01/01,M,70, 150, 2600"};
   for (int i = 1; i <= 40; ++i)
     lines.push_back(zelplot_testing::rec(datafiles::file_date(date_of(i)), "160", {"0", "2000"}));
   zelplot_testing::put_lines("MARY.ZMR", lines);
@@ -440,14 +441,15 @@ TEST_F(TextChartTrend, F3OnTheNetChartMarksEachDaysMaintenance) {
 
   const platform::Screen plain = after(2, {});
   const platform::Screen shown = after(2, {F3});
-  // Columns 14 .. 40 (screen columns 21 .. 47) have an estimate: 14 logged days by the 14th.
+  // Columns 15 .. 40 (screen columns 22 .. 47) have an estimate: 14 logged days before the 15th.
   const auto m = marks(shown);
-  ASSERT_EQ(m.size(), 27u);
-  EXPECT_EQ(m.front().second, 21);
+  ASSERT_EQ(m.size(), 26u);
+  EXPECT_EQ(m.front().second, 22);
   EXPECT_EQ(m.back().second, 47);
   // 2,000 less 1,000 for two pounds a week is below a man's 1,500.
-  EXPECT_NE(shown.row_text(25).find(" Maintenance 2,000 calories a day, budget today 1,500 (the least a day) "),
-            std::string::npos);
+  EXPECT_NE(shown.row_text(25).find(" Maintenance: 2,000 \xF1 50 (42 days, 39 logged); budget 1,500 (the least a day) "),
+            std::string::npos)
+      << shown.row_text(25);
   EXPECT_EQ(after(2, {F3, F3}).cells(), plain.cells());
 }
 

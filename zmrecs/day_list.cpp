@@ -109,7 +109,7 @@ void DAYLIST(Recs& r) {
     if (diary_changed) write_diary(r.handoff.username, diary);
   };
   const int32_t today = core::DATESERIAL(r.handoff.today);
-  maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
+  maintenance = day_maintenance_line(days, trend, today, kWidth - 2);
   bool stale = false;
   // A signal ends the list as X does: the changed list is saved.
   try {
@@ -119,7 +119,7 @@ void DAYLIST(Recs& r) {
       // trend of every day after it), but not at each move of the bar.
       if (stale) {
         trend = records_trend(days);
-        maintenance = range_maintenance_line(days, trend, today - kMaintenanceDays + 1, today);
+        maintenance = day_maintenance_line(days, trend, today, kWidth - 2);
         stale = false;
       }
       list.count = count;

@@ -74,8 +74,8 @@ TEST(DayList, TheSummaryLineGivesTheTrendAndTheRateNow) {
   }
 }
 
-TEST(DayList, UnderTheListTheMaintenanceOfTheLast28DaysToToday) {
-  // 30 days to 03/13 at a steady 160 lb, eating 2,200 and burning 100: 27 of them in the 28 days to 03/14.
+TEST(DayList, UnderTheListTheMaintenanceOfToday) {
+  // 30 days to 03/13 at a steady 160 lb, eating 2,200 and burning 100: all the days before 03/14.
   std::vector<std::string> lines{"Z3.0,,,,,,,,"};
   const int32_t last = core::DATESERIAL("03/13/95");
   for (int32_t d = last - 29; d <= last; ++d)
@@ -84,7 +84,7 @@ TEST(DayList, UnderTheListTheMaintenanceOfTheLast28DaysToToday) {
     std::vector<std::string> file;
     const char* line;
   } cases[] = {
-      {lines, "Maintenance: 2,100 calories a day (28 days, 27 logged)"},
+      {lines, "Maintenance: 2,100 \xF1 60 calories a day (30 days, 30 logged)"},
       {{"Z3.0,,,,,,,,"}, "Maintenance: needs 14 logged days, 0 so far, and 10 weights"},
   };
   for (const Case& c : cases) {

@@ -107,20 +107,12 @@ int32_t handed_day(const std::string& today, platform::Clock& clock) {
   return day >= 0 ? day : clock_day(clock);
 }
 
-namespace {
-
-int maintenance_days(int32_t first, int32_t last) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{last} - first + 1, 1, kMaintenanceDays));
-}
-
-}  // namespace
-
-std::string range_maintenance_line(const EditedRecords& held, const std::vector<TrendDay>& trend, int32_t first,
-                                   int32_t last) {
-  const int days = maintenance_days(first, last);
-  // The estimate looks at no day outside its window, so only those are split.
-  const std::vector<DailyRecord> window = held.records_between(int32_t{last} - days + 1, last);
-  return "Maintenance: " + maintenance_text(estimate_maintenance(records_energy(window), trend, last, days));
+std::string day_maintenance_line(const EditedRecords& days, const std::vector<TrendDay>& trend, int32_t day,
+                                 size_t width) {
+  UserData person;
+  apply_header_line(days.header(), person);
+  const std::vector<DailyRecord> window = days.records_between(maintenance_first_day(day), maintenance_last_day(day));
+  return maintenance_line(estimate_maintenance(records_energy(window), trend, day, person), width);
 }
 
 }  // namespace zmrecs

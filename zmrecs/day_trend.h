@@ -39,10 +39,9 @@ int32_t clock_day(platform::Clock& clock);
 // The day the person confirmed at sign-in (mm/dd/yy, as handed over), else the clock's.
 int32_t handed_day(const std::string& today, platform::Clock& clock);
 
-// "Maintenance: 2,480 calories a day (28 days, 24 logged)" over the last 28 days of the range
-// first .. last (all of it when shorter), or what the estimate still needs.
-// Only the estimate's days are split.
-std::string range_maintenance_line(const datafiles::EditedRecords& days,
-                                   const std::vector<datafiles::TrendDay>& trend, int32_t first, int32_t last);
+// "Maintenance: 2,480 ± 90 calories a day (42 days, 36 logged)": the estimate for a day, resting on
+// the days before it, shortened to fit width. Only the estimate's days are split.
+std::string day_maintenance_line(const datafiles::EditedRecords& days, const std::vector<datafiles::TrendDay>& trend,
+                                 int32_t day, size_t width);
 
 }  // namespace zmrecs

@@ -220,7 +220,8 @@ TEST(FileMenu, SumsTheDailyValuesOfARange) {
   EXPECT_TRUE(t.shows("Range: losing 1.5 lb a week from 03/02/95 to 03/05/95"));
   EXPECT_TRUE(t.shows("Daily balance now: -606 calories"));
   EXPECT_TRUE(t.shows("No goal date: no weight goal is set"));
-  EXPECT_TRUE(t.shows("Maintenance: needs 14 logged days, 4 so far, and 10 weights"));
+  // The maintenance rests on every day to the range's end, 03/01 too.
+  EXPECT_TRUE(t.shows("Maintenance: needs 14 logged days, 5 so far, and 10 weights"));
 
   RecsRig back;
   start(back);
@@ -240,19 +241,18 @@ Lines steady_days() {
   return lines;
 }
 
-TEST(FileMenu, SumsGiveTheMaintenanceOfTheRangesLast28Days) {
+TEST(FileMenu, SumsGiveTheMaintenanceTheRangesEndLeaves) {
   struct Range {
     int from_back;  // the first date stepped back this many days from its default, 02/13
     int to_back;    // the last date stepped back this many days from 03/12
     const char* line;
   } ranges[] = {
-      // Days 12 .. 39, without food on 14, 19, ... 39; ending two days earlier, 26 days and one such day fewer.
-      {0, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
-      {0, 2, "Maintenance: 1,800 calories a day (26 days, 21 logged)"},
-      // From 02/01 the range is longer than 28 days: only its last 28 count, days 12 .. 39 or 10 .. 37.
-      {12, 0, "Maintenance: 1,800 calories a day (28 days, 22 logged)"},
-      {12, 2, "Maintenance: 1,800 calories a day (28 days, 23 logged)"},
-      // 02/01 .. 02/15: a range of 15 days, 12 of them logged.
+      // Every day to 03/12, without food on 02/05, 02/10, ... 03/12; ending two days earlier, two
+      // days and one such day fewer. Where the range starts does not matter.
+      {0, 0, "Maintenance: 1,800 \xF1 50 calories a day (40 days, 32 logged)"},
+      {0, 2, "Maintenance: 1,800 \xF1 60 calories a day (38 days, 31 logged)"},
+      {12, 0, "Maintenance: 1,800 \xF1 50 calories a day (40 days, 32 logged)"},
+      // To 02/15: 15 days, 12 of them logged, and no personal data to start from.
       {12, 25, "Maintenance: needs 14 logged days, 12 so far"},
   };
   for (const Range& c : ranges) {

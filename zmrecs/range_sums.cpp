@@ -1,5 +1,7 @@
 #include "zmrecs/range_sums.h"
 
+#include <algorithm>
+
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
@@ -90,7 +92,9 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
                                                    header_goal_pounds(r.days.header()), r.kgflag,
                                                    handed_day(r.handoff.today, tk.clock)))
     WPRINT(tk, trend_row++, 3, line);
-  WPRINT(tk, 21, 3, range_maintenance_line(r.days, trend, DATESERIAL(from), DATESERIAL(to)));
+  // The maintenance as the range's end leaves it, as of today at the latest (today itself not counted).
+  const int32_t today = handed_day(r.handoff.today, tk.clock);
+  WPRINT(tk, 21, 3, day_maintenance_line(r.days, trend, std::min(DATESERIAL(to) + 1, today), 60));
   WTITLE(tk, 5, "[ press any key to continue ]");
   hide_cursor_home(tk);
   wait_ordinary_key(tk);

@@ -41,10 +41,11 @@ using datafiles::DailyRecord;
 namespace {
 
 constexpr int kFirstEntry = 3;  // window row of the first entry line
-constexpr int kEntryLines = 8;
+constexpr int kEntryLines = 7;
 constexpr int kMoreRow = kFirstEntry + kEntryLines;  // "more above/below" under the entries
 constexpr int kDetailRow = kMoreRow + 1;  // two rows: the highlighted entry whole
 constexpr int kStatusRow = kDetailRow + 1;  // what the last key did, over the detail's second row
+constexpr int kMaintenanceRow = kStatusRow + 1;
 constexpr size_t kLineCells = 73;
 constexpr size_t kNameCells = 40;
 constexpr int kBudgetRow = 20;  // a row of its own: the budget, what was eaten and what is left
@@ -132,10 +133,10 @@ struct DayScreen {
     datafiles::UserData u;
     datafiles::apply_header_line(datafiles::table_header(t.table), u);
     // Only the days of the estimate's window are split for their energy.
-    const int32_t last = DATESERIAL(t.day) - 1;
-    budget = datafiles::day_budget(datafiles::records_energy(t.table, last - datafiles::kMaintenanceDays + 1, last),
-                                   datafiles::weight_trend(t.weights), DATESERIAL(t.day), weekly_goal,
-                                   u.goalcal, u.gender);
+    const int32_t day = DATESERIAL(t.day);
+    budget = datafiles::day_budget(datafiles::records_energy(t.table, datafiles::maintenance_first_day(day),
+                                                             datafiles::maintenance_last_day(day)),
+                                   datafiles::weight_trend(t.weights), day, weekly_goal, u);
   }
   // The day's entries by meal, the order the list shows them in.
   std::vector<size_t> entries() const { return datafiles::day_entries_by_meal(t.diary, ymd); }
@@ -197,6 +198,8 @@ struct DayScreen {
     const auto [detail, rest] = n == 0 ? std::pair<std::string, std::string>() : entry_detail(t.diary.foods[e[static_cast<size_t>(sel)]]);
     WPRINT(k, kDetailRow, 2, pad(detail, kLineCells));
     WPRINT(k, kStatusRow, 2, pad(!status.empty() ? status : !unread_note.empty() ? unread_note : rest, kLineCells));
+    // A row of its own: the maintenance the budget rests on.
+    WPRINT(k, kMaintenanceRow, 2, pad(datafiles::maintenance_line(budget.maintenance, 72), kLineCells));
     std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
@@ -212,7 +215,7 @@ struct DayScreen {
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
     WPRINT(k, 18, 2, pad(meal_totals(), 72));
     WPRINT(k, 19, 2, pad(trend_now(), 72));
-    WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, s.food[datafiles::kCalories], s.exercise), 72));
+    WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, t.c.kgflag == 1, s.food[datafiles::kCalories], s.exercise, 72), 72));
     WPRINT(k, 21, 2, pad("A Add food  Q Quick add  Enter/S Edit  D Delete  U Undo  M Meal  C Copy", kLineCells));
     WPRINT(k, 22, 2, pad("+ - Day  W Weight  E Exercise  L Limits  X eXit (or press ESC)", kLineCells));
   }

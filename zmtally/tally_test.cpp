@@ -400,15 +400,19 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
     const char* limits_goal;  // typed at the limits screen's goal, nullptr: not opened
     const char* line;
     const char* file_goal;  // item 9 of the limits file afterwards
+    const char* maintenance;
   } cases[] = {
-      // Eating 2,400 net at a steady weight: 2,400 less the default pound a week.
-      {true, "lb", nullptr, "Budget 1,900  Eaten 122  Left 2,028", nullptr},
-      {true, "lb", "1.5", "Budget 1,650  Eaten 122  Left 1,778", "1.5"},
-      {true, "lb", "2", "Budget 1,500  Eaten 122  Left 1,628  (the least a day: 1,500)", "2"},
-      {true, "lb", "0", "Budget 2,400  Eaten 122  Left 2,528", "0"},
+      // Eating 2,400 net at a steady weight: about 2,400 less the default pound a week.
+      {true, "lb", nullptr, "Budget 1,910 = maintenance 2,410 - 500 for 1 lb a week  Left 2,038", nullptr,
+       "Maintenance: 2,410 \xF1 80 calories a day (28 days, 24 logged)"},
+      {true, "lb", "1.5", "Budget 1,660 = maintenance 2,410 - 750 for 1.5 lb a week  Left 1,788", "1.5", "2,410"},
+      {true, "lb", "2", "Budget 1,500, the least a day for a man (2,410 - 1,000)  Left 1,628", "2", "2,410"},
+      {true, "lb", "0", "Budget 2,410 = maintenance 2,410, to keep your weight  Left 2,538", "0", "2,410"},
       // A kilogram a week is 2.2 lb: 1,100 calories a day.
-      {true, "kg", ".5", "Budget 1,850  Eaten 122  Left 1,978", "1.1"},
-      {false, "lb", nullptr, "Budget 2,100  Eaten 122  Left 2,228  (from your personal data)", nullptr},
+      {true, "kg", ".5", "Budget 1,860 = maintenance 2,410 - 550 for 0.5 kg a week  Left 1,988", "1.1", "2,410"},
+      // From the first day the personal data give the start: 15 calories a pound at activity C.
+      {false, "lb", nullptr, "Budget 2,230 = maintenance about 2,730 - 500 for 1 lb a week  Left 2,358", nullptr,
+       "Maintenance: about 2,730 \xF1 450 from personal data (1 of 14 logged days)"},
   };
   for (const Case& c : cases) {
     TallyRig r;
@@ -423,6 +427,7 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
     }
     EXPECT_EQ(r.run(TALLY), "waiting");
     EXPECT_TRUE(r.shows(c.line)) << c.line;
+    EXPECT_TRUE(r.shows(c.maintenance)) << c.maintenance;
     if (c.file_goal) {
       EXPECT_EQ(read_lines_of("BOB.LMT").back(), c.file_goal) << c.line;
     }

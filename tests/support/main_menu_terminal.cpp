@@ -1,5 +1,7 @@
 #include "tests/support/main_menu_terminal.h"
 
+#include <cstdio>
+
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,32 @@ std::string weighed_days_from_march_1(const std::vector<std::string>& weights) {
   for (std::size_t i = 0; i < weights.size(); ++i)
     file += stored_day("95/03/" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1), weights[i]);
   return file;
+}
+
+std::string eight_steady_weeks() {
+  std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
+  const int month_days[] = {31, 28, 31};
+  int month = 0, day = 17;
+  for (int i = 0; i < 56; ++i) {
+    const bool eats = i % 7 != 6;
+    char date[32];
+    std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
+    file += stored_day(date, "182", eats ? "-200" : "", eats ? "2600" : "");
+    if (++day > month_days[month]) day = 1, ++month;
+  }
+  return file;
+}
+
+void sum_the_days(TmuxSession& t, const std::string& counted) {
+  ASSERT_TRUE(t.wait_for("F  File management routines")) << t.capture_text();
+  t.send_text("f");
+  ASSERT_TRUE(t.wait_for("[ FILE MANAGEMENT ]")) << t.capture_text();
+  t.send_text("s");
+  ASSERT_TRUE(t.wait_for("Sum: from which date?")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Sum: to which date?")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for(counted)) << t.capture_text();
 }
 
 TmuxOptions zelmaro_in(const std::filesystem::path& dir, const std::map<std::string, std::string>& env) {

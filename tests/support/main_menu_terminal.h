@@ -26,6 +26,14 @@ std::string stored_day(const std::string& date, const std::string& weight, const
 // BOB's data file: its header, then one day for each weight from 03/01/95 on.
 std::string weighed_days_from_march_1(const std::vector<std::string>& weights);
 
+// BOB's data file: 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but
+// every seventh day.
+std::string eight_steady_weeks();
+
+// F, S and Enter on both dates from the main menu: the sums of the days the window opens on,
+// counted as said.
+void sum_the_days(TmuxSession& t, const std::string& counted);
+
 // zelmaro run in dir with the mouse off; env adds to that.
 TmuxOptions zelmaro_in(const std::filesystem::path& dir, const std::map<std::string, std::string>& env = {});
 

@@ -25,18 +25,6 @@ class ZmrecsTerminal : public testing_rig::MainMenuTerminal {
   void expect_menu_on(TmuxSession& t, int row, const std::string& line) {
     testing_rig::expect_main_menu_bar(t, static_cast<std::size_t>(row - 1), line);
   }
-  // F, S and Enter on both dates: the sums of the days the window opens on, counted as said.
-  void sum_the_days(TmuxSession& t, const std::string& counted) {
-    ASSERT_TRUE(t.wait_for("F  File management routines")) << t.capture_text();
-    t.send_text("f");
-    ASSERT_TRUE(t.wait_for("[ FILE MANAGEMENT ]")) << t.capture_text();
-    t.send_text("s");
-    ASSERT_TRUE(t.wait_for("Sum: from which date?")) << t.capture_text();
-    t.send_keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("Sum: to which date?")) << t.capture_text();
-    t.send_keys({"Enter"});
-    ASSERT_TRUE(t.wait_for(counted)) << t.capture_text();
-  }
   // A key back to the file menu, X back to the main menu with its bar on F, and Esc out.
   void leave_the_sums(TmuxSession& t) {
     t.send_text(" ");
@@ -74,7 +62,7 @@ TEST_F(ZmrecsTerminal, RAddsTodaysWeightAndXIsBackOnR) {
 
 TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
   auto t = start();
-  sum_the_days(*t, "Days counted: 1");
+  testing_rig::sum_the_days(*t, "Days counted: 1");
   if (HasFatalFailure()) return;
   EXPECT_TRUE(t->wait_for("Calories eaten            1800           1800      1")) << t->capture_text();
   leave_the_sums(*t);
@@ -82,22 +70,12 @@ TEST_F(ZmrecsTerminal, FSumsTheDaysAndXIsBackOnF) {
 
 TEST_F(ZmrecsTerminal, FSumsShowTheMaintenanceOfFiftySixDaysOfFoodAndWeight) {
   // 01/17 .. 03/13/95 at a steady 182 lb, eating 2,600 and burning 200 on all but every seventh day:
-  // the sums open on the last 28 of them, 24 with food logged.
-  std::string file = "Z3.0,M,C,190,95/01/15,M,70, 158, 2370\r\n";
-  const int month_days[] = {31, 28, 31};
-  int month = 0, day = 17;
-  for (int i = 0; i < 56; ++i) {
-    const bool eats = i % 7 != 6;
-    char date[32];
-    std::snprintf(date, sizeof date, "95/%02d/%02d", month + 1, day);
-    file += testing_rig::stored_day(date, "182", eats ? "-200" : "", eats ? "2600" : "");
-    if (++day > month_days[month]) day = 1, ++month;
-  }
-  put("BOB.ZMR", file);
+  // the sums open on the last 28 of them, and the maintenance rests on all 56, 48 with food logged.
+  put("BOB.ZMR", testing_rig::eight_steady_weeks());
   auto t = start();
-  sum_the_days(*t, "Days counted: 28");
+  testing_rig::sum_the_days(*t, "Days counted: 28");
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(t->wait_for("Maintenance: 2,400 calories a day (28 days, 24 logged)")) << t->capture_text();
+  EXPECT_TRUE(t->wait_for("Maintenance: 2,400 \xC2\xB1 40 calories a day (56 days, 48 logged)")) << t->capture_text();
   leave_the_sums(*t);
 }
 
