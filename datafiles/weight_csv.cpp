@@ -11,6 +11,7 @@
 
 #include "core/date_library.h"
 #include "datafiles/weight_rule.h"
+#include "datafiles/weight_trend.h"
 
 namespace datafiles {
 
@@ -235,11 +236,19 @@ int32_t csv_date(std::string_view raw) {
     if (!digits(rest, 0, 4, y)) return -1;
   } else if (rest.size() == 2) {
     if (!digits(rest, 0, 2, y)) return -1;
-    y += y < 70 ? 2000 : 1900;
+    y = core::full_year(y);
   } else {
     return -1;
   }
   return serial_of(y, m, d);
+}
+
+double pounds_per(std::string_view unit) {
+  const std::string u = lower_letters(unit);
+  if (u.empty() || u == "lb" || u == "lbs" || u == "pound" || u == "pounds") return 1;
+  if (u == "kg" || u == "kgs" || u == "kilo" || u == "kilos" || u == "kilograms") return kPoundsPerKilo;
+  if (u == "st" || u == "stone") return 14;
+  return 0;
 }
 
 WeightCsv parse_weight_csv(std::string_view text) {

@@ -74,6 +74,10 @@ std::string lower_letters(std::string_view s);
 // Text without the blanks at either end.
 std::string trim_blanks(std::string_view s);
 
+// Pounds in one of a weight unit as a file may name it (lb, kg, st, any letter case; empty is lb);
+// 0 for any other.
+double pounds_per(std::string_view unit);
+
 // Reads the text of a CSV file.
 WeightCsv parse_weight_csv(std::string_view text);
 // Reads the named file (any path: the person chose it); a missing file, a directory or an empty

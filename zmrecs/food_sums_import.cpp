@@ -42,11 +42,11 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
   std::unordered_map<std::string, std::size_t> at;
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   for (const DayNutrition& d : csv.days) {
-    const std::string mmddyy = core::DATETEXT(d.day, 0);
-    if (readable_date(mmddyy) != mmddyy) {
-      out.skipped.push_back({d.line, "a date the data file cannot hold"});
+    if (!core::in_century_window_day(d.day)) {
+      out.skipped.push_back({d.line, core::kOutsideWindowReason});
       continue;
     }
+    const std::string mmddyy = core::DATETEXT(d.day, 0);
     const std::string date = file_date(mmddyy);
     if (has_other_entries(diary, date)) {
       out.skipped.push_back({d.line, "the day has entries in the daily log"});

@@ -122,12 +122,12 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   std::set<std::string> taken;  // dates this import has given a weight
   for (const CsvWeight& w : csv.weights) {
-    // The data file keeps two-digit years, read back as 19yy: a day that year lacks (02/29/00) cannot be kept.
-    const std::string mmddyy = DATETEXT(w.day, 0);
-    if (readable_date(mmddyy) != mmddyy) {
-      out.skipped.push_back({w.line, "a date the data file cannot hold"});
+    // The data file keeps two-digit years: a day they cannot name is refused, never moved a century.
+    if (!in_century_window_day(w.day)) {
+      out.skipped.push_back({w.line, kOutsideWindowReason});
       continue;
     }
+    const std::string mmddyy = DATETEXT(w.day, 0);
     const WeightUnit its = w.unit == WeightUnit::kUnknown ? unit : w.unit;
     const double pounds = std::round((its == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
     if (!usable_weight(pounds)) {
@@ -140,7 +140,6 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     }
     const std::string stored = one_decimal(pounds);
     const std::string date = file_date(mmddyy);
-    // Years a century apart share the two digits the file keeps.
     if (!taken.insert(date).second) {
       out.skipped.push_back({w.line, "a second weight for that day"});
       continue;

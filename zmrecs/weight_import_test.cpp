@@ -57,7 +57,7 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
       {"semicolons, quoted fields and a BOM", "\xEF\xBB\xBF\"Date\";\"Weight (lb)\"\r\n\"1995-03-04\";\"179,5\"\r\n", "",
        with(anne, 4, record("95/03/04", "179.5")), {"Days added: 1"}},
       {"ISO dates with times; the file keeps two-digit years", "timestamp,weight lbs\n2024-03-01T07:30:00Z,180\n", "",
-       with(anne, 1, record("24/03/01", "180")), {"Days added: 1"}},
+       with(anne, 4, record("24/03/01", "180")), {"Days added: 1"}},
       {"a day twice keeps its earliest weighing", "date,weight lbs\n1995-03-04 19:00,181\n1995-03-04 07:00,179\n", "",
        with(anne, 4, record("95/03/04", "179")), {"Weighings merged: 1 (the earliest of each day kept)", "Lines skipped: 0"}},
       {"a day with a weight keeps it on N", "date,weight lbs\n1995-03-01,183\n1995-03-03,180.5\n1995-03-04,179\n", "n",
@@ -77,8 +77,8 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
        {"line 2: weight out of range", "Your file is unchanged."}},
       {"below 20 lb", "date,weight kg\n1995-03-04,9\n1995-03-05,9.5\n", "", with(anne, 4, record("95/03/05", "20.9")),
        {"Days added: 1", "line 2: below 20 lb"}},
-      {"a day the file's years do not have", "date,weight lbs\n2000-02-29,170\n", "", anne,
-       {"line 2: a date the data file cannot hold"}},
+      {"days its two-digit years cannot name", "date,weight lbs\n1899-12-31,170\n2069-01-01,170\n", "", anne,
+       {"line 2: a date outside 1969-2068", "line 3: a date outside 1969-2068"}},
   };
   for (const Case& c : cases) {
     RecsRig t;
