@@ -4,11 +4,11 @@
 
 namespace datafiles {
 
-std::optional<NutritionCsv> read_cronometer_csv(const std::vector<std::string_view>& lines) {
+std::optional<NutritionCsv> read_cronometer_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.empty()) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   if (head.size() < 2 || lower_letters(head[0]) != "date" || trim_blanks(head[1]) != "Energy (kcal)") return std::nullopt;
-  NutritionCsv out = nutrition_from_lines(lines, 1, nutrition_columns(head));
+  NutritionCsv out = nutrition_from_lines(lines, 1, nutrition_columns(head), order);
   out.format = "Cronometer daily summary";
   return out;
 }

@@ -4,13 +4,13 @@
 
 namespace datafiles {
 
-std::optional<NutritionCsv> read_myfitnesspal_csv(const std::vector<std::string_view>& lines) {
+std::optional<NutritionCsv> read_myfitnesspal_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.empty()) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   if (head.size() < 3 || lower_letters(head[0]) != "date" || lower_letters(head[1]) != "meal" ||
       lower_letters(head[2]).rfind("calories", 0) != 0)
     return std::nullopt;
-  NutritionCsv out = nutrition_from_lines(lines, 1, nutrition_columns(head));
+  NutritionCsv out = nutrition_from_lines(lines, 1, nutrition_columns(head), order);
   out.format = "MyFitnessPal nutrition export";
   return out;
 }

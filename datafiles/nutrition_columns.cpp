@@ -89,14 +89,24 @@ NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
   return out;
 }
 
-NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c) {
+NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c,
+                                  DateOrder order) {
   NutritionCsv out;
   std::map<int32_t, size_t> at;  // a day's place in out.days
+  DateColumn dates(order);
+  for (size_t i = first; i < lines.size(); ++i)
+    if (!trim_blanks(lines[i]).empty()) dates.see(static_cast<int>(i) + 1, split_csv_line(lines[i], ',')[0]);
+  if (!dates.mixed().empty()) {
+    out.error = dates.mixed();
+    return out;
+  }
+  out.date_question = dates.question();
+  out.day_first = dates.order() == DateOrder::kDayFirst;
   for (size_t i = first; i < lines.size(); ++i) {
     const int line_no = static_cast<int>(i) + 1;
     if (trim_blanks(lines[i]).empty()) continue;
     const std::vector<std::string> f = split_csv_line(lines[i], ',');
-    const int32_t day = csv_date(f[0]);
+    const int32_t day = dates.day(f[0]);
     if (day < 0) {
       out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[0]).substr(0, 20) + "\""});
       continue;
@@ -120,17 +130,17 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
   return out;
 }
 
-std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
+std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order) {
   const std::vector<std::string_view> lines = text_lines(text);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
-    if (std::optional<NutritionCsv> found = reader(lines)) {
-      if (found->days.empty() && found->skipped.empty()) found->error = "The file holds no days";
+    if (std::optional<NutritionCsv> found = reader(lines, order)) {
+      if (found->days.empty() && found->skipped.empty() && found->error.empty()) found->error = "The file holds no days";
       return found;
     }
   return std::nullopt;
 }
 
-std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress) {
+std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress, DateOrder order) {
   struct stat st {};
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
@@ -142,7 +152,7 @@ std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadPr
   if (start.find("Date,") == std::string::npos) return std::nullopt;
   in.clear();
   in.seekg(0);
-  return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress));
+  return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress), order);
 }
 
 }  // namespace datafiles

@@ -51,7 +51,7 @@ bool holds_weights(const std::vector<std::string_view>& lines, size_t column, We
 
 }  // namespace
 
-std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines) {
+std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   int units = 0;
@@ -74,6 +74,7 @@ std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& 
   c.weight = static_cast<size_t>(weight);
   c.unit = unit_of(head[c.weight]);
   c.blank_is_absent = true;  // a line of fat mass alone
+  c.order = order;
   WeightCsv out = weights_from_columns(lines, c);
   out.format = "Withings weight CSV";
   return out;

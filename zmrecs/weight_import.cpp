@@ -84,7 +84,8 @@ WeightUnit chosen_unit(Recs& r) {
 
 }  // namespace
 
-bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
+char letter_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question,
+                  const std::string& title, const std::string& letters) {
   int longest = static_cast<int>(question.size());
   for (const std::string& l : lines) longest = std::max(longest, static_cast<int>(l.size()));
   const int width = std::clamp(longest + 6, 34, 78);
@@ -92,17 +93,30 @@ bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std:
   WOPEN(tk, 12 - height / 2, 41 - width / 2, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 1, 1);
   for (std::size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
   WCENTER(tk, static_cast<int>(lines.size()) + 3, question);
-  WTITLE(tk, 5, "[ Y or N ]");
-  bool answer = false;
+  WTITLE(tk, 5, title);
+  char answer = 0;
   for (;;) {
     std::string k, e;
     GETKEY(tk, k, e);
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(k.empty() ? ' ' : k[0])));
-    if (c == 'Y') answer = true;
-    if (c == 'Y' || c == 'N' || c == keys::kEsc) break;
+    if (c == keys::kEsc) break;
+    if (c != ' ' && letters.find(c) != std::string::npos) {
+      answer = c;
+      break;
+    }
   }
   WCLOSE(tk);
   return answer;
+}
+
+bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
+  return letter_lines(tk, lines, question, "[ Y or N ]", "YN") == 'Y';
+}
+
+std::optional<DateOrder> asked_date_order(Context& tk, const std::string& question) {
+  const char c = letter_lines(tk, {"No date in the file tells its day from its month."}, question, "[ D or M ]", "DM");
+  if (c == 0) return std::nullopt;
+  return c == 'D' ? DateOrder::kDayFirst : DateOrder::kMonthFirst;
 }
 
 bool ask_replace(Context& tk, int kept, const std::vector<std::string>& differing, const std::string& what) {
@@ -157,7 +171,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     // An impossible weight counts as none: the file's weight takes its place without a question.
     if (!weight_of_field(weight)) {
       weight = stored;
-      ++out.added;
+      ++out.weighed;
     } else if (val(weight) == val(stored)) {
       out.skipped.push_back({w.line, "the day has that weight already"});
     } else if (replace) {
@@ -177,8 +191,9 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
 }
 
 std::vector<std::string> import_report(const ImportResult& result) {
-  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
-                                    "Days replaced: " + std::to_string(result.replaced)};
+  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added)};
+  if (result.weighed > 0) lines.push_back("Days given a weight: " + std::to_string(result.weighed));
+  lines.push_back("Days replaced: " + std::to_string(result.replaced));
   if (result.merged > 0)
     lines.push_back("Weighings merged: " + std::to_string(result.merged) + " (the earliest of each day kept)");
   const std::size_t skipped = result.skipped.size() + static_cast<std::size_t>(result.skipped_unlisted);
@@ -186,7 +201,7 @@ std::vector<std::string> import_report(const ImportResult& result) {
   for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
     lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
   if (skipped > kSkipsShown) lines.push_back("and " + std::to_string(skipped - kSkipsShown) + " more");
-  if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
+  if (result.added + result.weighed + result.replaced == 0) lines.push_back("Your file is unchanged.");
   return lines;
 }
 
@@ -198,18 +213,28 @@ void import_weights(Recs& r) {
   const std::string path = expanded(name);
   std::optional<NutritionCsv> food;
   WeightCsv csv;
-  {
+  const auto read = [&](DateOrder order) {
     // A long read shows its bar, closed here before any window that follows the reading.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     const double bytes = ec ? 0 : static_cast<double>(size);
     ProgressWindow progress(tk, "Reading", bytes, ProgressUnit::kBytes);
     const ReadProgress report = [&](double done, double) { progress.done(done); };
-    food = read_nutrition(path, report);
-    if (!food) csv = read_weights(path, report);
-  }
+    food = read_nutrition(path, report, order);
+    if (!food) csv = read_weights(path, report, order);
+  };
+  read(DateOrder::kUndecided);
   // Keys typed while the file was read are not answers to the questions that follow.
   toolkit::drop_typed_keys(tk);
+  // No line told the day from the month: the person says which, and day-first is read again.
+  if (const std::string question = food ? food->date_question : csv.date_question; !question.empty()) {
+    const std::optional<DateOrder> order = asked_date_order(tk, question);
+    if (!order) return;
+    if (*order == DateOrder::kDayFirst) {
+      read(*order);
+      toolkit::drop_typed_keys(tk);
+    }
+  }
   if (food) return import_food_sums(r, name, *food);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
 
@@ -232,8 +257,8 @@ void import_weights(Recs& r) {
   }
   std::vector<std::string> lines = import_report(result);
   lines.insert(lines.begin(), "Weights from " + shortened(name, 58));
-  lines.insert(lines.begin() + 1, "Found: " + csv.format);
-  if (result.added + result.replaced == 0) return message(tk, lines);
+  lines.insert(lines.begin() + 1, "Found: " + csv.format + (csv.day_first ? ", dates day-first" : ""));
+  if (result.added + result.weighed + result.replaced == 0) return message(tk, lines);
   // Nothing is written until the person has seen what would change and said so.
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
