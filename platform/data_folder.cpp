@@ -67,8 +67,17 @@ DataFolderSources data_folder_sources(const std::string& option) {
   return s;
 }
 
+std::string start_folder() {
+  const char* v = std::getenv(kStartFolderVariable);
+  if (v != nullptr && *v != '\0') return v;
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
 std::string enter_data_folder(const DataFolder& folder, bool make) {
   if (make && folder.made_on_first_use && !make_folders(folder.path)) return std::strerror(errno);
+  // Set once, by the session's first program, before it leaves the folder it was started in.
+  if (make) setenv(kStartFolderVariable, start_folder().c_str(), 0);
   if (chdir(folder.path.c_str()) != 0) return std::strerror(errno);
   setenv(kDataFolderVariable, folder.path.c_str(), 1);
   return "";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "toolkit/key_codes.h"
@@ -105,7 +107,12 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   testing_rig::write_lines("ANNE.CAL", anne_diary());
   t.keys().type("w").type("out.csv").key(toolkit::keys::kEnter);
   EXPECT_EQ(t.run(), "waiting");
-  EXPECT_TRUE(t.shows("The diary is written: 9 lines."));
+  EXPECT_TRUE(t.shows("The diary is written to"));
+  EXPECT_TRUE(t.shows((std::filesystem::current_path() / "out.csv").string()));
+  EXPECT_TRUE(t.shows("9 lines: 3 weight, 2 exercise, 2 food, 1 quick, 1 day sums"));
+  // The name as typed, not in the capitals of a file the program makes for itself.
+  EXPECT_TRUE(std::filesystem::exists("out.csv"));
+  EXPECT_FALSE(std::filesystem::exists("OUT.CSV"));
   const Lines written = t.at_wait().lines("out.csv");
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written[0], kDiaryCsvHeader);
@@ -121,6 +128,32 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   EXPECT_TRUE(bob.shows("Found: this program's diary CSV"));
   EXPECT_EQ(bob.at_wait().lines("BOB.ZMR"), anne_file());
   EXPECT_EQ(bob.at_wait().lines("BOB.CAL"), anne_cal);
+}
+
+// An empty name says so; a relative name lands in the folder zelmaro was started in, and the path is
+// offered again the next time.
+TEST(DiaryCsv, TheExportSaysWhereItWentOrWhyNothingWas) {
+  {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_file());
+    t.keys().type("w").key(toolkit::keys::kEnter);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows("No file name: nothing written"));
+  }
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_file());
+  std::filesystem::create_directory("started-here");
+  const std::string start = (std::filesystem::current_path() / "started-here").string();
+  setenv("ZELMARO_START_DIR", start.c_str(), 1);
+  // Quoted, as a drag and drop gives it; then F, W again offers the path just used.
+  t.keys().type("w").type("\"Round.csv\"").key(toolkit::keys::kEnter).key(toolkit::keys::kEnter).type("w");
+  EXPECT_EQ(t.run(), "waiting");
+  unsetenv("ZELMARO_START_DIR");
+  EXPECT_TRUE(std::filesystem::exists("started-here/Round.csv"));
+  EXPECT_TRUE(t.shows(start + "/Round.csv"));
+  EXPECT_TRUE(t.shows("Write the diary to which CSV file?"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "datafiles/daily_records.h"
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "core/typed_path.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/weight_import.h"
@@ -107,7 +108,7 @@ std::vector<std::string> food_import_report(const FoodImportResult& result) {
 
 void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv) {
   toolkit::Context& tk = r.tk;
-  const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
+  const std::string shown = core::shown_path(name, 50);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shown, "No food sums were imported."});
   Diary diary;
   read_diary(r.handoff.username, diary);

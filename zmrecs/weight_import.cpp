@@ -9,6 +9,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "core/typed_path.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
@@ -39,7 +40,6 @@ constexpr std::size_t kSkipsShown = 5;
 constexpr std::size_t kDifferingShown = 3;
 // No one's weight, though a scale or a typing slip can write it.
 constexpr double kLightestPounds = 20;
-constexpr int kNameWidth = 68;
 
 std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
 
@@ -49,25 +49,12 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// A typed "~/" means the person's home, as every other program they use reads it.
-std::string expanded(const std::string& path) {
-  const char* home = std::getenv("HOME");
-  if (path.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') return std::string(home) + path.substr(1);
-  return path;
-}
 
-// The end of a long name, which says most about which file it is.
-std::string shortened(const std::string& name, std::size_t width) {
-  return name.size() <= width ? name : "..." + name.substr(name.size() - (width - 3));
-}
-
-std::string typed_file_name(Context& tk) {
-  open_screen(tk, screens::kImportFileName);
-  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
-  const std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
-  WCLOSE(tk);
-  return name;
+std::optional<TypedPath> typed_file_name(Recs& r) {
+  open_screen(r.tk, screens::kImportFileName);
+  std::optional<TypedPath> typed = typed_path_line(r.tk, r.handoff.username, "import");
+  WCLOSE(r.tk);
+  return typed;
 }
 
 // Pounds or kilograms, when the file's header does not say; kUnknown for Esc.
@@ -207,10 +194,11 @@ std::vector<std::string> import_report(const ImportResult& result) {
 
 void import_weights(Recs& r) {
   Context& tk = r.tk;
-  const std::string name = typed_file_name(tk);
-  if (name.empty()) return;
-  if (std::optional<DiaryCsv> diary = read_diary_csv_file(expanded(name))) return import_diary_csv(r, name, *diary);
-  const std::string path = expanded(name);
+  const std::optional<TypedPath> typed = typed_file_name(r);
+  if (!typed || typed->path.empty()) return;
+  const std::string name = trimmed(typed->typed);
+  const std::string& path = typed->path;
+  if (std::optional<DiaryCsv> diary = read_diary_csv_file(path)) return import_diary_csv(r, name, *diary);
   std::optional<NutritionCsv> food;
   WeightCsv csv;
   const auto read = [&](DateOrder order) {
@@ -236,7 +224,7 @@ void import_weights(Recs& r) {
     }
   }
   if (food) return import_food_sums(r, name, *food);
-  if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
+  if (!csv.error.empty()) return message(tk, {csv.error + ": " + core::shown_path(name, 50), "No weights were imported."});
 
   WeightUnit unit = csv.unit;
   const bool unit_needed = std::any_of(csv.weights.begin(), csv.weights.end(),
@@ -256,7 +244,7 @@ void import_weights(Recs& r) {
     }
   }
   std::vector<std::string> lines = import_report(result);
-  lines.insert(lines.begin(), "Weights from " + shortened(name, 58));
+  lines.insert(lines.begin(), "Weights from " + core::shown_path(name, 58));
   lines.insert(lines.begin() + 1, "Found: " + csv.format + (csv.day_first ? ", dates day-first" : ""));
   if (result.added + result.weighed + result.replaced == 0) return message(tk, lines);
   // Nothing is written until the person has seen what would change and said so.
