@@ -213,7 +213,7 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
         out.skipped.push_back({line_no, "weight out of range"});
         continue;
       }
-      day_record(date).field[kWeight] = per == 1 ? trim_blanks(f[5]) : core::one_decimal(amount * per);
+      day_record(date).field[kWeight] = per == 1 ? trim_blanks(f[5]) : core::decimal_figure(std::round(amount * per * 10) / 10, 1);
     } else if (kind == "day sums") {
       DailyRecord& r = day_record(date);
       for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = trim_blanks(f[kFirstValue + static_cast<size_t>(k)]);

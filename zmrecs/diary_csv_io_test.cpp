@@ -87,6 +87,8 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
       "food,1995-03-01,,Apple",
       "food,1995-03-01,,,1 medium,1,95,,,,,,,",
       "food,1995-03-01,,Apple,1 medium,1,9999999,,,,,,,",
+      "weight,1899-12-31,,,lb,180,,,,,,,,",
+      "weight,2024-03-08,,,furlongs,80,,,,,,,,",
   };
   const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
   ASSERT_TRUE(csv.has_value());
@@ -95,9 +97,26 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
   EXPECT_EQ(got, (Lines{"line 2: an unreadable number", "line 3: unreadable date \"1995-02-30\"",
                         "line 4: weight out of range", "line 5: unknown kind \"snack\"",
                         "line 6: not the diary's fourteen columns", "line 7: a food entry without a name or amount",
-                        "line 8: a value out of range"}));
+                        "line 8: a value out of range", "line 9: a date outside 1969-2068",
+                        "line 10: a weight in \"furlongs\", not lb, kg or st"}));
   EXPECT_TRUE(csv->diary.foods.empty());
+  EXPECT_TRUE(csv->days.empty());
   EXPECT_FALSE(read_diary_csv({"Date,Weight"}).has_value());
+}
+
+// A weight row restores in its own unit: the data file holds pounds.
+TEST(DiaryCsv, ARestoredWeightKeepsItsUnit) {
+  const Lines text = {kDiaryCsvHeader, "weight,2024-03-07,,,kg,80,,,,,,,,", "weight,2024-03-08,,,st,12,,,,,,,,",
+                      "weight,2024-03-09,,,lb,180.4,,,,,,,,", "weight,2000-02-29,,,,181,,,,,,,,"};
+  const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
+  ASSERT_TRUE(csv.has_value());
+  EXPECT_TRUE(csv->skipped.empty());
+  ASSERT_EQ(csv->days.size(), 4u);
+  const Lines want[] = {{"24/03/07", "176"}, {"24/03/08", "168"}, {"24/03/09", "180.4"}, {"00/02/29", "181"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(csv->days[i].field[kDate], want[i][0]);
+    EXPECT_EQ(csv->days[i].field[kWeight], want[i][1]);
+  }
 }
 
 TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
