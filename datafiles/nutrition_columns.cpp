@@ -77,7 +77,13 @@ NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
         continue;
       if (unit.empty()) unit = known.unit_when_none;
       if (known.per_gram == 0) {
-        if (unit != "kcal") continue;  // kilojoules are not calories
+        // Energy in kilojoules, as diaries set to them write it, is calories times 4.184.
+        if (lower_letters(unit) == "kj") {
+          out.factor[k] = 1 / kJoulesPerCalorie;
+          out.kilojoules = true;
+        } else if (lower_letters(unit) != "kcal") {
+          continue;
+        }
       } else if (grams(unit) == 0) {
         continue;
       } else {
@@ -92,6 +98,7 @@ NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
 NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c,
                                   DateOrder order) {
   NutritionCsv out;
+  out.kilojoules = c.kilojoules;
   std::map<int32_t, size_t> at;  // a day's place in out.days
   DateColumn dates(order);
   for (size_t i = first; i < lines.size(); ++i)

@@ -27,6 +27,7 @@ struct NutritionCsv {
   std::string format;
   std::string date_question;       // set when no line told day from month
   bool day_first = false;          // the dates were read day-first
+  bool kilojoules = false;         // the file's energy was in kJ, turned into calories
   std::vector<DayNutrition> days;  // one per day, in file order
   std::vector<CsvSkip> skipped;
   int lines_summed = 0;            // lines added to a day another line began (a day's meals)
@@ -48,7 +49,9 @@ std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadPr
 struct NutritionColumns {
   std::array<int, kNutritionSums> column;
   std::array<double, kNutritionSums> factor;
+  bool kilojoules = false;  // the energy column is in kJ
 };
+constexpr double kJoulesPerCalorie = 4.184;
 NutritionColumns nutrition_columns(const std::vector<std::string>& head);
 // The lines from `first` on, a day's lines summed into one; date in column 0.
 NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first,

@@ -56,7 +56,7 @@ TEST(NutritionFormats, EachDiaryExportGivesTheSumsOfItsDays) {
 }
 
 TEST(NutritionFormats, UnitsInTheHeadersAreTheSumsUnits) {
-  // Grams of sodium, micrograms of cholesterol, kilojoules that are not calories.
+  // Grams of sodium, micrograms of cholesterol; kilojoules turned into calories.
   const auto r = parse_nutrition("Date,Energy (kcal),Sodium (g),Cholesterol (\xC2\xB5g),Protein (mg)\n2017-03-19,2000,2.5,300000,5000\n");
   ASSERT_TRUE(r.has_value());
   ASSERT_EQ(r->days.size(), 1u);
@@ -64,9 +64,15 @@ TEST(NutritionFormats, UnitsInTheHeadersAreTheSumsUnits) {
   EXPECT_DOUBLE_EQ(r->days[0].sum[5], 2500);
   EXPECT_DOUBLE_EQ(r->days[0].sum[4], 300);
   EXPECT_DOUBLE_EQ(r->days[0].sum[1], 5);
-  const auto kj = parse_nutrition("Date,Meal,Calories (kJ)\n2017-03-19,Lunch,2000\n");
-  ASSERT_TRUE(kj.has_value());
-  EXPECT_DOUBLE_EQ(kj->days[0].sum[0], 0);
+  EXPECT_FALSE(r->kilojoules);
+  for (const char* text : {"Date,Meal,Calories (kJ)\n2017-03-19,Lunch,8368\n",
+                           "Date,Energy (kJ),Protein (g)\n2017-03-19,8368,90\n"}) {
+    const auto kj = parse_nutrition(text);
+    ASSERT_TRUE(kj.has_value()) << text;
+    ASSERT_EQ(kj->days.size(), 1u) << text;
+    EXPECT_DOUBLE_EQ(kj->days[0].sum[0], 2000) << text;
+    EXPECT_TRUE(kj->kilojoules) << text;
+  }
 }
 
 TEST(NutritionFormats, OtherFilesAreNotTakenForDiaries) {

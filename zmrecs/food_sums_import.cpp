@@ -123,6 +123,7 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   }
   std::vector<std::string> lines = food_import_report(result);
   lines.insert(lines.begin(), {"Food sums from " + shown, "Found: " + csv.format + (csv.day_first ? ", dates day-first" : "")});
+  if (csv.kilojoules) lines.insert(lines.begin() + 2, "Energy in kilojoules: divided by 4.184 to calories");
   if (result.added + result.filled + result.replaced == 0) return message(tk, lines);
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
