@@ -138,6 +138,8 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
 }
 
 std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order) {
+  const size_t mark = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  if (mark != std::string_view::npos && text[mark] == '[') return parse_fitbit_food_json(text);
   const std::vector<std::string_view> lines = text_lines(text);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
     if (std::optional<NutritionCsv> found = reader(lines, order)) {
@@ -152,11 +154,13 @@ std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadPr
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
-  // Both diaries' files start with their Date column; anything else is not read whole for nothing.
+  // The CSV diaries start with their Date column, Fitbit's food log with its array; anything else is
+  // not read whole for nothing.
   char first[8] = {};
   in.read(first, sizeof first);
   const std::string start(first, static_cast<size_t>(in.gcount()));
-  if (start.find("Date,") == std::string::npos) return std::nullopt;
+  const size_t mark = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  if (start.find("Date,") == std::string::npos && (mark == std::string::npos || start[mark] != '[')) return std::nullopt;
   in.clear();
   in.seekg(0);
   return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress), order);

@@ -37,6 +37,10 @@ struct NutritionCsv {
 std::optional<NutritionCsv> read_cronometer_csv(const std::vector<std::string_view>& lines, DateOrder order);
 std::optional<NutritionCsv> read_myfitnesspal_csv(const std::vector<std::string_view>& lines, DateOrder order);
 
+// Fitbit's food log export, a JSON array of logged foods, as the sums of their days; no value when
+// the text is no such array.
+std::optional<NutritionCsv> parse_fitbit_food_json(std::string_view text);
+
 // A file's text when it is one of these exports; no value when it is not.
 std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order = DateOrder::kUndecided);
 // The named file, when it is one of these exports (a folder or an unreadable file is not); `progress`

@@ -37,6 +37,10 @@ TEST(NutritionFormats, EachDiaryExportGivesTheSumsOfItsDays) {
        {{"03/19/2017", {1600, 67, 192, 60.5, 260, 1800.5, 1600, 20}},
         {"03/20/2017", {650, 40, 70, 20, 80, 700, 800, 6}}},
        2, {}},
+      // A day's foods summed; no cholesterol or potassium in it.
+      {"fitbit_food", "Fitbit food log JSON",
+       {{"03/19/2017", {605, 20, 65.1, 24.7, 0, 898, 0, 5.6}}, {"03/20/2017", {300, 6, 66, 0.6, 0, 5, 0, 1}}},
+       1, {"line 22: unreadable date \"yesterday\""}},
   };
   for (const Case& c : cases) {
     const std::optional<NutritionCsv> r = parse_nutrition(sample(c.file));
@@ -76,7 +80,9 @@ TEST(NutritionFormats, UnitsInTheHeadersAreTheSumsUnits) {
 }
 
 TEST(NutritionFormats, OtherFilesAreNotTakenForDiaries) {
-  for (const char* text : {"Date,Weight (kg)\n2017-03-19,80\n", "Date,Energy,Protein\n2017-03-19,1,2\n", "", "[]"})
+  // A Fitbit weight file is not its food log.
+  for (const char* text : {"Date,Weight (kg)\n2017-03-19,80\n", "Date,Energy,Protein\n2017-03-19,1,2\n", "", "[]",
+                           "[{\"logId\":1,\"weight\":80,\"date\":\"03/04/95\"}]"})
     EXPECT_FALSE(parse_nutrition(text).has_value()) << text;
 }
 

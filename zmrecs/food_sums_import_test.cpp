@@ -82,6 +82,20 @@ TEST(FoodSumsImport, KilojoulesBecomeCaloriesAndARecordedDayIsNotAdded) {
             (Lines{kHeader, record("95/03/13", "182", {"", "2000", "90", "0", "0", "0", "0", "0", "0"})}));
 }
 
+// Fitbit's food log is a JSON array as its weight export is: its calories go in, not unreadable weights.
+TEST(FoodSumsImport, AFitbitFoodLogGivesItsDaysCalories) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", {kHeader});
+  std::ofstream("food_logs.json", std::ios::binary)
+      << "[{\"logDate\":\"1995-03-13\",\"nutritionalValues\":{\"calories\":752,\"protein\":12.5,\"sodium\":186}}]";
+  t.keys().type("i").type("food_logs.json").key(toolkit::keys::kEnter).type("y");
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Found: Fitbit food log JSON"));
+  EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"),
+            (Lines{kHeader, record("95/03/13", "", {"", "752", "12.5", "0", "0", "0", "186", "0", "0"})}));
+}
+
 TEST(FoodSumsImport, TheQuestionNamesTheDaysWithBothCalorieSums) {
   RecsRig t;
   t.handoff(6);
