@@ -76,9 +76,10 @@ std::string start_folder() {
 
 std::string enter_data_folder(const DataFolder& folder, bool make) {
   if (make && folder.made_on_first_use && !make_folders(folder.path)) return std::strerror(errno);
-  // Set once, by the session's first program, before it leaves the folder it was started in.
-  if (make) setenv(kStartFolderVariable, start_folder().c_str(), 0);
+  // Set once, by the session's first program, to the folder it leaves for the data folder.
+  const std::string start = start_folder();
   if (chdir(folder.path.c_str()) != 0) return std::strerror(errno);
+  if (make) setenv(kStartFolderVariable, start.c_str(), 0);
   setenv(kDataFolderVariable, folder.path.c_str(), 1);
   return "";
 }

@@ -104,6 +104,15 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
   EXPECT_FALSE(read_diary_csv({"Date,Weight"}).has_value());
 }
 
+// The spreadsheet's four-digit years are the days' own, in day order across 1999/2000.
+TEST(DiaryCsv, FourDigitYearsAreTheRightCentury) {
+  std::vector<DailyRecord> days;
+  for (const char* d : {"27/01/05", "99/12/31", "00/02/29", "69/01/01"}) days.push_back(split_record(record(d, "180")));
+  const std::vector<std::string> lines = diary_csv_lines(Diary{}, days);
+  EXPECT_EQ(lines, (Lines{kDiaryCsvHeader, "weight,1969-01-01,,,lb,180,,,,,,,,", "weight,1999-12-31,,,lb,180,,,,,,,,",
+                          "weight,2000-02-29,,,lb,180,,,,,,,,", "weight,2027-01-05,,,lb,180,,,,,,,,"}));
+}
+
 // A weight row restores in its own unit: the data file holds pounds.
 TEST(DiaryCsv, ARestoredWeightKeepsItsUnit) {
   const Lines text = {kDiaryCsvHeader, "weight,2024-03-07,,,kg,80,,,,,,,,", "weight,2024-03-08,,,st,12,,,,,,,,",
