@@ -31,6 +31,12 @@ bool is_date_name(const std::string& name) {
   return name.rfind("date", 0) == 0;  // "date (utc)", "dateofmeasurement"
 }
 
+bool is_weight_name(const std::string& name) {
+  for (const std::string& word : weight_words())
+    if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
 bool digits(std::string_view s, size_t from, size_t n, int& out) {
   if (from + n > s.size()) return false;
   out = 0;
@@ -83,6 +89,15 @@ bool weight_with_unit(const std::string& cell, char separator, double& out, Weig
 }
 
 }  // namespace
+
+bool translated_date_name(const std::string& n) {
+  return n == "date" || n == "datum" || n == "fecha" || n == "data" || n == "dato";
+}
+
+const std::vector<std::string>& weight_words() {
+  static const std::vector<std::string> kWords = {"weight", "gewicht", "poids", "peso", "vikt", "vekt", "paino", "waga"};
+  return kWords;
+}
 
 std::string trim_blanks(std::string_view s) {
   size_t a = 0, b = s.size();
@@ -284,8 +299,11 @@ WeightCsv parse_weight_csv(std::string_view text, DateOrder order) {
   for (size_t i = 0; i < head.size(); ++i) {
     const std::string name = lower_letters(head[i]);
     if (found_date < 0 && is_date_name(name)) found_date = static_cast<int>(i);
-    if (found_weight < 0 && name.find("weight") != std::string::npos) found_weight = static_cast<int>(i);
+    if (found_weight < 0 && is_weight_name(name)) found_weight = static_cast<int>(i);
   }
+  // A date column named in another language, where none is named in English.
+  for (size_t i = 0; i < head.size() && found_date < 0; ++i)
+    if (translated_date_name(lower_letters(head[i]))) found_date = static_cast<int>(i);
   if (found_date >= 0) {
     if (found_weight < 0) {
       out.error = "The header names no weight column";

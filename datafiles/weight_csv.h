@@ -74,6 +74,11 @@ struct WeightColumns {
 };
 WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const WeightColumns& columns);
 
+// "date" and "weight" in the languages weight programs export in (Datum, Gewicht, fecha, poids ...),
+// as lower_letters gives a header.
+bool translated_date_name(const std::string& name);
+const std::vector<std::string>& weight_words();
+
 // A header field as letters and digits in lower case: "Weight (kg)" is "weightkg".
 std::string lower_letters(std::string_view s);
 // Text without the blanks at either end.

@@ -41,7 +41,7 @@ TEST(WeightCsv, ReadsTheFormsOtherProgramsWrite) {
        WeightUnit::kUnknown, {{day("03/01/2024"), 180}}, 0},
       {"day-first dates, decided by the column", "date,weight\n10/03/2024,80\n13/03/2024,81\n14/03/2024,82\n",
        WeightUnit::kUnknown, {{day("03/10/2024"), 80}, {day("03/13/2024"), 81}, {day("03/14/2024"), 82}}, 0},
-      {"European dates and decimal commas", "date;weight (kg)\n01.03.2024;80,5\n02.03.2024;80,1\n", WeightUnit::kKilos,
+      {"European dates and decimal commas", "Datum;Gewicht (kg)\n01.03.2024;80,5\n02.03.2024;\"80,1 kg\"\n", WeightUnit::kKilos,
        {{day("03/01/2024"), 80.5}, {day("03/02/2024"), 80.1}}, 0},
       {"unreadable lines", "date,weight\n2024-02-30,180\nyesterday,180\n2024-03-01,heavy\n2024-03-02,\n"
        "2024-03-03\n2024-03-04,-5\n2024-03-05,9000\n2024-03-06,170\n", WeightUnit::kUnknown,
