@@ -47,6 +47,7 @@ std::optional<std::string> PATHLINE(Context& tk, int row, int col, int width, co
   show_field(tk, f, text);
   bool tabbed = false;  // the key before was a Tab that added nothing
   bool listed = false;
+  bool offered = !text.empty();  // the line still holds the path offered, untouched
   for (;;) {
     LOCATE(tk, row, col + std::min(run.p, width) - 1);
     cursor_on(tk);
@@ -64,10 +65,18 @@ std::optional<std::string> PATHLINE(Context& tk, int row, int col, int width, co
     }
     if (kc == keys::kEnter) return text;
     if (kc != kTab) {
+      // A character typed first starts a new path; an editing key works on the one offered.
+      if (offered && static_cast<unsigned char>(kc) >= ' ') {
+        text.clear();
+        run = FieldRun{};
+        show_field(tk, f, text);
+      }
+      offered = false;
       tabbed = false;
       field_key(tk, f, text, run, kc, ec);
       continue;
     }
+    offered = false;
     const core::Completion c = core::complete_path(text, start, home);
     if (c.choices.empty()) {
       BEEP(tk);

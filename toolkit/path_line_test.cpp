@@ -41,6 +41,10 @@ TEST(PathLine, OffersTheLastPathAndEscGivesNothing) {
   testing_rig::Rig rig;
   rig.backend.key(13);
   EXPECT_EQ(PATHLINE(rig.tk, 5, 3, 40, "/tmp/w.csv", "/", "/"), "/tmp/w.csv");
+  rig.backend.type("b.csv").key(13);
+  EXPECT_EQ(PATHLINE(rig.tk, 5, 3, 40, "/tmp/w.csv", "/", "/"), "b.csv");
+  rig.backend.key(8).type("x").key(13);
+  EXPECT_EQ(PATHLINE(rig.tk, 5, 3, 40, "/tmp/w.csv", "/", "/"), "/tmp/w.csx");
   rig.backend.type("x").key(27);
   EXPECT_EQ(PATHLINE(rig.tk, 5, 3, 40, "/tmp/w.csv", "/", "/"), std::nullopt);
 }
