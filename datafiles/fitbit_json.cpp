@@ -183,10 +183,7 @@ std::optional<NutritionCsv> parse_fitbit_food_json(std::string_view text) {
         out.skipped.push_back({line, "an unreadable number"});
         continue;
       }
-      auto [place, fresh] = at.emplace(day, out.days.size());
-      if (fresh) out.days.push_back({line, day, {}});
-      else ++out.lines_summed;
-      for (int k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[static_cast<size_t>(k)] += v[static_cast<size_t>(k)];
+      add_to_day(out, at, line, day, v);
     } while (s.take(','));
     if (!s.take(']')) {
       if (!food_log) return std::nullopt;

@@ -129,12 +129,17 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
       out.skipped.push_back({line_no, "an unreadable number"});
       continue;
     }
-    auto [place, fresh] = at.emplace(day, out.days.size());
-    if (fresh) out.days.push_back({line_no, day, {}});
-    else ++out.lines_summed;
-    for (int k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[k] += v[k];
+    add_to_day(out, at, line_no, day, v);
   }
   return out;
+}
+
+void add_to_day(NutritionCsv& out, std::map<int32_t, size_t>& at, int line, int32_t day,
+                const std::array<double, kNutritionSums>& values) {
+  auto [place, fresh] = at.emplace(day, out.days.size());
+  if (fresh) out.days.push_back({line, day, {}});
+  else ++out.lines_summed;
+  for (size_t k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[k] += values[k];
 }
 
 std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order) {

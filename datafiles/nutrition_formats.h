@@ -2,6 +2,7 @@
 // Daily nutrition totals kept by other food diaries (Cronometer's daily summary, MyFitnessPal's
 // nutrition export), one reader each, read as the eight sums of a day.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ struct NutritionCsv {
 // Each gives no value when the lines are not of its kind.
 std::optional<NutritionCsv> read_cronometer_csv(const std::vector<std::string_view>& lines, DateOrder order);
 std::optional<NutritionCsv> read_myfitnesspal_csv(const std::vector<std::string_view>& lines, DateOrder order);
+
+// Adds a line's values to its day's sums: a new day where `at` (a day's place in out.days) has none,
+// else one more line summed into it.
+void add_to_day(NutritionCsv& out, std::map<int32_t, size_t>& at, int line, int32_t day,
+                const std::array<double, kNutritionSums>& values);
 
 // Fitbit's food log export, a JSON array of logged foods, as the sums of their days; no value when
 // the text is no such array.
