@@ -71,7 +71,7 @@ bool plain_month_day_year(const std::string& t, long long& month, long long& day
   auto two = [&](int i) { return (t[i] - '0') * 10LL + (t[i + 1] - '0'); };
   month = two(0);
   day = two(3);
-  year = 1900 + two(6);
+  year = full_year(static_cast<int>(two(6)));
   return true;
 }
 
@@ -94,7 +94,7 @@ int32_t DATESERIAL(const std::string& t) {
     }
     if (month == 0 && !leading_whole(mid(s, 1, 2), month)) return -1;
     if (!leading_whole(mid(s, 3, 2), day) || !leading_whole(mid(s, 5), year)) return -1;
-    if (s.size() == 6) year += 1900;
+    if (s.size() == 6) year = year >= 0 && year <= 99 ? full_year(static_cast<int>(year)) : year + 1900;
   }
   if (month == 0 || day == 0 || year == 0) return -1;
   if (month > 2) {
@@ -129,6 +129,11 @@ std::string DATETEXT(int32_t n, int layout) {
     case 9: return std::to_string(d) + " " + name + ", " + yyyy;
     default: return "ERROR";
   }
+}
+
+bool in_century_window_day(int32_t n) {
+  long long m, d, y;
+  return date_parts(n, m, d, y) && in_century_window(y);
 }
 
 bool is_calendar_date(const std::string& mdy) {

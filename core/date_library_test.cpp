@@ -16,7 +16,7 @@ TEST(DateSerial, ReadsEveryTextForm) {
       {"05-mar-95", 2449782},  {"05-MAR-1995", 2449782}, {"00/05/95", -1},      {"", -1},
       {"03/00/95", -1},        {"05-xyz-95", -1},        {"ERROR", -1},         {"01/01/0001", 1721426},
       {"12/31/2199", 2524593}, {"02/30/95", 2449779},    {"03/02/95", 2449779}, {"12/31/99", 2451544},
-      {"01/01/00", 2415021},   {"1/5/95", 2449723},  // no slash third: read as 1/, 5/, 95
+      {"01/01/00", 2451545},   {"1/5/95", 2449723},  // no slash third: read as 1/, 5/, 95
   };
   for (const auto& c : cases) EXPECT_EQ(DATESERIAL(c.text), c.serial) << c.text;
 }
@@ -59,7 +59,7 @@ TEST(DateText, EveryDayFrom1900To2199RoundTrips) {
         const std::string t = PADNUM(m, 2) + "/" + PADNUM(d, 2) + "/" + PADNUM(y, 4);
         ASSERT_EQ(DATESERIAL(t), expected) << t;
         ASSERT_EQ(DATETEXT(expected, 1), t);
-        if (y < 2000) {
+        if (y >= 1969 && y <= 2068) {
           const std::string t2 = DATETEXT(expected, 0);
           ASSERT_EQ(DATESERIAL(t2), expected) << t2;
         }
@@ -70,6 +70,28 @@ TEST(DateText, EveryDayFrom1900To2199RoundTrips) {
   }
   EXPECT_EQ(expected - 1, last);
   EXPECT_EQ(days_in_feb_2000, 29);
+}
+
+// Two-digit years through the window: 69-99 are 19yy, 00-68 are 20yy, in every text form.
+TEST(CenturyWindow, TwoDigitYears) {
+  const struct {
+    const char* text;
+    const char* four;
+  } cases[] = {
+      {"01/01/69", "01/01/1969"}, {"12/31/99", "12/31/1999"}, {"01/01/00", "01/01/2000"},
+      {"02/29/00", "02/29/2000"}, {"12/31/68", "12/31/2068"}, {"010527", "01/05/2027"},
+      {"05-Jan-27", "01/05/2027"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DATETEXT(DATESERIAL(c.text), 1), c.four) << c.text;
+  EXPECT_EQ(DATESERIAL("01/01/00") - DATESERIAL("12/31/99"), 1);
+  EXPECT_EQ(WEEKDAYTEXT(DATESERIAL("01/01/00"), 2), "Saturday");
+  EXPECT_EQ(WEEKDAYTEXT(DATESERIAL("01/05/27"), 2), "Tuesday");
+  EXPECT_TRUE(in_century_window_day(DATESERIAL("01/01/1969")));
+  EXPECT_TRUE(in_century_window_day(DATESERIAL("12/31/2068")));
+  EXPECT_FALSE(in_century_window_day(DATESERIAL("12/31/1968")));
+  EXPECT_FALSE(in_century_window_day(DATESERIAL("12/31/1899")));
+  EXPECT_FALSE(in_century_window_day(DATESERIAL("01/01/2069")));
+  EXPECT_FALSE(in_century_window_day(-1));
 }
 
 TEST(WeekdayText, Layouts) {
@@ -101,7 +123,7 @@ TEST(DateStep, NeighbouringDays) {
   } cases[] = {
       {1, "12/31/99", "01/01/00"}, {2, "01/01/00", "12/31/99"}, {2, "ERROR", "ERROR"}, {1, "", "ERROR"},
       {1, "02/28/96", "02/29/96"}, {1, "02/28/95", "03/01/95"}, {2, "03/01/96", "02/29/96"},
-      {1, "02/30/95", "03/03/95"},
+      {1, "02/30/95", "03/03/95"}, {1, "02/28/00", "02/29/00"},
   };
   for (const auto& c : cases) {
     std::string t = c.in;
@@ -122,7 +144,8 @@ TEST(CalendarDate, PlainTextsAgreeWithTheDaysOwnText) {
         ASSERT_EQ(is_calendar_date(t), n >= 0 && DATETEXT(n, 0) == t) << t;
       }
   EXPECT_TRUE(is_calendar_date("02/29/96"));
-  EXPECT_FALSE(is_calendar_date("02/29/00"));  // 1900
+  EXPECT_TRUE(is_calendar_date("02/29/00"));  // 2000
+  EXPECT_FALSE(is_calendar_date("02/29/69"));
   EXPECT_FALSE(is_calendar_date("2/29/96"));
   EXPECT_FALSE(is_calendar_date("02/29/1996"));  // the four-digit year is not the day's text
 }

@@ -36,8 +36,8 @@ std::vector<std::size_t> date_order(const std::vector<DailyRecord>& records) {
   return order;
 }
 
-// Whether yy/mm/dd names a calendar day of 19yy, as the system reads every two-digit year
-// (95/02/30 would be read as a day in March). Worked from the digits: it runs for every record.
+// Whether yy/mm/dd names a calendar day in the century window every two-digit year is read
+// through (95/02/30 would be read as a day in March). Worked from the digits: it runs for every record.
 bool calendar_day(std::string_view d) {
   if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
   const auto two = [&](std::size_t at) {
@@ -47,7 +47,7 @@ bool calendar_day(std::string_view d) {
   const int year = two(0), month = two(3), day = two(6);
   if (year < 0 || month < 1 || month > 12 || day < 1) return false;
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int y = 1900 + year;
+  const int y = core::full_year(year);
   const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
   return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }

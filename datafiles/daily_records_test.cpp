@@ -36,13 +36,14 @@ TEST(DailyRecords, DatesConvertByPositionEvenForYearsUnder32) {
 
 // Every day of the century the file's two-digit years name, and dates that name none.
 TEST(DailyRecords, AFileDateGivesTheDayTheWholeRecordGives) {
-  for (int32_t n = core::DATESERIAL("01/01/00"); n <= core::DATESERIAL("12/31/99"); ++n) {
+  for (int32_t n = core::DATESERIAL("01/01/1969"); n <= core::DATESERIAL("12/31/2068"); ++n) {
     const std::string d = file_date(core::DATETEXT(n, 0));
     ASSERT_EQ(file_date_day(d), n) << d;
   }
-  for (const char* d : {"00/02/29", "95/02/30", "95/13/01", "95/00/10", "95/01/00", "9 /01/01", "95-01-01", ""})
+  for (const char* d : {"01/02/29", "95/02/30", "95/13/01", "95/00/10", "95/01/00", "9 /01/01", "95-01-01", ""})
     EXPECT_EQ(file_date_day(d), -1) << d;
   EXPECT_EQ(file_date_day("96/02/29"), record_day(day("96/02/29")));
+  EXPECT_EQ(file_date_day("00/02/29"), core::DATESERIAL("02/29/2000"));
 }
 
 TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
@@ -117,8 +118,11 @@ TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
       {"before every record: stays first", {note, d3, d1}, none, {note, d1, d3}},
       {"a record sorted away takes it along", {d5, note, d1, d3}, none, {d1, d3, d5, note}},
       {"a record with an impossible date is such a line", {d1, bad_date, d3}, none, {d1, bad_date, d3}},
-      {"so is one of a day its year lacks", {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))},
-       none, {d1, record_line(day("00/02/29", "1")), record_line(day("96/02/29", "2"))}},
+      {"so is one of a day its year lacks", {d1, record_line(day("01/02/29", "1")), record_line(day("96/02/29", "2"))},
+       none, {d1, record_line(day("01/02/29", "1")), record_line(day("96/02/29", "2"))}},
+      {"a file that crosses 99/00 is written in day order",
+       {d1, record_line(day("00/02/29", "1")), record_line(day("99/12/31", "2"))}, none,
+       {d1, record_line(day("99/12/31", "2")), record_line(day("00/02/29", "1"))}},
       {"its record changed", {d1, note, d3},
        [](DailyFile& f) { put_day(f.records, day("95/03/01", "181")); },
        {record_line(day("95/03/01", "181")), note, d3}},

@@ -146,6 +146,10 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[1]).substr(0, 20) + "\""});
       continue;
     }
+    if (!core::in_century_window_day(n)) {
+      out.skipped.push_back({line_no, core::kOutsideWindowReason});
+      continue;
+    }
     const std::string& kind = f[0];
     std::array<double, kFoodValues> v{};
     double amount = 0;
@@ -193,11 +197,17 @@ std::optional<DiaryCsv> read_diary_csv(const std::vector<std::string_view>& line
       }
       set_exercise(out.diary, date, amount);
     } else if (kind == "weight") {
-      if (!(amount > 0 && amount <= 1500)) {
+      // The data file holds pounds; a row written by hand in another unit is turned, or refused.
+      const double per = pounds_per(f[4]);
+      if (per == 0) {
+        out.skipped.push_back({line_no, "a weight in \"" + trim_blanks(f[4]).substr(0, 20) + "\", not lb, kg or st"});
+        continue;
+      }
+      if (!(amount > 0 && amount * per <= 1500)) {
         out.skipped.push_back({line_no, "weight out of range"});
         continue;
       }
-      day_record(date).field[kWeight] = trim_blanks(f[5]);
+      day_record(date).field[kWeight] = per == 1 ? trim_blanks(f[5]) : core::decimal_figure(std::round(amount * per * 10) / 10, 1);
     } else if (kind == "day sums") {
       DailyRecord& r = day_record(date);
       for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = trim_blanks(f[kFirstValue + static_cast<size_t>(k)]);

@@ -36,5 +36,6 @@ constexpr int kReadDiary = 2411;    // reading username + ".CAL"
 constexpr int kWriteDiary = 2412;   // writing username + ".CAL"
 constexpr int kReadLimits = 2421;   // reading username + ".LMT"
 constexpr int kWriteLimits = 2422;  // writing username + ".LMT"
+constexpr int kWriteLastPaths = 2431;  // writing username + ".PTH" (never shown: a refused write is passed over)
 
 }  // namespace datafiles::loc

@@ -1,7 +1,11 @@
 // Fitbit's weight export: [{"logId":...,"weight":193.2,"bmi":...,"date":"03/19/17","time":"13:26:50",
-// "source":"API"},...], a file a month. Read by a small scanner of just the JSON this needs.
+// "source":"API"},...], a file a month; and its food log: [{"logDate":"2017-03-19","logId":...,
+// "loggedFood":{...},"nutritionalValues":{"calories":752,"carbs":66.5,"fat":49,"fiber":0.5,
+// "protein":12.5,"sodium":186}},...]. Read by a small scanner of just the JSON these need.
 #include <charconv>
+#include <map>
 
+#include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
 
 namespace datafiles {
@@ -59,6 +63,11 @@ class Scanner {
     out = std::string(t_.substr(from, i_ - from));
     return !out.empty();
   }
+  // Whether the next value is a scalar (not an object or an array).
+  bool peek_scalar() {
+    blanks();
+    return i_ < t_.size() && t_[i_] != '{' && t_[i_] != '[';
+  }
   // Any value, nested to any depth, passed over without recursion.
   bool skip_value() {
     blanks();
@@ -100,7 +109,91 @@ bool number(const std::string& text, double& out) {
   return ec == std::errc() && p == text.data() + text.size();
 }
 
+// One object's scalars by key; an object inside it gives "key.inner" for its scalars, anything
+// deeper or an array is passed over. False when the JSON is damaged.
+bool object_fields(Scanner& s, std::map<std::string, std::string>& fields) {
+  fields.clear();
+  if (s.take('}')) return true;
+  std::string key, inner, value;
+  do {
+    if (!s.string(key) || !s.take(':')) return false;
+    if (s.take('{')) {
+      if (s.take('}')) continue;
+      do {
+        if (!s.string(inner) || !s.take(':')) return false;
+        if (s.peek_scalar()) {
+          if (!s.scalar(value)) return false;
+          fields[key + "." + inner] = value;
+        } else if (!s.skip_value()) {
+          return false;
+        }
+      } while (s.take(','));
+      if (!s.take('}')) return false;
+    } else if (s.peek_scalar()) {
+      if (!s.scalar(value)) return false;
+      fields[key] = value;
+    } else if (!s.skip_value()) {
+      return false;
+    }
+  } while (s.take(','));
+  return s.take('}');
+}
+
 }  // namespace
+
+std::optional<NutritionCsv> parse_fitbit_food_json(std::string_view text) {
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  // The data file's order of sums, and Fitbit's name of each it gives (cholesterol and potassium it does not).
+  static const char* const kValues[kNutritionSums] = {"calories", "protein", "carbs", "fat", nullptr, "sodium", nullptr, "fiber"};
+  Scanner s(text);
+  NutritionCsv out;
+  out.format = "Fitbit food log JSON";
+  std::map<int32_t, size_t> at;
+  std::map<std::string, std::string> f;
+  bool food_log = false;
+  if (!s.take('[')) return std::nullopt;
+  if (!s.take(']')) {
+    do {
+      const int line = s.line();
+      if (!s.take('{')) {
+        if (!s.skip_value()) return std::nullopt;
+        continue;
+      }
+      if (!object_fields(s, f)) {
+        if (!food_log) return std::nullopt;
+        out.error = "The JSON file is damaged at line " + std::to_string(s.line());
+        return out;
+      }
+      if (!f.count("logDate")) continue;
+      food_log = true;
+      const int32_t day = csv_date(f["logDate"]);
+      if (day < 0) {
+        out.skipped.push_back({line, "unreadable date \"" + f["logDate"].substr(0, 20) + "\""});
+        continue;
+      }
+      std::array<double, kNutritionSums> v{};
+      bool readable = true;
+      for (int k = 0; k < kNutritionSums && readable; ++k) {
+        if (kValues[k] == nullptr) continue;
+        const auto found = f.find(std::string("nutritionalValues.") + kValues[k]);
+        if (found == f.end()) continue;
+        readable = number(found->second, v[static_cast<size_t>(k)]) && v[static_cast<size_t>(k)] >= 0;
+      }
+      if (!readable) {
+        out.skipped.push_back({line, "an unreadable number"});
+        continue;
+      }
+      add_to_day(out, at, line, day, v);
+    } while (s.take(','));
+    if (!s.take(']')) {
+      if (!food_log) return std::nullopt;
+      out.error = "The JSON file is damaged at line " + std::to_string(s.line());
+      return out;
+    }
+  }
+  if (!food_log) return std::nullopt;
+  return out;
+}
 
 WeightCsv parse_fitbit_json(std::string_view text, const std::string& source) {
   WeightCsv out;

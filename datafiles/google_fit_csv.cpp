@@ -3,7 +3,7 @@
 
 namespace datafiles {
 
-std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>& lines) {
+std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.empty()) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   if (head.empty() || lower_letters(head[0]) != "date") return std::nullopt;
@@ -14,7 +14,8 @@ std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>
     c.weight = i;
     c.unit = name.back() == 'g' ? WeightUnit::kKilos : WeightUnit::kPounds;
     c.blank_is_absent = true;  // most days of a summary have steps but no weighing
-    WeightCsv out = weights_from_columns(lines, c);
+    c.order = order;
+  WeightCsv out = weights_from_columns(lines, c);
     out.format = "Google Fit daily summaries";
     return out;
   }

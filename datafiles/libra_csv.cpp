@@ -4,7 +4,7 @@
 
 namespace datafiles {
 
-std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lines) {
+std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.empty() || lines[0].substr(0, 9) != "#Version:") return std::nullopt;
   WeightColumns c;
   c.first_data = 1;
@@ -17,6 +17,7 @@ std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lin
     if (unit == "kg") c.unit = WeightUnit::kKilos;
     if (unit == "lb" || unit == "lbs") c.unit = WeightUnit::kPounds;
   }
+  c.order = order;
   WeightCsv out = weights_from_columns(lines, c);
   out.format = "Libra CSV";
   return out;

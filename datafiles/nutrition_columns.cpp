@@ -77,7 +77,13 @@ NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
         continue;
       if (unit.empty()) unit = known.unit_when_none;
       if (known.per_gram == 0) {
-        if (unit != "kcal") continue;  // kilojoules are not calories
+        // Energy in kilojoules, as diaries set to them write it, is calories times 4.184.
+        if (lower_letters(unit) == "kj") {
+          out.factor[k] = 1 / kJoulesPerCalorie;
+          out.kilojoules = true;
+        } else if (lower_letters(unit) != "kcal") {
+          continue;
+        }
       } else if (grams(unit) == 0) {
         continue;
       } else {
@@ -89,14 +95,25 @@ NutritionColumns nutrition_columns(const std::vector<std::string>& head) {
   return out;
 }
 
-NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c) {
+NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, size_t first, const NutritionColumns& c,
+                                  DateOrder order) {
   NutritionCsv out;
+  out.kilojoules = c.kilojoules;
   std::map<int32_t, size_t> at;  // a day's place in out.days
+  DateColumn dates(order);
+  for (size_t i = first; i < lines.size(); ++i)
+    if (!trim_blanks(lines[i]).empty()) dates.see(static_cast<int>(i) + 1, split_csv_line(lines[i], ',')[0]);
+  if (!dates.mixed().empty()) {
+    out.error = dates.mixed();
+    return out;
+  }
+  out.date_question = dates.question();
+  out.day_first = dates.order() == DateOrder::kDayFirst;
   for (size_t i = first; i < lines.size(); ++i) {
     const int line_no = static_cast<int>(i) + 1;
     if (trim_blanks(lines[i]).empty()) continue;
     const std::vector<std::string> f = split_csv_line(lines[i], ',');
-    const int32_t day = csv_date(f[0]);
+    const int32_t day = dates.day(f[0]);
     if (day < 0) {
       out.skipped.push_back({line_no, "unreadable date \"" + trim_blanks(f[0]).substr(0, 20) + "\""});
       continue;
@@ -112,37 +129,46 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
       out.skipped.push_back({line_no, "an unreadable number"});
       continue;
     }
-    auto [place, fresh] = at.emplace(day, out.days.size());
-    if (fresh) out.days.push_back({line_no, day, {}});
-    else ++out.lines_summed;
-    for (int k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[k] += v[k];
+    add_to_day(out, at, line_no, day, v);
   }
   return out;
 }
 
-std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
+void add_to_day(NutritionCsv& out, std::map<int32_t, size_t>& at, int line, int32_t day,
+                const std::array<double, kNutritionSums>& values) {
+  auto [place, fresh] = at.emplace(day, out.days.size());
+  if (fresh) out.days.push_back({line, day, {}});
+  else ++out.lines_summed;
+  for (size_t k = 0; k < kNutritionSums; ++k) out.days[place->second].sum[k] += values[k];
+}
+
+std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order) {
+  const size_t mark = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  if (mark != std::string_view::npos && text[mark] == '[') return parse_fitbit_food_json(text);
   const std::vector<std::string_view> lines = text_lines(text);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
-    if (std::optional<NutritionCsv> found = reader(lines)) {
-      if (found->days.empty() && found->skipped.empty()) found->error = "The file holds no days";
+    if (std::optional<NutritionCsv> found = reader(lines, order)) {
+      if (found->days.empty() && found->skipped.empty() && found->error.empty()) found->error = "The file holds no days";
       return found;
     }
   return std::nullopt;
 }
 
-std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress) {
+std::optional<NutritionCsv> read_nutrition(const std::string& path, const ReadProgress& progress, DateOrder order) {
   struct stat st {};
   // The weight readers give the reasons a file cannot be read; only a readable file is looked at.
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 64 * 1024 * 1024) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
-  // Both diaries' files start with their Date column; anything else is not read whole for nothing.
+  // The CSV diaries start with their Date column, Fitbit's food log with its array; anything else is
+  // not read whole for nothing.
   char first[8] = {};
   in.read(first, sizeof first);
   const std::string start(first, static_cast<size_t>(in.gcount()));
-  if (start.find("Date,") == std::string::npos) return std::nullopt;
+  const size_t mark = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  if (start.find("Date,") == std::string::npos && (mark == std::string::npos || start[mark] != '[')) return std::nullopt;
   in.clear();
   in.seekg(0);
-  return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress));
+  return parse_nutrition(read_all(in, static_cast<double>(st.st_size), progress), order);
 }
 
 }  // namespace datafiles

@@ -37,6 +37,10 @@ TEST(NutritionFormats, EachDiaryExportGivesTheSumsOfItsDays) {
        {{"03/19/2017", {1600, 67, 192, 60.5, 260, 1800.5, 1600, 20}},
         {"03/20/2017", {650, 40, 70, 20, 80, 700, 800, 6}}},
        2, {}},
+      // A day's foods summed; no cholesterol or potassium in it.
+      {"fitbit_food", "Fitbit food log JSON",
+       {{"03/19/2017", {605, 20, 65.1, 24.7, 0, 898, 0, 5.6}}, {"03/20/2017", {300, 6, 66, 0.6, 0, 5, 0, 1}}},
+       1, {"line 22: unreadable date \"yesterday\""}},
   };
   for (const Case& c : cases) {
     const std::optional<NutritionCsv> r = parse_nutrition(sample(c.file));
@@ -56,7 +60,7 @@ TEST(NutritionFormats, EachDiaryExportGivesTheSumsOfItsDays) {
 }
 
 TEST(NutritionFormats, UnitsInTheHeadersAreTheSumsUnits) {
-  // Grams of sodium, micrograms of cholesterol, kilojoules that are not calories.
+  // Grams of sodium, micrograms of cholesterol; kilojoules turned into calories.
   const auto r = parse_nutrition("Date,Energy (kcal),Sodium (g),Cholesterol (\xC2\xB5g),Protein (mg)\n2017-03-19,2000,2.5,300000,5000\n");
   ASSERT_TRUE(r.has_value());
   ASSERT_EQ(r->days.size(), 1u);
@@ -64,13 +68,21 @@ TEST(NutritionFormats, UnitsInTheHeadersAreTheSumsUnits) {
   EXPECT_DOUBLE_EQ(r->days[0].sum[5], 2500);
   EXPECT_DOUBLE_EQ(r->days[0].sum[4], 300);
   EXPECT_DOUBLE_EQ(r->days[0].sum[1], 5);
-  const auto kj = parse_nutrition("Date,Meal,Calories (kJ)\n2017-03-19,Lunch,2000\n");
-  ASSERT_TRUE(kj.has_value());
-  EXPECT_DOUBLE_EQ(kj->days[0].sum[0], 0);
+  EXPECT_FALSE(r->kilojoules);
+  for (const char* text : {"Date,Meal,Calories (kJ)\n2017-03-19,Lunch,8368\n",
+                           "Date,Energy (kJ),Protein (g)\n2017-03-19,8368,90\n"}) {
+    const auto kj = parse_nutrition(text);
+    ASSERT_TRUE(kj.has_value()) << text;
+    ASSERT_EQ(kj->days.size(), 1u) << text;
+    EXPECT_DOUBLE_EQ(kj->days[0].sum[0], 2000) << text;
+    EXPECT_TRUE(kj->kilojoules) << text;
+  }
 }
 
 TEST(NutritionFormats, OtherFilesAreNotTakenForDiaries) {
-  for (const char* text : {"Date,Weight (kg)\n2017-03-19,80\n", "Date,Energy,Protein\n2017-03-19,1,2\n", "", "[]"})
+  // A Fitbit weight file is not its food log.
+  for (const char* text : {"Date,Weight (kg)\n2017-03-19,80\n", "Date,Energy,Protein\n2017-03-19,1,2\n", "", "[]",
+                           "[{\"logId\":1,\"weight\":80,\"date\":\"03/04/95\"}]"})
     EXPECT_FALSE(parse_nutrition(text).has_value()) << text;
 }
 

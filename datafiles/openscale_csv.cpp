@@ -6,7 +6,7 @@
 
 namespace datafiles {
 
-std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>& lines) {
+std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.empty()) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   auto column = [&](const char* name) { return std::find(head.begin(), head.end(), name) - head.begin(); };
@@ -19,6 +19,7 @@ std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>&
   c.weight = static_cast<size_t>(weight);
   c.unit = WeightUnit::kKilos;
   c.zero_is_absent = true;
+  c.order = order;
   WeightCsv out = weights_from_columns(lines, c);
   out.format = "openScale CSV";
   return out;

@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "core/date_library.h"
+#include "datafiles/date_column.h"
 #include "datafiles/weight_rule.h"
+#include "datafiles/weight_trend.h"
 
 namespace datafiles {
 
@@ -29,6 +31,12 @@ bool is_date_name(const std::string& name) {
   return name.rfind("date", 0) == 0;  // "date (utc)", "dateofmeasurement"
 }
 
+bool is_weight_name(const std::string& name) {
+  for (const std::string& word : weight_words())
+    if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
 bool digits(std::string_view s, size_t from, size_t n, int& out) {
   if (from + n > s.size()) return false;
   out = 0;
@@ -37,15 +45,6 @@ bool digits(std::string_view s, size_t from, size_t n, int& out) {
     out = out * 10 + (s[i] - '0');
   }
   return true;
-}
-
-int32_t serial_of(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1800 || year > 2999) return -1;
-  const std::string text = core::PADNUM(month, 2) + "/" + core::PADNUM(day, 2) + "/" + core::PADNUM(year, 4);
-  const int32_t n = core::DATESERIAL(text);
-  // A day that does not exist (02/30) comes back as another date: refuse it.
-  if (n < 0 || core::DATETEXT(n, 1) != text) return -1;
-  return n;
 }
 
 // A number with a point, or with a comma where the separator is a semicolon; nothing may follow it.
@@ -59,7 +58,46 @@ bool weight_value(std::string text, char separator, double& out) {
   return true;
 }
 
+// A weight with its unit in the cell, as some programs write it: "82.5 kg", "182lb", "13 st 2 lb".
+bool weight_with_unit(const std::string& cell, char separator, double& out, WeightUnit& unit) {
+  std::string t = trim(cell);
+  if (separator == ';') std::replace(t.begin(), t.end(), ',', '.');
+  size_t end = 0;
+  while (end < t.size() && (std::isdigit(static_cast<unsigned char>(t[end])) || t[end] == '.')) ++end;
+  if (end == 0 || end == t.size()) return false;
+  if (!weight_value(t.substr(0, end), '.', out)) return false;
+  std::string rest = trim(t.substr(end));
+  size_t letters = 0;
+  while (letters < rest.size() && std::isalpha(static_cast<unsigned char>(rest[letters]))) ++letters;
+  const double per = pounds_per(rest.substr(0, letters));
+  if (per == 0 || letters == 0) return false;
+  if (per == 14) {
+    // Stones, perhaps with pounds after them.
+    double pounds = 0;
+    std::string more = trim(rest.substr(letters));
+    size_t unit_at = more.find_first_not_of("0123456789.");
+    if (!more.empty() && (unit_at == 0 || !weight_value(more.substr(0, unit_at), '.', pounds) ||
+                          (unit_at != std::string::npos && pounds_per(trim(more.substr(unit_at))) != 1)))
+      return false;
+    out = out * 14 + pounds;
+    unit = WeightUnit::kPounds;
+    return true;
+  }
+  if (!trim(rest.substr(letters)).empty()) return false;
+  unit = per == 1 ? WeightUnit::kPounds : WeightUnit::kKilos;
+  return true;
+}
+
 }  // namespace
+
+bool translated_date_name(const std::string& n) {
+  return n == "date" || n == "datum" || n == "fecha" || n == "data" || n == "dato";
+}
+
+const std::vector<std::string>& weight_words() {
+  static const std::vector<std::string> kWords = {"weight", "gewicht", "poids", "peso", "vikt", "vekt", "paino", "waga"};
+  return kWords;
+}
 
 std::string trim_blanks(std::string_view s) {
   size_t a = 0, b = s.size();
@@ -139,16 +177,31 @@ WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const
   out.unit = c.unit;
   Weighings found;
   const size_t needed = std::max({c.date, c.weight, c.time < 0 ? size_t{0} : static_cast<size_t>(c.time)});
+  const auto data_line = [&](size_t i) {
+    return !trim(lines[i]).empty() && !(c.comment != '\0' && lines[i].front() == c.comment);
+  };
+  // The column's order first, from every line's date.
+  DateColumn dates(c.order);
+  for (size_t i = c.first_data; i < lines.size(); ++i) {
+    if (!data_line(i)) continue;
+    const std::vector<std::string> f = split_csv_line(lines[i], c.separator);
+    if (f.size() > c.date) dates.see(static_cast<int>(i) + 1, f[c.date]);
+  }
+  if (!dates.mixed().empty()) {
+    out.error = dates.mixed();
+    return out;
+  }
+  out.date_question = dates.question();
+  out.day_first = dates.order() == DateOrder::kDayFirst;
   for (size_t i = c.first_data; i < lines.size(); ++i) {
     const int line_no = static_cast<int>(i) + 1;
-    if (trim(lines[i]).empty()) continue;
-    if (c.comment != '\0' && lines[i].front() == c.comment) continue;
+    if (!data_line(i)) continue;
     const std::vector<std::string> f = split_csv_line(lines[i], c.separator);
     if (f.size() <= needed) {
       found.skip(line_no, "too few columns");
       continue;
     }
-    const int32_t day = csv_date(f[c.date]);
+    const int32_t day = dates.day(f[c.date]);
     if (day < 0) {
       found.skip(line_no, "unreadable date \"" + trim(f[c.date]).substr(0, 20) + "\"");
       continue;
@@ -158,7 +211,8 @@ WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const
       if (!c.blank_is_absent) found.skip(line_no, "no weight");
       continue;
     }
-    if (!weight_value(f[c.weight], c.separator, w)) {
+    WeightUnit unit = WeightUnit::kUnknown;
+    if (!weight_value(f[c.weight], c.separator, w) && !weight_with_unit(f[c.weight], c.separator, w, unit)) {
       found.skip(line_no, "unreadable weight \"" + trim(f[c.weight]).substr(0, 20) + "\"");
       continue;
     }
@@ -170,7 +224,7 @@ WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const
     }
     const int minute = csv_minute(c.time >= 0 ? std::string_view(f[static_cast<size_t>(c.time)])
                                               : std::string_view(f[c.date]).substr(std::min<size_t>(f[c.date].size(), 8)));
-    found.add({line_no, day, w, minute, WeightUnit::kUnknown});
+    found.add({line_no, day, w, minute, unit});
   }
   found.finish(out);
   return out;
@@ -214,35 +268,19 @@ char csv_separator(std::string_view first_line) {
 }
 
 int32_t csv_date(std::string_view raw) {
-  const std::string t = trim(raw);
-  int y = 0, m = 0, d = 0;
-  if (t.size() >= 10 && t[4] == '-' && t[7] == '-') {
-    // ISO, perhaps with a time of day after a T or a blank.
-    if (t.size() > 10 && t[10] != 'T' && t[10] != 't' && t[10] != ' ') return -1;
-    if (!digits(t, 0, 4, y) || !digits(t, 5, 2, m) || !digits(t, 8, 2, d)) return -1;
-    return serial_of(y, m, d);
-  }
-  const size_t s1 = t.find('/');
-  const size_t s2 = s1 == std::string::npos ? s1 : t.find('/', s1 + 1);
-  if (s2 == std::string::npos) return -1;
-  // Month and day of one or two digits, a year of two or four, perhaps a time of day after a blank.
-  std::string rest = t.substr(s2 + 1);
-  const size_t blank = rest.find(' ');
-  if (blank != std::string::npos) rest = rest.substr(0, blank);
-  if (s1 < 1 || s1 > 2 || s2 - s1 - 1 < 1 || s2 - s1 - 1 > 2) return -1;
-  if (!digits(t, 0, s1, m) || !digits(t, s1 + 1, s2 - s1 - 1, d)) return -1;
-  if (rest.size() == 4) {
-    if (!digits(rest, 0, 4, y)) return -1;
-  } else if (rest.size() == 2) {
-    if (!digits(rest, 0, 2, y)) return -1;
-    y += y < 70 ? 2000 : 1900;
-  } else {
-    return -1;
-  }
-  return serial_of(y, m, d);
+  DateFields f;
+  return date_fields(raw, f) ? day_of(f, DateOrder::kUndecided) : -1;
 }
 
-WeightCsv parse_weight_csv(std::string_view text) {
+double pounds_per(std::string_view unit) {
+  const std::string u = lower_letters(unit);
+  if (u.empty() || u == "lb" || u == "lbs" || u == "pound" || u == "pounds") return 1;
+  if (u == "kg" || u == "kgs" || u == "kilo" || u == "kilos" || u == "kilograms") return kPoundsPerKilo;
+  if (u == "st" || u == "stone") return 14;
+  return 0;
+}
+
+WeightCsv parse_weight_csv(std::string_view text, DateOrder order) {
   WeightCsv out;
   const std::vector<std::string_view> lines = text_lines(text);
   size_t first = 0;
@@ -261,8 +299,11 @@ WeightCsv parse_weight_csv(std::string_view text) {
   for (size_t i = 0; i < head.size(); ++i) {
     const std::string name = lower_letters(head[i]);
     if (found_date < 0 && is_date_name(name)) found_date = static_cast<int>(i);
-    if (found_weight < 0 && name.find("weight") != std::string::npos) found_weight = static_cast<int>(i);
+    if (found_weight < 0 && is_weight_name(name)) found_weight = static_cast<int>(i);
   }
+  // A date column named in another language, where none is named in English.
+  for (size_t i = 0; i < head.size() && found_date < 0; ++i)
+    if (translated_date_name(lower_letters(head[i]))) found_date = static_cast<int>(i);
   if (found_date >= 0) {
     if (found_weight < 0) {
       out.error = "The header names no weight column";
@@ -281,9 +322,10 @@ WeightCsv parse_weight_csv(std::string_view text) {
     out.error = "The header names no date column";
     return out;
   }
+  c.order = order;
   out = weights_from_columns(lines, c);
   out.format = "CSV with a date and a weight column";
-  if (out.weights.empty() && out.skipped.empty()) out.error = "The file holds no weights";
+  if (out.weights.empty() && out.skipped.empty() && out.error.empty()) out.error = "The file holds no weights";
   return out;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/date_column.h"
+
 namespace datafiles {
 
 enum class WeightUnit { kUnknown, kPounds, kKilos };
@@ -28,6 +30,8 @@ struct CsvSkip {
 struct WeightCsv {
   std::string error;        // set when the file as a whole cannot be used
   std::string format;       // the kind of file found, for the report
+  std::string date_question;  // set when no line told day from month: asked, then the file read again
+  bool day_first = false;     // the dates were read day-first
   WeightUnit unit = WeightUnit::kUnknown;  // from the header; unknown when the header does not say
   std::vector<CsvWeight> weights;  // one per day, the earliest of that day, in file order
   std::vector<CsvSkip> skipped;    // lines passed over, in file order
@@ -66,16 +70,26 @@ struct WeightColumns {
   bool blank_is_absent = false;  // a line without a weight is a day not weighed, not a fault
   bool zero_is_absent = false;   // 0 written for a value not measured
   char comment = '\0';          // lines that start with it are not data
+  DateOrder order = DateOrder::kUndecided;  // the dates' order when the person has said it
 };
 WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const WeightColumns& columns);
+
+// "date" and "weight" in the languages weight programs export in (Datum, Gewicht, fecha, poids ...),
+// as lower_letters gives a header.
+bool translated_date_name(const std::string& name);
+const std::vector<std::string>& weight_words();
 
 // A header field as letters and digits in lower case: "Weight (kg)" is "weightkg".
 std::string lower_letters(std::string_view s);
 // Text without the blanks at either end.
 std::string trim_blanks(std::string_view s);
 
+// Pounds in one of a weight unit as a file may name it (lb, kg, st, any letter case; empty is lb);
+// 0 for any other.
+double pounds_per(std::string_view unit);
+
 // Reads the text of a CSV file.
-WeightCsv parse_weight_csv(std::string_view text);
+WeightCsv parse_weight_csv(std::string_view text, DateOrder order = DateOrder::kUndecided);
 // Reads the named file (any path: the person chose it); a missing file, a directory or an empty
 // file gives an error text for the screen.
 WeightCsv read_weight_csv(const std::string& path);
@@ -85,8 +99,8 @@ std::vector<std::string> split_csv_line(std::string_view line, char separator);
 // The separator of a file from its first line: ';' when it has more semicolons than commas outside quotes.
 char csv_separator(std::string_view first_line);
 
-// A date as such files write it (2024-03-01, 2024-03-01T07:30:00, 03/01/2024, 03/01/24) as a serial
-// day, or -1.
+// A date standing alone as such files write it (2024-03-01, 2024-03-01T07:30:00, 03/01/2024, 03/01/24,
+// 01.03.2024 day-first) as a serial day, or -1; a column of dates is read through DateColumn.
 int32_t csv_date(std::string_view text);
 // The time of day a date field (or a time field) carries, as 07:30, 7:30:12 or 1:26 PM, in minutes
 // after midnight; -1 when it holds none. A zone after it is ignored: the day is the one it names.

@@ -39,6 +39,10 @@ TEST(WeightCsv, ReadsTheFormsOtherProgramsWrite) {
        WeightUnit::kUnknown, {{day("03/01/2024"), 180}, {day("03/02/2024"), 179}}, 0},
       {"a day twice keeps the earliest", "date,weight\n2024-03-01 19:00,182\n2024-03-01 07:00,180\n",
        WeightUnit::kUnknown, {{day("03/01/2024"), 180}}, 0},
+      {"day-first dates, decided by the column", "date,weight\n10/03/2024,80\n13/03/2024,81\n14/03/2024,82\n",
+       WeightUnit::kUnknown, {{day("03/10/2024"), 80}, {day("03/13/2024"), 81}, {day("03/14/2024"), 82}}, 0},
+      {"European dates and decimal commas", "Datum;Gewicht (kg)\n01.03.2024;80,5\n02.03.2024;\"80,1 kg\"\n", WeightUnit::kKilos,
+       {{day("03/01/2024"), 80.5}, {day("03/02/2024"), 80.1}}, 0},
       {"unreadable lines", "date,weight\n2024-02-30,180\nyesterday,180\n2024-03-01,heavy\n2024-03-02,\n"
        "2024-03-03\n2024-03-04,-5\n2024-03-05,9000\n2024-03-06,170\n", WeightUnit::kUnknown,
        {{day("03/06/2024"), 170}}, 7},
@@ -54,6 +58,37 @@ TEST(WeightCsv, ReadsTheFormsOtherProgramsWrite) {
     }
     EXPECT_EQ(r.skipped.size(), c.skipped) << c.name;
   }
+}
+
+// Weights written with their unit in the cell keep it whatever the header says; stones become pounds.
+TEST(WeightCsv, AUnitInTheCellIsTheWeightsOwn) {
+  const WeightCsv r = parse_weight_csv(
+      "date,weight\n2024-03-01,\"82.5 kg\"\n2024-03-02,182lb\n2024-03-03,13 st 2 lb\n2024-03-04,13st\n"
+      "2024-03-05,80 furlongs\n2024-03-06,kg 80\n");
+  ASSERT_EQ(r.weights.size(), 4u);
+  const struct {
+    double weight;
+    WeightUnit unit;
+  } want[] = {{82.5, WeightUnit::kKilos}, {182, WeightUnit::kPounds}, {184, WeightUnit::kPounds}, {182, WeightUnit::kPounds}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(r.weights[i].weight, want[i].weight) << i;
+    EXPECT_EQ(r.weights[i].unit, want[i].unit) << i;
+  }
+  ASSERT_EQ(r.skipped.size(), 2u);
+  EXPECT_EQ(r.skipped[0].reason, "unreadable weight \"80 furlongs\"");
+}
+
+TEST(WeightCsv, DatesThatTellNoOrderAreAskedAndMixedOnesRefused) {
+  const WeightCsv asked = parse_weight_csv("date,weight\n03/04/2024,80\n05/06/2024,81\n");
+  EXPECT_EQ(asked.date_question, "03/04/2024: 3 April (D) or 4 March (M)?");
+  const WeightCsv answered = parse_weight_csv("date,weight\n03/04/2024,80\n05/06/2024,81\n", DateOrder::kDayFirst);
+  EXPECT_EQ(answered.date_question, "");
+  ASSERT_EQ(answered.weights.size(), 2u);
+  EXPECT_EQ(answered.weights[0].day, day("04/03/2024"));
+  EXPECT_TRUE(answered.day_first);
+  const WeightCsv mixed = parse_weight_csv("date,weight\n13/03/2024,80\n03/14/2024,81\n");
+  EXPECT_EQ(mixed.error, "Line 3 \"03/14/2024\" is month-first, line 2 day-first");
+  EXPECT_TRUE(mixed.weights.empty());
 }
 
 TEST(WeightCsv, SkippedLinesSayWhereAndWhy) {
@@ -92,6 +127,8 @@ TEST(WeightCsv, Dates) {
   EXPECT_EQ(csv_date("2024-02-29"), day("02/29/2024"));
   EXPECT_EQ(csv_date("3/1/2024"), day("03/01/2024"));
   EXPECT_EQ(csv_date("12/31/99"), day("12/31/1999"));
+  EXPECT_EQ(csv_date("02/29/00"), day("02/29/2000"));
+  EXPECT_EQ(csv_date("1899-12-31"), day("12/31/1899"));  // the day itself: refused where it is kept
   EXPECT_EQ(csv_date("2023-02-29"), -1);
   EXPECT_EQ(csv_date("2024-03-01X"), -1);
   EXPECT_EQ(csv_date("03/01/202"), -1);

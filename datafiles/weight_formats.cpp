@@ -78,7 +78,7 @@ WeightCsv read_fitbit_folder(const std::string& path) {
 
 }  // namespace
 
-WeightCsv parse_weights(std::string_view text) {
+WeightCsv parse_weights(std::string_view text, DateOrder order) {
   const char mark = first_mark(text);
   if (mark == '<') {
     std::istringstream in{std::string(text)};
@@ -87,15 +87,15 @@ WeightCsv parse_weights(std::string_view text) {
   if (mark == '[') return parse_fitbit_json(text);
   const std::vector<std::string_view> lines = text_lines(text);
   for (auto reader : {read_libra_csv, read_openscale_csv, read_google_fit_csv, read_withings_csv})
-    if (std::optional<WeightCsv> found = reader(lines)) {
+    if (std::optional<WeightCsv> found = reader(lines, order)) {
       if (found->weights.empty() && found->skipped.empty() && found->error.empty())
         found->error = "The file holds no weights";
       return *found;
     }
-  return parse_weight_csv(text);
+  return parse_weight_csv(text, order);
 }
 
-WeightCsv read_weights(const std::string& path, const ReadProgress& progress) {
+WeightCsv read_weights(const std::string& path, const ReadProgress& progress, DateOrder order) {
   WeightCsv out;
   struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0) {
@@ -121,7 +121,7 @@ WeightCsv read_weights(const std::string& path, const ReadProgress& progress) {
   }
   const std::string text = whole_file(path, st.st_size, out.error, progress);
   if (!out.error.empty()) return out;
-  return parse_weights(text);
+  return parse_weights(text, order);
 }
 
 }  // namespace datafiles

@@ -13,10 +13,10 @@
 namespace datafiles {
 
 // The CSV layouts: each gives no value when the lines are not of its kind.
-std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>& lines);
-std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines);
-std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>& lines);
-std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lines);
+std::optional<WeightCsv> read_openscale_csv(const std::vector<std::string_view>& lines, DateOrder order);
+std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines, DateOrder order);
+std::optional<WeightCsv> read_google_fit_csv(const std::vector<std::string_view>& lines, DateOrder order);
+std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lines, DateOrder order);
 
 // Fitbit's weight export: a JSON array of weighings in a unit it does not name. `source` names the
 // file in skip reasons when a folder of them is read.
@@ -26,10 +26,11 @@ WeightCsv parse_fitbit_json(std::string_view text, const std::string& source = "
 // hears the bytes read of `total`.
 WeightCsv read_apple_health(std::istream& in, const ReadProgress& progress = {}, double total = 0);
 
-// A file's text, of whichever kind it is.
-WeightCsv parse_weights(std::string_view text);
+// A file's text, of whichever kind it is; `order` is the dates' order once the person has said it.
+WeightCsv parse_weights(std::string_view text, DateOrder order = DateOrder::kUndecided);
 // A file or a folder at any path (the person chose it); a folder is read as Fitbit's weight-*.json files.
 // `progress` hears a file's bytes as they are read (a folder's files are small and go unreported).
-WeightCsv read_weights(const std::string& path, const ReadProgress& progress = {});
+WeightCsv read_weights(const std::string& path, const ReadProgress& progress = {},
+                       DateOrder order = DateOrder::kUndecided);
 
 }  // namespace datafiles

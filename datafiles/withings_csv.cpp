@@ -14,13 +14,9 @@ constexpr double kLightestPounds = 20, kLightestKilos = 9.07;
 // The data lines the fallback looks at to see whether a column holds weights.
 constexpr size_t kLinesLooked = 10;
 
-bool known_date_name(const std::string& n) {
-  return n == "date" || n == "datum" || n == "fecha" || n == "data" || n == "dato";
-}
-
 bool known_weight_name(const std::string& n) {
-  for (const char* word : {"weight", "gewicht", "poids", "peso", "vikt", "vekt", "paino", "waga"})
-    if (n == std::string(word) + "kg" || n == std::string(word) + "lb") return true;
+  for (const std::string& word : weight_words())
+    if (n == word + "kg" || n == word + "lb") return true;
   return false;
 }
 
@@ -51,7 +47,7 @@ bool holds_weights(const std::vector<std::string_view>& lines, size_t column, We
 
 }  // namespace
 
-std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines) {
+std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& lines, DateOrder order) {
   if (lines.size() < 2) return std::nullopt;
   const std::vector<std::string> head = split_csv_line(lines[0], ',');
   int units = 0;
@@ -59,7 +55,7 @@ std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& 
   // Weight, fat, bone and muscle mass: a file with one measure in it is not this one.
   if (head.size() < 3 || units < 2) return std::nullopt;
   const std::vector<std::string> first = split_csv_line(lines[1], ',');
-  const bool date_first = known_date_name(lower_letters(head[0])) || csv_date(first[0]) >= 0;
+  const bool date_first = translated_date_name(lower_letters(head[0])) || csv_date(first[0]) >= 0;
   if (!date_first) return std::nullopt;
 
   int weight = -1;
@@ -74,6 +70,7 @@ std::optional<WeightCsv> read_withings_csv(const std::vector<std::string_view>& 
   c.weight = static_cast<size_t>(weight);
   c.unit = unit_of(head[c.weight]);
   c.blank_is_absent = true;  // a line of fat mass alone
+  c.order = order;
   WeightCsv out = weights_from_columns(lines, c);
   out.format = "Withings weight CSV";
   return out;

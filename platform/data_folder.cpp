@@ -67,9 +67,19 @@ DataFolderSources data_folder_sources(const std::string& option) {
   return s;
 }
 
+std::string start_folder() {
+  const char* v = std::getenv(kStartFolderVariable);
+  if (v != nullptr && *v != '\0') return v;
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
 std::string enter_data_folder(const DataFolder& folder, bool make) {
   if (make && folder.made_on_first_use && !make_folders(folder.path)) return std::strerror(errno);
+  // Set once, by the session's first program, to the folder it leaves for the data folder.
+  const std::string start = start_folder();
   if (chdir(folder.path.c_str()) != 0) return std::strerror(errno);
+  if (make) setenv(kStartFolderVariable, start.c_str(), 0);
   setenv(kDataFolderVariable, folder.path.c_str(), 1);
   return "";
 }

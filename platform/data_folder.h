@@ -8,6 +8,12 @@ namespace platform {
 // Names the folder, as -d does; the programs also hand their folder on to each other through it.
 constexpr const char* kDataFolderVariable = "ZELMARO_DIR";
 
+// The folder the person started zelmaro in, handed on to every program it starts: a relative path
+// typed on a path line is taken from there, not from the data folder.
+constexpr const char* kStartFolderVariable = "ZELMARO_START_DIR";
+// That folder: the variable, else the current folder.
+std::string start_folder();
+
 // What the choice is made from.
 struct DataFolderSources {
   std::string option;         // -d DIR, "" when not given

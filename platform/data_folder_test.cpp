@@ -69,5 +69,21 @@ TEST(DataFolder, EnteringMakesOnlyTheFolderMadeOnFirstUse) {
   unsetenv(kDataFolderVariable);
 }
 
+// The folder the person started in goes on with the session, so a bare file name on a path line is
+// looked for there; a program started later in the session keeps the first one's.
+TEST(DataFolder, TheFolderStartedInIsHandedOn) {
+  testing_rig::ScratchDir dir;
+  const fs::path here = fs::current_path();
+  unsetenv(kStartFolderVariable);
+  EXPECT_EQ(start_folder(), here.string());
+  fs::create_directories(here / "data" / "more");
+  ASSERT_EQ(enter_data_folder({(here / "data").string(), false}, true), "");
+  EXPECT_EQ(start_folder(), here.string());
+  ASSERT_EQ(enter_data_folder({(here / "data" / "more").string(), false}, true), "");
+  EXPECT_EQ(start_folder(), here.string());
+  unsetenv(kStartFolderVariable);
+  unsetenv(kDataFolderVariable);
+}
+
 }  // namespace
 }  // namespace platform

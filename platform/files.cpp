@@ -68,6 +68,7 @@ enum class Role {
   kUser,     // a person's data: only their own link is followed, a read-only file is refused
   kScratch,  // the programs' own scratch, hand-off and backup files: a link is replaced, never followed
   kDerived,  // made again from the data: written as a person's file, but a refusal leaves it as it is
+  kNamed,    // an export to a path the person typed: as kDerived, the name kept exactly as typed
 };
 
 struct Target {
@@ -107,7 +108,7 @@ bool own_links(std::string path) {
 // A link to anything else, or a name that is itself no regular file, is refused as an access error.
 Target write_target(const std::string& name, Role role, const char* operation, int location) {
   Target t;
-  t.path = name_on_disk(name);
+  t.path = role == Role::kNamed ? name : name_on_disk(name);
   t.mode = mode_for_new_file();
   struct stat st;
   if (::lstat(t.path.c_str(), &st) != 0) return t;  // a new file
@@ -451,6 +452,12 @@ bool write_derived_file(const std::string& name, const std::string& bytes, int l
   faults = faults_for(faults);
   count_write(faults);
   return write_in_role(name, bytes, location, faults, Role::kDerived);
+}
+
+bool write_named_file(const std::string& path, const std::string& bytes, int location, WriteFaults* faults) {
+  faults = faults_for(faults);
+  count_write(faults);
+  return write_in_role(path, bytes, location, faults, Role::kNamed);
 }
 
 void append_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {

@@ -75,6 +75,10 @@ void write_handoff_file(const std::string& name, const std::string& bytes, int l
 // user's link is left as it is and false returned, so the program goes on with what it computed.
 bool write_derived_file(const std::string& name, const std::string& bytes, int location,
                         WriteFaults* faults = nullptr);
+// For an export to a path the person typed: written as write_derived_file writes, but under the
+// name exactly as typed (no file of another letter case is looked for, a new name is not upper-cased).
+bool write_named_file(const std::string& path, const std::string& bytes, int location,
+                      WriteFaults* faults = nullptr);
 // Appends bytes (for the few files that grow a line at a time), also synced; links and permissions
 // as write_file_safely.
 void append_file(const std::string& name, const std::string& bytes, int location,

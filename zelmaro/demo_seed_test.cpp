@@ -38,8 +38,9 @@ TEST(DemoSeed, DaysEndOnTheGivenDayWithBelievableValues) {
   }
   EXPECT_GT(unweighed, 3);
   EXPECT_LT(unweighed, 30);
-  // Deterministic apart from the end date: the same values on another end date.
-  const auto later = demo_days(last + 10);
+  // Deterministic apart from the end date: the same values on an end date of the same weekday
+  // (weekends eat more).
+  const auto later = demo_days(last + 14);
   EXPECT_EQ(later.front().field[kWeight], days.front().field[kWeight]);
   EXPECT_EQ(later.back().field[kSumCals], days.back().field[kSumCals]);
 }

@@ -3,11 +3,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "core/fatal_error.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "core/typed_path.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 #include "toolkit/context.h"
@@ -155,6 +157,9 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   toolkit::open_screen(tk, screens::kExportDone);
   // A read-only export is kept as it is, and the window says so rather than claim a new one.
   toolkit::WCENTER(tk, 3, " File " + name + (written ? ".TDF has been created" : ".TDF is read-only"));
+  // Where it went: the data folder, which the person may never have named.
+  std::error_code ec;
+  toolkit::WCENTER(tk, 4, "in " + core::shown_path(std::filesystem::current_path(ec).string(), 34));
   toolkit::hide_cursor_home(tk);
   toolkit::wait_ordinary_key(tk);
   toolkit::WCLOSE(tk);

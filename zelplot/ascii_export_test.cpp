@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "core/fatal_error.h"
+#include "core/typed_path.h"
 #include "platform/headless_backend.h"
 #include "tests/support/headless_rig.h"
 #include "tests/support/scratch_dir.h"
@@ -89,6 +92,8 @@ TEST_F(AsciiExportFile, WritesTheFileShowsTheCounterAndTheWindowAndRestoresTheSt
   EXPECT_EQ(shown.row_text(1).substr(0, 8), " 3      ");
   EXPECT_EQ(shown.at(1, 2).attr, toolkit::ATTR(14, 1));
   EXPECT_NE(shown.row_text(8).find(" File MARY.TDF has been created"), std::string::npos);
+  EXPECT_NE(shown.row_text(9).find("in " + core::shown_path(std::filesystem::current_path().string(), 34)),
+            std::string::npos);
   EXPECT_NE(shown.row_text(11).find("[ Press any key to exit ]"), std::string::npos);
   EXPECT_EQ(rig.tk.win.level, 0);
   EXPECT_EQ(rig.text(1, 1, 8), "MARY    ");

@@ -638,8 +638,7 @@ TEST_F(Chart, AFailureWhileDrawingLeavesTheGraphicsModeForTheFailureScreen) {
   EXPECT_EQ(rig.backend.graphics_ends, 1);
 }
 
-// 160 then 150 for seven days from 01/01/24 (read back as 1924, as the data file's two-digit years
-// are): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lbs a week, at the goal of 150 on 01/15.
+// 160 then 150 for seven days from 01/01/24 (2024, through the two-digit years' window): the trend 160, 159, 158.1, ... 154.782969, losing 5.2 lbs a week, at the goal of 150 on 01/15.
 class ChartTrendLine : public Chart {
  protected:
   void SetUp() override {

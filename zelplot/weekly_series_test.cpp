@@ -53,6 +53,8 @@ TEST(WeekGrid, AnchorsAtTheFirstWeekOrAtTheEndOfALongSpan) {
       {"span of 687 days from a Sunday", {"95/03/05", "97/01/20"}, "95/03/12", "97/02/02", 99},
       {"long span ending on a Sunday", {"95/03/01", "97/03/02"}, "95/04/09", "97/03/02", 100},
       {"long span ending on a Wednesday", {"95/03/01", "97/02/26"}, "95/04/16", "97/03/09", 99},
+      // 12/29/99 is a Wednesday; 2000 follows 1999, its weeks on their Sundays, its leap day counted.
+      {"across 99/00", {"99/12/29", "00/01/05", "00/02/29"}, "00/01/02", "01/11/25", 10},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, std::string>> recs;

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "core/date_library.h"
+#include "core/typed_path.h"
+#include "datafiles/last_paths.h"
+#include "platform/data_folder.h"
 #include "toolkit/context.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/light_bar.h"
+#include "toolkit/path_line.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zmrecs/screens.h"
@@ -133,6 +138,22 @@ int letter_menu(Context& tk, const std::vector<MenuLine>& lines, int first_row, 
   const Choice picked = run_light_bar(tk, b);
   if (picked.end == BarEnd::kEsc) return 0;
   return bar = picked.itemsel;
+}
+
+std::optional<TypedPath> typed_path_line(Context& tk, const std::string& username, const std::string& kind) {
+  constexpr int kWidth = 68;
+  const char* home_env = std::getenv("HOME");
+  const std::string home = home_env != nullptr ? home_env : "";
+  const std::string start = platform::start_folder();
+  const int row = tk.win.top().row + 3, col = tk.win.top().col + 3;
+  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
+  const std::optional<std::string> typed =
+      PATHLINE(tk, row, col, kWidth, datafiles::last_path(username, kind), start, home);
+  hide_cursor_home(tk);
+  if (!typed) return std::nullopt;
+  TypedPath out{*typed, core::typed_path(*typed, start, home)};
+  if (!out.path.empty()) datafiles::keep_last_path(username, kind, out.path);
+  return out;
 }
 
 std::string typed_text(Context& tk, int r, int c, int width, const std::string& initial) {

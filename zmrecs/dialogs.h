@@ -1,6 +1,7 @@
 #pragma once
 // The small windows every screen of this program shares: a message, a yes-or-no question,
 // a date chosen a day at a time, a light-bar menu of letter lines, and a typed text.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,15 @@ int letter_menu(toolkit::Context& tk, const std::vector<MenuLine>& lines, int fi
 
 // A text typed in a field of `width` at window row r, column c of the top window.
 std::string typed_text(toolkit::Context& tk, int r, int c, int width, const std::string& initial);
+
+// A path typed on row 3 of a path window (screens::kImportFileName, kDiaryCsvName) as the path it
+// names: offered the person's last path of that kind, Tab completing, quotes, file:// and ~ taken
+// off, a relative path taken from the folder zelmaro was started in (path "" for an empty line); no
+// value for Esc.
+struct TypedPath {
+  std::string typed;  // the line as typed
+  std::string path;
+};
+std::optional<TypedPath> typed_path_line(toolkit::Context& tk, const std::string& username, const std::string& kind);
 
 }  // namespace zmrecs

@@ -1,12 +1,13 @@
 #include "zmrecs/diary_csv_io.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <set>
 
 #include "datafiles/daily_records.h"
 #include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "core/typed_path.h"
 #include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -18,16 +19,25 @@
 namespace zmrecs {
 
 using namespace datafiles;
+using core::shown_path;
 
 namespace {
 
 constexpr std::size_t kSkipsShown = 5;
-constexpr int kNameWidth = 68;
 
-std::string trimmed(const std::string& s) {
-  const auto a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+// "12 lines: 3 weight, 2 day sums, 1 exercise, 6 food", the kinds in the order the file first has them.
+std::string lines_by_kind(const std::vector<std::string>& lines) {
+  std::vector<std::pair<std::string, int>> kinds;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string kind = lines[i].substr(0, lines[i].find(','));
+    auto at = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == kind; });
+    if (at == kinds.end()) kinds.emplace_back(kind, 1);
+    else ++at->second;
+  }
+  std::string out = std::to_string(lines.size() - 1) + (lines.size() == 2 ? " line" : " lines");
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    out += (i == 0 ? ": " : ", ") + std::to_string(kinds[i].second) + " " + kinds[i].first;
+  return out;
 }
 
 }  // namespace
@@ -86,13 +96,11 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
 void write_diary_csv(Recs& r) {
   toolkit::Context& tk = r.tk;
   open_screen(tk, screens::kDiaryCsvName);
-  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
-  std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
+  const std::optional<TypedPath> typed = typed_path_line(tk, r.handoff.username, "diary");
   WCLOSE(tk);
-  if (name.empty()) return;
-  const char* home = std::getenv("HOME");
-  if (name.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') name = std::string(home) + name.substr(1);
+  if (!typed) return;
+  if (typed->path.empty()) return message(tk, {"No file name: nothing written"});
+  const std::string& path = typed->path;
   Diary diary;
   read_diary(r.handoff.username, diary);
   DailyRecord split;
@@ -102,9 +110,9 @@ void write_diary_csv(Recs& r) {
   });
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
-  if (!platform::write_derived_file(name, bytes, loc::kWriteDiaryCsv))
-    return message(tk, {"That file cannot be written.", "The diary was not written."});
-  message(tk, {"The diary is written: " + std::to_string(lines.size() - 1) + " lines."});
+  if (!platform::write_named_file(path, bytes, loc::kWriteDiaryCsv))
+    return message(tk, {"That file cannot be written:", shown_path(path), "The diary was not written."});
+  message(tk, {"The diary is written to", shown_path(path), lines_by_kind(lines)});
 }
 
 void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {

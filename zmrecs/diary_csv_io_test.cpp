@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "toolkit/key_codes.h"
@@ -95,6 +97,8 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
       "food,1995-03-01,,Apple",
       "food,1995-03-01,,,1 medium,1,95,,,,,,,",
       "food,1995-03-01,,Apple,1 medium,1,9999999,,,,,,,",
+      "weight,1899-12-31,,,lb,180,,,,,,,,",
+      "weight,2024-03-08,,,furlongs,80,,,,,,,,",
   };
   const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
   ASSERT_TRUE(csv.has_value());
@@ -103,9 +107,35 @@ TEST(DiaryCsv, DamagedLinesAreSkippedWithTheirReason) {
   EXPECT_EQ(got, (Lines{"line 2: an unreadable number", "line 3: unreadable date \"1995-02-30\"",
                         "line 4: weight out of range", "line 5: unknown kind \"snack\"",
                         "line 6: not the diary's fourteen columns", "line 7: a food entry without a name or amount",
-                        "line 8: a value out of range"}));
+                        "line 8: a value out of range", "line 9: a date outside 1969-2068",
+                        "line 10: a weight in \"furlongs\", not lb, kg or st"}));
   EXPECT_TRUE(csv->diary.foods.empty());
+  EXPECT_TRUE(csv->days.empty());
   EXPECT_FALSE(read_diary_csv({"Date,Weight"}).has_value());
+}
+
+// The spreadsheet's four-digit years are the days' own, in day order across 1999/2000.
+TEST(DiaryCsv, FourDigitYearsAreTheRightCentury) {
+  std::vector<DailyRecord> days;
+  for (const char* d : {"27/01/05", "99/12/31", "00/02/29", "69/01/01"}) days.push_back(split_record(record(d, "180")));
+  const std::vector<std::string> lines = diary_csv_lines(Diary{}, days);
+  EXPECT_EQ(lines, (Lines{kDiaryCsvHeader, "weight,1969-01-01,,,lb,180,,,,,,,,", "weight,1999-12-31,,,lb,180,,,,,,,,",
+                          "weight,2000-02-29,,,lb,180,,,,,,,,", "weight,2027-01-05,,,lb,180,,,,,,,,"}));
+}
+
+// A weight row restores in its own unit: the data file holds pounds.
+TEST(DiaryCsv, ARestoredWeightKeepsItsUnit) {
+  const Lines text = {kDiaryCsvHeader, "weight,2024-03-07,,,kg,80,,,,,,,,", "weight,2024-03-08,,,st,12,,,,,,,,",
+                      "weight,2024-03-09,,,lb,180.4,,,,,,,,", "weight,2000-02-29,,,,181,,,,,,,,"};
+  const std::optional<DiaryCsv> csv = read_diary_csv(std::vector<std::string_view>(text.begin(), text.end()));
+  ASSERT_TRUE(csv.has_value());
+  EXPECT_TRUE(csv->skipped.empty());
+  ASSERT_EQ(csv->days.size(), 4u);
+  const Lines want[] = {{"24/03/07", "176"}, {"24/03/08", "168"}, {"24/03/09", "180.4"}, {"00/02/29", "181"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(csv->days[i].field[kDate], want[i][0]);
+    EXPECT_EQ(csv->days[i].field[kWeight], want[i][1]);
+  }
 }
 
 TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
@@ -115,7 +145,12 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   testing_rig::write_lines("ANNE.CAL", anne_diary());
   t.keys().type("w").type("out.csv").key(toolkit::keys::kEnter);
   EXPECT_EQ(t.run(), "waiting");
-  EXPECT_TRUE(t.shows("The diary is written: 9 lines."));
+  EXPECT_TRUE(t.shows("The diary is written to"));
+  EXPECT_TRUE(t.shows((std::filesystem::current_path() / "out.csv").string()));
+  EXPECT_TRUE(t.shows("9 lines: 3 weight, 2 exercise, 2 food, 1 quick, 1 day sums"));
+  // The name as typed, not in the capitals of a file the program makes for itself.
+  EXPECT_TRUE(std::filesystem::exists("out.csv"));
+  EXPECT_FALSE(std::filesystem::exists("OUT.CSV"));
   const Lines written = t.at_wait().lines("out.csv");
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written[0], kDiaryCsvHeader);
@@ -134,6 +169,32 @@ TEST(DiaryCsv, TheFileMenuWritesItAndTheImportKnowsItAgain) {
   EXPECT_TRUE(bob.shows("Found: this program's diary CSV"));
   EXPECT_EQ(bob.at_wait().lines("BOB.ZMR"), anne_file());
   EXPECT_EQ(bob.at_wait().lines("BOB.CAL"), anne_diary_written());
+}
+
+// An empty name says so; a relative name lands in the folder zelmaro was started in, and the path is
+// offered again the next time.
+TEST(DiaryCsv, TheExportSaysWhereItWentOrWhyNothingWas) {
+  {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_file());
+    t.keys().type("w").key(toolkit::keys::kEnter);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows("No file name: nothing written"));
+  }
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_file());
+  std::filesystem::create_directory("started-here");
+  const std::string start = (std::filesystem::current_path() / "started-here").string();
+  setenv("ZELMARO_START_DIR", start.c_str(), 1);
+  // Quoted, as a drag and drop gives it; then F, W again offers the path just used.
+  t.keys().type("w").type("\"Round.csv\"").key(toolkit::keys::kEnter).key(toolkit::keys::kEnter).type("w");
+  EXPECT_EQ(t.run(), "waiting");
+  unsetenv("ZELMARO_START_DIR");
+  EXPECT_TRUE(std::filesystem::exists("started-here/Round.csv"));
+  EXPECT_TRUE(t.shows(start + "/Round.csv"));
+  EXPECT_TRUE(t.shows("Write the diary to which CSV file?"));
 }
 
 }  // namespace

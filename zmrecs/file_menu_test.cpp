@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "core/date_library.h"
+#include "core/typed_path.h"
 #include "datafiles/daily_records.h"
 #include "toolkit/key_codes.h"
 #include "zmrecs/print_report.h"
@@ -183,6 +186,7 @@ TEST(FileMenu, PrintsAReportToAFileAndSendsItToTheSpoolerWhenAPrinterIsChosen) {
     t.keys().type("p").key(13).key(13);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows(c.shown)) << c.printer << " " << c.spooler.back();
+    EXPECT_TRUE(t.shows(core::shown_path((std::filesystem::current_path() / "ANNE.PRT").string()))) << c.printer;
     const Lines report = t.at_wait().lines("ANNE.PRT");
     ASSERT_EQ(report.size(), 11u);
     EXPECT_EQ(report[0], "ZELMARO daily data of ANNE, 03/01/95 to 03/05/95");

@@ -7,6 +7,7 @@
 #include "datafiles/daily_records.h"
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "core/typed_path.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/weight_import.h"
@@ -42,11 +43,11 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
   std::unordered_map<std::string, std::size_t> at;
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   for (const DayNutrition& d : csv.days) {
-    const std::string mmddyy = core::DATETEXT(d.day, 0);
-    if (readable_date(mmddyy) != mmddyy) {
-      out.skipped.push_back({d.line, "a date the data file cannot hold"});
+    if (!core::in_century_window_day(d.day)) {
+      out.skipped.push_back({d.line, core::kOutsideWindowReason});
       continue;
     }
+    const std::string mmddyy = core::DATETEXT(d.day, 0);
     const std::string date = file_date(mmddyy);
     if (has_other_entries(diary, date)) {
       out.skipped.push_back({d.line, "the day has entries in the daily log"});
@@ -70,7 +71,7 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
     bool same = true;
     for (int f = kSumCals; f <= kSumFib; ++f) same = same && core::val(day.field[f]) == core::val(sums.field[f]);
     if (no_food_sums(day)) {
-      ++out.added;
+      ++out.filled;
     } else if (same) {
       out.skipped.push_back({d.line, "the day has those sums already"});
       continue;
@@ -92,21 +93,22 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
 }
 
 std::vector<std::string> food_import_report(const FoodImportResult& result) {
-  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
-                                    "Days replaced: " + std::to_string(result.replaced)};
+  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added)};
+  if (result.filled > 0) lines.push_back("Days given food sums: " + std::to_string(result.filled));
+  lines.push_back("Days replaced: " + std::to_string(result.replaced));
   if (result.summed > 0) lines.push_back("Lines summed into their day: " + std::to_string(result.summed));
   lines.push_back("Lines skipped: " + std::to_string(result.skipped.size()));
   for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
     lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
   if (result.skipped.size() > kSkipsShown)
     lines.push_back("and " + std::to_string(result.skipped.size() - kSkipsShown) + " more");
-  if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
+  if (result.added + result.filled + result.replaced == 0) lines.push_back("Your file is unchanged.");
   return lines;
 }
 
 void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv) {
   toolkit::Context& tk = r.tk;
-  const std::string shown = name.size() <= 50 ? name : "..." + name.substr(name.size() - 47);
+  const std::string shown = core::shown_path(name, 50);
   if (!csv.error.empty()) return message(tk, {csv.error + ": " + shown, "No food sums were imported."});
   Diary diary;
   read_diary(r.handoff.username, diary);
@@ -120,8 +122,9 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
     }
   }
   std::vector<std::string> lines = food_import_report(result);
-  lines.insert(lines.begin(), {"Food sums from " + shown, "Found: " + csv.format});
-  if (result.added + result.replaced == 0) return message(tk, lines);
+  lines.insert(lines.begin(), {"Food sums from " + shown, "Found: " + csv.format + (csv.day_first ? ", dates day-first" : "")});
+  if (csv.kilojoules) lines.insert(lines.begin() + 2, "Energy in kilojoules: divided by 4.184 to calories");
+  if (result.added + result.filled + result.replaced == 0) return message(tk, lines);
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   // Each day's sums become its "typed in the daily log" entry, so a food added later keeps them.

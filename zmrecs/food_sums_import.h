@@ -12,7 +12,8 @@
 namespace zmrecs {
 
 struct FoodImportResult {
-  int added = 0;     // new days, and recorded days without food sums that got them
+  int added = 0;     // new days
+  int filled = 0;    // recorded days without food sums that got them
   int replaced = 0;  // days whose sums the file's replaced
   int kept = 0;      // days that had other sums and kept them
   int summed = 0;    // lines added into a day another line began

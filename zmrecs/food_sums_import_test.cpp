@@ -65,6 +65,37 @@ TEST(FoodSumsImport, DaysWithoutDiaryEntriesTakeTheFilesSumsAfterOneQuestion) {
   }
 }
 
+// A Cronometer file in kilojoules with day-first dates: the report says both, and a day that was
+// already recorded (a weight alone) is given its sums, not counted as added.
+TEST(FoodSumsImport, KilojoulesBecomeCaloriesAndARecordedDayIsNotAdded) {
+  RecsRig w;
+  w.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", {kHeader, record("95/03/13", "182")});
+  std::ofstream("c.csv", std::ios::binary) << "Date,Energy (kJ),Protein (g)\r\n13/03/1995,8368,90\r\n";
+  w.keys().type("i").type("c.csv").key(toolkit::keys::kEnter).type("y");
+  EXPECT_EQ(w.run(), "waiting");
+  for (const char* line : {"Found: Cronometer daily summary, dates day-first",
+                           "Energy in kilojoules: divided by 4.184 to calories", "Days added: 0",
+                           "Days given food sums: 1", "Written to your file."})
+    EXPECT_TRUE(w.shows(line)) << line;
+  EXPECT_EQ(w.at_wait().lines("ANNE.ZMR"),
+            (Lines{kHeader, record("95/03/13", "182", {"", "2000", "90", "0", "0", "0", "0", "0", "0"})}));
+}
+
+// Fitbit's food log is a JSON array as its weight export is: its calories go in, not unreadable weights.
+TEST(FoodSumsImport, AFitbitFoodLogGivesItsDaysCalories) {
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", {kHeader});
+  std::ofstream("food_logs.json", std::ios::binary)
+      << "[{\"logDate\":\"1995-03-13\",\"nutritionalValues\":{\"calories\":752,\"protein\":12.5,\"sodium\":186}}]";
+  t.keys().type("i").type("food_logs.json").key(toolkit::keys::kEnter).type("y");
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("Found: Fitbit food log JSON"));
+  EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"),
+            (Lines{kHeader, record("95/03/13", "", {"", "752", "12.5", "0", "0", "0", "186", "0", "0"})}));
+}
+
 TEST(FoodSumsImport, TheQuestionNamesTheDaysWithBothCalorieSums) {
   RecsRig t;
   t.handoff(6);

@@ -8,6 +8,7 @@
 
 #include "core/date_library.h"
 #include "core/text_services.h"
+#include "core/typed_path.h"
 #include "datafiles/daily_records.h"
 #include "platform/files.h"
 #include "zmrecs/day_values.h"
@@ -80,21 +81,21 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   const bool written = platform::write_derived_file(
       name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
   const std::string on_disk = platform::name_on_disk(name);
-  const std::string where = (std::filesystem::current_path() / on_disk).string();
+  const std::string where = core::shown_path((std::filesystem::current_path() / on_disk).string());
   const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
   // A read-only report is kept as it is; printing it would print an older report.
-  if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only."});
+  if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only.", where});
   const std::string spooler = find_program(r.lp_paths);
   const bool no_printer = core::UCASE(r.handoff.printer) == "NONE" || r.handoff.printer.empty();
   if (no_printer || spooler.empty()) {
     // A chosen printer that cannot be reached is said, or the person waits for a page that never comes.
-    std::vector<std::string> lines{"The report of " + count + " is in the file", where.size() <= 70 ? where : on_disk};
+    std::vector<std::string> lines{"The report of " + count + " is in the file", where};
     if (!no_printer) lines.insert(lines.begin(), "No print spooler (lp) was found.");
     message(tk, lines);
   } else if (run_spooler(spooler, on_disk)) {
-    message(tk, {"The report of " + count + " was sent to the printer", "and is kept in " + on_disk});
+    message(tk, {"The report of " + count + " was sent to the printer and is kept in", where});
   } else {
-    message(tk, {"The printer did not take the report.", "The report of " + count + " is in " + on_disk});
+    message(tk, {"The printer did not take the report.", "The report of " + count + " is in", where});
   }
 }
 

@@ -23,11 +23,11 @@ const ScreenDecl kCopyToUser{{9, 22, 6, 38}, {1, 8}, 2, 2, 0,
 
 const ScreenDecl kImportFileName{{9, 4, 6, 74}, {1, 8}, 2, 2, 0,
                                  {{L::kCentre, 1, 0, "Import from which file or folder?"},
-                                  {L::kTitle, 5, 0, "[ <ENTER> accept   <ESC> cancel ]"}}};
+                                  {L::kTitle, 5, 0, "[ <ENTER> accept   <TAB> complete   <ESC> cancel ]"}}};
 
 const ScreenDecl kDiaryCsvName{{9, 4, 6, 74}, {1, 8}, 2, 2, 0,
                                {{L::kCentre, 1, 0, "Write the diary to which CSV file?"},
-                                {L::kTitle, 5, 0, "[ <ENTER> accept   <ESC> cancel ]"}}};
+                                {L::kTitle, 5, 0, "[ <ENTER> accept   <TAB> complete   <ESC> cancel ]"}}};
 
 const ScreenDecl kWeightUnit{{8, 20, 7, 42}, {5, 6}, 2, 2, 0,
                              {{L::kTitle, 2, 0, "[ WEIGHT UNIT ]"},

@@ -9,6 +9,7 @@
 
 #include "core/date_library.h"
 #include "core/number_text.h"
+#include "core/typed_path.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
@@ -39,7 +40,6 @@ constexpr std::size_t kSkipsShown = 5;
 constexpr std::size_t kDifferingShown = 3;
 // No one's weight, though a scale or a typing slip can write it.
 constexpr double kLightestPounds = 20;
-constexpr int kNameWidth = 68;
 
 std::string days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
 
@@ -49,25 +49,12 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// A typed "~/" means the person's home, as every other program they use reads it.
-std::string expanded(const std::string& path) {
-  const char* home = std::getenv("HOME");
-  if (path.rfind("~/", 0) == 0 && home != nullptr && *home != '\0') return std::string(home) + path.substr(1);
-  return path;
-}
 
-// The end of a long name, which says most about which file it is.
-std::string shortened(const std::string& name, std::size_t width) {
-  return name.size() <= width ? name : "..." + name.substr(name.size() - (width - 3));
-}
-
-std::string typed_file_name(Context& tk) {
-  open_screen(tk, screens::kImportFileName);
-  COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  WPRINT(tk, 3, 3, std::string(kNameWidth, ' '));
-  const std::string name = trimmed(typed_text(tk, 3, 3, kNameWidth, ""));
-  WCLOSE(tk);
-  return name;
+std::optional<TypedPath> typed_file_name(Recs& r) {
+  open_screen(r.tk, screens::kImportFileName);
+  std::optional<TypedPath> typed = typed_path_line(r.tk, r.handoff.username, "import");
+  WCLOSE(r.tk);
+  return typed;
 }
 
 // Pounds or kilograms, when the file's header does not say; kUnknown for Esc.
@@ -84,7 +71,8 @@ WeightUnit chosen_unit(Recs& r) {
 
 }  // namespace
 
-bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
+char letter_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question,
+                  const std::string& title, const std::string& letters) {
   int longest = static_cast<int>(question.size());
   for (const std::string& l : lines) longest = std::max(longest, static_cast<int>(l.size()));
   const int width = std::clamp(longest + 6, 34, 78);
@@ -92,17 +80,30 @@ bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std:
   WOPEN(tk, 12 - height / 2, 41 - width / 2, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 2, 1, 1);
   for (std::size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
   WCENTER(tk, static_cast<int>(lines.size()) + 3, question);
-  WTITLE(tk, 5, "[ Y or N ]");
-  bool answer = false;
+  WTITLE(tk, 5, title);
+  char answer = 0;
   for (;;) {
     std::string k, e;
     GETKEY(tk, k, e);
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(k.empty() ? ' ' : k[0])));
-    if (c == 'Y') answer = true;
-    if (c == 'Y' || c == 'N' || c == keys::kEsc) break;
+    if (c == keys::kEsc) break;
+    if (c != ' ' && letters.find(c) != std::string::npos) {
+      answer = c;
+      break;
+    }
   }
   WCLOSE(tk);
   return answer;
+}
+
+bool yes_no_lines(Context& tk, const std::vector<std::string>& lines, const std::string& question) {
+  return letter_lines(tk, lines, question, "[ Y or N ]", "YN") == 'Y';
+}
+
+std::optional<DateOrder> asked_date_order(Context& tk, const std::string& question) {
+  const char c = letter_lines(tk, {"No date in the file tells its day from its month."}, question, "[ D or M ]", "DM");
+  if (c == 0) return std::nullopt;
+  return c == 'D' ? DateOrder::kDayFirst : DateOrder::kMonthFirst;
 }
 
 bool ask_replace(Context& tk, int kept, const std::vector<std::string>& differing, const std::string& what) {
@@ -122,12 +123,12 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
   for (std::size_t i = 0; i < records.size(); ++i) at.emplace(records[i].field[kDate], i);
   std::set<std::string> taken;  // dates this import has given a weight
   for (const CsvWeight& w : csv.weights) {
-    // The data file keeps two-digit years, read back as 19yy: a day that year lacks (02/29/00) cannot be kept.
-    const std::string mmddyy = DATETEXT(w.day, 0);
-    if (readable_date(mmddyy) != mmddyy) {
-      out.skipped.push_back({w.line, "a date the data file cannot hold"});
+    // The data file keeps two-digit years: a day they cannot name is refused, never moved a century.
+    if (!in_century_window_day(w.day)) {
+      out.skipped.push_back({w.line, kOutsideWindowReason});
       continue;
     }
+    const std::string mmddyy = DATETEXT(w.day, 0);
     const WeightUnit its = w.unit == WeightUnit::kUnknown ? unit : w.unit;
     const double pounds = std::round((its == WeightUnit::kKilos ? w.weight * datafiles::kPoundsPerKilo : w.weight) * 10) / 10;
     if (!usable_weight(pounds)) {
@@ -140,7 +141,6 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     }
     const std::string stored = one_decimal(pounds);
     const std::string date = file_date(mmddyy);
-    // Years a century apart share the two digits the file keeps.
     if (!taken.insert(date).second) {
       out.skipped.push_back({w.line, "a second weight for that day"});
       continue;
@@ -158,7 +158,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     // An impossible weight counts as none: the file's weight takes its place without a question.
     if (!weight_of_field(weight)) {
       weight = stored;
-      ++out.added;
+      ++out.weighed;
     } else if (val(weight) == val(stored)) {
       out.skipped.push_back({w.line, "the day has that weight already"});
     } else if (replace) {
@@ -178,8 +178,9 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
 }
 
 std::vector<std::string> import_report(const ImportResult& result) {
-  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added),
-                                    "Days replaced: " + std::to_string(result.replaced)};
+  std::vector<std::string> lines = {"Days added: " + std::to_string(result.added)};
+  if (result.weighed > 0) lines.push_back("Days given a weight: " + std::to_string(result.weighed));
+  lines.push_back("Days replaced: " + std::to_string(result.replaced));
   if (result.merged > 0)
     lines.push_back("Weighings merged: " + std::to_string(result.merged) + " (the earliest of each day kept)");
   const std::size_t skipped = result.skipped.size() + static_cast<std::size_t>(result.skipped_unlisted);
@@ -187,32 +188,43 @@ std::vector<std::string> import_report(const ImportResult& result) {
   for (std::size_t i = 0; i < result.skipped.size() && i < kSkipsShown; ++i)
     lines.push_back("line " + std::to_string(result.skipped[i].line) + ": " + result.skipped[i].reason);
   if (skipped > kSkipsShown) lines.push_back("and " + std::to_string(skipped - kSkipsShown) + " more");
-  if (result.added + result.replaced == 0) lines.push_back("Your file is unchanged.");
+  if (result.added + result.weighed + result.replaced == 0) lines.push_back("Your file is unchanged.");
   return lines;
 }
 
 void import_weights(Recs& r) {
   Context& tk = r.tk;
-  const std::string name = typed_file_name(tk);
-  if (name.empty()) return;
-  if (std::optional<DiaryCsv> diary = read_diary_csv_file(expanded(name))) return import_diary_csv(r, name, *diary);
-  const std::string path = expanded(name);
+  const std::optional<TypedPath> typed = typed_file_name(r);
+  if (!typed || typed->path.empty()) return;
+  const std::string name = trimmed(typed->typed);
+  const std::string& path = typed->path;
+  if (std::optional<DiaryCsv> diary = read_diary_csv_file(path)) return import_diary_csv(r, name, *diary);
   std::optional<NutritionCsv> food;
   WeightCsv csv;
-  {
+  const auto read = [&](DateOrder order) {
     // A long read shows its bar, closed here before any window that follows the reading.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     const double bytes = ec ? 0 : static_cast<double>(size);
     ProgressWindow progress(tk, "Reading", bytes, ProgressUnit::kBytes);
     const ReadProgress report = [&](double done, double) { progress.done(done); };
-    food = read_nutrition(path, report);
-    if (!food) csv = read_weights(path, report);
-  }
+    food = read_nutrition(path, report, order);
+    if (!food) csv = read_weights(path, report, order);
+  };
+  read(DateOrder::kUndecided);
   // Keys typed while the file was read are not answers to the questions that follow.
   toolkit::drop_typed_keys(tk);
+  // No line told the day from the month: the person says which, and day-first is read again.
+  if (const std::string question = food ? food->date_question : csv.date_question; !question.empty()) {
+    const std::optional<DateOrder> order = asked_date_order(tk, question);
+    if (!order) return;
+    if (*order == DateOrder::kDayFirst) {
+      read(*order);
+      toolkit::drop_typed_keys(tk);
+    }
+  }
   if (food) return import_food_sums(r, name, *food);
-  if (!csv.error.empty()) return message(tk, {csv.error + ": " + shortened(name, 50), "No weights were imported."});
+  if (!csv.error.empty()) return message(tk, {csv.error + ": " + core::shown_path(name, 50), "No weights were imported."});
 
   WeightUnit unit = csv.unit;
   const bool unit_needed = std::any_of(csv.weights.begin(), csv.weights.end(),
@@ -232,9 +244,9 @@ void import_weights(Recs& r) {
     }
   }
   std::vector<std::string> lines = import_report(result);
-  lines.insert(lines.begin(), "Weights from " + shortened(name, 58));
-  lines.insert(lines.begin() + 1, "Found: " + csv.format);
-  if (result.added + result.replaced == 0) return message(tk, lines);
+  lines.insert(lines.begin(), "Weights from " + core::shown_path(name, 58));
+  lines.insert(lines.begin() + 1, "Found: " + csv.format + (csv.day_first ? ", dates day-first" : ""));
+  if (result.added + result.weighed + result.replaced == 0) return message(tk, lines);
   // Nothing is written until the person has seen what would change and said so.
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});

@@ -1,6 +1,7 @@
 #pragma once
 // Choice I of file management: weights kept by another program, read from its export (whichever
 // kind the file is) and merged into the user's days by date.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace zmrecs {
 
 struct ImportResult {
-  int added = 0;     // new days, and days recorded without a weight that got one
+  int added = 0;     // new days
+  int weighed = 0;   // days recorded without a (possible) weight that got one
   int replaced = 0;  // days whose weight the file's replaced
   int kept = 0;      // days that had a weight and kept it
   int merged = 0;    // weighings left for an earlier one of their day
@@ -28,6 +30,14 @@ ImportResult merge_weights(std::vector<datafiles::DailyRecord>& records, const d
 
 // The lines of the report window.
 std::vector<std::string> import_report(const ImportResult& result);
+
+// The order of a file's dates, asked when none of them tells the day from the month: the question
+// shows one date both ways; D or M, no value for Esc.
+std::optional<datafiles::DateOrder> asked_date_order(toolkit::Context& tk, const std::string& question);
+// Lines in a window with a question under them and a title naming the keys; the letter (upper
+// case) of `letters` typed, or 0 for Esc.
+char letter_lines(toolkit::Context& tk, const std::vector<std::string>& lines, const std::string& question,
+                  const std::string& title, const std::string& letters);
 
 // Lines in a window with a question under them; true for Y, false for N or Esc.
 bool yes_no_lines(toolkit::Context& tk, const std::vector<std::string>& lines, const std::string& question);

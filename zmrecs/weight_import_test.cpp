@@ -49,15 +49,15 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
       {"a header with kg, stored as pounds with one decimal", "Date,Weight (kg)\n1995-03-04,81.2\n1995-03-05,81\n", "",
        with(with(anne, 4, record("95/03/04", "178.6")), 5, record("95/03/05", "178.2")),
        {"Days added: 2", "Days replaced: 0", "Lines skipped: 0"}},
-      {"a header with lbs fills the day that has no weight", "date,weight_lbs\n03/02/1995,181.25\n", "",
-       replaced(anne, 2, record("95/03/02", "181.3", {"-200", "2100"})), {"Days added: 1"}},
-      {"no header, kilograms chosen", "03/04/95,80\n", "k", with(anne, 4, record("95/03/04", "176")),
+      {"a header with lbs fills the day that has no weight", "date,weight_lbs\n03/02/1995,181.25\n", "m",
+       replaced(anne, 2, record("95/03/02", "181.3", {"-200", "2100"})), {"Days added: 0", "Days given a weight: 1"}},
+      {"no header, kilograms chosen", "03/04/95,80\n", "mk", with(anne, 4, record("95/03/04", "176")),
        {"Days added: 1"}},
-      {"no header, pounds chosen", "03/04/95,80\n", "l", with(anne, 4, record("95/03/04", "80")), {"Days added: 1"}},
+      {"no header, pounds chosen", "03/04/95,80\n", "ml", with(anne, 4, record("95/03/04", "80")), {"Days added: 1"}},
       {"semicolons, quoted fields and a BOM", "\xEF\xBB\xBF\"Date\";\"Weight (lb)\"\r\n\"1995-03-04\";\"179,5\"\r\n", "",
        with(anne, 4, record("95/03/04", "179.5")), {"Days added: 1"}},
       {"ISO dates with times; the file keeps two-digit years", "timestamp,weight lbs\n2024-03-01T07:30:00Z,180\n", "",
-       with(anne, 1, record("24/03/01", "180")), {"Days added: 1"}},
+       with(anne, 4, record("24/03/01", "180")), {"Days added: 1"}},
       {"a day twice keeps its earliest weighing", "date,weight lbs\n1995-03-04 19:00,181\n1995-03-04 07:00,179\n", "",
        with(anne, 4, record("95/03/04", "179")), {"Weighings merged: 1 (the earliest of each day kept)", "Lines skipped: 0"}},
       {"a day with a weight keeps it on N", "date,weight lbs\n1995-03-01,183\n1995-03-03,180.5\n1995-03-04,179\n", "n",
@@ -77,8 +77,8 @@ TEST(WeightImport, MergesEachKindOfFileByDate) {
        {"line 2: weight out of range", "Your file is unchanged."}},
       {"below 20 lb", "date,weight kg\n1995-03-04,9\n1995-03-05,9.5\n", "", with(anne, 4, record("95/03/05", "20.9")),
        {"Days added: 1", "line 2: below 20 lb"}},
-      {"a day the file's years do not have", "date,weight lbs\n2000-02-29,170\n", "", anne,
-       {"line 2: a date the data file cannot hold"}},
+      {"days its two-digit years cannot name", "date,weight lbs\n1899-12-31,170\n2069-01-01,170\n", "", anne,
+       {"line 2: a date outside 1969-2068", "line 3: a date outside 1969-2068"}},
   };
   for (const Case& c : cases) {
     RecsRig t;
@@ -184,12 +184,47 @@ TEST(WeightImport, FilesThatCannotBeReadLeaveTheDaysAsTheyAre) {
   }
 }
 
+// A file whose dates never tell the day from the month is asked about once, with a date both ways;
+// one that mixes the orders is refused with the line that breaks it.
+TEST(WeightImport, DatesNoLineDecidesAreAskedAndMixedOnesRefused) {
+  const struct {
+    const char* csv;
+    const char* answers;
+    Lines file;
+    const char* shown;
+  } cases[] = {
+      {"date,weight lbs\n04/03/1995,179\n", "dy", with(anne_days(), 4, record("95/03/04", "179")),
+       "Found: CSV with a date and a weight column, dates day-first"},
+      {"date,weight lbs\n03/04/1995,179\n", "my", with(anne_days(), 4, record("95/03/04", "179")), "Days added: 1"},
+      {"date,weight lbs\n03/04/1995,179\n", "\x1b", anne_days(), "I  Import from other programs"},
+      {"date,weight lbs\n13/03/1995,179\n03/14/1995,178\n", "", anne_days(),
+       "Line 3 \"03/14/1995\" is month-first, line 2 day-first: w.csv"},
+  };
+  for (const auto& c : cases) {
+    RecsRig t;
+    t.handoff(6);
+    testing_rig::write_lines("ANNE.ZMR", anne_days());
+    put("w.csv", c.csv);
+    t.keys().type("i").type("w.csv").key(keys::kEnter).type(c.answers);
+    EXPECT_EQ(t.run(), "waiting");
+    EXPECT_TRUE(t.shows(c.shown)) << c.csv << c.answers;
+    EXPECT_EQ(t.at_wait().lines("ANNE.ZMR"), c.file) << c.csv << c.answers;
+  }
+  RecsRig t;
+  t.handoff(6);
+  testing_rig::write_lines("ANNE.ZMR", anne_days());
+  put("w.csv", "date,weight lbs\n03/04/1995,179\n");
+  t.keys().type("i").type("w.csv").key(keys::kEnter);
+  EXPECT_EQ(t.run(), "waiting");
+  EXPECT_TRUE(t.shows("03/04/1995: 3 April (D) or 4 March (M)?"));
+}
+
 TEST(WeightImport, EscAtTheNameOrTheUnitImportsNothingAndTheMenuStays) {
   for (const std::string& before_esc : {std::string(""), std::string("w.csv\r")}) {
     RecsRig t;
     t.handoff(6);
     testing_rig::write_lines("ANNE.ZMR", anne_days());
-    put("w.csv", "03/04/95,80\n");
+    put("w.csv", "03/14/95,80\n");
     t.keys().type("i").type(before_esc).key(keys::kEsc);
     EXPECT_EQ(t.run(), "waiting");
     EXPECT_TRUE(t.shows("I  Import from other programs"));
@@ -202,7 +237,8 @@ TEST(WeightImport, ADayWithAnImpossibleWeightTakesTheFilesWithoutAQuestion) {
   std::vector<datafiles::DailyRecord> days{datafiles::split_record(record("95/03/01", "99999999"))};
   const datafiles::WeightCsv csv = datafiles::parse_weight_csv("date,weight lb\n1995-03-01,181\n1995-03-02,1e308\n");
   const ImportResult r = merge_weights(days, csv, datafiles::WeightUnit::kPounds, false);
-  EXPECT_EQ(r.added, 1);
+  EXPECT_EQ(r.added, 0);
+  EXPECT_EQ(r.weighed, 1);
   EXPECT_EQ(r.kept, 0);
   ASSERT_EQ(days.size(), 1u);
   EXPECT_EQ(days[0].field[datafiles::kWeight], "181");

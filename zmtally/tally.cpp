@@ -151,11 +151,7 @@ struct DayScreen {
 
   void draw() {
     Context& k = tk();
-    // The weekday of the calendar a person lives in: the two-digit years that stand for 20yy
-    // (the day's files keep the system's two-digit dates as they are).
-    const std::string yy = t.day.size() == 8 ? t.day.substr(6, 2) : "";
-    const std::string century = !yy.empty() && val(yy) < 70 ? "20" : "19";
-    const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day.substr(0, 6) + century + yy), 2);
+    const std::string weekday = WEEKDAYTEXT(DATESERIAL(t.day), 2);
     WPRINT(k, 1, 2, pad("Date: " + t.day + "  " + (weekday == "ERROR" ? "" : weekday), 40));
     const std::string unit = t.c.kgflag == 1 ? " kg" : " lbs";
     WPRINT(k, 1, 46, pad("Weight: " + (weight.empty() ? std::string("none") : weight_shown() + unit), 27));
