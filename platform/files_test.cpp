@@ -136,17 +136,6 @@ TEST_F(FilesTest, InterruptedWriteAtEveryStageKeepsTheOldFileWhole) {
 }
 
 TEST_F(FilesTest, RealFailuresMapToTheErrorTable) {
-  fs::create_directory("locked");
-  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::geteuid() != 0) {
-    try {
-      write_file_safely("locked/anne.zmr", "x", 99);
-      ADD_FAILURE();
-    } catch (const FileError& e) {
-      EXPECT_EQ(e.number, 70);
-      EXPECT_EQ(e.location, 99);
-    }
-  }
   try {
     write_file_safely("nowhere/anne.zmr", "x", 98);
     ADD_FAILURE();
@@ -156,6 +145,20 @@ TEST_F(FilesTest, RealFailuresMapToTheErrorTable) {
   fs::create_directory("NUNAME.DAT");
   EXPECT_THROW(write_file_safely("nuname.dat", "x", 97), FileError);
   EXPECT_TRUE(fs::is_directory("NUNAME.DAT"));
+}
+
+TEST_F(FilesTest, AFolderWithoutWritePermissionIsPermissionDenied) {
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access("locked", W_OK) == 0) GTEST_SKIP() << "running as root: permissions do not stop root from writing";
+  try {
+    write_file_safely("locked/anne.zmr", "x", 99);
+    ADD_FAILURE();
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number, 70);
+    EXPECT_EQ(e.location, 99);
+  }
+  EXPECT_TRUE(fs::is_empty("locked"));
 }
 
 TEST_F(FilesTest, AKilledSaveLeavesATemporaryFileALaterRunRemoves) {

@@ -54,6 +54,17 @@ class Backup : public ::testing::Test {
   static bool shows(const platform::Screen& s, int row, const std::string& text) {
     return s.row_text(row).find(text) != std::string::npos;
   }
+  // A backup to drive C: in directory shows the one disk-error window.
+  void expect_disk_error_window(const std::string& directory, const std::string& what) {
+    drives[3] = directory;
+    rig.tk.win.level = 0;
+    rig.backend.script.clear();
+    const platform::Screen s = shown_when_waiting("c");
+    EXPECT_TRUE(shows(s, 18, "A disk error has occurred. Possible errors are ")) << what;
+    EXPECT_TRUE(shows(s, 19, "disk full, door open, wrong type of media, non-")) << what;
+    EXPECT_TRUE(shows(s, 20, "existing disk, disk not formatted, etc.        ")) << what;
+    EXPECT_TRUE(shows(s, 22, "[ Press any key ..... ]")) << what;
+  }
 
   testing_rig::ScratchDir dir;
   testing_rig::Rig rig;
@@ -171,9 +182,6 @@ TEST_F(Backup, NoDataFileMeansNoActionTaken) {
 TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
   mary();
   put("notadir", "x");
-  fs::create_directory("readonly");
-  ::chmod("readonly", 0555);
-  const bool root_writes = ::access("readonly", W_OK) == 0;
   // A read-only copy on the drive is the person's, and its mode binds root too.
   fs::create_directory("keptcopy");
   put("keptcopy/MARY.ZMR", "an older copy\r\n");
@@ -185,23 +193,10 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
       {"a letter with no directory", ""},
       {"a directory that is missing", (dir.path() / "gone").string()},
       {"a file in place of the directory", (dir.path() / "notadir").string()},
-      {"a read-only directory", (dir.path() / "readonly").string()},
       {"a read-only copy on the drive", (dir.path() / "keptcopy").string()},
   };
-  for (const Case& c : cases) {
-    if (c.directory.ends_with("readonly") && root_writes) continue;  // permissions do not bind root
-    drives[3] = c.directory;
-    rig.tk.win.level = 0;
-    rig.backend.script.clear();
-    const platform::Screen s = shown_when_waiting("c");
-    EXPECT_TRUE(shows(s, 18, "A disk error has occurred. Possible errors are ")) << c.what;
-    EXPECT_TRUE(shows(s, 19, "disk full, door open, wrong type of media, non-")) << c.what;
-    EXPECT_TRUE(shows(s, 20, "existing disk, disk not formatted, etc.        ")) << c.what;
-    EXPECT_TRUE(shows(s, 22, "[ Press any key ..... ]")) << c.what;
-  }
-  if (root_writes) std::cout << "[ NOTE ] running as root: the read-only directory is not exercised\n";
+  for (const Case& c : cases) expect_disk_error_window(c.directory, c.what);
   EXPECT_EQ(slurp("keptcopy/MARY.ZMR"), "an older copy\r\n");
-  ::chmod("readonly", 0755);
 
   // A listed file that has gone: the ones before it are on the drive, the ones after it are not.
   put("userdat.dat", "0105.MAR\r\nGONE.MAR\r\n0106.MAR\r\n");
@@ -213,6 +208,15 @@ TEST_F(Backup, EveryFailureIsTheOneDiskErrorWindowAndEarlierCopiesStay) {
   EXPECT_TRUE(on_disk((dir.path() / "driveb" / "0105.MAR").string()));
   EXPECT_FALSE(on_disk((dir.path() / "driveb" / "0106.MAR").string()));
   EXPECT_TRUE(rig.backend.script.empty());  // the disk-error window took the Enter
+}
+
+TEST_F(Backup, AReadOnlyDriveDirectoryIsTheDiskErrorWindow) {
+  mary();
+  fs::create_directory("readonly");
+  ::chmod("readonly", 0555);
+  if (::access("readonly", W_OK) == 0) GTEST_SKIP() << "running as root: permissions do not stop root from writing";
+  expect_disk_error_window((dir.path() / "readonly").string(), "a read-only directory");
+  EXPECT_TRUE(fs::is_empty("readonly"));
 }
 
 TEST_F(Backup, ACopyThatFailsHalfWayLeavesNoFileUnderItsNameAndStopsTheBackup) {

@@ -206,20 +206,7 @@ std::string TmuxSession::capture_text() {
 
 std::vector<PaneRow> TmuxSession::capture_cells() { return parse_styled_lines(capture(true)); }
 
-namespace {
-
-// Asks again every 40 ms until done says yes or the time is up.
-template <typename F>
-bool poll_until(std::chrono::milliseconds timeout, F done) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  }
-}
-
-}  // namespace
+void TmuxSession::pause_between_polls() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
 bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds timeout) {
   return poll_until(timeout, [&] { return capture_text().find(text) != std::string::npos; });
@@ -245,6 +232,18 @@ std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) {
 
 int TmuxSession::pane_pid() {
   return std::atoi(tmux({"display-message", "-p", "-t", target_, "#{pane_pid}"}).c_str());
+}
+
+TmuxSession::Io TmuxSession::program_io() {
+  Io io;
+  std::ifstream in("/proc/" + std::to_string(pane_pid()) + "/io");
+  std::string field;
+  long long n = 0;
+  while (in >> field >> n) {
+    if (field == "rchar:") io.read = n;
+    if (field == "wchar:") io.written = n;
+  }
+  return io;
 }
 
 namespace {

@@ -68,6 +68,22 @@ class TmuxSession {
 
   // The pane's process id: the program, through every hand-over from one program of the system to the next.
   int pane_pid();
+  // How many bytes the pane's program has read and written so far, terminal and files alike (-1 when
+  // the system does not say): a test sees by it that a key was taken in or a picture sent out.
+  struct Io {
+    long long read = -1, written = -1;
+  };
+  Io program_io();
+  // Asks again every 40 ms until done says yes; false when the time is up first.
+  template <typename F>
+  static bool poll_until(std::chrono::milliseconds timeout, F done) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      pause_between_polls();
+    }
+  }
   // Closes the window as a person closes a terminal window, and waits until its program has ended (and
   // every program started in it); false on timeout. The session is gone afterwards.
   bool close_window(std::chrono::milliseconds timeout = std::chrono::seconds(15));
@@ -79,6 +95,7 @@ class TmuxSession {
   const std::string& target() const { return target_; }
 
  private:
+  static void pause_between_polls();
   std::string socket_;
   std::string target_ = "zel";
   std::map<std::string, std::string> env_;

@@ -120,8 +120,10 @@ TEST_F(TerminalChart, ForcedImagePresentersLeaveNoStrayCells) {
     TmuxSession& t = start(80, 25, {{"ZELMARO_GRAPHICS", kind}});
     ASSERT_TRUE(t.wait_for("Press a key for the chart"));
     std::vector<std::string> menu = t.capture();
+    const long long before = t.program_io().written;
     t.send_keys({"w"});
-    std::this_thread::sleep_for(300ms);
+    // The picture is kilobytes of escapes: out of the program before the key that ends the chart.
+    ASSERT_TRUE(TmuxSession::poll_until(15s, [&] { return t.program_io().written > before + 1000; }));
     t.send_keys({"x"});
     ASSERT_TRUE(t.wait_for("Back at the menu"));
     std::vector<std::string> back = t.capture();

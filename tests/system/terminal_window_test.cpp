@@ -153,8 +153,11 @@ TEST_F(TerminalWindow, SmallTerminalWaitsForAResizeThenDraws) {
   TmuxSession& t = start(70, 20);
   ASSERT_TRUE(t.wait_for("ZELMARO needs a terminal of at least 80 x 25 (this one is 70 x 20)"));
   EXPECT_EQ(t.capture_text().find(kShade), std::string::npos);
-  t.send_keys({"x"});  // typed at the notice: must not act on a screen nobody sees
-  std::this_thread::sleep_for(200ms);
+  // Typed at the notice, a key must not act on a screen nobody sees: the resize comes only once the
+  // program has read it.
+  const long long before = t.program_io().read;
+  t.send_keys({"x"});
+  ASSERT_TRUE(TmuxSession::poll_until(15s, [&] { return t.program_io().read > before; })) << "the key was not read";
   t.resize(80, 25);
   ASSERT_TRUE(t.wait_for("Press a key to open the windows"));
   std::string full = t.capture_text();
@@ -216,8 +219,10 @@ TEST_F(TerminalWindow, MouseButtonsWheelAndMotionBecomeKeys) {
   for (const Case& c : cases) {
     t.send_text(c.report);
     if (c.shown == nullptr) {
-      std::this_thread::sleep_for(300ms);
-      EXPECT_TRUE(t.wait_for(n == 0 ? "Type keys, q ends" : "Key " + std::to_string(n) + ":")) << c.report + 1;
+      // A plain key typed after it is read after it: had the report made a key, this one would come a number later.
+      t.send_text("a");
+      const std::string want = "Key " + std::to_string(++n) + ": 97 0";
+      ASSERT_TRUE(t.wait_for(want)) << c.report + 1 << " made a key, screen:\n" << t.capture_text();
       continue;
     }
     std::string want = "Key " + std::to_string(++n) + ": " + c.shown;

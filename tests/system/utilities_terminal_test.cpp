@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "tests/support/main_menu_terminal.h"
 
@@ -76,8 +75,12 @@ TEST_F(UtilitiesTerminal, KeysTypedDuringABackupDoNotReachTheMenuAfterIt) {
   ASSERT_TRUE(t.wait_for_gone("[ BACK-UP DATA FILES ]", std::chrono::seconds(30))) << t.capture_text();
   std::ifstream copy((drive / "BOB.ZMR").string(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}).size(), big.size());
-  // Had an X got through, the main menu would be back by now.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Had an X got through, the main menu would be back: a B typed now is read after every key typed
+  // before it, and opens the drive menu only from the utilities.
+  t.send_text("b");
+  ASSERT_TRUE(t.wait_for("[ BACK-UP DATA FILES ]")) << t.capture_text();
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for_gone("[ BACK-UP DATA FILES ]")) << t.capture_text();
   EXPECT_NE(t.capture_text().find("[ UTILITIES ]"), std::string::npos) << t.capture_text();
   EXPECT_EQ(t.capture_text().find("[ ***** BOB ***** ]"), std::string::npos) << t.capture_text();
 }
