@@ -42,6 +42,7 @@ struct DiaryEntry {
   Food food;           // of a Q entry: the note as its name, no serving, its values
   bool quick = false;  // a Q entry, always one serving
   char meal = kNoMeal;
+  std::string usda{};  // the SR28 number (five digits) of a database or everyday food, empty for none
   // An entry read from a line without its meal: the line as it stood and the line its values make,
   // so an unchanged entry is written back as it stood.
   std::string line_read{}, line_made{};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foodlib/everyday_foods.h"
 #include "foodlib/food_database.h"
 #include "foodlib/food_measures.h"
 #include "toolkit/context_fwd.h"
@@ -18,6 +19,9 @@ struct LastUse {
 
 // False on Esc; otherwise out is the food as the diary keeps it. With a meal, the window shows it
 // and B, L, D or S at the amount changes it.
+// An everyday food's usual measure as the list's first measure, for a food not eaten before.
+std::optional<LastUse> usual_use(const EverydayFood& e, const DatabaseFood& f);
+
 bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out,
                    char* meal = nullptr);
 

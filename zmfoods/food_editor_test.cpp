@@ -189,7 +189,7 @@ TEST(FoodEditor, WritesTheTableAsCsvAndReimportsItWithOneAnswer) {
 }
 
 // The pointer's row decides in the menu and in the food list; each case names what is on the screen
-// once its script has run out. 0-based screen rows: menu line i is 6 + i, food line i is 3 + i.
+// once its script has run out. 0-based screen rows: menu line i is 6 + i, food line i is 1 + i.
 TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
   struct Case {
     const char* what;
@@ -202,13 +202,13 @@ TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
        "DELETE A FOOD", nullptr},
       {"a click off the menu is Enter on its bar", [](auto& b) { b.point(6 + 2, 30).point(20, 30).click(1); },
        "EDIT A FOOD", nullptr},
-      {"a click on a food line chooses that food", [](auto& b) { b.type("d").point(3 + 2, 12).click(1); },
+      {"a click on a food line chooses that food", [](auto& b) { b.type("d").point(1 + 2, 12).click(1); },
        "Delete Milk 2%? (Y/N)", nullptr},
       {"the wheel steps the list", [](auto& b) { b.type("d").wheel(1).move(0).key(13); }, "Delete Milk 2%? (Y/N)",
        nullptr},
-      {"typing still finds after pointing", [](auto& b) { b.type("d").point(3 + 2, 12).type("a").key(13); },
+      {"typing still finds after pointing", [](auto& b) { b.type("d").point(1 + 2, 12).type("a").key(13); },
        "Delete Apple? (Y/N)", nullptr},
-      {"the right button leaves the list for the menu", [](auto& b) { b.type("d").point(3 + 1, 12).click(2); },
+      {"the right button leaves the list for the menu", [](auto& b) { b.type("d").point(1 + 1, 12).click(2); },
        "Foods in the table: 2", "DELETE A FOOD"},
   };
   for (const Case& c : cases) {

@@ -247,8 +247,9 @@ struct DayScreen {
   // The screen row of entry line i.
   int entry_row(int i) { return tk().win.top().row + kFirstEntry + i; }
 
-  void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false) {
+  void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false, const std::string& usda = "") {
     datafiles::DiaryEntry e;
+    e.usda = usda;
     e.date = ymd;
     e.servings = servings;
     e.food = f;
@@ -347,7 +348,7 @@ struct DayScreen {
     // and the person is told once where it was looked for.
     if (!t.database_looked_for) {
       t.database_looked_for = true;
-      t.search.set_database(t.shelf.get());
+      t.search.set_database(t.shelf.get(), &t.shelf.everyday());
       if (!t.shelf.found()) {
         open_screen(k, screens::kNoDatabase);
         const std::string note = foodlib::shown(t.shelf.missing_note());
@@ -376,12 +377,18 @@ struct DayScreen {
       count_own(t.foods[static_cast<size_t>(r.hit->index)]);
       return;
     }
-    const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
+    // An everyday food is its database food's values under its own name, in its usual measure
+    // until it has been eaten.
+    const foodlib::EverydayFood* everyday = r.hit->everyday ? &t.shelf.everyday()[static_cast<size_t>(r.hit->index)] : nullptr;
+    foodlib::DatabaseFood f = db->foods[static_cast<size_t>(everyday != nullptr ? everyday->food : r.hit->index)];
+    if (everyday != nullptr) f.name = everyday->name;
     foodlib::Resolved got;
     const std::string name = platform::utf8_prefix(f.name, datafiles::kFoodNameLength);
     char meal = meal_for(name);
-    if (!foodlib::choose_amount(k, f, last_use(name), got, &meal)) return;
-    add_entry(got.food, got.servings, meal);
+    std::optional<foodlib::LastUse> last = last_use(name);
+    if (!last && everyday != nullptr) last = foodlib::usual_use(*everyday, f);
+    if (!foodlib::choose_amount(k, f, last, got, &meal)) return;
+    add_entry(got.food, got.servings, meal, false, f.number);
   }
 
   void change_servings() {

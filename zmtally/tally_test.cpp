@@ -50,6 +50,19 @@ struct TallyRig : foodlib_testing::CompanionRig {
   }
 };
 
+// A line of the food list: the name, then the serving and the calories in their columns.
+std::string list_line(const std::string& name, const std::string& serving, const std::string& calories) {
+  return name + std::string(47 - name.size(), ' ') + serving + std::string(29 - serving.size() - calories.size(), ' ') + calories;
+}
+
+// Every food the list can show: the person's own, the everyday table's and the database's.
+size_t all_foods(size_t own) {
+  foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+  foodlib::FoodSearch search;
+  search.set_database(shelf.get(), &shelf.everyday());
+  return search.total() + own;
+}
+
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
   r.add("m", "1.5");
@@ -284,7 +297,8 @@ TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
   r.keys().type("a");
   EXPECT_EQ(r.run(TALLY), "waiting");
   EXPECT_TRUE(r.shows("PICK A FOOD"));
-  EXPECT_TRUE(r.shows("8791 of 8791"));  // the two own foods and the database
+  const std::string all = std::to_string(all_foods(2));
+  EXPECT_TRUE(r.shows(all + " of " + all));  // the two own foods, the everyday foods and the database
 
   TallyRig s;
   s.keys().type("a").type("milk 2");
@@ -298,13 +312,13 @@ TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
   // Enter on a search that found nothing chose nothing; Backspace widened it again.
   EXPECT_FALSE(u.shows("No food matches"));
   EXPECT_TRUE(u.shows("HOW MUCH"));
-  EXPECT_TRUE(u.shows("Turkey and gravy, frozen"));  // the first food "turkey" finds
+  EXPECT_TRUE(u.shows("Turkey, roasted"));  // the first food "turkey" finds: an everyday food
 
   TallyRig w;
   w.keys().type("a").type("turkeyx").key(13);
   EXPECT_EQ(w.run(TALLY), "waiting");
   EXPECT_TRUE(w.shows("No food matches \"turkeyx\" - Ins adds it"));
-  EXPECT_TRUE(w.shows("0 of 8791"));
+  EXPECT_TRUE(w.shows(" 0 of " + std::to_string(all_foods(2))));
   EXPECT_TRUE(w.shows("Enter choose  Ins new food  Bksp widen  Esc back"));
 }
 
@@ -314,7 +328,7 @@ TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
   r.keys().type("a").type("creme");
   EXPECT_EQ(r.run(TALLY), "waiting");
   // è and î are cells 0x8A and 0x8C of the code page.
-  EXPECT_TRUE(r.shows("Cr\x8A" "me fra\x8C" "che                  1 tbsp                     52"));
+  EXPECT_TRUE(r.shows(list_line("Cr\x8A" "me fra\x8C" "che", "1 tbsp", "52")));
   TallyRig s;
   testing_rig::write_lines("BOB.NDX", {"Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
   s.keys().type("a").type("lodz");  // a letter the code page lacks shows as its base letter
@@ -697,9 +711,10 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
     return 0;
   };
   // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
-  const int milk = row_of("Milk 2%                        1.5 x 1 cup               183");
+  const int milk = row_of(list_line("Milk 2%", "1.5 x 1 cup", "183"));
   EXPECT_GT(milk, 0);
-  EXPECT_EQ(row_of("Apple                          1 x 1 medium               95"), milk + 1);
+  // The everyday apple has the name of the person's own: the list marks which is which.
+  EXPECT_EQ(row_of(list_line("Apple (own)", "1 x 1 medium", "95")), milk + 1);
 
   TallyRig add;
   testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
@@ -727,21 +742,21 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     const platform::Screen& s;
     const char* first;
     const char* find;
-  } lists[] = {{waits[0], "Milk 2%                        1 cup                     122",
-                "Find: milk 2                                        38 of 8791"},
-               {waits[1], "Milk 2%                        1 cup                     122",
-                "Find: milk %                                       228 of 8791"}};
-  for (const auto& l : lists) {
-    EXPECT_NE(l.s.row_utf8(1).find("[ zmTally CALORIE COUNTER ]"), std::string::npos);
-    EXPECT_NE(l.s.row_utf8(3).find("═[ PICK A FOOD ]═"), std::string::npos);
-    EXPECT_EQ(l.s.row_text(4).substr(9, 62), "Food                           Serving              Calories  ");
-    EXPECT_EQ(l.s.row_text(5).substr(9, 62), std::string(l.first) + "  ");
-    EXPECT_EQ(l.s.row_text(15).substr(9, 62), "Milk 2%" + std::string(55, ' '));
-    EXPECT_EQ(l.s.row_text(19).substr(9, 62), "Your own food   122 cal per 1 cup" + std::string(29, ' '));
-    EXPECT_EQ(l.s.row_text(20).substr(9, 62), l.find);
-    EXPECT_EQ(l.s.row_text(21).substr(9, 62),
-              "Enter choose  Ins new food  Bksp widen  Esc back" + std::string(14, ' '));
-    EXPECT_NE(l.s.row_utf8(22).find("╚══════════════[ type words of a name to find it ]═══════════════╝"),
+  } lists[] = {{waits[0], "Milk 2%", "Find: milk 2"}, {waits[1], "Milk 2%", "Find: milk %"}};
+  const std::string all = std::to_string(all_foods(2));
+  const size_t found[] = {36, 236};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& l = lists[i];
+    // As wide as the screen, over the day.
+    EXPECT_NE(l.s.row_utf8(1).find("═[ PICK A FOOD ]═"), std::string::npos);
+    EXPECT_EQ(l.s.row_text(2).substr(2, 76), list_line("Food", "Serving", "Calories"));
+    EXPECT_EQ(l.s.row_text(3).substr(2, 76), list_line(l.first, "1 cup", "122"));
+    EXPECT_EQ(l.s.row_text(20).substr(2, 76), "Your own food   122 cal per 1 cup" + std::string(43, ' '));
+    const std::string count = std::to_string(found[i]) + " of " + all;
+    EXPECT_EQ(l.s.row_text(22).substr(2, 76), l.find + std::string(76 - std::string(l.find).size() - count.size(), ' ') + count);
+    EXPECT_EQ(l.s.row_text(23).substr(2, 76),
+              "Enter choose  Ins new food  Bksp widen  Esc back" + std::string(28, ' '));
+    EXPECT_NE(l.s.row_utf8(25).find("╚═════════════════════[ type words of a name to find it ]══════════════════════╝"),
               std::string::npos);
     EXPECT_FALSE(l.s.cursor_visible);
   }
