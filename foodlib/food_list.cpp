@@ -88,6 +88,15 @@ std::string food_list_line(const DatabaseFood& f) {
   return list_line(f.name, "100 g", cal ? calories(*cal) : "");
 }
 
+std::string picker_name(const FoodSearch& search, const std::vector<datafiles::Food>& own, const SearchHit& h) {
+  if (h.own) {
+    const std::string n = with_commas(own[static_cast<size_t>(h.index)].name);
+    return search.marked_own(h.index) ? n + " (own)" : n;
+  }
+  if (h.everyday) return (*search.everyday())[static_cast<size_t>(h.index)].name;
+  return search.database()->foods[static_cast<size_t>(h.index)].name;
+}
+
 std::map<std::string, datafiles::DiaryEntry> last_eaten(const datafiles::Diary& diary) {
   std::map<std::string, datafiles::DiaryEntry> out;
   for (const datafiles::DiaryEntry& e : diary.foods)
@@ -112,13 +121,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
     return src.db->foods[static_cast<size_t>(h.everyday ? everyday_of(h).food : h.index)];
   };
   // The name the list shows, as the diary keeps it once eaten.
-  const auto name_of = [&](const SearchHit& h) {
-    if (h.own) {
-      const std::string n = with_commas((*src.own)[static_cast<size_t>(h.index)].name);
-      return src.search->marked_own(h.index) ? n + " (own)" : n;
-    }
-    return h.everyday ? everyday_of(h).name : database_food(h).name;
-  };
+  const auto name_of = [&](const SearchHit& h) { return picker_name(*src.search, *src.own, h); };
   const auto line_of = [&](const SearchHit& h) {
     if (src.last_eaten != nullptr) {
       const std::string name = h.own ? (*src.own)[static_cast<size_t>(h.index)].name : name_of(h);

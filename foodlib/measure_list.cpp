@@ -93,8 +93,9 @@ Field amount_field(int row, int col, int width, double most) {
 std::optional<LastUse> usual_use(const EverydayFood& e, const DatabaseFood& f) {
   const std::string label = usual_measure_label(e, f);
   if (label.empty()) return std::nullopt;
+  // Grams are so much of 100 g, a measure every food has.
   const double grams = measure_grams(label);
-  return LastUse{label, grams > 0 ? grams : 1};
+  return grams > 0 ? LastUse{"100 g", grams / 100} : LastUse{label, 1};
 }
 
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last) {
