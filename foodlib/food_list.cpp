@@ -70,13 +70,12 @@ std::string list_line(const std::string& name, const std::string& serving, const
   return t;
 }
 
-// A name of the person's table as a person wrote it: the file keeps a comma as ";".
+}  // namespace
+
 std::string with_commas(std::string name) {
   std::replace(name.begin(), name.end(), ';', ',');
   return name;
 }
-
-}  // namespace
 
 std::string food_list_line(const datafiles::Food& f) {
   const bool known = (f.unknown & 1u << datafiles::kCalories) == 0;

@@ -35,6 +35,8 @@ toolkit::LightBar narrowing_list(toolkit::Context& tk, const ListRows& at, std::
       std::vector<std::string> rows;
       for (; rows.size() < static_cast<std::size_t>(at.rows) && line < found; ++line) {
         const std::string t = line_of(line);
+        // A line that does not fit whole is left for the next page.
+        if (rows.size() + 1 + static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) > static_cast<std::size_t>(at.rows)) break;
         for (std::size_t b = 0;;) {
           const std::size_t e = t.find('\n', b);
           rows.push_back(t.substr(b, e == std::string::npos ? std::string::npos : e - b));

@@ -298,7 +298,7 @@ struct DayScreen {
   void count_own(const datafiles::Food& f) {
     Context& k = tk();
     open_screen(k, screens::kServings);
-    WCENTER(k, 1, foodlib::shown(f.name).substr(0, 40));
+    WCENTER(k, 1, foodlib::shown(foodlib::with_commas(f.name)).substr(0, 40));
     WCENTER(k, 2, foodlib::shown(f.serving));
     COLOR(k, k.fcolor[8], k.bcolor[2]);
     const auto last = last_use(f.name);
