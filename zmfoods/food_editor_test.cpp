@@ -81,6 +81,16 @@ TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
   EXPECT_EQ(read_lines_of("ANN.NDX"),
             (Lines{kTable[0], "Apples; raw; with skin,1 cup slices,56.68,.283,15.053,.185,0,1.09,116.63,2.616", kTable[1]}));
 
+  // An everyday food is copied under its own name, in its usual measure: 17 g of Catsup (11935).
+  foodlib_testing::CompanionRig k;
+  k.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  k.keys().type("e").type("catsup").keys({kX + 82});
+  for (int i = 0; i < 10; ++i) k.keys().key(13);
+  k.keys().type("y").key(27).type("x");
+  EXPECT_EQ(k.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], "Ketchup,1 tbsp,17.17,.177,4.658,.017,0,154.19,47.77,.051", kTable[1]}));
+
   foodlib_testing::CompanionRig u;
   u.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", kTable);

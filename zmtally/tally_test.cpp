@@ -368,6 +368,39 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
 }
 
+// Ins takes the whole typed text as the new food's name, a word the search set aside too.
+TEST(Tally, InsTakesTheWholeTypedTextWhenAWordWasSetAside) {
+  TallyRig w;
+  w.keys().type("a").type("fried egg xylophone");
+  EXPECT_EQ(w.run(TALLY), "waiting");
+  EXPECT_TRUE(w.shows("no food has \"xylophone\": showing \"fried egg\"")) << "the list says what it left out";
+  EXPECT_TRUE(w.shows("Egg, fried"));
+
+  TallyRig r;
+  r.keys().type("a").type("fried egg xylophone").keys({kX + 82}).key(13).type("1 egg").key(13).type("95").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], "fried egg xylophone,1 egg,95,0,0,0,0,0,0,0", kTable[1]}));
+}
+
+// An everyday food is counted under its own name, in its usual measure, at its database food's values.
+TEST(Tally, AnEverydayFoodIsCountedUnderItsNameInItsUsualMeasure) {
+  TallyRig r;
+  r.keys().type("a").type("fried eggs").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Egg, fried")) << "the measures under the everyday name";
+  EXPECT_TRUE(r.shows("1 large  46 g  90 cal")) << "its usual measure first";
+
+  TallyRig s;
+  s.keys().type("a").type("fried eggs").key(13).key(13).key(13).type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  const std::string line = read_lines_of("BOB.CAL").back();
+  // 46 g of "Egg, whole, cooked, fried" (01128), 196 kcal per 100 g.
+  EXPECT_EQ(line.rfind("F,95/03/14,B,1,Egg", 0), 0u) << line;
+  EXPECT_NE(line.find(" fried,1 large,90.16,"), std::string::npos) << line;
+}
+
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   TallyRig r;
   r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
