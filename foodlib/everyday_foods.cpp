@@ -7,17 +7,6 @@ namespace foodlib {
 
 namespace {
 
-std::vector<std::string> tab_fields(const std::string& line) {
-  std::vector<std::string> f;
-  size_t b = 0;
-  for (;;) {
-    const size_t e = line.find('\t', b);
-    f.push_back(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) return f;
-    b = e + 1;
-  }
-}
-
 bool five_digits(const std::string& t) {
   return t.size() == 5 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -43,7 +32,7 @@ bool parse_everyday(const std::string& text, std::vector<EverydayFood>& foods, s
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = tab_fields(line);
+    const std::vector<std::string_view> f = split_tabs(line);
     const auto fail = [&](const char* why) {
       foods.clear();
       error = "line " + std::to_string(line_number) + ": " + why;
@@ -51,11 +40,11 @@ bool parse_everyday(const std::string& text, std::vector<EverydayFood>& foods, s
     };
     if (f.size() < 3) return fail("fewer than three fields");
     if (f[0].empty() || f[2].empty()) return fail("an empty name or measure");
-    if (!five_digits(f[1])) return fail("not a five-digit number");
-    EverydayFood e{f[0], f[1], f[2], {}, -1};
+    if (!five_digits(std::string(f[1]))) return fail("not a five-digit number");
+    EverydayFood e{std::string(f[0]), std::string(f[1]), std::string(f[2]), {}, -1};
     for (size_t i = 3; i < f.size(); ++i) {
       if (f[i].empty()) return fail("an empty other name");
-      e.other_names.push_back(f[i]);
+      e.other_names.emplace_back(f[i]);
     }
     foods.push_back(std::move(e));
   }

@@ -9,16 +9,12 @@
 #include <sstream>
 
 #include "foodlib/food_search.h"
+#include "foodlib/shipped_foods_for_tests.h"
 
 namespace foodlib {
 namespace {
 
-const FoodDatabase& database() {
-  static DatabaseShelf shelf(database_places(executable_directory()));
-  const FoodDatabase* db = shelf.get();
-  if (db == nullptr) throw std::runtime_error(shelf.missing_note());
-  return *db;
-}
+using testing_foods::database;
 
 std::string committed_table() {
   std::ifstream in(database_places(executable_directory()).back().substr(0, database_places(executable_directory()).back().rfind('/') + 1) +

@@ -6,22 +6,13 @@
 #include <cstdio>
 
 #include "foodlib/food_measures.h"
+#include "foodlib/shipped_foods_for_tests.h"
 
 namespace foodlib {
 namespace {
 
-// The committed database, as the programs find it from the build tree.
-const FoodDatabase& database() {
-  static DatabaseShelf shelf(database_places(executable_directory()));
-  const FoodDatabase* db = shelf.get();
-  if (db == nullptr) throw std::runtime_error(shelf.missing_note());
-  return *db;
-}
-
-const std::vector<EverydayFood>& everyday() {
-  static DatabaseShelf shelf(database_places(executable_directory()));
-  return shelf.everyday();
-}
+using testing_foods::database;
+using testing_foods::everyday;
 
 struct Fixture {
   std::vector<datafiles::Food> own;
