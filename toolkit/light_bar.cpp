@@ -46,6 +46,8 @@ int line_at(const LightBar& bar, int first, int row, int col) {
   }
   const int c = col + 1;
   if (shown < 1 || shown > window_rows(bar) || line > bar.count) return 0;
+  // A line the window cannot hold whole is not shown.
+  if (bar.line_rows && row_of(bar, first, line) + rows_of(bar, line) - 1 > window_rows(bar)) return 0;
   const int reach = bar.reach > 0 ? bar.reach : bar.width - 2;
   if (c < bar.left + 1 || c > bar.left + reach) return 0;
   return line;
