@@ -63,6 +63,17 @@ size_t all_foods(size_t own) {
   return search.total() + own;
 }
 
+// How many foods the search finds for the words, with the rig's table as the person's own.
+size_t found_foods(const std::string& typed) {
+  foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+  std::vector<datafiles::Food> own(kTable.size());
+  for (size_t i = 0; i < kTable.size(); ++i) datafiles::parse_food_line(kTable[i], own[i]);
+  foodlib::FoodSearch search;
+  search.set_database(shelf.get(), &shelf.everyday());
+  search.set_own(&own);
+  return search.find(typed).size();
+}
+
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
   r.add("m", "1.5");
@@ -777,7 +788,7 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     const char* find;
   } lists[] = {{waits[0], "Milk 2%", "Find: milk 2"}, {waits[1], "Milk 2%", "Find: milk %"}};
   const std::string all = std::to_string(all_foods(2));
-  const size_t found[] = {36, 236};
+  const size_t found[] = {found_foods("milk 2"), found_foods("milk %")};
   for (size_t i = 0; i < 2; ++i) {
     const auto& l = lists[i];
     // As wide as the screen, over the day.
