@@ -360,6 +360,15 @@ Found FoodSearch::search(std::string_view typed) const {
   std::vector<std::string> words = search_words(typed);
   // Only the word being typed is a start of a word; a blank or a comma after it finishes it.
   const bool typing = !typed.empty() && typed.back() != ' ' && typed.back() != ',' && typed.back() != ';';
+  // "and", "with" and the like join the words people type ("coffee with milk"); the names need not
+  // hold them.
+  static const char* const kJoining[] = {"a", "an", "and", "n", "of", "or", "the", "with", "in", "on"};
+  for (size_t w = 0; words.size() > 1 && w < words.size();) {
+    const bool joining = std::find_if(std::begin(kJoining), std::end(kJoining), [&](const char* j) { return words[w] == j; }) !=
+                         std::end(kJoining);
+    if (joining && !(typing && w + 1 == words.size())) words.erase(words.begin() + static_cast<std::ptrdiff_t>(w));
+    else ++w;
+  }
   const size_t vocabulary = words_.size();
   // For each word kept: 2 for each word of the names it is (as a stem), 1 for one it only begins.
   std::vector<std::vector<uint8_t>> marks;

@@ -260,6 +260,9 @@ TEST(FoodSearch, AFinishedWordMatchesWholeWordsOnly) {
   for (const SearchHit& h : f.search.find("rice ")) EXPECT_NE(fold_for_search(f.name(h)).find("rice"), std::string::npos);
   const std::vector<std::string> two = f.names("2% milk", 3);
   EXPECT_NE(std::find(two.begin(), two.end(), "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D"), two.end());
+  // The words that join what people type are not looked for.
+  EXPECT_EQ(f.names("mac and cheese", 1), f.names("mac cheese", 1));
+  EXPECT_FALSE(f.search.find("coffee with milk").empty());
   // While typed, "2" is the start of 2% and of 25.
   EXPECT_GT(f.search.find("milk 2").size(), f.search.find("milk 2%").size());
 }
