@@ -227,6 +227,8 @@ void FoodSearch::count(Pool& pool) {
   for (size_t i = 0; i < pool.entries.size(); ++i) {
     const auto it = eaten_.find(pool.keys[i]);
     pool.entries[i].eaten = it == eaten_.end() ? 0 : it->second;
+    if (i < pool.also.size() && pool.also[i] != pool.keys[i])
+      if (const auto as = eaten_.find(pool.also[i]); as != eaten_.end()) pool.entries[i].eaten += as->second;
   }
 }
 
@@ -257,8 +259,10 @@ void FoodSearch::set_database(const FoodDatabase* db, const std::vector<Everyday
       en.order = static_cast<uint32_t>(en.index);
       en.length = 0;  // the table's order decides among everyday foods
       en.measures = 31;
-      // An other name is found as the food, and counted as eaten by the food's own name.
+      // An other name is found as the food, and counted as eaten by the food's own name and by its
+      // database food's.
       pools_[kEveryday].keys[k] = same_name_key((*everyday)[en.index].name);
+      pools_[kEveryday].also.push_back(same_name_key(db->foods[static_cast<size_t>((*everyday)[en.index].food)].name));
     }
   }
   if (db != nullptr) {

@@ -113,6 +113,7 @@ class FoodSearch {
     std::vector<uint32_t> tokens;
     std::vector<Entry> entries;
     std::vector<std::string> keys;  // same_name_key of each entry's name, for the recent counts
+    std::vector<std::string> also;  // an everyday food's: its database food's name, eaten as the same food
   };
   uint32_t intern(const std::string& word);
   void add_name(Pool& pool, std::string_view name, uint32_t index, int cooked, int measures);

@@ -322,6 +322,13 @@ TEST(FoodSearch, OwnAndRecentFoodsFirstAmongEqualMatchesOnly) {
   EXPECT_LT(at("Rice, brown, cooked"), at("Bread, whole wheat"));  // ahead of a food that matches as well ("brown bread")
 }
 
+// An everyday food counts as eaten when its database food was, under the database's name.
+TEST(FoodSearch, AnEverydayFoodIsEatenWhenItsDatabaseFoodWas) {
+  const Fixture f({}, {{"Beverages; coffee; brewed; prepared with tap water", 4}, {"Tea, black", 1}});
+  EXPECT_EQ(f.names("", 2), (std::vector<std::string>{"Coffee, black", "Beverages, coffee, brewed, prepared with tap water"}));
+  EXPECT_EQ(f.names("tea", 1), std::vector<std::string>{"Tea, black"});
+}
+
 // A food of the person's table that is a copy of a database food is listed once, as theirs; a
 // database food with an everyday food of its name is listed once, as the everyday food.
 TEST(FoodSearch, ACopyIsListedOnceAsThePersonsOwn) {
