@@ -228,7 +228,7 @@ TEST(FoodSearch, StemsMatchSingularAndPlural) {
 
 TEST(FoodSearch, FindsNothingRatherThanANearFood) {
   const Fixture f({"Egg, boiled", "Salmon, baked"});
-  for (const char* typed : {"zzq", "chees xylophone", "ggs", "lmon"}) {
+  for (const char* typed : {"zzq", "chees xylophone", "ggs", "lmon", "egg salmon baked"}) {
     const Found found = f.search.search(typed);
     EXPECT_TRUE(found.hits.empty()) << typed;
     EXPECT_EQ(found.note(), "") << typed;  // the list says "No food matches" itself
