@@ -124,6 +124,14 @@ Field amount_field(int row, int col, int width, double most) {
   return field;
 }
 
+std::optional<LastUse> usual_use(const EverydayFood& e, const DatabaseFood& f) {
+  const std::string label = usual_measure_label(e, f);
+  if (label.empty()) return std::nullopt;
+  // Grams are so much of 100 g, a measure every food has.
+  const double grams = measure_grams(label);
+  return grams > 0 ? LastUse{"100 g", grams / 100} : LastUse{label, 1};
+}
+
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last) {
   std::vector<MeasureChoice> m = measure_choices(f);
   if (last) {

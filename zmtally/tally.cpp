@@ -279,11 +279,22 @@ struct DayScreen {
   }
 
   // The meal a food goes to: the one it was last counted in, else the meal of the hour.
-  char meal_for(const std::string& name) const {
+  // The last entry of this food: by name first, else by its database number, so a food counted
+  // under its everyday name and under the database's name is one food.
+  const datafiles::DiaryEntry* last_entry(const std::string& name, const std::string& usda, bool with_meal) const {
+    // Compared as the diary's line holds names.
     const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
+    const auto fits = [&](const datafiles::DiaryEntry& e) { return !with_meal || e.meal != datafiles::kNoMeal; };
     for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
-      if (it->meal != datafiles::kNoMeal && datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
-        return it->meal;
+      if (fits(*it) && datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key) return &*it;
+    if (!usda.empty())
+      for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
+        if (fits(*it) && it->usda == usda) return &*it;
+    return nullptr;
+  }
+
+  char meal_for(const std::string& name, const std::string& usda = "") const {
+    if (const datafiles::DiaryEntry* e = last_entry(name, usda, true)) return e->meal;
     return datafiles::meal_at_minute(t.c.tk.clock.minute_of_day());
   }
 
@@ -292,6 +303,7 @@ struct DayScreen {
 
   void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false, const std::string& usda = "") {
     datafiles::DiaryEntry e;
+    e.usda = usda;
     e.date = ymd;
     e.servings = servings;
     e.food = f;
@@ -366,12 +378,8 @@ struct DayScreen {
   }
 
   // The measure and amount this food was last counted in, from the diary.
-  std::optional<foodlib::LastUse> last_use(const std::string& name) const {
-    // Compared as the diary's line holds names.
-    const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
-    for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
-      if (datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
-        return foodlib::LastUse{it->food.serving, it->servings};
+  std::optional<foodlib::LastUse> last_use(const std::string& name, const std::string& usda = "") const {
+    if (const datafiles::DiaryEntry* e = last_entry(name, usda, false)) return foodlib::LastUse{e->food.serving, e->servings};
     return std::nullopt;
   }
 
@@ -401,7 +409,7 @@ struct DayScreen {
     Context& k = tk();
     if (!t.database_looked_for) {
       t.database_looked_for = true;
-      t.search.set_database(t.shelf.get());
+      t.search.set_database(t.shelf.get(), &t.shelf.everyday());
       if (!t.shelf.found()) {
         open_screen(k, screens::kNoDatabase);
         const std::string note = foodlib::shown(t.shelf.missing_note());
@@ -435,11 +443,17 @@ struct DayScreen {
       count_own(t.foods[static_cast<size_t>(r.hit->index)]);
       return;
     }
-    const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
+    // An everyday food is its database food's values under its own name, in its usual measure
+    // until it has been eaten.
+    const foodlib::EverydayFood* everyday = r.hit->everyday ? &t.shelf.everyday()[static_cast<size_t>(r.hit->index)] : nullptr;
+    foodlib::DatabaseFood f = db->foods[static_cast<size_t>(everyday != nullptr ? everyday->food : r.hit->index)];
+    if (everyday != nullptr) f.name = everyday->name;
     foodlib::Resolved got;
     const std::string name = platform::utf8_prefix(f.name, datafiles::kFoodNameLength);
-    char meal = meal_for(name);
-    if (!foodlib::choose_amount(k, f, last_use(name), got, &meal)) return;
+    char meal = meal_for(name, f.number);
+    std::optional<foodlib::LastUse> last = last_use(name, f.number);
+    if (!last && everyday != nullptr) last = foodlib::usual_use(*everyday, f);
+    if (!foodlib::choose_amount(k, f, last, got, &meal)) return;
     add_entry(got.food, got.servings, meal, false, got.usda);
   }
 
@@ -470,8 +484,11 @@ struct DayScreen {
     } else if (d.quick) {
       ok = quick_window(d.food, d.meal);
     } else if (const foodlib::DatabaseFood* f = database_food(d)) {
+      // An everyday food keeps the name it was counted under.
+      foodlib::DatabaseFood named = *f;
+      named.name = d.food.name;
       foodlib::Resolved got;
-      ok = foodlib::choose_amount(tk(), *f, foodlib::LastUse{d.food.serving, d.servings}, got, &d.meal);
+      ok = foodlib::choose_amount(tk(), named, foodlib::LastUse{d.food.serving, d.servings}, got, &d.meal);
       if (ok) {
         d.food = got.food;
         d.servings = got.servings;
