@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "platform/file_error.h"
+#include "platform/write_parts.h"
 
 namespace platform {
 
@@ -590,6 +591,32 @@ bool rename_file(const std::string& from, const std::string& to) {
   sync_directory(split(target).dir);
   return true;
 }
+
+namespace write_parts {
+
+std::string person_target(const std::string& name, int location, mode_t& mode) {
+  const Target t = checked_target(name, Role::kUser, "writing", location);
+  mode = t.mode;
+  return t.path;
+}
+
+WriteFaults* counted(WriteFaults* given) {
+  WriteFaults* faults = faults_for(given);
+  count_write(faults);
+  return faults;
+}
+
+std::string temp_template_beside(const std::string& path) { return temp_template(split(path).dir); }
+
+std::string directory_of(const std::string& path) { return split(path).dir; }
+
+bool write_all(int fd, const char* data, size_t size) { return platform::write_all(fd, data, size); }
+
+int sync_file(int fd) { return platform::sync_file(fd); }
+
+bool sync_directory(const std::string& dir) { return platform::sync_directory(dir); }
+
+}  // namespace write_parts
 
 std::string crlf_lines(const std::vector<std::string>& lines) {
   std::string out;

@@ -11,6 +11,7 @@
 #include "build_commit.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/file_step.h"
 #include "platform/files.h"
 #include "platform/session_lock.h"
 #include "platform/signals.h"
@@ -108,7 +109,13 @@ int program_main(const Program& p, int argc, char** argv) {
   const bool held = taken == platform::SessionLock::State::kHeld;
   const bool runs = held || taken == platform::SessionLock::State::kUnlockable;
   // A refused start touches no file, not even the temporary files another session's writers left.
-  if (held) platform::remove_orphan_temporaries();
+  // A save stopped half way is settled before anything reads the files, and its new versions are not
+  // taken for orphans.
+  std::vector<platform::SettledStep> settled;
+  if (held) {
+    settled = platform::settle_interrupted_steps();
+    platform::remove_orphan_temporaries();
+  }
   int status = 1;
   try {
     platform::TerminalBackend backend(p.pictures);
@@ -118,7 +125,10 @@ int program_main(const Program& p, int argc, char** argv) {
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
     starter.lock = &lock;
-    if (runs) status = p.body(tk, starter);
+    if (runs) {
+      for (const platform::SettledStep& s : settled) settled_step_notice(tk, platform::settled_step_message(s));
+      status = p.body(tk, starter);
+    }
     else refuse_session(tk, p.name, lock);
     backend.shutdown();
     if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
@@ -153,9 +163,11 @@ void called_by_refusal(Context& tk, const std::string& program) {
                  " is started by zelmaro)";
 }
 
-void in_use_refusal(Context& tk, const std::string& program, const std::string& message) {
-  load_color_set(tk);
-  // One line when it fits the screen, else two, broken at a space.
+namespace {
+
+// The message centred in one window until a key; one line when it fits the screen, else two, broken
+// at a space.
+void message_until_key(Context& tk, const std::string& message, const std::string& title) {
   std::vector<std::string> lines{message};
   constexpr size_t kLine = 72;
   if (message.size() > kLine) {
@@ -169,14 +181,26 @@ void in_use_refusal(Context& tk, const std::string& program, const std::string& 
   const int height = static_cast<int>(lines.size()) + 4;
   WOPEN(tk, 9, (80 - width) / 2 + 1, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
   for (size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
-  WTITLE(tk, 5, "[ Press any key to exit ]");
+  WTITLE(tk, 5, title);
   hide_cursor_home(tk);
   wait_any_key(tk);
   WCLOSE(tk);
+}
+
+}  // namespace
+
+void in_use_refusal(Context& tk, const std::string& program, const std::string& message) {
+  load_color_set(tk);
+  message_until_key(tk, message, "[ Press any key to exit ]");
   tk.screen.border = 0;
   COLOR(tk, 7, 0);
   CLS(tk);
   tk.exit_note = program + ": " + directory_here() + ": " + message;
+}
+
+void settled_step_notice(Context& tk, const std::string& message) {
+  load_color_set(tk);
+  message_until_key(tk, message, "[ Press any key ]");
 }
 
 }  // namespace toolkit

@@ -14,6 +14,7 @@
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
+#include "datafiles/records_and_diary.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
@@ -512,16 +513,21 @@ struct DayScreen {
     platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
-    if (day_record(t, ymd, had_entries, weight, r)) {
+    std::string records;
+    const bool record_changed = day_record(t, ymd, had_entries, weight, r);
+    if (record_changed) {
       // The other days are written as they were read, none of them split.
       datafiles::EditedRecords data;
       data.read(t.c.username);
       data.put(r);
-      data.write(t.c.username);
+      records = data.file_bytes();
+    }
+    datafiles::save_records_and_diary(t.c.username, record_changed ? &records : nullptr,
+                                      diary_changed ? &t.diary : nullptr);
+    if (record_changed) {
       t.weights.clear();
       datafiles::read_record_table(t.c.username, t.table, &t.weights);
     }
-    if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
 };
 
