@@ -33,6 +33,7 @@ class SessionLock {
     kInUse,       // another session holds it; holder() says who
     kNotHandedOn, // no program of a session handed its lock to this one
     kFailed,      // the lock file cannot be opened or made; failure() says why
+    kInTheWay,    // something that is no lock file holds its name and may not be moved; failure() says what
     kUnlockable,  // there is none and the folder refuses new files: no session can write there either
   };
 

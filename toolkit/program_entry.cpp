@@ -78,6 +78,9 @@ void refuse_session(Context& tk, const std::string& program, const platform::Ses
     case platform::SessionLock::State::kFailed:
       in_use_refusal(tk, program, "ZELMARO cannot lock this folder (" + lock.failure() + ")");
       break;
+    case platform::SessionLock::State::kInTheWay:
+      in_use_refusal(tk, program, "ZELMARO cannot lock this folder: " + lock.failure());
+      break;
     default:
       called_by_refusal(tk, program);
       // With a hand-off file there, it was the session's lock that was missing.
