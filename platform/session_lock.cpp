@@ -193,6 +193,7 @@ bool SessionLock::adopt(const std::string& path) {
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
   fcntl(fd, F_SETFD, FD_CLOEXEC);
   fd_ = fd;
+  handed_on_ = true;
   writable_ = (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
   char buf[kNoteLimit];
   const ssize_t n = pread(fd, buf, sizeof buf, 0);

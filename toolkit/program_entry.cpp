@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_step.h"
 #include "platform/files.h"
+#include "platform/session_folder.h"
 #include "platform/session_lock.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
@@ -118,6 +119,8 @@ int program_main(const Program& p, int argc, char** argv) {
   if (held) {
     settled = platform::settle_interrupted_steps();
     platform::remove_orphan_temporaries();
+    // The hand-off set goes where no one else can put anything in its way.
+    if (!(lock.handed_on() && platform::adopt_session_folder()) && p.starts_session) platform::begin_session_folder();
   }
   int status = 1;
   try {
@@ -144,6 +147,8 @@ int program_main(const Program& p, int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", p.name.c_str(), e.what());
     status = 1;
   }
+  // No program of the session follows this one: its hand-off files go with it.
+  if (held) platform::end_session_folder();
   // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
   platform::end_by_noted_signal();
   return status;
