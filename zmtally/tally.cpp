@@ -15,6 +15,7 @@
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
 #include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
@@ -506,9 +507,18 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // Writes what changed; the record first, so the diary never claims a day the file lacks.
+  // Writes what changed. A refused save keeps the day on the screen until it is saved or the person
+  // leaves without saving it; then the diary is read again as it stands on disk.
   void leave() {
     if (!changed) return;
+    if (!toolkit::save_keeping_edit(tk(), [this] { save(); })) {
+      t.diary = datafiles::Diary{};
+      datafiles::read_diary(t.c.username, t.diary);
+    }
+    changed = diary_changed = false;
+  }
+
+  void save() {
     // Either file refused refuses the day before anything is written, so a save is never half made.
     platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);

@@ -1,7 +1,7 @@
 // The built programs in a real terminal, in a folder where someone planted links at the backup copy
 // and at temp.dat: sign in, count a day's weight, leave. Nothing outside the folder changes and the
 // links are replaced by the programs' own files. Then the data file made read-only: the same day is
-// refused with the access-error screen and the file keeps its bytes and its mode.
+// refused, the file named over the day kept on the screen, and the file keeps its bytes and its mode.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -94,22 +94,25 @@ TEST_F(PlantedLinksTerminal, LinksAtTheBackupAndTempDatAreReplacedAndWhatTheyNam
   fs::remove_all(outside);
 }
 
-TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayWithTheAccessErrorScreen) {
+TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayAndNamesTheFileOverTheDayKept) {
   ASSERT_EQ(::chmod((dir.path() / "BOB.ZMR").c_str(), 0444), 0);
   TmuxSession t = start();
   count_a_weight(t);
-  ASSERT_TRUE(t.wait_for("press any key to return")) << t.capture_text();
-  const std::vector<std::string> rows = t.capture();
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0].rfind("Error # 75 in line", 0), 0u) << rows[0];
-  EXPECT_EQ(rows[1], "Path/File access error");
+  ASSERT_TRUE(t.wait_for("BOB.ZMR may not be written.")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("R  try again     Esc  leave without saving")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("160")) << "the day's weight is still on the screen";
+  // R while the file is still read-only: refused again, nothing written.
+  t.send_text("r");
+  ASSERT_TRUE(t.wait_for("BOB.ZMR may not be written.")) << t.capture_text();
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("Leave without saving? (Y/N)")) << t.capture_text();
+  t.send_text("y");
   EXPECT_EQ(slurp(dir.path() / "BOB.ZMR"), zmr);
   struct stat st;
   ASSERT_EQ(::stat((dir.path() / "BOB.ZMR").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
   EXPECT_FALSE(fs::exists(dir.path() / "TEMP.DAT"));
-  // A key ends the counter and the main program comes back, for a person to leave.
-  t.send_text("x");
+  // The counter ends and the main program comes back, for a person to leave.
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_keys({"Escape"});
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));

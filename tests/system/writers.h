@@ -309,10 +309,13 @@ inline const std::vector<Writer> kStepWriters = {
        c.username = "ANNE";
        c.today = "01/01/95";
        c.food_database.clear();
-       // Exercise 250 and weight 160 on a day with entries, then leave: the record and the diary.
-       keys(w, {'e', '2', '5', '0', toolkit::keys::kEnter, 'w', '1', '6', '0', toolkit::keys::kEnter, 'x'});
+       // Exercise 250 and weight 160 on a day with entries, then leave: the record and the diary. A
+       // refused save is left without saving (Esc, Y), its window the writer's own report.
+       keys(w, {'e', '2', '5', '0', toolkit::keys::kEnter, 'w', '1', '6', '0', toolkit::keys::kEnter, 'x',
+                toolkit::keys::kEsc, 'y'});
        zmtally::TALLY(c);
-     }},
+     },
+     "Your changes are still here."},
     {"DayEdit", agreeing_files,
      [](WriterRun&) {
        // R's edit of a day's calories, kept in the diary as the day list keeps it.
