@@ -7,6 +7,7 @@
 #include "datafiles/calorie_diary.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
@@ -180,7 +181,8 @@ void DAYLIST(Recs& r) {
     save();
     throw;
   }
-  save();
+  // Left without saving after a refusal: the days are as the file still holds them.
+  if (!save_keeping_edit(tk, save)) days.read(r.handoff.username);
   WCLOSE(tk);
 }
 

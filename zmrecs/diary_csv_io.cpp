@@ -5,6 +5,7 @@
 
 #include "datafiles/daily_records.h"
 #include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
@@ -130,7 +131,10 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
   r.days.merge_from(records);
   const std::string bytes = r.days.file_bytes();
-  save_records_and_diary(r.handoff.username, &bytes, &diary);
+  if (!toolkit::save_keeping_edit(tk, [&] { save_records_and_diary(r.handoff.username, &bytes, &diary); })) {
+    r.days.read(r.handoff.username);
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  }
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

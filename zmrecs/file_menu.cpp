@@ -8,6 +8,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
 #include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "core/date_library.h"
 #include "platform/files.h"
 #include "toolkit/context.h"
@@ -88,7 +89,12 @@ void delete_days(Recs& r) {
   Diary diary;
   const bool diary_changed = read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last);
   const std::string records = r.days.file_bytes();
-  save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr);
+  if (!save_keeping_edit(r.tk, [&] {
+        save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr);
+      })) {
+    r.days.read(r.handoff.username);
+    return message(r.tk, {"Nothing was deleted."});
+  }
   message(r.tk, {plural(n) + " deleted."});
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "datafiles/daily_records.h"
 #include "core/date_library.h"
 #include "core/number_text.h"
@@ -134,7 +135,11 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
   }
   r.days.merge_from(merged);
   const std::string records = r.days.file_bytes();
-  save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr);
+  if (!toolkit::save_keeping_edit(
+          tk, [&] { save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr); })) {
+    r.days.read(r.handoff.username);
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  }
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

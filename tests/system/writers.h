@@ -301,7 +301,8 @@ inline zmrecs::Recs& recs_of(WriterRun& w, std::optional<zmrecs::Recs>& slot) {
   return *slot;
 }
 
-// The saves that change ANNE's data file and diary together, each as its screen makes it.
+// The saves that change ANNE's data file and diary together, each as its screen makes it. A refused
+// save is left without saving (Esc, Y), and what the screen says then is the writer's own report.
 inline const std::vector<Writer> kStepWriters = {
     {"CounterSave", agreeing_files,
      [](WriterRun& w) {
@@ -309,8 +310,7 @@ inline const std::vector<Writer> kStepWriters = {
        c.username = "ANNE";
        c.today = "01/01/95";
        c.food_database.clear();
-       // Exercise 250 and weight 160 on a day with entries, then leave: the record and the diary. A
-       // refused save is left without saving (Esc, Y), its window the writer's own report.
+       // Exercise 250 and weight 160 on a day with entries, then leave: the record and the diary.
        keys(w, {'e', '2', '5', '0', toolkit::keys::kEnter, 'w', '1', '6', '0', toolkit::keys::kEnter, 'x',
                 toolkit::keys::kEsc, 'y'});
        zmtally::TALLY(c);
@@ -336,9 +336,10 @@ inline const std::vector<Writer> kStepWriters = {
      [](WriterRun& w) {
        std::optional<zmrecs::Recs> slot;
        zmrecs::Recs& r = recs_of(w, slot);
-       keys(w, {toolkit::keys::kEnter, toolkit::keys::kEnter, 'y', ' '});
+       keys(w, {toolkit::keys::kEnter, toolkit::keys::kEnter, 'y', ' ', toolkit::keys::kEsc, 'y', ' '});
        zmrecs::delete_days(r);
-     }},
+     },
+     "Nothing was deleted."},
     {"DiaryRestore", agreeing_files,
      [](WriterRun& w) {
        std::optional<zmrecs::Recs> slot;
@@ -352,18 +353,20 @@ inline const std::vector<Writer> kStepWriters = {
        const std::vector<std::string> lines = datafiles::diary_csv_lines(from, {});
        const std::vector<std::string_view> views(lines.begin(), lines.end());
        const std::optional<datafiles::DiaryCsv> csv = datafiles::read_diary_csv(views);
-       keys(w, {'y', ' '});
+       keys(w, {'y', ' ', toolkit::keys::kEsc, 'y', ' '});
        zmrecs::import_diary_csv(r, "diary.csv", *csv);
-     }},
+     },
+     "Nothing was imported."},
     {"NutritionImport", agreeing_files,
      [](WriterRun& w) {
        std::optional<zmrecs::Recs> slot;
        zmrecs::Recs& r = recs_of(w, slot);
        const std::optional<datafiles::NutritionCsv> csv = datafiles::parse_nutrition(
            "Date,Energy (kcal),Protein (g)\n1996-03-01,2000,50\n1996-03-02,1800,40\n");
-       keys(w, {'y', ' '});
+       keys(w, {'y', ' ', toolkit::keys::kEsc, 'y', ' '});
        zmrecs::import_food_sums(r, "export.csv", *csv);
-     }},
+     },
+     "Nothing was imported."},
 };
 
 // Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.
