@@ -121,10 +121,12 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
 }
 
 std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
-  const std::vector<std::string_view> lines = text_lines(text);
+  std::vector<int> too_long;
+  const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
     if (std::optional<NutritionCsv> found = reader(lines)) {
       if (found->days.empty() && found->skipped.empty()) found->error = "The file holds no days";
+      skip_overlong(found->skipped, too_long);
       return found;
     }
   return std::nullopt;

@@ -52,8 +52,14 @@ class Weighings {
   int merged_ = 0;
 };
 
-// The lines of a file's text, a byte-order mark and line-end carriage returns removed.
-std::vector<std::string_view> text_lines(std::string_view text);
+// The longest line an import reads: a longer one is skipped with its reason, so no reader splits it
+// and an import holds little more than its file.
+constexpr std::size_t kLongestLine = 16 * 1024 * 1024;
+// The lines of a file's text, a byte-order mark and line-end carriage returns removed. A line over
+// kLongestLine comes back empty, its number (from 1) in *too_long.
+std::vector<std::string_view> text_lines(std::string_view text, std::vector<int>* too_long = nullptr);
+// The skipped lines with the over-long ones among them, in line order.
+void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<int>& too_long);
 
 // Where a CSV file of known layout keeps its weights.
 struct WeightColumns {
@@ -76,6 +82,8 @@ std::string trim_blanks(std::string_view s);
 
 // Reads the text of a CSV file.
 WeightCsv parse_weight_csv(std::string_view text);
+// The same from the text's lines, as text_lines gives them.
+WeightCsv parse_weight_lines(const std::vector<std::string_view>& lines);
 // Reads the named file (any path: the person chose it); a missing file, a directory or an empty
 // file gives an error text for the screen.
 WeightCsv read_weight_csv(const std::string& path);

@@ -85,14 +85,18 @@ WeightCsv parse_weights(std::string_view text) {
     return read_apple_health(in);
   }
   if (mark == '[') return parse_fitbit_json(text);
-  const std::vector<std::string_view> lines = text_lines(text);
+  std::vector<int> too_long;
+  const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_libra_csv, read_openscale_csv, read_google_fit_csv, read_withings_csv})
     if (std::optional<WeightCsv> found = reader(lines)) {
       if (found->weights.empty() && found->skipped.empty() && found->error.empty())
         found->error = "The file holds no weights";
+      skip_overlong(found->skipped, too_long);
       return *found;
     }
-  return parse_weight_csv(text);
+  WeightCsv out = parse_weight_lines(lines);
+  skip_overlong(out.skipped, too_long);
+  return out;
 }
 
 WeightCsv read_weights(const std::string& path, const ReadProgress& progress) {

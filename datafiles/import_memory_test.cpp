@@ -1,0 +1,79 @@
+// An import holds at most twice its longest line and 16 MB more.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "datafiles/diary_csv.h"
+#include "datafiles/nutrition_formats.h"
+#include "datafiles/weight_formats.h"
+#include "tests/support/scratch_dir.h"
+
+namespace datafiles {
+namespace {
+
+constexpr long kMB = 1024 * 1024;
+
+// The growth of the peak resident memory (bytes) while read runs, in a child of its own.
+long peak_growth(const std::function<void()>& read) {
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(out[0]);
+    struct rusage before {}, after {};
+    ::getrusage(RUSAGE_SELF, &before);
+    read();
+    ::getrusage(RUSAGE_SELF, &after);
+    const long grown = (after.ru_maxrss - before.ru_maxrss) * 1024;
+    (void)!::write(out[1], &grown, sizeof grown);
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  long grown = -1;
+  (void)!::read(out[0], &grown, sizeof grown);
+  ::close(out[0]);
+  ::waitpid(pid, nullptr, 0);
+  return grown;
+}
+
+bool skipped_as_too_long(const std::vector<CsvSkip>& skipped, int line) {
+  for (const CsvSkip& s : skipped)
+    if (s.line == line && s.reason == "a line over 16 MB") return true;
+  return false;
+}
+
+// A line of 60 MB in each kind of line-based file: skipped with its reason, the lines around it read,
+// and the reader holds no more than twice that line and 16 MB.
+TEST(ImportMemory, ALineOver16MBIsSkippedWithItsReasonWithinTwiceItsLengthPlus16MB) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory hides the reader's";
+#endif
+  testing_rig::ScratchDir dir;
+  const std::string huge(60 * kMB, 'x');
+  const long bound = 2 * static_cast<long>(huge.size()) + 16 * kMB;
+  std::ofstream("weights.csv", std::ios::binary) << "date,weight lbs\n2017-03-19,170\n" << huge << "\n2017-03-20,169\n";
+  std::ofstream("food.csv", std::ios::binary) << "Date,Energy (kcal)\n2017-03-19,2000\n" << huge << "\n2017-03-20,1900\n";
+  std::ofstream("diary.csv", std::ios::binary) << kDiaryCsvHeader << "\n" << huge << "\n";
+
+  const WeightCsv w = read_weights("weights.csv");
+  EXPECT_EQ(w.weights.size(), 2u);
+  EXPECT_TRUE(skipped_as_too_long(w.skipped, 3));
+  const std::optional<NutritionCsv> n = read_nutrition("food.csv");
+  ASSERT_TRUE(n.has_value());
+  EXPECT_EQ(n->days.size(), 2u);
+  EXPECT_TRUE(skipped_as_too_long(n->skipped, 3));
+  const std::optional<DiaryCsv> d = read_diary_csv_file("diary.csv");
+  ASSERT_TRUE(d.has_value());
+  EXPECT_TRUE(skipped_as_too_long(d->skipped, 2));
+
+  EXPECT_LE(peak_growth([] { (void)read_weights("weights.csv"); }), bound);
+  EXPECT_LE(peak_growth([] { (void)read_nutrition("food.csv"); }), bound);
+  EXPECT_LE(peak_growth([] { (void)read_diary_csv_file("diary.csv"); }), bound);
+}
+
+}  // namespace
+}  // namespace datafiles
