@@ -166,8 +166,13 @@ pid_t temp_owner(const std::string& entry) {
 
 WriteFaults* installed_faults = nullptr;
 
-// Copies another user's file kept from being written, each named once, until a screen says so.
+// Copies another user's file kept from being written, until a screen says so; told() remembers what
+// was said, so each is said once in a run.
 std::vector<std::string>& unkept() {
+  static std::vector<std::string> names;
+  return names;
+}
+std::vector<std::string>& told() {
   static std::vector<std::string> names;
   return names;
 }
@@ -178,7 +183,10 @@ bool held_by_another_user(const std::string& path, int err, const std::string& n
   struct stat st;
   if ((err != EPERM && err != EACCES) || ::lstat(path.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return false;
   const std::string shown = upper(split(name).base);
-  if (std::find(unkept().begin(), unkept().end(), shown) == unkept().end()) unkept().push_back(shown);
+  if (std::find(told().begin(), told().end(), shown) == told().end()) {
+    told().push_back(shown);
+    unkept().push_back(shown);
+  }
   return true;
 }
 

@@ -59,7 +59,7 @@ std::string kind_of(const struct stat& st) {
 
 // The owner's login name from /etc/passwd (the programs may be linked whole, without the name service).
 std::string owner_of(uid_t uid) {
-  if (uid == geteuid()) return "yours";
+  if (uid == geteuid()) return "of yours";
   std::ifstream passwd("/etc/passwd");
   const std::string id = std::to_string(uid);
   for (std::string line; std::getline(passwd, line);) {
@@ -85,8 +85,8 @@ bool move_aside(const std::string& path, bool& in_the_way, std::string& why) {
     if (errno == EPERM || errno == EACCES || errno == EROFS) {
       const std::string name = kLockFile;
       in_the_way = true;
-      why = name + " is " + kind_of(st) + " (" + owner_of(st.st_uid) + "), not ZELMARO's lock file: remove it (rm " +
-            (S_ISDIR(st.st_mode) ? "-r " : "") + name + ") to use this folder";
+      why = name + " is " + kind_of(st) + " " + owner_of(st.st_uid) + ", not a lock file; remove it with: rm " +
+            (S_ISDIR(st.st_mode) ? "-r " : "") + name;
       errno = EPERM;
     }
     return false;

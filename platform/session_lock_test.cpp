@@ -118,8 +118,7 @@ TEST_F(SessionLockTest, AnotherUsersFolderInAStickyFolderIsNamedWithHowToRemoveI
     if (setgid(65534) != 0 || setuid(65534) != 0 || chdir("shared") != 0) _exit(2);
     SessionLock lock;
     const bool named = lock.take() == State::kInTheWay &&
-                       lock.failure() == ".zelmaro.lock is a folder (of root), not ZELMARO's lock file: remove it "
-                                         "(rm -r .zelmaro.lock) to use this folder";
+                       lock.failure() == ".zelmaro.lock is a folder of root, not a lock file; remove it with: rm -r .zelmaro.lock";
     _exit(named ? 0 : 1);
   }
   int status = 0;

@@ -29,15 +29,15 @@ void show(Context& tk) {
   else tk.backend.present(tk.screen);
 }
 
-// A save in a shared folder that could not keep a copy (temp.dat, the .BAK) because another user's
-// file has its name says so once, at the next wait for a key on a text screen.
+}  // namespace
+
 void tell_unkept_copies(Context& tk) {
   if (tk.graphics.active()) return;
   const std::vector<std::string> names = platform::take_unkept_copies();
   if (names.empty()) return;
   std::vector<std::string> lines;
   for (const std::string& n : names) lines.push_back(n + " could not be kept: another user's file has its name.");
-  lines.push_back("Your own file is saved.");
+  lines.push_back("Everything else is saved as usual.");
   int width = 30;
   for (const std::string& l : lines) width = std::max(width, static_cast<int>(l.size()) + 6);
   const int height = static_cast<int>(lines.size()) + 4;
@@ -47,8 +47,6 @@ void tell_unkept_copies(Context& tk) {
   wait_any_key(tk);
   WCLOSE(tk);
 }
-
-}  // namespace
 
 void MOUSECHECK(Context& tk) { tk.mouseon = tk.backend.mouse_present() ? -1 : 0; }
 
@@ -105,6 +103,7 @@ void wait_any_key(Context& tk) {
 }
 
 platform::Key read_keyboard(Context& tk) {
+  tell_unkept_copies(tk);
   show(tk);
   platform::check_ending_signal();
   return tk.backend.read_key();

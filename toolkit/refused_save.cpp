@@ -50,6 +50,8 @@ bool save_keeping_edit(Context& tk, const std::function<void()>& save) {
     std::string cause;
     try {
       save();
+      // Said now: the program may end right after its save.
+      tell_unkept_copies(tk);
       return true;
     } catch (const platform::FileError& e) {
       cause = refusal_cause(e);

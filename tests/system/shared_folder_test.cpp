@@ -74,11 +74,17 @@ class SharedFolder : public ::testing::Test {
 TEST_F(SharedFolder, AnotherUsersLinksStopNoSaveAndTheCopiesNotKeptAreNamed) {
   const Snapshot before = snapshot();
   const std::string wrong = as_person([] {
-    // The counter's day, saved with its diary; temp.dat cannot be kept.
-    const Writer& counter = kStepWriters.front();
-    run_writer(counter);
-    if (disagreement() != "") return "the files disagree: " + disagreement();
-    if (platform::take_unkept_copies() != std::vector<std::string>{"TEMP.DAT"}) return std::string("temp.dat not named");
+    // The counter's day, saved with its diary; temp.dat cannot be kept, and the counter says so at once.
+    {
+      WriterRun counter;
+      kStepWriters.front().write(counter);
+      if (disagreement() != "") return "the files disagree: " + disagreement();
+      bool said = false;
+      for (int r = 1; r <= 25; ++r)
+        said = said || counter.rig.backend.last_presented.row_text(r).find(
+                           "TEMP.DAT could not be kept: another user's file has its name.") != std::string::npos;
+      if (!said) return std::string("temp.dat not named");
+    }
     // The file check's backup copy cannot be kept either.
     WriterRun w;
     w.m.username = "ANNE";
