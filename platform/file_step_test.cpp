@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/scratch_dir.h"
 
@@ -16,14 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const std::string& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_rig::read_bytes;
 
-void put(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void put(const std::string& p, const std::string& bytes) { testing_rig::write_bytes(p, bytes); }
 
 int leftovers() {
   int n = 0;
@@ -54,8 +47,8 @@ class FileStep : public ::testing::Test {
     put("ANNE.CAL", "old diary\r\n");
   }
   void expect(const std::string& records, const std::string& diary) {
-    EXPECT_EQ(slurp("ANNE.ZMR"), records);
-    EXPECT_EQ(slurp("ANNE.CAL"), diary);
+    EXPECT_EQ(read_bytes("ANNE.ZMR"), records);
+    EXPECT_EQ(read_bytes("ANNE.CAL"), diary);
     remove_orphan_temporaries();
     EXPECT_EQ(leftovers(), 0);
   }
@@ -73,7 +66,7 @@ TEST_F(FileStep, AWholeStepReplacesEveryFileAndLeavesNothingBehind) {
 // start puts them in place. Stopped with only the intent file written: it undoes the step.
 TEST_F(FileStep, TheNextStartFinishesAStepWhoseNewVersionsAreWholeAndUndoesOneThatIsNot) {
   killed_step(2, WriteFaults::kKilled);
-  EXPECT_EQ(slurp("ANNE.ZMR"), "old records\r\n");
+  EXPECT_EQ(read_bytes("ANNE.ZMR"), "old records\r\n");
   std::vector<SettledStep> s = settle_interrupted_steps();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_TRUE(s[0].completed);
@@ -122,8 +115,8 @@ TEST_F(FileStep, AnotherUsersIntentFileIsLeftAlone) {
       ASSERT_EQ(::chown(e.path().c_str(), 65534, 65534), 0);
     }
   EXPECT_TRUE(settle_interrupted_steps().empty());
-  EXPECT_EQ(slurp("ANNE.ZMR"), "old records\r\n");
-  EXPECT_EQ(slurp("ANNE.CAL"), "old diary\r\n");
+  EXPECT_EQ(read_bytes("ANNE.ZMR"), "old records\r\n");
+  EXPECT_EQ(read_bytes("ANNE.CAL"), "old diary\r\n");
 }
 
 }  // namespace
