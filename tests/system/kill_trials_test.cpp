@@ -136,9 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Writers, KillTrials, ::testing::ValuesIn(kWriters),
 class AgreementTrials : public ::testing::TestWithParam<Writer> {};
 
 TEST_P(AgreementTrials, AfterAKillAndTheNextStartTheDataFileAndTheDiaryAgree) {
-  const Trials t = kill_trials(GetParam(), 60, 200, 40, kEnoughKills, true);
+  // At least 200 kills that landed before the save's end, over as many trials as that takes.
+  const Trials t = kill_trials(GetParam(), 60, 200, 40, 200, true);
   EXPECT_GE(t.runs, 200);
-  EXPECT_GE(t.killed, kEnoughKills) << GetParam().name;
+  EXPECT_GE(t.killed, 200) << GetParam().name;
   RecordProperty("killed", t.killed);
   std::printf("%s: %d trials, %d killed before the end, %d steps finished and %d undone by the next start\n",
               GetParam().name, t.runs, t.killed, t.finished, t.undone);
