@@ -337,7 +337,8 @@ struct DayScreen {
       return;
     if (same >= 0) table[static_cast<size_t>(same)] = f;
     else table.push_back(f);
-    datafiles::write_food_table(t.c.username, table, nullptr, unread);
+    if (!toolkit::save_keeping_edit(k, [&] { datafiles::write_food_table(t.c.username, table, nullptr, unread); }))
+      return;
     datafiles::sort_foods(table);
     t.foods = table;
     count_own(f);
@@ -684,7 +685,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   goal = std::round(val(goal_text) / step) * step * unit;
   const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
-  if (save) datafiles::write_limits_file(c.username, lmt, goal);
+  if (save) toolkit::save_keeping_edit(tk, [&] { datafiles::write_limits_file(c.username, lmt, goal); });
 }
 
 }  // namespace zmtally
