@@ -40,6 +40,7 @@
 #include "zelplot/user_name_screen.h"
 #include "zelplot/utility_state.h"
 #include "zelplot/weekly_series.h"
+#include "zmrecs/day_list.h"
 #include "zmrecs/diary_csv_io.h"
 #include "zmrecs/file_menu.h"
 #include "zmrecs/food_sums_import.h"
@@ -244,8 +245,9 @@ inline const std::vector<Writer> kWriters = {
      }},
 };
 
-// ANNE's files as user_files makes them, with a diary of entries on every fifth day and each of those
-// days' sums in the data file as the diary gives them: the two files agree.
+// ANNE's files as user_files makes them, with a diary of entries on every fifth day, each of those
+// days' sums in the data file as the diary gives them and the other days weights alone: the two
+// files agree.
 inline void agreeing_files(int records) {
   user_files(0);
   datafiles::Diary d;
@@ -260,6 +262,8 @@ inline void agreeing_files(int records) {
       datafiles::take_diary_line("F," + date + ",D,1.5,Apple,1 medium,95,.5,25,.3,0,2,195,4.4", d);
       if (n % 10 == 0) datafiles::take_diary_line("X," + date + "," + std::to_string(100 + n), d);
       datafiles::put_sums(r, datafiles::day_sums(d, date));
+    } else {
+      datafiles::clear_sums(r);
     }
     datafiles::put_day(f.records, r);
   }
@@ -268,7 +272,8 @@ inline void agreeing_files(int records) {
   datafiles::write_diary("ANNE", d);
 }
 
-// "" when every day with entries in ANNE's diary has a record whose food sums are the entries' sums.
+// "" when every day with entries in ANNE's diary has a record whose food sums are the entries' sums,
+// and no record has sums without entries.
 inline std::string disagreement() {
   datafiles::Diary d;
   datafiles::read_diary("ANNE", d);
@@ -277,6 +282,9 @@ inline std::string disagreement() {
   std::set<std::string> dates;
   for (const auto& e : d.foods) dates.insert(e.date);
   for (const auto& x : d.exercise) dates.insert(x.date);
+  for (const datafiles::DailyRecord& r : f.records)
+    if (datafiles::has_sums(r) && !datafiles::day_has_entries(d, r.field[datafiles::kDate]))
+      return r.field[datafiles::kDate] + " has sums but no entries";
   for (const std::string& date : dates) {
     if (!datafiles::day_has_entries(d, date)) continue;
     const auto r = std::find_if(f.records.begin(), f.records.end(),
@@ -317,21 +325,16 @@ inline const std::vector<Writer> kStepWriters = {
      },
      "Your changes are still here."},
     {"DayEdit", agreeing_files,
-     [](WriterRun&) {
-       // R's edit of a day's calories, kept in the diary as the day list keeps it.
-       datafiles::EditedRecords days;
-       days.read("ANNE");
-       datafiles::Diary diary;
-       datafiles::read_diary("ANNE", diary);
-       const int at = days.find("95/01/01");
-       const datafiles::DailyRecord before = days.record(static_cast<std::size_t>(at));
-       datafiles::DailyRecord after = before;
-       after.field[datafiles::kSumCals] = "2100";
-       datafiles::keep_typed_sums(diary, before, after);
-       days.put(after);
-       const std::string bytes = days.file_bytes();
-       datafiles::save_records_and_diary("ANNE", &bytes, &diary);
-     }},
+     [](WriterRun& w) {
+       // R's edit of the newest day's calories, then X: the list saves the day and its diary entry.
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       constexpr int kX = platform::HeadlessBackend::kExt;
+       keys(w, {'e', kX + toolkit::keys::kDown, toolkit::keys::kEnter, kX + toolkit::keys::kCtrlEnd, '2', '1', '0', '0',
+                toolkit::keys::kEnter, 'x', 'x', toolkit::keys::kEsc, 'y'});
+       zmrecs::DAYLIST(r);
+     },
+     "Your changes are still here."},
     {"DaysDelete", agreeing_files,
      [](WriterRun& w) {
        std::optional<zmrecs::Recs> slot;
