@@ -230,7 +230,7 @@ std::optional<DiaryCsv> read_diary_csv_file(const std::string& path) {
   std::string bytes(static_cast<size_t>(st.st_size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));
-  std::vector<int> too_long;
+  std::vector<CsvSkip> too_long;
   std::optional<DiaryCsv> csv = read_diary_csv(text_lines(bytes, &too_long));
   if (csv) skip_overlong(csv->skipped, too_long);
   return csv;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
@@ -40,9 +41,9 @@ long peak_growth(const std::function<void()>& read) {
   return grown;
 }
 
-bool skipped_as_too_long(const std::vector<CsvSkip>& skipped, int line) {
+bool skipped_as(const std::vector<CsvSkip>& skipped, int line, const std::string& reason = "a line over 16 MB") {
   for (const CsvSkip& s : skipped)
-    if (s.line == line && s.reason == "a line over 16 MB") return true;
+    if (s.line == line && s.reason == reason) return true;
   return false;
 }
 
@@ -61,18 +62,42 @@ TEST(ImportMemory, ALineOver16MBIsSkippedWithItsReasonWithinTwiceItsLengthPlus16
 
   const WeightCsv w = read_weights("weights.csv");
   EXPECT_EQ(w.weights.size(), 2u);
-  EXPECT_TRUE(skipped_as_too_long(w.skipped, 3));
+  EXPECT_TRUE(skipped_as(w.skipped, 3));
   const std::optional<NutritionCsv> n = read_nutrition("food.csv");
   ASSERT_TRUE(n.has_value());
   EXPECT_EQ(n->days.size(), 2u);
-  EXPECT_TRUE(skipped_as_too_long(n->skipped, 3));
+  EXPECT_TRUE(skipped_as(n->skipped, 3));
   const std::optional<DiaryCsv> d = read_diary_csv_file("diary.csv");
   ASSERT_TRUE(d.has_value());
-  EXPECT_TRUE(skipped_as_too_long(d->skipped, 2));
+  EXPECT_TRUE(skipped_as(d->skipped, 2));
 
-  EXPECT_LE(peak_growth([] { (void)read_weights("weights.csv"); }), bound);
-  EXPECT_LE(peak_growth([] { (void)read_nutrition("food.csv"); }), bound);
-  EXPECT_LE(peak_growth([] { (void)read_diary_csv_file("diary.csv"); }), bound);
+  const long weights = peak_growth([] { (void)read_weights("weights.csv"); });
+  const long food = peak_growth([] { (void)read_nutrition("food.csv"); });
+  const long diary = peak_growth([] { (void)read_diary_csv_file("diary.csv"); });
+  std::printf("a line of 60 MB: weights %ld MB, nutrition %ld MB, diary %ld MB held\n", weights / kMB, food / kMB,
+              diary / kMB);
+  EXPECT_LE(weights, bound);
+  EXPECT_LE(food, bound);
+  EXPECT_LE(diary, bound);
+}
+
+// A file of 10 MB whose third line has a million columns: that line is skipped with its reason and
+// the reader holds no more than twice it and 16 MB.
+TEST(ImportMemory, ALineOfAMillionColumnsIsSkippedWithItsReasonWithinTheSameBound) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory hides the reader's";
+#endif
+  testing_rig::ScratchDir dir;
+  std::string wide = "2017-03-21";
+  wide.reserve(10 * kMB);
+  for (int i = 0; i < 1000000; ++i) wide += ",170.12345";
+  std::ofstream("weights.csv", std::ios::binary) << "date,weight lbs\n2017-03-19,170\n" << wide << "\n2017-03-20,169\n";
+  const WeightCsv w = read_weights("weights.csv");
+  EXPECT_EQ(w.weights.size(), 2u);
+  EXPECT_TRUE(skipped_as(w.skipped, 3, "a line of more than 65,536 columns"));
+  const long grown = peak_growth([] { (void)read_weights("weights.csv"); });
+  std::printf("a line of %ld MB and a million columns: %ld MB held\n", static_cast<long>(wide.size()) / kMB, grown / kMB);
+  EXPECT_LE(grown, 2 * static_cast<long>(wide.size()) + 16 * kMB);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ NutritionCsv nutrition_from_lines(const std::vector<std::string_view>& lines, si
 }
 
 std::optional<NutritionCsv> parse_nutrition(std::string_view text) {
-  std::vector<int> too_long;
+  std::vector<CsvSkip> too_long;
   const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
     if (std::optional<NutritionCsv> found = reader(lines)) {

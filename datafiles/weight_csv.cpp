@@ -102,7 +102,7 @@ void Weighings::finish(WeightCsv& out) {
   skipped_.clear();
 }
 
-std::vector<std::string_view> text_lines(std::string_view text, std::vector<int>* too_long) {
+std::vector<std::string_view> text_lines(std::string_view text, std::vector<CsvSkip>* too_long) {
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string_view> lines;
   for (size_t start = 0; start <= text.size();) {
@@ -110,8 +110,15 @@ std::vector<std::string_view> text_lines(std::string_view text, std::vector<int>
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > kLongestLine) {
-      if (too_long != nullptr) too_long->push_back(static_cast<int>(lines.size()) + 1);
+    const char* reason = nullptr;
+    if (line.size() > kLongestLine) reason = "a line over 16 MB";
+    else if (line.size() > kMostColumns &&
+             static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+               return c == ',' || c == ';' || c == '\t';
+             })) >= kMostColumns)
+      reason = "a line of more than 65,536 columns";
+    if (reason != nullptr) {
+      if (too_long != nullptr) too_long->push_back({static_cast<int>(lines.size()) + 1, reason});
       line = {};
     }
     lines.push_back(line);
@@ -120,9 +127,9 @@ std::vector<std::string_view> text_lines(std::string_view text, std::vector<int>
   return lines;
 }
 
-void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<int>& too_long) {
+void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<CsvSkip>& too_long) {
   if (too_long.empty()) return;
-  for (int n : too_long) skipped.push_back({n, "a line over 16 MB"});
+  skipped.insert(skipped.end(), too_long.begin(), too_long.end());
   std::stable_sort(skipped.begin(), skipped.end(), [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });
 }
 
@@ -256,7 +263,7 @@ int32_t csv_date(std::string_view raw) {
 }
 
 WeightCsv parse_weight_csv(std::string_view text) {
-  std::vector<int> too_long;
+  std::vector<CsvSkip> too_long;
   WeightCsv out = parse_weight_lines(text_lines(text, &too_long));
   skip_overlong(out.skipped, too_long);
   return out;

@@ -52,14 +52,16 @@ class Weighings {
   int merged_ = 0;
 };
 
-// The longest line an import reads: a longer one is skipped with its reason, so no reader splits it
-// and an import holds little more than its file.
+// The longest line an import reads, and the most columns: a longer or wider line is skipped with its
+// reason, so no reader splits it and an import holds little more than its file.
 constexpr std::size_t kLongestLine = 16 * 1024 * 1024;
+constexpr std::size_t kMostColumns = 65536;
 // The lines of a file's text, a byte-order mark and line-end carriage returns removed. A line over
-// kLongestLine comes back empty, its number (from 1) in *too_long.
-std::vector<std::string_view> text_lines(std::string_view text, std::vector<int>* too_long = nullptr);
+// kLongestLine or of more than kMostColumns columns (counted at every comma, semicolon and tab)
+// comes back empty, with its number (from 1) and reason in *too_long.
+std::vector<std::string_view> text_lines(std::string_view text, std::vector<CsvSkip>* too_long = nullptr);
 // The skipped lines with the over-long ones among them, in line order.
-void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<int>& too_long);
+void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<CsvSkip>& too_long);
 
 // Where a CSV file of known layout keeps its weights.
 struct WeightColumns {

@@ -85,7 +85,7 @@ WeightCsv parse_weights(std::string_view text) {
     return read_apple_health(in);
   }
   if (mark == '[') return parse_fitbit_json(text);
-  std::vector<int> too_long;
+  std::vector<CsvSkip> too_long;
   const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_libra_csv, read_openscale_csv, read_google_fit_csv, read_withings_csv})
     if (std::optional<WeightCsv> found = reader(lines)) {
