@@ -179,7 +179,7 @@ std::vector<std::string>& told() {
 
 // Whether a refused rename over path is a shared folder's rule at work: another user's entry holds
 // the name, and in a sticky folder only its owner may replace it. Noted for the screen, not fatal.
-bool held_by_another_user(const std::string& path, int err, const std::string& name) {
+bool note_if_theirs(const std::string& path, int err, const std::string& name) {
   struct stat st;
   if ((err != EPERM && err != EACCES) || ::lstat(path.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return false;
   const std::string shown = upper(split(name).base);
@@ -195,7 +195,7 @@ bool foreign_folder_at(const std::string& name) {
   const std::string path = name_on_disk(name);
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid != ::geteuid() &&
-         held_by_another_user(path, EPERM, name);
+         note_if_theirs(path, EPERM, name);
 }
 
 WriteFaults* faults_for(WriteFaults* given) { return given != nullptr ? given : installed_faults; }
@@ -418,7 +418,7 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
   if (err || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
-    if (!err && role == Role::kScratch && held_by_another_user(target.path, e, name)) return false;
+    if (!err && role == Role::kScratch && note_if_theirs(target.path, e, name)) return false;
     fail(e, kOp, name, location);
   }
   // A scratch file needs the rename to be whole, not to outlive a power cut: the next session writes
@@ -561,7 +561,7 @@ bool keep_previous_version(const std::string& name, const std::string& keep, int
   if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
-    if (!err && held_by_another_user(target.path, e, keep)) return false;
+    if (!err && note_if_theirs(target.path, e, keep)) return false;
     fail(e, kOp, keep, location);
   }
   if (!sync_directory(parts.dir)) fail(EIO, kOp, keep, location);
