@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -98,6 +99,30 @@ TEST(ImportMemory, ALineOfAMillionColumnsIsSkippedWithItsReasonWithinTheSameBoun
   const long grown = peak_growth([] { (void)read_weights("weights.csv"); });
   std::printf("a line of %ld MB and a million columns: %ld MB held\n", static_cast<long>(wide.size()) / kMB, grown / kMB);
   EXPECT_LE(grown, 2 * static_cast<long>(wide.size()) + 16 * kMB);
+}
+
+// JSON is read in pieces whatever its lines: a Fitbit export of 50 MB on one line, with a value of
+// 40 MB among its weighings, holds no more than 16 MB beyond what it keeps.
+TEST(ImportMemory, JsonIsReadInPiecesWhateverItsLines) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory hides the reader's";
+#endif
+  testing_rig::ScratchDir dir;
+  {
+    std::ofstream out("weight.json", std::ios::binary);
+    out << "[";
+    for (int i = 0; i < 150000; ++i)
+      out << "{\"logId\":" << i << ",\"weight\":170.5,\"date\":\"03/19/17\",\"time\":\"13:26:50\"},";
+    out << "{\"weight\":169,\"date\":\"03/20/17\",\"note\":\"" << std::string(40 * kMB, 'x') << "\"}]";
+  }
+  ASSERT_GT(std::filesystem::file_size("weight.json"), static_cast<std::uintmax_t>(45 * kMB));
+  const WeightCsv w = read_weights("weight.json");
+  EXPECT_EQ(w.error, "");
+  EXPECT_EQ(w.weights.size(), 2u);  // the weighings of one day become one
+  const long grown = peak_growth([] { (void)read_weights("weight.json"); });
+  std::printf("a JSON file of %ld MB on one line: %ld MB held\n",
+              static_cast<long>(std::filesystem::file_size("weight.json")) / kMB, grown / kMB);
+  EXPECT_LE(grown, 16 * kMB);
 }
 
 }  // namespace
