@@ -28,8 +28,8 @@ std::string slurp(const fs::path& p) {
 
 void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-// Signs BOB in on 03/14/95, counts weight 160 in the calorie counter and leaves it.
-void count_a_weight(TmuxSession& t) {
+// Signs BOB in on 03/14/95, up to the main menu.
+void sign_in(TmuxSession& t) {
   ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
   t.send_text("x");
   ASSERT_TRUE(t.wait_for("Please Enter Your First Name...")) << t.capture_text();
@@ -41,13 +41,22 @@ void count_a_weight(TmuxSession& t) {
   t.send_keys({"C-End"});
   t.send_text("03/14/95");
   t.send_keys({"Enter"});
-  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+}
+
+// Counts weight 160 in the calorie counter and leaves it.
+void count_weight(TmuxSession& t) {
   t.send_text("c");
   ASSERT_TRUE(t.wait_for("[ zmTally CALORIE COUNTER ]")) << t.capture_text();
   t.send_text("w");
   t.send_text("160");
   t.send_keys({"Enter"});
   t.send_text("x");
+}
+
+void count_a_weight(TmuxSession& t) {
+  sign_in(t);
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  count_weight(t);
 }
 
 class PlantedLinksTerminal : public ::testing::Test {
@@ -146,26 +155,11 @@ TEST(SharedFolderTerminal, AnotherUsersLinksAtEveryNameStopNoStartAndNoSave) {
   o.directory = shared.string();
   o.env = {{"ZELMARO_MOUSE", "0"}};
   TmuxSession t(o);
-  ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
-  t.send_text("x");
-  ASSERT_TRUE(t.wait_for("Please Enter Your First Name...")) << t.capture_text();
-  t.send_text("bob");
-  t.send_keys({"Enter"});
-  ASSERT_TRUE(t.wait_for("Welcome back")) << t.capture_text();
-  t.send_text("x");
-  ASSERT_TRUE(t.wait_for("Enter Today's Date")) << t.capture_text();
-  t.send_keys({"C-End"});
-  t.send_text("03/14/95");
-  t.send_keys({"Enter"});
+  sign_in(t);
   ASSERT_TRUE(t.wait_for("BOB.BAK could not be kept: another user's file has its name.")) << t.capture_text();
   t.send_text(" ");
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
-  t.send_text("c");
-  ASSERT_TRUE(t.wait_for("[ zmTally CALORIE COUNTER ]")) << t.capture_text();
-  t.send_text("w");
-  t.send_text("160");
-  t.send_keys({"Enter"});
-  t.send_text("x");
+  count_weight(t);
   ASSERT_TRUE(t.wait_for("TEMP.DAT could not be kept: another user's file has its name.")) << t.capture_text();
   t.send_text(" ");
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
