@@ -133,8 +133,10 @@ void copy_days(Recs& r) {
     ++copied;
   }
   const std::string records = copied > 0 ? theirs.file_bytes() : std::string();
-  if (copied > 0 || diary_changed)
-    save_records_and_diary(other, copied > 0 ? &records : nullptr, diary_changed ? &their_diary : nullptr);
+  if ((copied > 0 || diary_changed) && !save_keeping_edit(tk, [&] {
+        save_records_and_diary(other, copied > 0 ? &records : nullptr, diary_changed ? &their_diary : nullptr);
+      }))
+    return message(tk, {"Nothing was copied."});
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
 
