@@ -54,6 +54,7 @@ int line_at(const LightBar& bar, int first, int row, int col) {
 }
 
 BarInput read_bar_input(Context& tk, const LightBar& bar, int first, int sel) {
+  tell_unkept_copies(tk);
   tk.backend.present(tk.screen);
   for (;;) {
     platform::check_ending_signal();

@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/signals.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
@@ -275,7 +276,8 @@ void FOODEDITOR(Companion& c) {
     throw;
   }
   // A table with unreadable lines is rewritten only when the person changed it.
-  if (ed.changed) datafiles::write_food_table(c.username, ed.foods, nullptr, unread);
+  if (ed.changed)
+    toolkit::save_keeping_edit(tk, [&] { datafiles::write_food_table(c.username, ed.foods, nullptr, unread); });
   WCLOSE(tk);
 }
 

@@ -15,6 +15,8 @@
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
@@ -397,7 +399,8 @@ struct DayScreen {
       return;
     if (same >= 0) table[static_cast<size_t>(same)] = f;
     else table.push_back(f);
-    datafiles::write_food_table(t.c.username, table, nullptr, unread);
+    if (!toolkit::save_keeping_edit(k, [&] { datafiles::write_food_table(t.c.username, table, nullptr, unread); }))
+      return;
     datafiles::sort_foods(table);
     t.foods = table;
     count_own(f);
@@ -687,23 +690,37 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // Writes what changed; the record first, so the diary never claims a day the file lacks.
+  // Writes what changed. A refused save keeps the day on the screen until it is saved or the person
+  // leaves without saving it; then the diary is read again as it stands on disk.
   void leave() {
     if (!changed) return;
+    if (!toolkit::save_keeping_edit(tk(), [this] { save(); })) {
+      t.diary = datafiles::Diary{};
+      datafiles::read_diary(t.c.username, t.diary);
+    }
+    changed = diary_changed = false;
+  }
+
+  void save() {
     // Either file refused refuses the day before anything is written, so a save is never half made.
     platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
-    if (day_record(t, ymd, had_entries, weight, r)) {
+    std::string records;
+    const bool record_changed = day_record(t, ymd, had_entries, weight, r);
+    if (record_changed) {
       // The other days are written as they were read, none of them split.
       datafiles::EditedRecords data;
       data.read(t.c.username);
       data.put(r);
-      data.write(t.c.username);
+      records = data.file_bytes();
+    }
+    datafiles::save_records_and_diary(t.c.username, record_changed ? &records : nullptr,
+                                      diary_changed ? &t.diary : nullptr);
+    if (record_changed) {
       t.weights.clear();
       datafiles::read_record_table(t.c.username, t.table, &t.weights);
     }
-    if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
 };
 
@@ -855,7 +872,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   goal = std::round(val(goal_text) / step) * step * unit;
   const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
-  if (save) datafiles::write_limits_file(c.username, lmt, goal);
+  if (save) toolkit::save_keeping_edit(tk, [&] { datafiles::write_limits_file(c.username, lmt, goal); });
 }
 
 }  // namespace zmtally

@@ -104,6 +104,43 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "4");  // zelmaro opens its menu on C
 }
 
+// A full disk keeps the day on the screen with its cause named: once room is made R saves it, and
+// Esc then Y leaves it unsaved, both files as they were.
+TEST(Tally, AFullDiskKeepsTheDayOnTheScreenUntilRSavesIt) {
+  struct Case {
+    const char* name;
+    std::vector<int> answer;
+    bool saved;
+  };
+  const Case cases[] = {{"R", {'r'}, true}, {"Esc, N, R", {27, 'n', 'r'}, true}, {"Esc, Y", {27, 'y'}, false}};
+  {
+    TallyRig r;
+    const std::string old_zmr = read_bytes("BOB.ZMR");
+    platform::WriteFaults full{0, platform::WriteFaults::kWrite, ENOSPC};
+    platform::set_write_faults(&full);
+    r.keys().type("e").type("250").key(13).type("x");
+    std::string at_wait;
+    r.at_wait = [&] { at_wait = read_bytes("BOB.ZMR"); };
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows("The disk is full."));
+    EXPECT_TRUE(r.shows("R  try again     Esc  leave without saving"));
+    EXPECT_TRUE(r.shows("Calories burned: 250")) << "the edit is still on the screen";
+    EXPECT_EQ(at_wait, old_zmr);
+    platform::set_write_faults(nullptr);
+  }
+  for (const Case& c : cases) {
+    TallyRig r;
+    const std::string old_zmr = read_bytes("BOB.ZMR");
+    platform::WriteFaults full{0, platform::WriteFaults::kWrite, ENOSPC};
+    platform::set_write_faults(&full);
+    r.keys().type("e").type("250").key(13).type("x").keys(c.answer);
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.name;
+    platform::set_write_faults(nullptr);
+    EXPECT_EQ(testing_rig::exists("BOB.CAL"), c.saved) << c.name;
+    EXPECT_EQ(read_bytes("BOB.ZMR") != old_zmr, c.saved) << c.name;
+  }
+}
+
 TEST(Tally, ACountedDayOpensAgainAndRemovingEveryEntryClearsItsSums) {
   TallyRig r;
   testing_rig::write_lines("BOB.ZMR", {kHeader, kTyped, rec("95/03/14", "181", {"0", "95", ".5", "25", ".3", "0", "2", "195", "4.4"})});
@@ -583,8 +620,8 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
 }
 
 // A day saved with a planted temp.dat link, a read-only data file or a read-only diary: the link is
-// replaced and the file it named stays as it was; a read-only file refuses the whole day with the
-// access-error screen before any file changes.
+// replaced and the file it named stays as it was; a read-only file refuses the whole day, named over
+// the day kept on the screen, before any file changes.
 TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
   namespace fs = std::filesystem;
   const struct {
@@ -612,8 +649,9 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     const std::string ended = r.run(TALLY);
     EXPECT_EQ(read_lines_of((outside / "victim").string()), Lines{"another person's file"});
     if (c.read_only) {
-      EXPECT_EQ(ended, "waiting");  // on the error screen
-      EXPECT_TRUE(r.shows("Path/File access error"));
+      EXPECT_EQ(ended, "waiting");  // on the refusal, the day still on the screen
+      EXPECT_TRUE(r.shows(std::string(c.read_only) + " may not be written."));
+      EXPECT_TRUE(r.shows("R  try again     Esc  leave without saving"));
       EXPECT_EQ(read_bytes("BOB.ZMR"), old_zmr);
       EXPECT_EQ(read_bytes("BOB.CAL"), old_cal);
       EXPECT_TRUE(link_at_wait);  // the save stopped before temp.dat
