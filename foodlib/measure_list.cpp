@@ -59,7 +59,7 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
     amount = datafiles::value_text(typed_grams(last->measure) * last->amount);
   const std::string prompt = choice.grams_typed ? "Grams: " : "Amount of " + shown(choice.label) + ": ";
   const std::string shown_prompt = prompt.substr(0, 44);
-  WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts too)", kCells));
+  WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2, 1 1/2 are amounts)", kCells));
   const double most = choice.grams_typed ? 100000 : datafiles::kMaxServings;
   Field field = amount_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
                              kAmountLength, most);

@@ -219,7 +219,7 @@ struct DayScreen {
   }
 
   // The entry under the bar whole: "Egg, whole, cooked, fried  2 x 1 large (50 g)" on one row and
-  // the values of its amount on the next ("180 cal, P 12.6g, ..."), an unknown value left out; a
+  // the values of its amount on the next ("180 cal  P 12.6g C .8g ..."), an unknown value left out; a
   // name and measure too long for a row go on into the second.
   static std::pair<std::string, std::string> entry_detail(const datafiles::DiaryEntry& d) {
     static const char* kDetail[datafiles::kFoodValues] = {" cal", "P ", "C ", "F ", "chol ", "Na ", "K ", "fibre "};
@@ -232,7 +232,8 @@ struct DayScreen {
       if (d.food.unknown >> v & 1) continue;
       const double x = d.servings * d.food.value[static_cast<size_t>(v)];
       const std::string figure = decimal_figure(x, kUnit[v][0] == 'm' ? 0 : 1);
-      values += (values.empty() ? "" : ", ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
+      // One blank between values (two after the calories) keeps all eight on the row.
+      values += (values.empty() ? "" : v == 1 ? "  " : " ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
     }
     if (what.size() <= kLineCells) return {what, values};
     return two_rows(what + "  " + values, kLineCells);
