@@ -862,7 +862,7 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     EXPECT_NE(a.s.row_utf8(5).find("═[ HOW MUCH ]═"), std::string::npos);
     const std::string line = "Amount of 1 medium (3\" dia): " + std::string(a.amount);
     EXPECT_EQ(a.s.row_text(16).substr(11, 58), line + std::string(58 - line.size(), ' '));
-    EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts ");
+    EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2, 1 1/2 are amounts)   ");
     EXPECT_EQ(a.s.row_text(18).substr(11, 58), "Meal: Breakfast   B L D S or Tab change it" + std::string(16, ' '));
     EXPECT_TRUE(a.s.cursor_visible);
     EXPECT_EQ(a.s.cursor_row, 16);
