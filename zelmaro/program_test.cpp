@@ -372,6 +372,22 @@ TEST(FileCheck, BacksUpWithoutEmptyLinesAndReadsTheHeader) {
   EXPECT_EQ(r.m.data.goalcal, "1800");
 }
 
+// The backup copy is the file with CR LF line ends and no blank line, whatever ends its lines.
+TEST(FileCheck, TheBackupCopyEndsEveryLineWithCrLf) {
+  const std::string head = "Z3.0,M,C,180,95/01/15,F,64,130, 1800";
+  const std::string rec = "\x01" "95/03/14\x03" "182\x02";
+  const std::string want = head + "\r\n" + rec + "\r\n";
+  for (const std::string& file : {want, head + "\n" + rec + "\n", head + "\r\n" + rec, head + "\r\n\r\n" + rec + "\r\n",
+                                  head + "\n\r\n" + rec + "\r\n"}) {
+    MainRig r;
+    testing_rig::write_bytes("ANN.ZMR", file);
+    to_menu(r);
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.at_wait().bytes("ANN.BAK"), want) << file;
+    EXPECT_EQ(r.m.data.lastwt, "182") << file;
+  }
+}
+
 TEST(FileCheck, HeaderOnlyFileGivesNoRecordsAndEmptyFields) {
   MainRig r;
   write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});
