@@ -16,6 +16,7 @@
 #include "zelmaro/attribute_entry.h"
 #include "zelmaro/goal_calculation.h"
 #include "zelmaro/goals_screen.h"
+#include "zelmaro/personal_data_menu.h"
 #include "zelmaro/screens.h"
 #include "zelmaro/weight_entry.h"
 
@@ -83,11 +84,6 @@ void step_line(Main& m, int step) {
   const std::string back = step == 1 ? "Esc: to the main menu" : "Esc: back";
   toolkit::WCENTER(tk, 1, "Step " + std::to_string(step) + " of " + std::to_string(kSteps) + ": " +
                               kStepNames[step] + "     Enter: next     " + back);
-}
-
-void start_date_for_screen(Main& m) {
-  if (m.data.startdate.empty()) m.data.startdate = m.today;
-  else toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
 }
 
 // One step's screen, in the windows the personal-data menu gives it; true when Esc ended it.
