@@ -9,6 +9,7 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/weight_rule.h"
+#include "platform/large_pages.h"
 #include "platform/lines.h"
 
 namespace datafiles {
@@ -101,7 +102,11 @@ void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
   // delimiter and a date, and room never written is never made resident.
   const std::size_t most = t.bytes.size() / 10 + 1;
   t.lines.reserve(most);
-  if (weights != nullptr) weights->reserve(weights->size() + most);
+  platform::prefer_large_pages(t.lines.data(), t.lines.capacity() * sizeof(RecordTable::Line));
+  if (weights != nullptr) {
+    weights->reserve(weights->size() + most);
+    platform::prefer_large_pages(weights->data(), weights->capacity() * sizeof(DayWeight));
+  }
   std::vector<Unreadable> unreadable;
   take_lines(t, unreadable, weights);
   sort_by_day(t.lines);

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "platform/file_error.h"
+#include "platform/large_pages.h"
 
 namespace platform {
 
@@ -272,7 +273,10 @@ bool read_all(const std::string& name, std::string& bytes) {
   bytes.clear();
   // Room for the whole file at once: growing by doubling copies a large file several times over.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    prefer_large_pages(bytes.data(), bytes.capacity());
+  }
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
