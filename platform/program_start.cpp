@@ -1,5 +1,7 @@
 #include "platform/program_start.h"
 
+#include "platform/memory_heir.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,7 +105,10 @@ void ExecStarter::start(const std::string& name) {
   setenv(kScreenVariable, encode_screen(screen_).c_str(), 1);
   if (lock != nullptr) lock->hand_on();
   char* argv[] = {path.data(), nullptr};
-  execv(path.c_str(), argv);
+  {
+    MemoryHeir heir;
+    execv(path.c_str(), argv);
+  }
   if (lock != nullptr) lock->keep();
   unsetenv(kScreenVariable);
   // Still here: the program could not be started; the caller carries on with the screen it had.

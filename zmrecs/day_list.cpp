@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/date_library.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/records_and_diary.h"
 #include "toolkit/refused_save.h"
+#include "platform/memory_heir.h"
 #include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
@@ -184,6 +186,8 @@ void DAYLIST(Recs& r) {
   // Left without saving after a refusal: the days are as the file still holds them.
   if (!save_keeping_edit(tk, save)) days.read(r.handoff.username);
   WCLOSE(tk);
+  // The main program is started next: the trend of every day goes with that exec, not freed before it.
+  platform::keep_until_exec(std::move(trend));
 }
 
 }  // namespace zmrecs

@@ -18,6 +18,7 @@
 #include "datafiles/records_and_diary.h"
 #include "toolkit/refused_save.h"
 #include "platform/files.h"
+#include "platform/memory_heir.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
 #include "toolkit/field_engine.h"
@@ -845,6 +846,9 @@ void TALLY(foodlib::Companion& c) {
     if (next != "ERROR") t.day = next;
   }
   WCLOSE(tk);
+  // The main program is started next: the days and weights go with that exec, not freed before it.
+  platform::keep_until_exec(std::move(t.table));
+  platform::keep_until_exec(std::move(t.weights));
 }
 
 void LIMITSSCREEN(foodlib::Companion& c) {
