@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -58,8 +57,7 @@ int heir(void* arg) {
   ::syscall(SYS_sched_setscheduler, 0, SCHED_IDLE, &none);
   char byte;
   // End of file: the write end went with the exec, or the program ended or gave up the exec.
-  while (::syscall(SYS_read, fd, &byte, 1L) != 0 && errno == EINTR) {
-  }
+  for (long got = 1; got > 0 || (got < 0 && errno == EINTR);) got = ::syscall(SYS_read, fd, &byte, 1L);
   return 0;
 }
 
