@@ -10,8 +10,8 @@ namespace datafiles {
 namespace {
 
 // The food value a record's field holds, or nullptr for the date, the weight and the reserved fields.
-const FoodValue* value_of_field(int field) {
-  for (const FoodValue& v : kFoodValues)
+const FoodValueRow* value_of_field(int field) {
+  for (const FoodValueRow& v : kFoodValueTable)
     if (v.field == field) return &v;
   return nullptr;
 }
@@ -29,17 +29,39 @@ std::string printed_field(const Day& d, int field) {
   // The day as the file writes it; a date read leniently ("26/02/30") stays kept as it stood.
   if (field == kDate) return d.day < 0 ? std::string() : file_date(core::DATETEXT(d.day, 0));
   if (field == kWeight) return printed(d.weight);
-  if (const FoodValue* v = value_of_field(field)) return printed(d.values[static_cast<std::size_t>(v->id)]);
+  if (const FoodValueRow* v = value_of_field(field)) return printed(d.values[static_cast<std::size_t>(v->id)]);
   return "";
+}
+
+// Whether a text is a number the file writes as it stands: an optional minus, digits with no leading
+// 0, an optional point with digits not ending in 0, seven digits at most (exact in the print form).
+// The records this system writes are nearly all such, so most fields need no print to compare.
+bool writes_as_itself(std::string_view t) {
+  if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  if (t.empty() || t.size() > 8) return false;
+  if (t == "0") return true;
+  const std::size_t point = t.find('.');
+  const std::string_view whole = t.substr(0, point);
+  if (!whole.empty() && whole.front() == '0') return false;
+  if (point != std::string_view::npos && (point + 1 == t.size() || t.back() == '0')) return false;
+  int digits = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i == point) continue;
+    if (t[i] < '0' || t[i] > '9') return false;
+    ++digits;
+  }
+  return digits > 0 && digits <= 7;
 }
 
 void take_field(Day& d, int field, const std::string& text) {
   if (field == kWeight) {
     d.weight = weight_of_field(text);
-  } else if (const FoodValue* v = value_of_field(field)) {
+  } else if (const FoodValueRow* v = value_of_field(field)) {
     d.values[static_cast<std::size_t>(v->id)] = field_number(text);
   }
   d.kept[static_cast<std::size_t>(field)].clear();
+  const bool number_field = field != kDate && (field == kWeight ? d.weight.has_value() : value_of_field(field) != nullptr);
+  if (number_field && text != "-0" && writes_as_itself(text)) return;
   if (printed_field(d, field) != text) d.kept[static_cast<std::size_t>(field)] = text;
 }
 

@@ -43,6 +43,18 @@ TEST(Day, EveryRecordTheReadersKeepWritesBackByteForByte) {
   }
 }
 
+// Figures as this system writes them come back from their numbers alone; any other form is kept.
+TEST(Day, FiguresOfEveryFormWriteBackAsStored) {
+  for (const char* text : {"0", "-0", "7", "-200", "1800", ".5", "-.25", "0.5", "00", "5.", "5.0", "1234567", "12345678",
+                           "123.4567", "1.234568", "9999999", ".0000001", "1800.300048828125", "1e3", "+5", "- 5"}) {
+    Day d;
+    d.set_stored(kSumCals, text);
+    d.set_stored(kWeight, text);
+    EXPECT_EQ(d.stored(kSumCals), text);
+    EXPECT_EQ(d.stored(kWeight), text);
+  }
+}
+
 TEST(Day, FieldsBecomeNumbersAndOnlyOddTextsAreKept) {
   const Day d = day_of_line(line_of({"26/01/05", "180.5", "", "", "-200", "1800", "0.5", "", " ", "12abc", "", "", "25"}));
   EXPECT_EQ(d.day, core::DATESERIAL("01/05/26"));
@@ -78,8 +90,8 @@ TEST(Day, SettingAValueReplacesItsKeptText) {
 // A value's row names a field of its own among the record's food fields, and a limit item of its own.
 TEST(Day, TheTableNamesEachFoodFieldOnce) {
   std::set<int> fields, limits, charts;
-  for (std::size_t i = 0; i < kFoodValueCount; ++i) {
-    const FoodValue& v = kFoodValues[i];
+  for (std::size_t i = 0; i < kDayValues; ++i) {
+    const FoodValueRow& v = kFoodValueTable[i];
     EXPECT_EQ(static_cast<std::size_t>(v.id), i);
     EXPECT_TRUE(fields.insert(v.field).second);
     if (v.limit_item != 0) {

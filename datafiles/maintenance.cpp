@@ -12,29 +12,30 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
 namespace {
 
-// A record's day, what was eaten and what was burned; none for an unreadable date.
-std::optional<DayEnergy> record_energy(const DailyRecord& r) {
-  const int32_t day = record_day(r);
-  if (day < 0) return std::nullopt;
-  const double eaten = core::val(r.field[kSumCals]);
+// A day's number, what was eaten and what was burned; none for an unreadable date.
+std::optional<DayEnergy> day_energy(const Day& d) {
+  if (d.day < 0) return std::nullopt;
+  const double eaten = d.value_or_zero(kCalories);
   // The file stores exercise negative; a hand-written positive one is still calories burned.
-  const double burned = std::fabs(core::val(r.field[kSumExCals]));
-  return DayEnergy{day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0};
+  const double burned = std::fabs(d.value_or_zero(kExercise));
+  return DayEnergy{d.day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0};
 }
 
-// A record's day and pounds by the weight rule; none without both.
-std::optional<DayWeight> record_weight(const DailyRecord& r) {
-  const int32_t day = record_day(r);
-  if (day < 0) return std::nullopt;
-  if (const auto pounds = weight_of_field(r.field[kWeight])) return DayWeight{day, *pounds};
-  return std::nullopt;
+// A day's number and pounds by the weight rule; none without both.
+std::optional<DayWeight> day_weight(const Day& d) {
+  if (d.day < 0 || !d.weight) return std::nullopt;
+  return DayWeight{d.day, *d.weight};
 }
+
+std::optional<DayEnergy> record_energy(const DailyRecord& r) { return day_energy(day_of_record(r)); }
+std::optional<DayWeight> record_weight(const DailyRecord& r) { return day_weight(day_of_record(r)); }
 
 }  // namespace
 
