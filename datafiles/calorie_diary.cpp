@@ -325,14 +325,14 @@ DaySums day_sums(const Diary& d, const std::string& date) {
   return s;
 }
 
-bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after) {
-  const std::string& date = after.field[kDate];
+bool keep_typed_sums(Diary& d, const Day& before, const Day& after) {
+  const std::string date = after.stored(kDate);
   const bool entries = day_has_entries(d, date);
   bool changed = false;
-  const auto typed = [](const DailyRecord& r, int field) { return core::CLEANSTR(r.field[field], 2); };
+  const auto typed = [](const Day& day, FoodValue v) { return core::CLEANSTR(day.stored(v), 2); };
   // Exercise is the day's X line, positive.
-  if (!entries ? has_sums(after) : typed(before, kSumExCals) != typed(after, kSumExCals)) {
-    const double burned = std::fabs(core::val(after.field[kSumExCals]));
+  if (!entries ? has_sums(after) : typed(before, kExercise) != typed(after, kExercise)) {
+    const double burned = std::fabs(after.value_or_zero(kExercise));
     if (!same_value(burned, day_exercise(d, date))) {
       set_exercise(d, date, burned);
       changed = true;
@@ -342,8 +342,9 @@ bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& aft
   std::array<double, kFoodValues> move{};
   bool any = false;
   for (int k = 0; k < kFoodValues; ++k) {
-    if (entries && typed(before, kSumCals + k) == typed(after, kSumCals + k)) continue;
-    move[static_cast<size_t>(k)] = core::val(after.field[kSumCals + k]) - now.food[static_cast<size_t>(k)];
+    const auto v = static_cast<FoodValue>(k);
+    if (entries && typed(before, v) == typed(after, v)) continue;
+    move[static_cast<size_t>(k)] = after.value_or_zero(v) - now.food[static_cast<size_t>(k)];
     any = any || !same_value(move[static_cast<size_t>(k)], 0);
   }
   if (!any) return changed;
@@ -367,21 +368,41 @@ bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& aft
   return true;
 }
 
-void put_sums(DailyRecord& r, const DaySums& s) {
+bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after) {
+  return keep_typed_sums(d, day_of_record(before), day_of_record(after));
+}
+
+void put_sums(Day& day, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
   auto one_decimal = [](double v) { return core::CLEANSTR(core::decimal_text(v, 1), 2); };
-  r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
-  for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
+  for (const FoodValueRow& v : kFoodValueTable)
+    day.set_stored(v.field, v.id == kExercise ? (s.exercise > 0 ? one_decimal(-s.exercise) : "0")
+                                              : one_decimal(s.food[static_cast<size_t>(v.id)]));
+}
+
+void clear_sums(Day& day) {
+  for (const FoodValueRow& v : kFoodValueTable) day.set_stored(v.field, "");
+}
+
+bool has_sums(const Day& day) {
+  for (const FoodValueRow& v : kFoodValueTable)
+    if (!core::CLEANSTR(day.stored(v.id), 2).empty()) return true;
+  return false;
+}
+
+// The record's other fields stay exactly as they stood.
+void put_sums(DailyRecord& r, const DaySums& s) {
+  Day day = day_of_record(r);
+  put_sums(day, s);
+  r = day_record(day);
 }
 
 void clear_sums(DailyRecord& r) {
-  for (int k = kSumExCals; k <= kSumFib; ++k) r.field[k].clear();
+  Day day = day_of_record(r);
+  clear_sums(day);
+  r = day_record(day);
 }
 
-bool has_sums(const DailyRecord& r) {
-  for (int k = kSumExCals; k <= kSumFib; ++k)
-    if (!core::CLEANSTR(r.field[k], 2).empty()) return true;
-  return false;
-}
+bool has_sums(const DailyRecord& r) { return has_sums(day_of_record(r)); }
 
 }  // namespace datafiles

@@ -33,24 +33,17 @@ std::string printed_field(const Day& d, int field) {
   return "";
 }
 
-// Whether a text is a number the file writes as it stands: an optional minus, digits with no leading
-// 0, an optional point with digits not ending in 0, seven digits at most (exact in the print form).
-// The records this system writes are nearly all such, so most fields need no print to compare.
+// Whether a text is a whole number the file writes as it stands: an optional minus and up to seven
+// digits with no leading 0. Most fields of a record are such and need no print to compare; a
+// decimal is compared by its print, since the text-to-number rule need not give the nearest value.
 bool writes_as_itself(std::string_view t) {
   if (!t.empty() && t.front() == '-') t.remove_prefix(1);
-  if (t.empty() || t.size() > 8) return false;
+  if (t.empty() || t.size() > 7) return false;
   if (t == "0") return true;
-  const std::size_t point = t.find('.');
-  const std::string_view whole = t.substr(0, point);
-  if (!whole.empty() && whole.front() == '0') return false;
-  if (point != std::string_view::npos && (point + 1 == t.size() || t.back() == '0')) return false;
-  int digits = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i == point) continue;
-    if (t[i] < '0' || t[i] > '9') return false;
-    ++digits;
-  }
-  return digits > 0 && digits <= 7;
+  if (t.front() == '0') return false;
+  for (const char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
 void take_field(Day& d, int field, const std::string& text) {

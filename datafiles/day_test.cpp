@@ -45,7 +45,7 @@ TEST(Day, EveryRecordTheReadersKeepWritesBackByteForByte) {
 
 // Figures as this system writes them come back from their numbers alone; any other form is kept.
 TEST(Day, FiguresOfEveryFormWriteBackAsStored) {
-  for (const char* text : {"0", "-0", "7", "-200", "1800", ".5", "-.25", "0.5", "00", "5.", "5.0", "1234567", "12345678",
+  for (const char* text : {"0", "-0", "7", "-200", "1800", ".5", "8.8", "180.3", "-.25", "0.5", "00", "5.", "5.0", "1234567", "12345678",
                            "123.4567", "1.234568", "9999999", ".0000001", "1800.300048828125", "1e3", "+5", "- 5"}) {
     Day d;
     d.set_stored(kSumCals, text);

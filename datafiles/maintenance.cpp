@@ -60,7 +60,7 @@ std::vector<DayEnergy> records_energy(const RecordTable& table) {
   std::vector<DayEnergy> out;
   out.reserve(table.lines.size());
   for (std::size_t i = 0; i < table.lines.size(); ++i)
-    if (const auto e = record_energy(table_record(table, i))) out.push_back(*e);
+    if (const auto e = day_energy(table_day(table, i))) out.push_back(*e);
   return out;
 }
 
@@ -71,7 +71,7 @@ std::vector<DayEnergy> records_energy(const RecordTable& table, int32_t first, i
   std::vector<DayEnergy> out;
   out.reserve(static_cast<std::size_t>(to - from));
   for (auto l = from; l != to; ++l)
-    if (const auto e = record_energy(table_record(table, static_cast<std::size_t>(l - table.lines.begin()))))
+    if (const auto e = day_energy(table_day(table, static_cast<std::size_t>(l - table.lines.begin()))))
       out.push_back(*e);
   return out;
 }
@@ -80,7 +80,7 @@ std::vector<TrendDay> records_weight_trend(const RecordTable& table) {
   std::vector<DayWeight> weights;
   weights.reserve(table.lines.size());
   for (std::size_t i = 0; i < table.lines.size(); ++i)
-    if (const auto w = record_weight(table_record(table, i))) weights.push_back(*w);
+    if (const auto w = day_weight(table_day(table, i))) weights.push_back(*w);
   return weight_trend(std::move(weights));
 }
 

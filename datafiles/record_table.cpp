@@ -114,6 +114,8 @@ int find_record(const RecordTable& t, const std::string& yymmdd) {
 
 DailyRecord table_record(const RecordTable& t, std::size_t i) { return record_from_line(line_of(t, i)); }
 
+Day table_day(const RecordTable& t, std::size_t i) { return day_of_record(table_record(t, i)); }
+
 std::string table_header(const RecordTable& t) {
   std::string first;
   platform::for_each_line(t.bytes, [&, done = false](std::string_view line) mutable {
