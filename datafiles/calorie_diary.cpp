@@ -9,6 +9,8 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "platform/files.h"
 #include "platform/utf8_text.h"
 
@@ -216,9 +218,14 @@ bool take_diary_line(const std::string& line, Diary& d) {
 }
 
 bool read_diary(const std::string& username, Diary& d) {
+  RealDisk disk;
+  return UserStore(disk, username).read_diary(d);
+}
+
+bool UserStore::read_diary(Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(diary_name(username), lines, loc::kReadDiary)) return false;
+  if (!disk_.read_lines(diary_name(username_), lines, loc::kReadDiary)) return false;
   KeptLineReader<int32_t> kept(d.kept);
   for (const std::string& line : lines) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
@@ -250,15 +257,21 @@ std::string diary_bytes(const Diary& d) {
 }
 
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_diary(d);
+}
+
+void UserStore::write_diary(const Diary& d) {
+  const std::string name = diary_name(username_);
   // A read-only diary is neither rewritten nor removed.
-  platform::check_writable(diary_name(username), loc::kWriteDiary);
+  disk_.check_writable(name, loc::kWriteDiary);
   const std::string bytes = diary_bytes(d);
   // No entries left: no file, as the existence test would count an empty one.
   if (bytes.empty()) {
-    platform::remove_file(diary_name(username));
+    disk_.remove(name);
     return;
   }
-  platform::write_file_safely(platform::name_on_disk(diary_name(username)), bytes, loc::kWriteDiary, faults);
+  disk_.write(disk_.name_on_disk(name), bytes, loc::kWriteDiary);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {

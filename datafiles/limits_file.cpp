@@ -8,6 +8,8 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 
 namespace datafiles {
 
@@ -19,10 +21,15 @@ double limit_ceiling(int n) {
 }
 
 bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal) {
+  RealDisk disk;
+  return UserStore(disk, username).read_limits(lmt, weekly_goal);
+}
+
+bool UserStore::read_limits(Limits& lmt, double* weekly_goal) {
   lmt.fill(0);
   if (weekly_goal) *weekly_goal = kDefaultWeeklyGoal;
   std::vector<std::string> lines;
-  if (!read_optional_lines(limits_file_name(username), lines, loc::kReadLimits)) return false;
+  if (!disk_.read_lines(limits_file_name(username_), lines, loc::kReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
   for (size_t n = 1; n <= kLimits && n <= items.size(); ++n) {
     const double v = std::fabs(core::val(items[n - 1]));
@@ -40,11 +47,15 @@ bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_g
 
 void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal,
                        platform::WriteFaults* faults) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_limits(lmt, weekly_goal);
+}
+
+void UserStore::write_limits(const Limits& lmt, double weekly_goal) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kLimits; ++n) lines.push_back(value_text(lmt[static_cast<size_t>(n)]));
   lines.push_back(value_text(weekly_goal));
-  platform::write_file_safely(platform::name_on_disk(limits_file_name(username)), platform::crlf_lines(lines),
-                              loc::kWriteLimits, faults);
+  disk_.write(disk_.name_on_disk(limits_file_name(username_)), platform::crlf_lines(lines), loc::kWriteLimits);
 }
 
 }  // namespace datafiles

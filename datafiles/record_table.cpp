@@ -8,6 +8,8 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/weight_rule.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "platform/lines.h"
 
 namespace datafiles {
@@ -77,8 +79,13 @@ void keep_lines(RecordTable& t, const std::vector<Unreadable>& unreadable) {
 }  // namespace
 
 bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights) {
+  RealDisk disk;
+  return UserStore(disk, username).read_record_table(t, weights);
+}
+
+bool UserStore::read_record_table(RecordTable& t, std::vector<DayWeight>* weights) {
   t = RecordTable{};
-  if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+  if (!disk_.read(data_file_name(username_), t.bytes, loc::kReadDaily)) return false;
   index_records(t, weights);
   return true;
 }
