@@ -24,6 +24,19 @@ void MemoryDisk::fail(const std::string& name, Fault fault) { faults_[upper(name
 
 void MemoryDisk::put(const std::string& name, const std::string& bytes) { files_[upper(name)] = {name, bytes}; }
 
+void MemoryDisk::put_lines(const std::string& name, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  put(name, bytes);
+}
+
+std::vector<std::string> MemoryDisk::lines(const std::string& name) const {
+  std::vector<std::string> out;
+  if (const auto bytes = contents(name))
+    platform::for_each_line(*bytes, [&](std::string_view line) { out.emplace_back(line); });
+  return out;
+}
+
 std::optional<std::string> MemoryDisk::contents(const std::string& name) const {
   const auto f = files_.find(upper(name));
   if (f == files_.end()) return std::nullopt;

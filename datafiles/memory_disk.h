@@ -24,8 +24,11 @@ class MemoryDisk : public Disk {
 
   // A file as if already on disk, under the name as given.
   void put(const std::string& name, const std::string& bytes);
-  // The file's bytes as they stand, none when it is missing.
+  // The same from lines, each ended with CR LF as the programs write them.
+  void put_lines(const std::string& name, const std::vector<std::string>& lines);
+  // The file's bytes as they stand, none when it is missing; its lines (none for a missing file).
   std::optional<std::string> contents(const std::string& name) const;
+  std::vector<std::string> lines(const std::string& name) const;
   // Another session holds the folder's lock.
   bool held_elsewhere = false;
 
