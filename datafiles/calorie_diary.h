@@ -22,7 +22,10 @@
 #include "datafiles/day.h"
 #include "datafiles/food_table.h"
 #include "datafiles/kept_lines.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

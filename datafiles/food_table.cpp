@@ -11,6 +11,7 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/real_disk.h"
 #include "datafiles/user_store.h"
+#include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "platform/utf8_text.h"

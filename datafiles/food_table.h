@@ -6,7 +6,10 @@
 
 #include "datafiles/food_values.h"
 #include "datafiles/kept_lines.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

@@ -10,6 +10,7 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/real_disk.h"
 #include "datafiles/user_store.h"
+#include "platform/files.h"
 
 namespace datafiles {
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "datafiles/record_layout.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 
