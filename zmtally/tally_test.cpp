@@ -359,8 +359,10 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   TallyRig r;
-  r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
-  r.keys().type("2400").key(13).key(13).type("30").key(13).key(13).type("y").type("x");
+  // Each value's most, then its least beside it (left as it is here).
+  r.keys().type("l").type("300").key(13).type("60").key(13).key(13).key(13).key(13).type("65").key(13).key(13);
+  r.keys().type("300").key(13).key(13).type("2400").key(13).key(13).key(13).key(13).type("30").key(13).key(13);
+  r.keys().key(13).type("y").type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30", "1"}));
   zelplot::PlotSeries series;
@@ -422,7 +424,7 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
     r.keys().type("e").type("250").key(13);
     if (c.limits_goal) {
       r.keys().type("l");
-      for (int i = 0; i < 8; ++i) r.keys().key(13);
+      for (int i = 0; i < 15; ++i) r.keys().key(13);  // the exercise, then each value's most and least
       r.keys().key(8).type(c.limits_goal).key(13).type("y");
     }
     EXPECT_EQ(r.run(TALLY), "waiting");
