@@ -85,10 +85,14 @@ std::string targets_line(const std::array<double, kFoodValues>& sums, const Limi
     }
     return counted(parts, rest);
   }
-  std::vector<std::string> marked;
+  // No room to count them: the marked ones alone.
+  std::vector<std::string> marked, marked_bare;
   for (const Item& i : items)
-    if (i.marked) marked.push_back(i.bare);
-  return join(marked).substr(0, width);
+    if (i.marked) {
+      marked.push_back(i.full);
+      marked_bare.push_back(i.bare);
+    }
+  return join(marked).size() <= width ? join(marked) : join(marked_bare).substr(0, width);
 }
 
 }  // namespace datafiles

@@ -54,7 +54,7 @@ std::string week_head() {
 std::string week_row(const WeekDay& d) {
   const std::string day = pad(pad(core::WEEKDAYTEXT(d.day, 2), 10) + core::DATETEXT(d.day, 0), kDayCells);
   if (!d.logged) return day + right("not logged", kFigureCells);
-  if (!d.budget) return day + figures(d.eaten, d.burned, "no budget", "");
+  if (!d.budget) return day + figures(d.eaten, d.burned, "no budget", "").substr(0, 3 * kFigureCells);
   return day + figures(d.eaten, d.burned, core::grouped_whole(*d.budget), core::grouped_whole(d.left()));
 }
 
