@@ -1,5 +1,6 @@
 // The food search as a person types: each keystroke's update of the list over the whole shipped
-// database plus 1,000 foods of the person's own, and the database read at the first search.
+// database, its everyday foods and 1,000 foods of the person's own, and the database read at the
+// first search.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,15 +12,16 @@
 
 namespace {
 
-const foodlib::FoodDatabase& database() {
+foodlib::DatabaseShelf& shelf() {
   static foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
-  return *shelf.get();
+  return shelf;
 }
+const foodlib::FoodDatabase& database() { return *shelf().get(); }
 
 // Every prefix of what a person types, letter by letter, and the single letters that match most.
 std::vector<std::string> keystrokes() {
   std::vector<std::string> out;
-  for (const std::string typed : {"apple raw skin", "chicken breast roasted"})
+  for (const std::string typed : {"apple raw skin", "chicken breast roasted", "2% milk", "black coffee"})
     for (size_t n = 1; n <= typed.size(); ++n)
       if (typed[n - 1] != ' ') out.push_back(typed.substr(0, n));
   for (const char* letter : {"s", "b", "p", "m"}) out.push_back(letter);
@@ -35,7 +37,7 @@ struct Lists {
       own.push_back({"Homemade " + db.foods[i % db.foods.size()].name.substr(0, 80), "1 serving", {}});
     std::map<std::string, int> eaten;
     for (size_t i = 0; i < 100; ++i) eaten[i % 2 ? own[i * 9].name : db.foods[i * 83].name] = 1 + static_cast<int>(i % 5);
-    search.set_database(&db);
+    search.set_database(&db, &shelf().everyday());
     search.set_own(&own);
     search.set_recent(eaten);
   }
@@ -62,7 +64,7 @@ void BM_FoodDatabaseFirstSearch(benchmark::State& state) {
     const size_t before = mallinfo2().uordblks;
     auto shelf = std::make_unique<foodlib::DatabaseShelf>(foodlib::database_places(foodlib::executable_directory()));
     auto search = std::make_unique<foodlib::FoodSearch>();
-    search->set_database(shelf->get());
+    search->set_database(shelf->get(), &shelf->everyday());
     benchmark::DoNotOptimize(search->find("a").size());
     held = mallinfo2().uordblks - before;
     state.PauseTiming();

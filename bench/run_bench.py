@@ -515,7 +515,7 @@ class Bench:
         if keys:
             worst = max(keys, key=keys.get)
             self.row(f"slowest of {len(keys)} keystrokes of the food search ({self.labels.get(worst, worst)}; "
-                     "8,789 database foods + 1,000 own, in-process)", keys[worst], "s", None, limit=0.001)
+                     "8,789 database foods + the everyday table + 1,000 own, in-process)", keys[worst], "s", None, limit=0.001)
             used |= set(keys)
         first = next((k for k in g if k.startswith("BM_FoodDatabaseFirstSearch")), None)
         if first:

@@ -51,7 +51,8 @@ bool file_found(std::string name) {
 void KILLFILE(std::string name) {
   int found = 0;
   FILEEXISTS(name, found);
-  if (found == 1 && !platform::remove_file(name))
+  // In a sticky shared folder another user's file of a scratch name is theirs to remove, not an error.
+  if (found == 1 && !platform::remove_file(name) && !platform::held_by_another_user(name))
     throw FatalError(platform::error_number_for_errno(errno), loc::kKillFile, "deleting", name);
 }
 

@@ -229,9 +229,7 @@ bool read_diary(const std::string& username, Diary& d) {
   return true;
 }
 
-void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
-  // A read-only diary is neither rewritten nor removed.
-  platform::check_writable(diary_name(username), loc::kWriteDiary);
+std::string diary_bytes(const Diary& d) {
   // Days in date order; within a day the exercise line first, then the foods as entered.
   std::vector<std::string> dates;
   for (const auto& e : d.foods) dates.push_back(e.date);
@@ -248,14 +246,19 @@ void write_diary(const std::string& username, const Diary& d, platform::WriteFau
     for (const auto& e : d.foods)
       if (e.date == date) entries.push_back(entry_line(e)), days.push_back(day);
   }
-  const std::vector<std::string> lines = with_kept_lines(std::move(entries), days, d.kept);
+  return platform::crlf_lines(with_kept_lines(std::move(entries), days, d.kept));
+}
+
+void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
+  // A read-only diary is neither rewritten nor removed.
+  platform::check_writable(diary_name(username), loc::kWriteDiary);
+  const std::string bytes = diary_bytes(d);
   // No entries left: no file, as the existence test would count an empty one.
-  if (lines.empty()) {
+  if (bytes.empty()) {
     platform::remove_file(diary_name(username));
     return;
   }
-  platform::write_file_safely(platform::name_on_disk(diary_name(username)), platform::crlf_lines(lines),
-                              loc::kWriteDiary, faults);
+  platform::write_file_safely(platform::name_on_disk(diary_name(username)), bytes, loc::kWriteDiary, faults);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {

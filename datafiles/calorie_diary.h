@@ -92,7 +92,8 @@ bool take_diary_line(const std::string& line, Diary& d);
 // False when the file is missing; lines that are not entries go to d.kept, blank ones are dropped.
 bool read_diary(const std::string& username, Diary& d);
 // Every entry, oldest day first, entries of one day in their order (the exercise first), and each
-// kept line after the entry it followed.
+// kept line after the entry it followed; empty when nothing is left.
+std::string diary_bytes(const Diary& d);
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults = nullptr);
 
 // Whether the day has any food entry or a non-zero exercise entry.

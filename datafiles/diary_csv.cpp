@@ -230,10 +230,14 @@ std::optional<DiaryCsv> read_diary_csv_file(const std::string& path) {
   if (first.find(kDiaryCsvHeader) == std::string::npos) return std::nullopt;
   in.clear();
   in.seekg(0);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string bytes = text.str();
-  return read_diary_csv(text_lines(bytes));
+  // Read once into its own room: a string stream would hold the file twice.
+  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  std::vector<CsvSkip> too_long;
+  std::optional<DiaryCsv> csv = read_diary_csv(text_lines(bytes, &too_long));
+  if (csv) skip_overlong(csv->skipped, too_long);
+  return csv;
 }
 
 }  // namespace datafiles

@@ -34,6 +34,7 @@ constexpr int kReadFoods = 2401;    // reading username + ".NDX"
 constexpr int kWriteFoods = 2402;   // writing username + ".NDX"
 constexpr int kReadDiary = 2411;    // reading username + ".CAL"
 constexpr int kWriteDiary = 2412;   // writing username + ".CAL"
+constexpr int kWriteDayFiles = 2413;  // writing username + ".ZMR" and ".CAL" as one step
 constexpr int kReadLimits = 2421;   // reading username + ".LMT"
 constexpr int kWriteLimits = 2422;  // writing username + ".LMT"
 constexpr int kWriteLastPaths = 2431;  // writing username + ".PTH" (never shown: a refused write is passed over)

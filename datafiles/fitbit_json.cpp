@@ -2,8 +2,11 @@
 // "source":"API"},...], a file a month; and its food log: [{"logDate":"2017-03-19","logId":...,
 // "loggedFood":{...},"nutritionalValues":{"calories":752,"carbs":66.5,"fat":49,"fiber":0.5,
 // "protein":12.5,"sodium":186}},...]. Read by a small scanner of just the JSON these need.
+#include <cctype>
 #include <charconv>
+#include <istream>
 #include <map>
+#include <streambuf>
 
 #include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
@@ -12,19 +15,24 @@ namespace datafiles {
 
 namespace {
 
+// The text comes in pieces of 1 MB, so a file of any size or shape holds one piece and the short
+// values this reader keeps; a longer string or number is passed over beyond its first kLongestValue
+// characters (no name, date or weight this reader needs is longer).
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : t_(text) {}
+  Scanner(std::istream& in, const ReadProgress& progress, double total) : in_(in), progress_(progress), total_(total) {
+    if (peek() == 0xEF && piece_.compare(at_, 3, "\xEF\xBB\xBF") == 0) at_ += 3;
+  }
   int line() const { return line_; }
   bool at_end() {
     blanks();
-    return i_ >= t_.size();
+    return peek() < 0;
   }
   // The next character after blanks, taken when it is c.
   bool take(char c) {
     blanks();
-    if (i_ < t_.size() && t_[i_] == c) {
-      ++i_;
+    if (peek() == static_cast<unsigned char>(c)) {
+      ++at_;
       return true;
     }
     return false;
@@ -32,22 +40,21 @@ class Scanner {
   bool string(std::string& out) {
     if (!take('"')) return false;
     out.clear();
-    while (i_ < t_.size()) {
-      const char c = t_[i_++];
+    for (int c; (c = get()) >= 0;) {
       if (c == '"') return true;
       if (c == '\n') return false;
       if (c != '\\') {
-        out += c;
+        keep(out, static_cast<char>(c));
         continue;
       }
-      if (i_ >= t_.size()) return false;
-      const char e = t_[i_++];
+      const int e = get();
+      if (e < 0) return false;
       if (e == 'u') {
-        if (i_ + 4 > t_.size()) return false;
-        i_ += 4;
-        out += '?';  // no name or number this reader needs holds one
+        for (int k = 0; k < 4; ++k)
+          if (get() < 0) return false;
+        keep(out, '?');  // no name or number this reader needs holds one
       } else {
-        out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+        keep(out, e == 'n' ? '\n' : e == 't' ? '\t' : static_cast<char>(e));
       }
     }
     return false;
@@ -55,37 +62,33 @@ class Scanner {
   // A scalar value as its text: a string's contents, or a number, true, false or null as written.
   bool scalar(std::string& out) {
     blanks();
-    if (i_ < t_.size() && t_[i_] == '"') return string(out);
-    const size_t from = i_;
-    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '-' || t_[i_] == '+' ||
-                              t_[i_] == '.'))
-      ++i_;
-    out = std::string(t_.substr(from, i_ - from));
+    if (peek() == '"') return string(out);
+    out.clear();
+    for (int c; (c = peek()) >= 0 && (std::isalnum(c) || c == '-' || c == '+' || c == '.'); ++at_)
+      keep(out, static_cast<char>(c));
     return !out.empty();
   }
   // Whether the next value is a scalar (not an object or an array).
   bool peek_scalar() {
     blanks();
-    return i_ < t_.size() && t_[i_] != '{' && t_[i_] != '[';
+    const int c = peek();
+    return c >= 0 && c != '{' && c != '[';
   }
   // Any value, nested to any depth, passed over without recursion.
   bool skip_value() {
     blanks();
-    if (i_ >= t_.size()) return false;
-    if (t_[i_] != '[' && t_[i_] != '{') {
-      std::string ignored;
-      return scalar(ignored);
-    }
-    size_t depth = 0;
+    const int first = peek();
+    if (first < 0) return false;
     std::string ignored;
-    while (i_ < t_.size()) {
-      const char c = t_[i_];
+    if (first != '[' && first != '{') return scalar(ignored);
+    size_t depth = 0;
+    for (int c; (c = peek()) >= 0;) {
       if (c == '"') {
         if (!string(ignored)) return false;
         continue;
       }
       if (c == '\n') ++line_;
-      ++i_;
+      ++at_;
       if (c == '[' || c == '{') ++depth;
       if ((c == ']' || c == '}') && --depth == 0) return true;
     }
@@ -93,15 +96,47 @@ class Scanner {
   }
 
  private:
-  void blanks() {
-    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r' || t_[i_] == '\n')) {
-      if (t_[i_] == '\n') ++line_;
-      ++i_;
-    }
+  static constexpr size_t kPiece = 1 << 20;
+  static constexpr size_t kLongestValue = 4096;
+  static void keep(std::string& out, char c) {
+    if (out.size() < kLongestValue) out += c;
   }
-  std::string_view t_;
-  size_t i_ = 0;
+  // The character at the read point, or -1 at the end of the text.
+  int peek() {
+    if (at_ == piece_.size()) {
+      piece_.resize(kPiece);
+      in_.read(piece_.data(), static_cast<std::streamsize>(kPiece));
+      piece_.resize(static_cast<size_t>(in_.gcount()));
+      at_ = 0;
+      if (piece_.empty()) return -1;
+      done_ += static_cast<double>(piece_.size());
+      if (progress_) progress_(done_, total_);
+    }
+    return static_cast<unsigned char>(piece_[at_]);
+  }
+  int get() {
+    const int c = peek();
+    if (c >= 0) ++at_;
+    return c;
+  }
+  void blanks() {
+    for (int c; (c = peek()) == ' ' || c == '\t' || c == '\r' || c == '\n'; ++at_)
+      if (c == '\n') ++line_;
+  }
+  std::istream& in_;
+  const ReadProgress& progress_;
+  double total_ = 0, done_ = 0;
+  std::string piece_;
+  size_t at_ = 0;
   int line_ = 1;
+};
+
+// A text in memory as a stream, read in place.
+struct TextBuffer : std::streambuf {
+  explicit TextBuffer(std::string_view text) {
+    char* p = const_cast<char*>(text.data());
+    setg(p, p, p + text.size());
+  }
 };
 
 bool number(const std::string& text, double& out) {
@@ -142,10 +177,12 @@ bool object_fields(Scanner& s, std::map<std::string, std::string>& fields) {
 }  // namespace
 
 std::optional<NutritionCsv> parse_fitbit_food_json(std::string_view text) {
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  TextBuffer buffer(text);
+  std::istream in(&buffer);
+  const ReadProgress no_progress;
   // The data file's order of sums, and Fitbit's name of each it gives (cholesterol and potassium it does not).
   static const char* const kValues[kNutritionSums] = {"calories", "protein", "carbs", "fat", nullptr, "sodium", nullptr, "fiber"};
-  Scanner s(text);
+  Scanner s(in, no_progress, 0);
   NutritionCsv out;
   out.format = "Fitbit food log JSON";
   std::map<int32_t, size_t> at;
@@ -196,11 +233,16 @@ std::optional<NutritionCsv> parse_fitbit_food_json(std::string_view text) {
 }
 
 WeightCsv parse_fitbit_json(std::string_view text, const std::string& source) {
+  TextBuffer buffer(text);
+  std::istream in(&buffer);
+  return read_fitbit_json(in, source);
+}
+
+WeightCsv read_fitbit_json(std::istream& in, const std::string& source, const ReadProgress& progress, double total) {
   WeightCsv out;
   out.format = "Fitbit weight JSON";
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const std::string where = source.empty() ? "" : source + " ";
-  Scanner s(text);
+  Scanner s(in, progress, total);
   Weighings found;
   auto damaged = [&] {
     out.error = "The JSON file is damaged at " + where + "line " + std::to_string(s.line());

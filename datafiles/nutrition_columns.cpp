@@ -145,10 +145,12 @@ void add_to_day(NutritionCsv& out, std::map<int32_t, size_t>& at, int line, int3
 std::optional<NutritionCsv> parse_nutrition(std::string_view text, DateOrder order) {
   const size_t mark = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
   if (mark != std::string_view::npos && text[mark] == '[') return parse_fitbit_food_json(text);
-  const std::vector<std::string_view> lines = text_lines(text);
+  std::vector<CsvSkip> too_long;
+  const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_myfitnesspal_csv, read_cronometer_csv})
     if (std::optional<NutritionCsv> found = reader(lines, order)) {
       if (found->days.empty() && found->skipped.empty() && found->error.empty()) found->error = "The file holds no days";
+      skip_overlong(found->skipped, too_long);
       return found;
     }
   return std::nullopt;

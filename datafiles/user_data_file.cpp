@@ -228,8 +228,9 @@ void save_user_data(const std::string& username, const UserData& d,
   if (core::file_found(name)) {
     // The previous version is complete in temp.dat before the data file is touched.
     platform::keep_previous_version(name, kPreviousVersion, loc::kSaveOld, faults);
+    // Read from the data file itself, unchanged yet: temp.dat may be another user's in a shared folder.
     std::vector<std::string> old_lines;
-    if (!read_optional_lines(kPreviousVersion, old_lines, loc::kSaveCopy))
+    if (!read_optional_lines(name, old_lines, loc::kSaveCopy))
       throw core::FatalError(53, loc::kSaveCopy);
     for (std::size_t i = 1; i < old_lines.size(); ++i)
       lines.push_back(core::CLEANSTR(old_lines[i], 2));

@@ -140,7 +140,7 @@ void Weighings::finish(WeightCsv& out) {
   skipped_.clear();
 }
 
-std::vector<std::string_view> text_lines(std::string_view text) {
+std::vector<std::string_view> text_lines(std::string_view text, std::vector<CsvSkip>* too_long) {
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string_view> lines;
   for (size_t start = 0; start <= text.size();) {
@@ -148,10 +148,27 @@ std::vector<std::string_view> text_lines(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const char* reason = nullptr;
+    if (line.size() > kLongestLine) reason = "a line over 16 MB";
+    else if (line.size() > kMostColumns &&
+             static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+               return c == ',' || c == ';' || c == '\t';
+             })) >= kMostColumns)
+      reason = "a line of more than 65,536 columns";
+    if (reason != nullptr) {
+      if (too_long != nullptr) too_long->push_back({static_cast<int>(lines.size()) + 1, reason});
+      line = {};
+    }
     lines.push_back(line);
     start = end + 1;
   }
   return lines;
+}
+
+void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<CsvSkip>& too_long) {
+  if (too_long.empty()) return;
+  skipped.insert(skipped.end(), too_long.begin(), too_long.end());
+  std::stable_sort(skipped.begin(), skipped.end(), [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });
 }
 
 int csv_minute(std::string_view raw) {
@@ -231,7 +248,10 @@ WeightCsv weights_from_columns(const std::vector<std::string_view>& lines, const
 }
 
 std::vector<std::string> split_csv_line(std::string_view line, char separator) {
-  std::vector<std::string> fields(1);
+  std::vector<std::string> fields;
+  // Room for every field at once: a line of a million columns must not be copied as the table grows.
+  fields.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), separator)) + 1);
+  fields.emplace_back();
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
@@ -281,8 +301,14 @@ double pounds_per(std::string_view unit) {
 }
 
 WeightCsv parse_weight_csv(std::string_view text, DateOrder order) {
+  std::vector<CsvSkip> too_long;
+  WeightCsv out = parse_weight_lines(text_lines(text, &too_long), order);
+  skip_overlong(out.skipped, too_long);
+  return out;
+}
+
+WeightCsv parse_weight_lines(const std::vector<std::string_view>& lines, DateOrder order) {
   WeightCsv out;
-  const std::vector<std::string_view> lines = text_lines(text);
   size_t first = 0;
   while (first < lines.size() && trim(lines[first]).empty()) ++first;
   if (first == lines.size()) {

@@ -56,8 +56,16 @@ class Weighings {
   int merged_ = 0;
 };
 
-// The lines of a file's text, a byte-order mark and line-end carriage returns removed.
-std::vector<std::string_view> text_lines(std::string_view text);
+// The longest line an import reads, and the most columns: a longer or wider line is skipped with its
+// reason, so no reader splits it and an import holds little more than its file.
+constexpr std::size_t kLongestLine = 16 * 1024 * 1024;
+constexpr std::size_t kMostColumns = 65536;
+// The lines of a file's text, a byte-order mark and line-end carriage returns removed. A line over
+// kLongestLine or of more than kMostColumns columns (counted at every comma, semicolon and tab)
+// comes back empty, with its number (from 1) and reason in *too_long.
+std::vector<std::string_view> text_lines(std::string_view text, std::vector<CsvSkip>* too_long = nullptr);
+// The skipped lines with the over-long ones among them, in line order.
+void skip_overlong(std::vector<CsvSkip>& skipped, const std::vector<CsvSkip>& too_long);
 
 // Where a CSV file of known layout keeps its weights.
 struct WeightColumns {
@@ -90,6 +98,8 @@ double pounds_per(std::string_view unit);
 
 // Reads the text of a CSV file.
 WeightCsv parse_weight_csv(std::string_view text, DateOrder order = DateOrder::kUndecided);
+// The same from the text's lines, as text_lines gives them.
+WeightCsv parse_weight_lines(const std::vector<std::string_view>& lines, DateOrder order = DateOrder::kUndecided);
 // Reads the named file (any path: the person chose it); a missing file, a directory or an empty
 // file gives an error text for the screen.
 WeightCsv read_weight_csv(const std::string& path);

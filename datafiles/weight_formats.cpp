@@ -53,14 +53,13 @@ WeightCsv read_fitbit_folder(const std::string& path) {
   std::sort(files.begin(), files.end());
   Weighings found;
   for (const auto& file : files) {
-    std::string error;
-    const std::string text = whole_file(file.string(), static_cast<off_t>(std::filesystem::file_size(file, ec)), error);
     const std::string name = file.filename().string();
-    if (!error.empty()) {
-      out.error = error + ": " + name;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      out.error = "The file cannot be read: " + name;
       return out;
     }
-    const WeightCsv one = parse_fitbit_json(text, name);
+    const WeightCsv one = read_fitbit_json(in, name);
     if (!one.error.empty()) {
       out.error = one.error;
       return out;
@@ -85,14 +84,18 @@ WeightCsv parse_weights(std::string_view text, DateOrder order) {
     return read_apple_health(in);
   }
   if (mark == '[') return parse_fitbit_json(text);
-  const std::vector<std::string_view> lines = text_lines(text);
+  std::vector<CsvSkip> too_long;
+  const std::vector<std::string_view> lines = text_lines(text, &too_long);
   for (auto reader : {read_libra_csv, read_openscale_csv, read_google_fit_csv, read_withings_csv})
     if (std::optional<WeightCsv> found = reader(lines, order)) {
       if (found->weights.empty() && found->skipped.empty() && found->error.empty())
         found->error = "The file holds no weights";
+      skip_overlong(found->skipped, too_long);
       return *found;
     }
-  return parse_weight_csv(text, order);
+  WeightCsv out = parse_weight_lines(lines, order);
+  skip_overlong(out.skipped, too_long);
+  return out;
 }
 
 WeightCsv read_weights(const std::string& path, const ReadProgress& progress, DateOrder order) {
@@ -114,9 +117,11 @@ WeightCsv read_weights(const std::string& path, const ReadProgress& progress, Da
     out.error = "The file cannot be read";
     return out;
   }
-  if (first_mark(std::string_view(start, static_cast<size_t>(in.gcount()))) == '<') {
+  const char mark = first_mark(std::string_view(start, static_cast<size_t>(in.gcount())));
+  if (mark == '<' || mark == '[') {
     in.clear();
     in.seekg(0);
+    if (mark == '[') return read_fitbit_json(in, "", progress, static_cast<double>(st.st_size));
     return read_apple_health(in, progress, static_cast<double>(st.st_size));
   }
   const std::string text = whole_file(path, st.st_size, out.error, progress);

@@ -21,6 +21,10 @@ std::optional<WeightCsv> read_libra_csv(const std::vector<std::string_view>& lin
 // Fitbit's weight export: a JSON array of weighings in a unit it does not name. `source` names the
 // file in skip reasons when a folder of them is read.
 WeightCsv parse_fitbit_json(std::string_view text, const std::string& source = "");
+// The same read from a stream a piece at a time, so any size of file needs the same memory;
+// `progress`, when given, hears the bytes read of `total`.
+WeightCsv read_fitbit_json(std::istream& in, const std::string& source = "", const ReadProgress& progress = {},
+                           double total = 0);
 // Apple Health's export.xml, read a piece at a time so any size of export needs the same memory;
 // its document type declaration is passed over, never fetched or expanded. `progress`, when given,
 // hears the bytes read of `total`.

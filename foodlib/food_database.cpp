@@ -8,8 +8,6 @@
 
 namespace foodlib {
 
-namespace {
-
 std::vector<std::string_view> split_tabs(std::string_view line) {
   std::vector<std::string_view> f;
   size_t start = 0;
@@ -20,6 +18,8 @@ std::vector<std::string_view> split_tabs(std::string_view line) {
     start = tab + 1;
   }
 }
+
+namespace {
 
 bool read_number(std::string_view t, double& v) {
   if (t.empty()) return false;

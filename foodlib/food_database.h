@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafiles/food_table.h"
@@ -51,6 +52,8 @@ struct FoodDatabase {
 std::string database_text(const FoodDatabase& db, const std::vector<std::string>& notes);
 // False (db cleared, error saying which line) for text that is not in that form.
 bool parse_database(const std::string& text, FoodDatabase& db, std::string& error);
+// The fields of a line of the text forms, split at each tab.
+std::vector<std::string_view> split_tabs(std::string_view line);
 // The number as the text form writes it: shortest plain decimal that reads back the same.
 std::string database_number(double v);
 

@@ -44,7 +44,15 @@ struct ListResult {
 ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
                      std::optional<SearchHit> start = std::nullopt, const std::string& typed = "");
 
-// One list line: name, serving and calories in fixed columns, 60 cells.
+// A name or serving of the person's table as the person wrote it: the file keeps a comma as ";".
+std::string with_commas(std::string name);
+
+// The name a found food has on the list (UTF-8): a food of the person's table with its commas,
+// marked "(own)" where a shipped food has its name; an everyday food under its own name.
+std::string picker_name(const FoodSearch& search, const std::vector<datafiles::Food>& own, const SearchHit& h);
+
+// One list line: the name whole, with the serving and calories in their columns where they fit
+// beside it; a name longer than a row takes two, '\n' between them.
 std::string food_list_line(const datafiles::Food& f);
 std::string food_list_line(const DatabaseFood& f);
 

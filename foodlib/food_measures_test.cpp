@@ -5,15 +5,13 @@
 #include <cmath>
 
 #include "foodlib/food_search.h"
+#include "foodlib/shipped_foods_for_tests.h"
 
 namespace foodlib {
 namespace {
 
 const DatabaseFood& food(const std::string& number) {
-  static DatabaseShelf shelf(database_places(executable_directory()));
-  const FoodDatabase* db = shelf.get();
-  if (db == nullptr) throw std::runtime_error(shelf.missing_note());
-  for (const DatabaseFood& f : db->foods)
+  for (const DatabaseFood& f : testing_foods::database().foods)
     if (f.number == number) return f;
   throw std::runtime_error("no food " + number);
 }

@@ -59,7 +59,7 @@ bool type_amount(Context& tk, const DatabaseFood& f, const MeasureChoice& choice
     amount = datafiles::value_text(typed_grams(last->measure) * last->amount);
   const std::string prompt = choice.grams_typed ? "Grams: " : "Amount of " + shown(choice.label) + ": ";
   const std::string shown_prompt = prompt.substr(0, 44);
-  WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts too)", kCells));
+  WPRINT(tk, 12, 2, pad("Enter count it  Esc back  (1.5, 1/2, 1 1/2 are amounts)", kCells));
   const double most = choice.grams_typed ? 100000 : datafiles::kMaxServings;
   Field field = amount_field(tk.win.top().row + 11, tk.win.top().col + 2 + static_cast<int>(shown_prompt.size()),
                              kAmountLength, most);
@@ -122,6 +122,14 @@ Field amount_field(int row, int col, int width, double most) {
     return parse_amount(text, a) && a <= most;
   };
   return field;
+}
+
+std::optional<LastUse> usual_use(const EverydayFood& e, const DatabaseFood& f) {
+  const std::string label = usual_measure_label(e, f);
+  if (label.empty()) return std::nullopt;
+  // Grams are so much of 100 g, a measure every food has.
+  const double grams = measure_grams(label);
+  return grams > 0 ? LastUse{"100 g", grams / 100} : LastUse{label, 1};
 }
 
 std::vector<MeasureChoice> measures_in_order(const DatabaseFood& f, const std::optional<LastUse>& last) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foodlib/everyday_foods.h"
 #include "foodlib/food_database.h"
 #include "foodlib/food_measures.h"
 #include "toolkit/context_fwd.h"
@@ -26,6 +27,9 @@ std::string meal_hint(char meal, bool letters);
 // False on Esc; otherwise out is the food as the diary keeps it. With a meal, the window shows it
 // and Tab (or B, L, D or S at the amount) changes it. The last use's measure and amount come first,
 // grams typed as the grams they were.
+// An everyday food's usual measure as the list's first measure, for a food not eaten before.
+std::optional<LastUse> usual_use(const EverydayFood& e, const DatabaseFood& f);
+
 bool choose_amount(toolkit::Context& tk, const DatabaseFood& f, const std::optional<LastUse>& last, Resolved& out,
                    char* meal = nullptr);
 

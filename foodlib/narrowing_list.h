@@ -21,9 +21,10 @@ struct ListRows {
 };
 
 // A bar over the found lines that stays put at the ends, ends on any key it has no use for and hides
-// the cursor. It shows line_of(i) for the found line i (0-based, below count()); with none found, the
-// first row shows none().
+// the cursor. It shows line_of(i) for the found line i (0-based, below count()), on as many rows as
+// it has lines separated by '\n' when tall_lines is set; with none found, the first row shows none().
 toolkit::LightBar narrowing_list(toolkit::Context& tk, const ListRows& at, std::function<std::size_t()> count,
-                                 std::function<std::string(std::size_t)> line_of, std::function<std::string()> none);
+                                 std::function<std::string(std::size_t)> line_of, std::function<std::string()> none,
+                                 bool tall_lines = false);
 
 }  // namespace foodlib

@@ -5,9 +5,9 @@ namespace foodlib::screens {
 using toolkit::ScreenDecl;
 using L = toolkit::ScreenLine;
 
-const ScreenDecl kFoodList{{3, 8, 20, 66}, {5, 6}, 2, 2, 0,
+const ScreenDecl kFoodList{{1, 1, 25, 80}, {5, 6}, 2, 2, 0,
                            {{L::kTitle, 5, 0, "[ type words of a name to find it ]"},
-                            {L::kAt, 1, 2, "Food                           Serving              Calories"}}};
+                            {L::kAt, 1, 2, "Food                                           Serving              Calories"}}};
 
 const ScreenDecl kHowMuch{{5, 10, 15, 62}, {1, 4}, 2, 2, 0, {{L::kTitle, 2, 0, "[ HOW MUCH ]"}}};
 

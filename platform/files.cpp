@@ -14,6 +14,8 @@
 #include <ctime>
 
 #include "platform/file_error.h"
+#include "platform/session_folder.h"
+#include "platform/write_parts.h"
 
 namespace platform {
 
@@ -165,6 +167,38 @@ pid_t temp_owner(const std::string& entry) {
 
 WriteFaults* installed_faults = nullptr;
 
+// Copies another user's file kept from being written, until a screen says so; told() remembers what
+// was said, so each is said once in a run.
+std::vector<std::string>& unkept() {
+  static std::vector<std::string> names;
+  return names;
+}
+std::vector<std::string>& told() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Whether a refused rename over path is a shared folder's rule at work: another user's entry holds
+// the name, and in a sticky folder only its owner may replace it. Noted for the screen, not fatal.
+bool note_if_theirs(const std::string& path, int err, const std::string& name) {
+  struct stat st;
+  if ((err != EPERM && err != EACCES) || ::lstat(path.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return false;
+  const std::string shown = upper(split(name).base);
+  if (std::find(told().begin(), told().end(), shown) == told().end()) {
+    told().push_back(shown);
+    unkept().push_back(shown);
+  }
+  return true;
+}
+
+// Another user's folder under a scratch file's name: never entered, and the save goes on without it.
+bool foreign_folder_at(const std::string& name) {
+  const std::string path = name_on_disk(name);
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid != ::geteuid() &&
+         note_if_theirs(path, EPERM, name);
+}
+
 WriteFaults* faults_for(WriteFaults* given) { return given != nullptr ? given : installed_faults; }
 
 // The fault a test asked for at this stage of this write, or 0.
@@ -213,7 +247,9 @@ bool sync_directory(const std::string& dir) {
 
 void set_write_faults(WriteFaults* faults) { installed_faults = faults; }
 
-std::string find_existing(const std::string& name) {
+std::string find_existing(const std::string& given) {
+  // The hand-off set lives in the session's own folder, whatever name reaches it.
+  const std::string name = session_path(given);
   const SplitName parts = split(name);
   if (parts.base.empty() || parts.base == "." || parts.base == "..") return "";
   struct stat st;
@@ -229,7 +265,8 @@ std::string find_existing(const std::string& name) {
   return best.empty() ? "" : join(parts.dir, best);
 }
 
-std::string name_on_disk(const std::string& name) {
+std::string name_on_disk(const std::string& given) {
+  const std::string name = session_path(given);
   std::string existing = find_existing(name);
   if (!existing.empty()) return existing;
   const SplitName parts = split(name);
@@ -345,6 +382,7 @@ bool exchange_into_place(const std::string& temp, const std::string& path) {
 bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role,
                    bool durable = true) {
   constexpr const char* kOp = "writing";
+  if (role == Role::kScratch && foreign_folder_at(name)) return false;
   const Target target = checked_target(name, role, kOp, location);
   if (target.refused) return false;
   const SplitName parts = split(target.path);
@@ -381,6 +419,7 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
   if (err || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
+    if (!err && role == Role::kScratch && note_if_theirs(target.path, e, name)) return false;
     fail(e, kOp, name, location);
   }
   // A scratch file needs the rename to be whole, not to outlive a power cut: the next session writes
@@ -434,10 +473,16 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
   write_in_role(name, bytes, location, faults, Role::kUser);
 }
 
-void write_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
+bool write_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
   faults = faults_for(faults);
   count_write(faults);
-  write_in_role(name, bytes, location, faults, Role::kScratch);
+  return write_in_role(name, bytes, location, faults, Role::kScratch);
+}
+
+std::vector<std::string> take_unkept_copies() {
+  std::vector<std::string> names;
+  names.swap(unkept());
+  return names;
 }
 
 void write_handoff_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {
@@ -475,6 +520,7 @@ bool keep_previous_version(const std::string& name, const std::string& keep, int
   const Target source = checked_target(name, Role::kUser, kOp, location);
   struct stat st;
   if (::lstat(source.path.c_str(), &st) != 0) return false;
+  if (foreign_folder_at(keep)) return false;
   const Target target = write_target(keep, Role::kScratch, kOp, location);
   const SplitName parts = split(target.path);
   // Already the same file (a save that stopped after keeping it): a rename would leave the second name.
@@ -510,8 +556,7 @@ bool keep_previous_version(const std::string& name, const std::string& keep, int
     if (!test_fault && (err == EXDEV || err == EPERM || err == EMLINK || err == EOPNOTSUPP || err == ENOSYS)) {
       std::string bytes;
       if (!read_all(source.path, bytes)) fail(errno, kOp, name, location);
-      write_in_role(keep, bytes, location, faults, Role::kScratch);
-      return true;
+      return write_in_role(keep, bytes, location, faults, Role::kScratch);
     }
     fail(err, kOp, keep, location);
   }
@@ -523,6 +568,7 @@ bool keep_previous_version(const std::string& name, const std::string& keep, int
   if ((err = injected(faults, WriteFaults::kRename)) || ::rename(temp.c_str(), target.path.c_str()) != 0) {
     const int e = err ? err : errno;
     ::unlink(temp.c_str());
+    if (!err && note_if_theirs(target.path, e, keep)) return false;
     fail(e, kOp, keep, location);
   }
   if (!sync_directory(parts.dir)) fail(EIO, kOp, keep, location);
@@ -562,6 +608,15 @@ int remove_orphan_temporaries(const std::string& dir) {
   return removed;
 }
 
+bool held_by_another_user(const std::string& name) {
+  const int err = errno;
+  struct stat st;
+  const std::string path = name_on_disk(name);
+  const bool theirs = (err == EPERM || err == EACCES) && ::lstat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid();
+  errno = err;
+  return theirs;
+}
+
 bool remove_file(const std::string& name) {
   const std::string path = find_existing(name);
   if (path.empty()) {
@@ -597,6 +652,32 @@ bool rename_file(const std::string& from, const std::string& to) {
   sync_directory(split(target).dir);
   return true;
 }
+
+namespace write_parts {
+
+std::string person_target(const std::string& name, int location, mode_t& mode) {
+  const Target t = checked_target(name, Role::kUser, "writing", location);
+  mode = t.mode;
+  return t.path;
+}
+
+WriteFaults* counted(WriteFaults* given) {
+  WriteFaults* faults = faults_for(given);
+  count_write(faults);
+  return faults;
+}
+
+std::string temp_template_beside(const std::string& path) { return temp_template(split(path).dir); }
+
+std::string directory_of(const std::string& path) { return split(path).dir; }
+
+bool write_all(int fd, const char* data, size_t size) { return platform::write_all(fd, data, size); }
+
+int sync_file(int fd) { return platform::sync_file(fd); }
+
+bool sync_directory(const std::string& dir) { return platform::sync_directory(dir); }
+
+}  // namespace write_parts
 
 std::string crlf_lines(const std::vector<std::string>& lines) {
   std::string out;

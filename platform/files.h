@@ -61,9 +61,14 @@ bool read_all(const std::string& name, std::string& bytes);
 void write_file_safely(const std::string& name, const std::string& bytes, int location,
                        WriteFaults* faults = nullptr);
 // For the programs' own scratch, hand-off and backup files: a link is never followed but replaced
-// by a fresh regular file in the folder; a directory of the name is refused (75).
-void write_scratch_file(const std::string& name, const std::string& bytes, int location,
+// by a fresh regular file in the folder; a directory of the name is refused (75). False, with nothing
+// written, where another user's file holds the name in a folder that lets only its owner replace it
+// (a sticky shared folder): that copy is not kept, the save goes on, and take_unkept_copies names it.
+bool write_scratch_file(const std::string& name, const std::string& bytes, int location,
                         WriteFaults* faults = nullptr);
+// The copies (temp.dat, a .BAK) that another user's file kept from being written since the last
+// call, each once, upper case; the screens say so once.
+std::vector<std::string> take_unkept_copies();
 // For the hand-off set (temp1.dat, nuname.dat, zmrdir.dat, ...), which only carries state from one
 // program of a session to the next: written as write_scratch_file writes (a whole file, a link
 // replaced) but not synced, since it must survive a crash of the writer, not a power cut; a file that
@@ -91,7 +96,8 @@ void append_scratch_file(const std::string& name, const std::string& bytes, int 
 // old or its new version at every moment and a planted link there is replaced. The next safe write
 // of name then gives name a new file and leaves the old one to keep alone. Where the file system
 // cannot give a second name, the file is copied as write_scratch_file would write it. False, with
-// nothing done, when name does not exist; refused as write_file_safely refuses name.
+// nothing done, when name does not exist or another user's file holds keep in a sticky folder (as
+// write_scratch_file); refused as write_file_safely refuses name.
 bool keep_previous_version(const std::string& name, const std::string& keep, int location,
                            WriteFaults* faults = nullptr);
 // Throws the access error write_file_safely would throw for name, before a save writes anything,
@@ -102,6 +108,9 @@ bool derived_file_writable(const std::string& name);
 // Removes from dir ("" for the current one) the temporary files of the safe writer whose writer
 // no longer runs; never a file of any other name. Returns how many went.
 int remove_orphan_temporaries(const std::string& dir = "");
+// Whether name exists as another user's entry that the folder lets only its owner remove or replace
+// (errno EPERM or EACCES from the failed attempt).
+bool held_by_another_user(const std::string& name);
 // Deletes the file in whatever case it exists; false (errno set) when none or on failure.
 bool remove_file(const std::string& name);
 // Renames in whatever case the source exists; a new name is made upper case. Refuses (false,

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace platform {
 
@@ -46,20 +47,62 @@ std::string local_time(std::time_t t, const char* form) {
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// A name that is not a plain file of its own (a link of either kind, a pipe, a directory) was not made
-// by a session: it goes, so that nothing is ever opened through it.
-bool clear_foreign(const std::string& path) {
+// What stands under the lock file's name, as a person would call it.
+std::string kind_of(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISLNK(st.st_mode)) return "a symbolic link";
+  if (S_ISFIFO(st.st_mode)) return "a named pipe";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  return "a second name of another file";
+}
+
+// The owner's login name from /etc/passwd (the programs may be linked whole, without the name service).
+std::string owner_of(uid_t uid) {
+  if (uid == geteuid()) return "of yours";
+  std::ifstream passwd("/etc/passwd");
+  const std::string id = std::to_string(uid);
+  for (std::string line; std::getline(passwd, line);) {
+    const size_t a = line.find(':'), b = line.find(':', a + 1), c = line.find(':', b + 1);
+    if (c != std::string::npos && line.compare(b + 1, c - b - 1, id) == 0 && a > 0) return "of " + line.substr(0, a);
+  }
+  return "of user " + id;
+}
+
+// A name that is not a plain file of its own (a link of either kind, a pipe, a folder) was not made
+// by a session, and nothing is ever opened through it: it is moved aside under a new name, whatever
+// it holds, so nothing of anyone's is lost. Where the folder does not allow that (another user's
+// entry in a sticky folder), why says what is in the way and how to remove it.
+bool move_aside(const std::string& path, bool& in_the_way, std::string& why) {
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
   if (S_ISREG(st.st_mode) && st.st_nlink == 1) return true;
-  return (S_ISDIR(st.st_mode) ? rmdir(path.c_str()) : unlink(path.c_str())) == 0 || errno == ENOENT;
+  for (int n = 1; n < 100; ++n) {
+    const std::string aside = path + ".moved-" + std::to_string(n);
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 || errno == ENOENT)
+      return true;
+    if (errno == EEXIST) continue;
+    if (errno == EPERM || errno == EACCES || errno == EROFS) {
+      const std::string name = kLockFile;
+      in_the_way = true;
+      why = name + " is " + kind_of(st) + " " + owner_of(st.st_uid) + ", not a lock file; remove it with: rm " +
+            (S_ISDIR(st.st_mode) ? "-r " : "") + name;
+      errno = EPERM;
+    }
+    return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 // Opens the lock file as a plain file of the folder, making it when there is none. A file made by
 // another person that this one may not write is still locked through a read-only descriptor.
-int open_lock_file(const std::string& path, bool& writable, std::string& why) {
+int open_lock_file(const std::string& path, bool& writable, bool& in_the_way, std::string& why) {
   for (int tries = 0; tries < 5; ++tries) {
-    if (!clear_foreign(path)) break;
+    if (!move_aside(path, in_the_way, why)) {
+      if (in_the_way) return -1;
+      break;
+    }
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     writable = true;
     int fd = open(path.c_str(), O_RDWR | kFlags);
@@ -139,10 +182,18 @@ bool SessionLock::adopt(const std::string& path) {
   struct stat held {}, named {};
   if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) return false;
   if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || !same_file(held, named)) return false;
+  // Only a lock held before this program started counts: a fresh open of the file must find it held.
+  // A descriptor opened by hand and handed in holds nothing, and taking it would start a session.
+  const int probe = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (probe < 0) return false;
+  const bool nobody_held = flock(probe, LOCK_EX | LOCK_NB) == 0;
+  close(probe);
+  if (nobody_held) return false;
   // Succeeds on the descriptor that holds the lock; fails on another open of the file while it is held.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
   fcntl(fd, F_SETFD, FD_CLOEXEC);
   fd_ = fd;
+  handed_on_ = true;
   writable_ = (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
   char buf[kNoteLimit];
   const ssize_t n = pread(fd, buf, sizeof buf, 0);
@@ -163,7 +214,9 @@ SessionLock::State SessionLock::take(const std::string& dir) {
   if (adopt(path)) return state_ = State::kHeld;
   struct stat st {};
   for (int tries = 0; tries < 5; ++tries) {
-    const int fd = open_lock_file(path, writable_, failure_);
+    bool in_the_way = false;
+    const int fd = open_lock_file(path, writable_, in_the_way, failure_);
+    if (in_the_way) return state_ = State::kInTheWay;
     if (fd < 0) {
       // A folder that refuses a new file gets no file of any session; the programs say so at their first write.
       const bool refused = (errno == EACCES || errno == EPERM || errno == EROFS) && lstat(path.c_str(), &st) != 0;

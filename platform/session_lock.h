@@ -33,6 +33,7 @@ class SessionLock {
     kInUse,       // another session holds it; holder() says who
     kNotHandedOn, // no program of a session handed its lock to this one
     kFailed,      // the lock file cannot be opened or made; failure() says why
+    kInTheWay,    // something that is no lock file holds its name and may not be moved; failure() says what
     kUnlockable,  // there is none and the folder refuses new files: no session can write there either
   };
 
@@ -51,6 +52,8 @@ class SessionLock {
   const LockNote& holder() const { return holder_; }
   const std::string& failure() const { return failure_; }
   int descriptor() const { return fd_; }
+  // Held through the descriptor a program of the session handed on, not taken afresh.
+  bool handed_on() const { return handed_on_; }
 
   // Puts the signed-in user in the note, rewriting the file in place: a new file by rename would be
   // another file than the one locked.
@@ -65,6 +68,7 @@ class SessionLock {
   void write_note();
   int fd_ = -1;
   bool writable_ = false;
+  bool handed_on_ = false;
   State state_ = State::kNone;
   LockNote note_;    // this session's, when held
   LockNote holder_;  // the other session's, when in use

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,8 +67,8 @@ TEST_F(SessionLockTest, OneHolderAtATimeAndTheNoteSaysWho) {
   EXPECT_EQ(note_on_disk(), lock_note_text(read_lock_note(note_on_disk())));
 }
 
-// Whatever was planted under the lock file's name is replaced by a plain file; nothing it pointed
-// to is opened or changed.
+// Whatever was planted under the lock file's name is moved aside, whoever owns it, and a plain file
+// made; nothing it pointed to is opened or changed.
 TEST_F(SessionLockTest, APlantedNameIsReplacedNeverFollowed) {
   const std::string outside = (dir.path() / "sub" / "victim").string();
   struct Case {
@@ -80,6 +81,10 @@ TEST_F(SessionLockTest, APlantedNameIsReplacedNeverFollowed) {
       {"hard link", [&] { fs::create_hard_link(outside, kLockFile); }},
       {"pipe", [] { ASSERT_EQ(mkfifo(kLockFile, 0600), 0); }},
       {"directory", [] { fs::create_directory(kLockFile); }},
+      {"directory with files", [] {
+         fs::create_directory(kLockFile);
+         std::ofstream(std::string(kLockFile) + "/notes") << "mine";
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,8 +99,43 @@ TEST_F(SessionLockTest, APlantedNameIsReplacedNeverFollowed) {
     EXPECT_EQ(st.st_nlink, 1u);
     EXPECT_EQ(read_lock_note(note_on_disk()).pid, std::to_string(getpid()));
     EXPECT_EQ(testing_rig::read_bytes(outside), "keep");
-    EXPECT_EQ(stat_of(outside).st_nlink, 1u);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(std::string(kLockFile) + ".moved-1"))) << "moved aside, not lost";
+    fs::remove_all(std::string(kLockFile) + ".moved-1");
   }
+}
+
+// In a sticky folder another user's folder at the lock file's name cannot be moved: the start says
+// what is in the way and how to remove it, and touches nothing.
+TEST_F(SessionLockTest, AnotherUsersFolderInAStickyFolderIsNamedWithHowToRemoveIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  fs::create_directory("shared");
+  ASSERT_EQ(chmod("shared", 01777), 0);
+  fs::create_directory("shared/.zelmaro.lock");
+  std::ofstream("shared/.zelmaro.lock/x") << "root's";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0 || chdir("shared") != 0) _exit(2);
+    SessionLock lock;
+    const bool named = lock.take() == State::kInTheWay &&
+                       lock.failure() == ".zelmaro.lock is a folder of root, not a lock file; remove it with: rm -r .zelmaro.lock";
+    _exit(named ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(testing_rig::read_bytes("shared/.zelmaro.lock/x"), "root's");
+}
+
+// A descriptor of the lock file opened by hand and named in the variable holds no session's lock:
+// the companion's fresh open of the file finds it free and refuses.
+TEST_F(SessionLockTest, ADescriptorOpenedByHandIsNoSessionsLock) {
+  { SessionLock made; ASSERT_EQ(made.take(), State::kHeld); }
+  const int by_hand = open(kLockFile, O_RDONLY | O_CLOEXEC);
+  setenv(kLockVariable, std::to_string(by_hand).c_str(), 1);
+  SessionLock companion;
+  EXPECT_EQ(companion.take_handed_on(), State::kNotHandedOn);
+  close(by_hand);
 }
 
 // A program started by the session finds the descriptor's number in the environment; a duplicate

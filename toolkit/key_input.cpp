@@ -1,9 +1,14 @@
 #include "toolkit/key_input.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/light_bar.h"
 #include "toolkit/menu_items.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
@@ -26,6 +31,23 @@ void show(Context& tk) {
 
 }  // namespace
 
+void tell_unkept_copies(Context& tk) {
+  if (tk.graphics.active()) return;
+  const std::vector<std::string> names = platform::take_unkept_copies();
+  if (names.empty()) return;
+  std::vector<std::string> lines;
+  for (const std::string& n : names) lines.push_back(n + " could not be kept: another user's file has its name.");
+  lines.push_back("Everything else is saved as usual.");
+  int width = 30;
+  for (const std::string& l : lines) width = std::max(width, static_cast<int>(l.size()) + 6);
+  const int height = static_cast<int>(lines.size()) + 4;
+  WOPEN(tk, 9, (80 - width) / 2 + 1, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
+  for (size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
+  WTITLE(tk, 5, "[ press any key... ]");
+  wait_any_key(tk);
+  WCLOSE(tk);
+}
+
 void MOUSECHECK(Context& tk) { tk.mouseon = tk.backend.mouse_present() ? -1 : 0; }
 
 void MOUSEPOS(Context& tk, int row, int col) { tk.backend.mouse_pos(row, col); }
@@ -39,6 +61,7 @@ void MOUSESTATUS(Context& tk, int& buttons, int& row, int& col) {
 
 void GETKEY(Context& tk, std::string& keychar, std::string& extchar) {
   if (tk.mousedelay == 0) tk.mousedelay = kDefaultMouseDelay;
+  tell_unkept_copies(tk);
   char kc = 0, ec = 0;
   bool event = false;
   if (tk.mouseon) MOUSEPOS(tk, kRefRow, kRefCol);
@@ -80,6 +103,7 @@ void wait_any_key(Context& tk) {
 }
 
 platform::Key read_keyboard(Context& tk) {
+  tell_unkept_copies(tk);
   show(tk);
   platform::check_ending_signal();
   return tk.backend.read_key();

@@ -15,6 +15,10 @@ void MOUSEPOS(Context& tk, int row, int col);
 void MOUSESTATUS(Context& tk, int& buttons, int& row, int& col);
 // Waits for the next key or mouse event; keychar/extchar are one-character texts.
 void GETKEY(Context& tk, std::string& keychar, std::string& extchar);
+// A save in a shared folder that could not keep a copy (temp.dat, the .BAK) because another user's
+// file has its name says so once, in a window until a key, at the next wait for a key on a text
+// screen; every key reader calls it first.
+void tell_unkept_copies(Context& tk);
 // Waits until an ordinary key or a mouse button arrives; arrows and mouse motion do not count.
 void wait_ordinary_key(Context& tk);
 // Waits until any key or mouse event arrives.

@@ -26,18 +26,35 @@ struct BarInput {
 
 int window_rows(const LightBar& bar) { return bar.rows > 0 ? bar.rows : bar.count; }
 
+int rows_of(const LightBar& bar, int line) { return bar.line_rows ? std::max(1, bar.line_rows(line)) : 1; }
+
+// The window row (1-based) where line starts while `first` heads the window.
+int row_of(const LightBar& bar, int first, int line) {
+  if (!bar.line_rows) return line - first + 1;
+  int row = 1;
+  for (int l = first; l < line; ++l) row += rows_of(bar, l);
+  return row;
+}
+
 // The line under the 0-based cell (row, col) while `first` heads the window, or 0.
 int line_at(const LightBar& bar, int first, int row, int col) {
   const int shown = row + 1 - bar.top;
-  const int line = first + shown - 1;
+  int line = first + shown - 1;
+  if (bar.line_rows) {
+    line = first;
+    for (int r = 1 + rows_of(bar, line); r <= shown && line <= bar.count; r += rows_of(bar, line)) ++line;
+  }
   const int c = col + 1;
   if (shown < 1 || shown > window_rows(bar) || line > bar.count) return 0;
+  // A line the window cannot hold whole is not shown.
+  if (bar.line_rows && row_of(bar, first, line) + rows_of(bar, line) - 1 > window_rows(bar)) return 0;
   const int reach = bar.reach > 0 ? bar.reach : bar.width - 2;
   if (c < bar.left + 1 || c > bar.left + reach) return 0;
   return line;
 }
 
 BarInput read_bar_input(Context& tk, const LightBar& bar, int first, int sel) {
+  tell_unkept_copies(tk);
   tk.backend.present(tk.screen);
   for (;;) {
     platform::check_ending_signal();
@@ -127,7 +144,11 @@ Choice run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
     if (bar.rows > 0) {
       first = std::clamp(run.first, 1, std::max(count - bar.rows + 1, 1));
       if (sel >= 1 && sel < first) first = sel;
-      if (sel >= first + bar.rows) first = sel - bar.rows + 1;
+      if (bar.line_rows) {
+        while (first < sel && row_of(bar, first, sel) + rows_of(bar, sel) - 1 > bar.rows) ++first;
+      } else if (sel >= first + bar.rows) {
+        first = sel - bar.rows + 1;
+      }
     }
     run.first = first;
     run.line = sel;
@@ -136,11 +157,12 @@ Choice run_light_bar(Context& tk, const LightBar& bar, BarRun& run) {
   if (bar.show) bar.show(run.first);
 
   for (;;) {
-    const int bar_row = bar.top + sel - run.first + 1;
-    if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, ATTR(0, 7));
+    const int bar_row = bar.top + row_of(bar, run.first, sel);
+    const int bar_rows = count > 0 ? rows_of(bar, sel) : 1;
+    if (count > 0) QATTR(tk, bar_row, bar.left + 1, bar_rows, bar.width - 2, ATTR(0, 7));
     if (bar.hide_cursor) hide_cursor_home(tk);
     const BarInput in = read_bar_input(tk, bar, run.first, sel);
-    if (count > 0) QATTR(tk, bar_row, bar.left + 1, 1, bar.width - 2, bar.attr);
+    if (count > 0) QATTR(tk, bar_row, bar.left + 1, bar_rows, bar.width - 2, bar.attr);
 
     if (in.line != 0) {
       sel = in.line;

@@ -45,6 +45,9 @@ struct LightBar {
   // bar and the window a window's height; in a list that does not scroll they go to the ends.
   int rows = 0;
   std::function<void(int first)> show;
+  // A scrolling list whose lines take more than one row: the rows line i takes (unset: one each).
+  // `rows` then counts rows, and the bar covers every row of its line.
+  std::function<int(int line)> line_rows;
   // Where the bar starts: line itemsel, or itemdefault (1 when that is 0) when itemsel is 0.
   int itemsel = 0;
   int itemdefault = 0;

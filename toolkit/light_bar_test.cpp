@@ -71,6 +71,34 @@ TEST(LightBar, AScrollingListKeepsTheBarInItsWindow) {
   }
 }
 
+// Lines of two rows: the window counts rows, the bar covers every row of its line, a line is kept
+// in sight whole, and the pointer finds the line on either of its rows.
+TEST(LightBar, LinesOfTwoRowsScrollWholeAndTheBarCoversBoth) {
+  std::vector<int> shown;
+  LightBar bar = scrolling_list(shown);
+  bar.line_rows = [](int line) { return line % 2 == 0 ? 2 : 1; };  // even lines take two rows
+  bar.count = 10;
+  {
+    // Lines 1, 2 (two rows), 3 and 4's first row fit five rows; Down to 4 scrolls so 4 is whole.
+    Rig r;
+    BarRun run;
+    r.backend.keys({X + keys::kDown, X + keys::kDown, X + keys::kDown}).key(keys::kEnter);
+    const Choice picked = run_light_bar(r.tk, bar, run);
+    EXPECT_EQ(picked.itemsel, 4);
+    EXPECT_EQ(run.first, 2);  // 2 (rows 1-2), 3 (row 3), 4 (rows 4-5)
+    for (const int row : {8, 9}) EXPECT_EQ(r.backend.last_presented.at(row, 11).attr, ATTR(0, 7)) << row;
+    EXPECT_NE(r.backend.last_presented.at(7, 11).attr, ATTR(0, 7));
+  }
+  {
+    Rig r;
+    r.backend.mouse = true;
+    r.tk.mouseon = -1;
+    BarRun run;
+    r.backend.point(3 + 3, 12).click(1);  // the second row of line 2
+    EXPECT_EQ(run_light_bar(r.tk, bar, run).itemsel, 2);
+  }
+}
+
 TEST(LightBar, ThePointerCountsTheWindowsLinesAndOtherKeysEndTheBar) {
   struct Case {
     const char* what;

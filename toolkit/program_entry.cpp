@@ -11,7 +11,9 @@
 #include "build_commit.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/file_step.h"
 #include "platform/files.h"
+#include "platform/session_folder.h"
 #include "platform/session_lock.h"
 #include "platform/signals.h"
 #include "platform/terminal_backend.h"
@@ -77,6 +79,9 @@ void refuse_session(Context& tk, const std::string& program, const platform::Ses
     case platform::SessionLock::State::kFailed:
       in_use_refusal(tk, program, "ZELMARO cannot lock this folder (" + lock.failure() + ")");
       break;
+    case platform::SessionLock::State::kInTheWay:
+      in_use_refusal(tk, program, "ZELMARO cannot lock this folder: " + lock.failure());
+      break;
     default:
       called_by_refusal(tk, program);
       // With a hand-off file there, it was the session's lock that was missing.
@@ -108,7 +113,15 @@ int program_main(const Program& p, int argc, char** argv) {
   const bool held = taken == platform::SessionLock::State::kHeld;
   const bool runs = held || taken == platform::SessionLock::State::kUnlockable;
   // A refused start touches no file, not even the temporary files another session's writers left.
-  if (held) platform::remove_orphan_temporaries();
+  // A save stopped half way is settled before anything reads the files, and its new versions are not
+  // taken for orphans.
+  std::vector<platform::SettledStep> settled;
+  if (held) {
+    settled = platform::settle_interrupted_steps();
+    platform::remove_orphan_temporaries();
+    // The hand-off set goes where no one else can put anything in its way.
+    if (!(lock.handed_on() && platform::adopt_session_folder()) && p.starts_session) platform::begin_session_folder();
+  }
   int status = 1;
   try {
     platform::TerminalBackend backend(p.pictures);
@@ -118,7 +131,10 @@ int program_main(const Program& p, int argc, char** argv) {
     platform::take_handed_over_screen(tk.screen);
     platform::ExecStarter starter(backend, tk.screen);
     starter.lock = &lock;
-    if (runs) status = p.body(tk, starter);
+    if (runs) {
+      for (const platform::SettledStep& s : settled) settled_step_notice(tk, platform::settled_step_message(s));
+      status = p.body(tk, starter);
+    }
     else refuse_session(tk, p.name, lock);
     backend.shutdown();
     if (!tk.exit_note.empty()) std::fprintf(stderr, "%s\n", tk.exit_note.c_str());
@@ -131,6 +147,8 @@ int program_main(const Program& p, int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", p.name.c_str(), e.what());
     status = 1;
   }
+  // No program of the session follows this one: its hand-off files go with it.
+  if (held) platform::end_session_folder();
   // The terminal is back; a run ended by a signal now ends by it, as its parent expects.
   platform::end_by_noted_signal();
   return status;
@@ -153,9 +171,11 @@ void called_by_refusal(Context& tk, const std::string& program) {
                  " is started by zelmaro)";
 }
 
-void in_use_refusal(Context& tk, const std::string& program, const std::string& message) {
-  load_color_set(tk);
-  // One line when it fits the screen, else two, broken at a space.
+namespace {
+
+// The message centred in one window until a key; one line when it fits the screen, else two, broken
+// at a space.
+void message_until_key(Context& tk, const std::string& message, const std::string& title) {
   std::vector<std::string> lines{message};
   constexpr size_t kLine = 72;
   if (message.size() > kLine) {
@@ -169,14 +189,26 @@ void in_use_refusal(Context& tk, const std::string& program, const std::string& 
   const int height = static_cast<int>(lines.size()) + 4;
   WOPEN(tk, 9, (80 - width) / 2 + 1, height, width, ATTR(tk.fcolor[1], tk.bcolor[4]), 1, 1, 1);
   for (size_t i = 0; i < lines.size(); ++i) WCENTER(tk, static_cast<int>(i) + 2, lines[i]);
-  WTITLE(tk, 5, "[ Press any key to exit ]");
+  WTITLE(tk, 5, title);
   hide_cursor_home(tk);
   wait_any_key(tk);
   WCLOSE(tk);
+}
+
+}  // namespace
+
+void in_use_refusal(Context& tk, const std::string& program, const std::string& message) {
+  load_color_set(tk);
+  message_until_key(tk, message, "[ Press any key to exit ]");
   tk.screen.border = 0;
   COLOR(tk, 7, 0);
   CLS(tk);
   tk.exit_note = program + ": " + directory_here() + ": " + message;
+}
+
+void settled_step_notice(Context& tk, const std::string& message) {
+  load_color_set(tk);
+  message_until_key(tk, message, "[ Press any key ]");
 }
 
 }  // namespace toolkit

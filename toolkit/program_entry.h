@@ -42,6 +42,9 @@ void called_by_refusal(Context& tk, const std::string& program);
 // message in one window until any key, then a plain screen; the stderr note names the directory.
 void in_use_refusal(Context& tk, const std::string& program, const std::string& message);
 
+// What a start did with a save a kill stopped half way, said once before the program's first screen.
+void settled_step_notice(Context& tk, const std::string& message);
+
 // The common options of argv (--help, which also names the data folder, --version with the build's
 // commit, and -d DIR, whose folder goes to data_dir). Returns -1 when the program goes on, else the exit status it ends with (0 for --help
 // and kEndNow, 2 for an unknown option or a -d without its folder, with the usage on stderr).

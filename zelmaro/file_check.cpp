@@ -64,10 +64,11 @@ void FILECHECK(Main& m) {
     });
     // A conversion rewrites the data file: one that may not be written is refused before the copy.
     if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) platform::check_writable(data_file, loc::kConvertWrite);
-    platform::write_scratch_file(backup, copy, loc::kBackupCopy);
+    const bool backed_up = platform::write_scratch_file(backup, copy, loc::kBackupCopy);
     datafiles::take_latest(line_count, last, d);
 
-    if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) {
+    // The conversion works from the backup copy: without one of the person's own it is not started.
+    if (backed_up && header.size() > 3 && header.rfind("Z3.0", 0) != 0) {
       CONVERTOLD(m);
       clear_fields(d);
       header = first_line(data_file, loc::kHeaderRead);

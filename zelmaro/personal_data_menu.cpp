@@ -5,6 +5,7 @@
 #include "core/date_library.h"
 #include "datafiles/user_data_file.h"
 #include "platform/signals.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/context.h"
 #include "toolkit/date_form.h"
 #include "toolkit/key_input.h"
@@ -167,7 +168,9 @@ void choose_and_carry_out(Main& m, GoalEntry& goals) {
     exitflag = true;
     toolkit::open_screen(tk, screens::kSavingData);
     tk.backend.present(tk.screen);  // nothing waits here, yet the message should be seen while saving
-    datafiles::save_user_data(m.username, m.data);
+    // Left without saving after a refusal: the data are as the file still holds them.
+    if (!toolkit::save_keeping_edit(tk, [&] { datafiles::save_user_data(m.username, m.data); }))
+      datafiles::read_header(m.username, m.data);
     toolkit::drop_typed_keys(tk);
   }
 }

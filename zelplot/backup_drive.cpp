@@ -28,9 +28,9 @@ using toolkit::ATTR;
 using toolkit::Context;
 
 constexpr const char* kUserFiles = "userdat.dat";
-// LMT after the documented six: the calorie counter's limits are the user's too, and a restore without
-// them would lose the charts' limit lines.
-constexpr const char* kStandardExtensions[] = {"ZMR", "CAL", "NDX", "CFG", "DAT", "WDF", "LMT"};
+// LMT and PTH after the documented six: the calorie counter's limits and the paths last used are the
+// user's too, and a restore without them would lose the charts' limit lines and the offered paths.
+constexpr const char* kStandardExtensions[] = {"ZMR", "CAL", "NDX", "CFG", "DAT", "WDF", "LMT", "PTH"};
 constexpr const char* kDriveItems[] = {
     "",
     "A  to A:> drive       ", "B  to B:> drive       ", "C  to C:> drive       ",

@@ -71,13 +71,15 @@ class Backup : public ::testing::Test {
   DriveDirectories drives;
 };
 
-TEST_F(Backup, TheLimitsFileGoesAlongAfterTheStandardFiles) {
+TEST_F(Backup, TheLimitsAndPathsFilesGoAlongAfterTheStandardFiles) {
   mary();
   put("mary.lmt", "300,90,300,65\r\n");  // the calorie counter's daily limits: charts need them back
+  put("MARY.PTH", "import=/home/mary/weights.csv\r\n");
   rig.backend.type("b");
   backup_screen(rig.tk, "MARY", drives);
-  EXPECT_EQ(slurp("zmraddl.dat"), "MARY.ZMR\r\nMARY.CFG\r\nMARY.WDF\r\nMARY.LMT\r\n0105.MAR\r\n0106.MAR\r\n");
+  EXPECT_EQ(slurp("zmraddl.dat"), "MARY.ZMR\r\nMARY.CFG\r\nMARY.WDF\r\nMARY.LMT\r\nMARY.PTH\r\n0105.MAR\r\n0106.MAR\r\n");
   EXPECT_EQ(on_drive("MARY.LMT"), "300,90,300,65\r\n");
+  EXPECT_EQ(on_drive("MARY.PTH"), "import=/home/mary/weights.csv\r\n");
 }
 
 TEST_F(Backup, MarysFiveFilesGoToDriveBInOrder) {

@@ -100,8 +100,8 @@ void edit_user_name(UtilityState& us) {
     std::vector<std::string> listed;
     datafiles::read_optional_lines(kBackupListFile, listed, loc::kReadBackupList);
     // zmraddl.dat exists only after a backup in this run: without it the user's settings, weekly
-    // weights and limits would stay behind under the old name, lost to the renamed user.
-    for (const char* ext : {"CAL", "NDX", "CFG", "DAT", "WDF", "LMT"}) listed.push_back(old + "." + ext);
+    // weights, limits and last paths would stay behind under the old name, lost to the renamed user.
+    for (const char* ext : {"CAL", "NDX", "CFG", "DAT", "WDF", "LMT", "PTH"}) listed.push_back(old + "." + ext);
     const auto plan = rename_plan(listed, old, username);
     // Every new name is checked first, so a refusal leaves all of the user's files as they were.
     std::string taken;

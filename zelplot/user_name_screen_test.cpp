@@ -148,6 +148,7 @@ TEST_F(UserNames, ARenameTakesTheUsersFilesAlongWithOrWithoutABackupList) {
     put_lines("MARY.CFG", {" 3 ", "VGA Color", "PS"});
     put_lines("MARY.WDF", {"w"});
     put_lines("mary.lmt", {"300,90"});
+    put_lines("MARY.PTH", {"import=/home/mary/weights.csv"});
     put_lines("0105.MAR", {"own"});
     if (listed) put_lines("zmraddl.dat", {"MARY.ZMR", "MARY.CFG", "MARY.WDF", "0105.MAR"});
     EXPECT_EQ(run(rename_to("jane")), "waiting");
@@ -156,6 +157,7 @@ TEST_F(UserNames, ARenameTakesTheUsersFilesAlongWithOrWithoutABackupList) {
     EXPECT_EQ(at_wait().lines("JANE.CFG"), (std::vector<std::string>{" 3 ", "VGA Color", "PS"})) << listed;
     EXPECT_TRUE(at_wait().has("JANE.WDF")) << listed;
     EXPECT_TRUE(at_wait().has("JANE.LMT")) << listed;
+    EXPECT_TRUE(at_wait().has("JANE.PTH")) << listed;
     EXPECT_FALSE(at_wait().has("MARY.CFG")) << listed;
     EXPECT_TRUE(at_wait().has("0105.MAR"));  // the user's own files keep their names
     EXPECT_EQ(at_wait().lines("zmrdir.dat"), std::vector<std::string>{"JANE    "});

@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/signals.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/context.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_codes.h"
@@ -21,6 +22,8 @@
 #include "foodlib/food_list.h"
 #include "foodlib/food_measures.h"
 #include "foodlib/food_search.h"
+#include "foodlib/measure_list.h"
+#include "platform/utf8_text.h"
 #include "foodlib/food_text.h"
 #include "zmfoods/error_locations.h"
 #include "zmfoods/screens.h"
@@ -117,12 +120,23 @@ struct Editor {
     if (edit_food(c.tk, f, "COPY A FOOD")) put(f, -1);
   }
 
+  // An everyday food into the table under its own name, in its usual measure.
+  void copy_everyday(const foodlib::EverydayFood& e) {
+    const foodlib::DatabaseFood& d = shelf.get()->foods[static_cast<size_t>(e.food)];
+    const std::vector<foodlib::MeasureChoice> m = foodlib::measures_in_order(d, foodlib::usual_use(e, d));
+    foodlib::MeasureChoice usual = m[0];
+    if (usual.grams_typed || platform::utf8_length(usual.label) > datafiles::kServingLength) usual = foodlib::copy_measure(d);
+    datafiles::Food f = foodlib::resolve(d, usual, 1).food;
+    f.name = datafiles::clean_food_text(e.name, datafiles::kFoodNameLength);
+    if (edit_food(c.tk, f, "COPY A FOOD")) put(f, -1);
+  }
+
   // The list itself, where Enter edits, Ins adds (or copies a database food) and Del deletes;
   // delete_only: Enter deletes.
   void browse(bool delete_only) {
     if (!searched) {
       searched = true;
-      search.set_database(shelf.get());
+      search.set_database(shelf.get(), &shelf.everyday());
     }
     const foodlib::FoodDatabase* db = shelf.get();
     for (;;) {
@@ -139,7 +153,8 @@ struct Editor {
       switch (r.action) {
         case ListAction::kEsc: return;
         case ListAction::kAdd:
-          if (r.hit && !own) copy(db->foods[static_cast<size_t>(r.hit->index)]);
+          if (r.hit && r.hit->everyday) copy_everyday(shelf.everyday()[static_cast<size_t>(r.hit->index)]);
+          else if (r.hit && !own) copy(db->foods[static_cast<size_t>(r.hit->index)]);
           else if (!r.hit) add(r.typed);
           else add();
           break;
@@ -261,7 +276,8 @@ void FOODEDITOR(Companion& c) {
     throw;
   }
   // A table with unreadable lines is rewritten only when the person changed it.
-  if (ed.changed) datafiles::write_food_table(c.username, ed.foods, nullptr, unread);
+  if (ed.changed)
+    toolkit::save_keeping_edit(tk, [&] { datafiles::write_food_table(c.username, ed.foods, nullptr, unread); });
   WCLOSE(tk);
 }
 

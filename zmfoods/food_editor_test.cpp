@@ -81,6 +81,16 @@ TEST(FoodEditor, TheListShowsTheDatabaseReadOnlyAndInsCopiesAFoodIntoTheTable) {
   EXPECT_EQ(read_lines_of("ANN.NDX"),
             (Lines{kTable[0], "Apples; raw; with skin,1 cup slices,56.68,.283,15.053,.185,0,1.09,116.63,2.616", kTable[1]}));
 
+  // An everyday food is copied under its own name, in its usual measure: 17 g of Catsup (11935).
+  foodlib_testing::CompanionRig k;
+  k.handoff("ANN", "03/14/95", 7);
+  testing_rig::write_lines("ANN.NDX", kTable);
+  k.keys().type("e").type("catsup").keys({kX + 82});
+  for (int i = 0; i < 10; ++i) k.keys().key(13);
+  k.keys().type("y").key(27).type("x");
+  EXPECT_EQ(k.run(FOODEDITOR), "started zelmaro");
+  EXPECT_EQ(read_lines_of("ANN.NDX"), (Lines{kTable[0], "Ketchup,1 tbsp,17.17,.177,4.658,.017,0,154.19,47.77,.051", kTable[1]}));
+
   foodlib_testing::CompanionRig u;
   u.handoff("ANN", "03/14/95", 7);
   testing_rig::write_lines("ANN.NDX", kTable);
@@ -189,7 +199,7 @@ TEST(FoodEditor, WritesTheTableAsCsvAndReimportsItWithOneAnswer) {
 }
 
 // The pointer's row decides in the menu and in the food list; each case names what is on the screen
-// once its script has run out. 0-based screen rows: menu line i is 6 + i, food line i is 3 + i.
+// once its script has run out. 0-based screen rows: menu line i is 6 + i, food line i is 1 + i.
 TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
   struct Case {
     const char* what;
@@ -202,13 +212,13 @@ TEST(FoodEditor, ThePointerChoosesWhatItPointsAt) {
        "DELETE A FOOD", nullptr},
       {"a click off the menu is Enter on its bar", [](auto& b) { b.point(6 + 2, 30).point(20, 30).click(1); },
        "EDIT A FOOD", nullptr},
-      {"a click on a food line chooses that food", [](auto& b) { b.type("d").point(3 + 2, 12).click(1); },
+      {"a click on a food line chooses that food", [](auto& b) { b.type("d").point(1 + 2, 12).click(1); },
        "Delete Milk 2%? (Y/N)", nullptr},
       {"the wheel steps the list", [](auto& b) { b.type("d").wheel(1).move(0).key(13); }, "Delete Milk 2%? (Y/N)",
        nullptr},
-      {"typing still finds after pointing", [](auto& b) { b.type("d").point(3 + 2, 12).type("a").key(13); },
+      {"typing still finds after pointing", [](auto& b) { b.type("d").point(1 + 2, 12).type("a").key(13); },
        "Delete Apple? (Y/N)", nullptr},
-      {"the right button leaves the list for the menu", [](auto& b) { b.type("d").point(3 + 1, 12).click(2); },
+      {"the right button leaves the list for the menu", [](auto& b) { b.type("d").point(1 + 1, 12).click(2); },
        "Foods in the table: 2", "DELETE A FOOD"},
   };
   for (const Case& c : cases) {

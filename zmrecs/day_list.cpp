@@ -6,6 +6,8 @@
 #include "core/date_library.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/maintenance.h"
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/signals.h"
 #include "toolkit/context.h"
 #include "toolkit/key_codes.h"
@@ -103,10 +105,10 @@ void DAYLIST(Recs& r) {
     changed = true;
     if (keep_typed_sums(diary, before, after)) diary_changed = true;
   };
-  // The record first, so the diary never claims a day the file lacks.
   const auto save = [&] {
-    if (changed) days.write(r.handoff.username);
-    if (diary_changed) write_diary(r.handoff.username, diary);
+    if (!changed && !diary_changed) return;
+    const std::string records = changed ? days.file_bytes() : std::string();
+    save_records_and_diary(r.handoff.username, changed ? &records : nullptr, diary_changed ? &diary : nullptr);
   };
   const int32_t today = core::DATESERIAL(r.handoff.today);
   maintenance = day_maintenance_line(days, trend, today, kWidth - 2);
@@ -179,7 +181,8 @@ void DAYLIST(Recs& r) {
     save();
     throw;
   }
-  save();
+  // Left without saving after a refusal: the days are as the file still holds them.
+  if (!save_keeping_edit(tk, save)) days.read(r.handoff.username);
   WCLOSE(tk);
 }
 

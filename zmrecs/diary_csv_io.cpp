@@ -4,6 +4,8 @@
 #include <set>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
@@ -135,10 +137,12 @@ void import_diary_csv(Recs& r, const std::string& name, const DiaryCsv& csv) {
   }
   if (!yes_no_lines(tk, lines, "Write these to your file? (Y/N)"))
     return message(tk, {"Nothing was imported.", "Your file is unchanged."});
-  // The diary first: a data file whose sums no entry explains is what a failed second write would leave.
-  write_diary(r.handoff.username, diary);
   r.days.merge_from(records);
-  r.days.write(r.handoff.username);
+  const std::string bytes = r.days.file_bytes();
+  if (!toolkit::save_keeping_edit(tk, [&] { save_records_and_diary(r.handoff.username, &bytes, &diary); })) {
+    r.days.read(r.handoff.username);
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  }
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

@@ -7,6 +7,8 @@
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/user_name.h"
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "core/date_library.h"
 #include "platform/files.h"
 #include "toolkit/context.h"
@@ -83,11 +85,16 @@ void delete_days(Recs& r) {
   platform::check_writable(data_file_name(r.handoff.username), loc::kCheckDelete);
   platform::check_writable(diary_name(r.handoff.username), loc::kCheckDelete);
   r.days.remove_days(first, last);
-  r.days.write(r.handoff.username);
   // The foods counted on those days go too, or the calorie counter would still show the deleted days.
   Diary diary;
-  if (read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last))
-    write_diary(r.handoff.username, diary);
+  const bool diary_changed = read_diary(r.handoff.username, diary) && remove_diary_days(diary, first, last);
+  const std::string records = r.days.file_bytes();
+  if (!save_keeping_edit(r.tk, [&] {
+        save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr);
+      })) {
+    r.days.read(r.handoff.username);
+    return message(r.tk, {"Nothing was deleted."});
+  }
   message(r.tk, {plural(n) + " deleted."});
 }
 
@@ -125,8 +132,11 @@ void copy_days(Recs& r) {
     if (keep_typed_sums(their_diary, before, d)) diary_changed = true;
     ++copied;
   }
-  if (copied > 0) theirs.write(other);
-  if (diary_changed) write_diary(other, their_diary);
+  const std::string records = copied > 0 ? theirs.file_bytes() : std::string();
+  if ((copied > 0 || diary_changed) && !save_keeping_edit(tk, [&] {
+        save_records_and_diary(other, copied > 0 ? &records : nullptr, diary_changed ? &their_diary : nullptr);
+      }))
+    return message(tk, {"Nothing was copied."});
   message(tk, {plural(copied) + " copied to " + other + "."});
 }
 

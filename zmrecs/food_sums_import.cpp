@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "datafiles/daily_records.h"
 #include "core/date_library.h"
 #include "core/number_text.h"
@@ -134,9 +136,13 @@ void import_food_sums(Recs& r, const std::string& name, const NutritionCsv& csv)
     const DailyRecord before = at >= 0 ? r.days.record(static_cast<std::size_t>(at)) : DailyRecord{};
     if (before.field != after.field && keep_typed_sums(diary, before, after)) diary_changed = true;
   }
-  if (diary_changed) write_diary(r.handoff.username, diary);
   r.days.merge_from(merged);
-  r.days.write(r.handoff.username);
+  const std::string records = r.days.file_bytes();
+  if (!toolkit::save_keeping_edit(
+          tk, [&] { save_records_and_diary(r.handoff.username, &records, diary_changed ? &diary : nullptr); })) {
+    r.days.read(r.handoff.username);
+    return message(tk, {"Nothing was imported.", "Your file is unchanged."});
+  }
   lines.push_back("Written to your file.");
   message(tk, lines);
 }

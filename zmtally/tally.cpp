@@ -16,6 +16,8 @@
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
 #include "datafiles/weight_trend.h"
+#include "datafiles/records_and_diary.h"
+#include "toolkit/refused_save.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "toolkit/date_form.h"
@@ -212,7 +214,7 @@ struct DayScreen {
   }
 
   // The entry under the bar whole: "Egg, whole, cooked, fried  2 x 1 large (50 g)" on one row and
-  // the values of its amount on the next ("180 cal, P 12.6g, ..."), an unknown value left out; a
+  // the values of its amount on the next ("180 cal  P 12.6g C .8g ..."), an unknown value left out; a
   // name and measure too long for a row go on into the second.
   static std::pair<std::string, std::string> entry_detail(const datafiles::DiaryEntry& d) {
     static const char* kDetail[datafiles::kFoodValues] = {" cal", "P ", "C ", "F ", "chol ", "Na ", "K ", "fibre "};
@@ -225,7 +227,8 @@ struct DayScreen {
       if (d.food.unknown >> v & 1) continue;
       const double x = d.servings * d.food.value[static_cast<size_t>(v)];
       const std::string figure = decimal_figure(x, kUnit[v][0] == 'm' ? 0 : 1);
-      values += (values.empty() ? "" : ", ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
+      // One blank between values (two after the calories) keeps all eight on the row.
+      values += (values.empty() ? "" : v == 1 ? "  " : " ") + (v == 0 ? figure + kDetail[v] : kDetail[v] + figure + kUnit[v]);
     }
     if (what.size() <= kLineCells) return {what, values};
     return two_rows(what + "  " + values, kLineCells);
@@ -262,11 +265,22 @@ struct DayScreen {
   mutable int32_t trend_today = 0;
 
   // The meal a food goes to: the one it was last counted in, else the meal of the hour.
-  char meal_for(const std::string& name) const {
+  // The last entry of this food: by name first, else by its database number, so a food counted
+  // under its everyday name and under the database's name is one food.
+  const datafiles::DiaryEntry* last_entry(const std::string& name, const std::string& usda, bool with_meal) const {
+    // Compared as the diary's line holds names.
     const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
+    const auto fits = [&](const datafiles::DiaryEntry& e) { return !with_meal || e.meal != datafiles::kNoMeal; };
     for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
-      if (it->meal != datafiles::kNoMeal && datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
-        return it->meal;
+      if (fits(*it) && datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key) return &*it;
+    if (!usda.empty())
+      for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
+        if (fits(*it) && it->usda == usda) return &*it;
+    return nullptr;
+  }
+
+  char meal_for(const std::string& name, const std::string& usda = "") const {
+    if (const datafiles::DiaryEntry* e = last_entry(name, usda, true)) return e->meal;
     return datafiles::meal_at_minute(t.c.tk.clock.minute_of_day());
   }
 
@@ -275,6 +289,7 @@ struct DayScreen {
 
   void add_entry(const datafiles::Food& f, double servings, char meal, bool quick = false, const std::string& usda = "") {
     datafiles::DiaryEntry e;
+    e.usda = usda;
     e.date = ymd;
     e.servings = servings;
     e.food = f;
@@ -349,12 +364,8 @@ struct DayScreen {
   }
 
   // The measure and amount this food was last counted in, from the diary.
-  std::optional<foodlib::LastUse> last_use(const std::string& name) const {
-    // Compared as the diary's line holds names.
-    const std::string key = datafiles::clean_food_text(name, datafiles::kFoodNameLength);
-    for (auto it = t.diary.foods.rbegin(); it != t.diary.foods.rend(); ++it)
-      if (datafiles::clean_food_text(it->food.name, datafiles::kFoodNameLength) == key)
-        return foodlib::LastUse{it->food.serving, it->servings};
+  std::optional<foodlib::LastUse> last_use(const std::string& name, const std::string& usda = "") const {
+    if (const datafiles::DiaryEntry* e = last_entry(name, usda, false)) return foodlib::LastUse{e->food.serving, e->servings};
     return std::nullopt;
   }
 
@@ -372,7 +383,8 @@ struct DayScreen {
       return;
     if (same >= 0) table[static_cast<size_t>(same)] = f;
     else table.push_back(f);
-    datafiles::write_food_table(t.c.username, table, nullptr, unread);
+    if (!toolkit::save_keeping_edit(k, [&] { datafiles::write_food_table(t.c.username, table, nullptr, unread); }))
+      return;
     datafiles::sort_foods(table);
     t.foods = table;
     count_own(f);
@@ -384,7 +396,7 @@ struct DayScreen {
     Context& k = tk();
     if (!t.database_looked_for) {
       t.database_looked_for = true;
-      t.search.set_database(t.shelf.get());
+      t.search.set_database(t.shelf.get(), &t.shelf.everyday());
       if (!t.shelf.found()) {
         open_screen(k, screens::kNoDatabase);
         const std::string note = foodlib::shown(t.shelf.missing_note());
@@ -418,11 +430,17 @@ struct DayScreen {
       count_own(t.foods[static_cast<size_t>(r.hit->index)]);
       return;
     }
-    const foodlib::DatabaseFood& f = db->foods[static_cast<size_t>(r.hit->index)];
+    // An everyday food is its database food's values under its own name, in its usual measure
+    // until it has been eaten.
+    const foodlib::EverydayFood* everyday = r.hit->everyday ? &t.shelf.everyday()[static_cast<size_t>(r.hit->index)] : nullptr;
+    foodlib::DatabaseFood f = db->foods[static_cast<size_t>(everyday != nullptr ? everyday->food : r.hit->index)];
+    if (everyday != nullptr) f.name = everyday->name;
     foodlib::Resolved got;
     const std::string name = platform::utf8_prefix(f.name, datafiles::kFoodNameLength);
-    char meal = meal_for(name);
-    if (!foodlib::choose_amount(k, f, last_use(name), got, &meal)) return;
+    char meal = meal_for(name, f.number);
+    std::optional<foodlib::LastUse> last = last_use(name, f.number);
+    if (!last && everyday != nullptr) last = foodlib::usual_use(*everyday, f);
+    if (!foodlib::choose_amount(k, f, last, got, &meal)) return;
     add_entry(got.food, got.servings, meal, false, got.usda);
   }
 
@@ -453,8 +471,11 @@ struct DayScreen {
     } else if (d.quick) {
       ok = quick_window(d.food, d.meal);
     } else if (const foodlib::DatabaseFood* f = database_food(d)) {
+      // An everyday food keeps the name it was counted under.
+      foodlib::DatabaseFood named = *f;
+      named.name = d.food.name;
       foodlib::Resolved got;
-      ok = foodlib::choose_amount(tk(), *f, foodlib::LastUse{d.food.serving, d.servings}, got, &d.meal);
+      ok = foodlib::choose_amount(tk(), named, foodlib::LastUse{d.food.serving, d.servings}, got, &d.meal);
       if (ok) {
         d.food = got.food;
         d.servings = got.servings;
@@ -653,23 +674,37 @@ struct DayScreen {
     changed = diary_changed = true;
   }
 
-  // Writes what changed; the record first, so the diary never claims a day the file lacks.
+  // Writes what changed. A refused save keeps the day on the screen until it is saved or the person
+  // leaves without saving it; then the diary is read again as it stands on disk.
   void leave() {
     if (!changed) return;
+    if (!toolkit::save_keeping_edit(tk(), [this] { save(); })) {
+      t.diary = datafiles::Diary{};
+      datafiles::read_diary(t.c.username, t.diary);
+    }
+    changed = diary_changed = false;
+  }
+
+  void save() {
     // Either file refused refuses the day before anything is written, so a save is never half made.
     platform::check_writable(datafiles::data_file_name(t.c.username), loc::kCheckDataFile);
     if (diary_changed) platform::check_writable(datafiles::diary_name(t.c.username), loc::kCheckDiary);
     DailyRecord r;
-    if (day_record(t, ymd, had_entries, weight, r)) {
+    std::string records;
+    const bool record_changed = day_record(t, ymd, had_entries, weight, r);
+    if (record_changed) {
       // The other days are written as they were read, none of them split.
       datafiles::EditedRecords data;
       data.read(t.c.username);
       data.put(r);
-      data.write(t.c.username);
+      records = data.file_bytes();
+    }
+    datafiles::save_records_and_diary(t.c.username, record_changed ? &records : nullptr,
+                                      diary_changed ? &t.diary : nullptr);
+    if (record_changed) {
       t.weights.clear();
       datafiles::read_record_table(t.c.username, t.table, &t.weights);
     }
-    if (diary_changed) datafiles::write_diary(t.c.username, t.diary);
   }
 };
 
@@ -855,7 +890,7 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   goal = std::round(val(goal_text) / step) * step * unit;
   const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
-  if (save) datafiles::write_limits_file(c.username, lmt, goal, least);
+  if (save) toolkit::save_keeping_edit(tk, [&] { datafiles::write_limits_file(c.username, lmt, goal, least); });
 }
 
 }  // namespace zmtally

@@ -50,6 +50,30 @@ struct TallyRig : foodlib_testing::CompanionRig {
   }
 };
 
+// A line of the food list: the name, then the serving and the calories in their columns.
+std::string list_line(const std::string& name, const std::string& serving, const std::string& calories) {
+  return name + std::string(47 - name.size(), ' ') + serving + std::string(29 - serving.size() - calories.size(), ' ') + calories;
+}
+
+// Every food the list can show: the person's own, the everyday table's and the database's.
+size_t all_foods(size_t own) {
+  foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+  foodlib::FoodSearch search;
+  search.set_database(shelf.get(), &shelf.everyday());
+  return search.total() + own;
+}
+
+// How many foods the search finds for the words, with the rig's table as the person's own.
+size_t found_foods(const std::string& typed) {
+  foodlib::DatabaseShelf shelf(foodlib::database_places(foodlib::executable_directory()));
+  std::vector<datafiles::Food> own(kTable.size());
+  for (size_t i = 0; i < kTable.size(); ++i) datafiles::parse_food_line(kTable[i], own[i]);
+  foodlib::FoodSearch search;
+  search.set_database(shelf.get(), &shelf.everyday());
+  search.set_own(&own);
+  return search.find(typed).size();
+}
+
 TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   TallyRig r;
   r.add("m", "1.5");
@@ -78,6 +102,43 @@ TEST(Tally, CountsADayAndWritesItsSumsIntoTheDataFile) {
   EXPECT_EQ(read_bytes("temp.dat"), old_file);
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"X,95/03/14,250", "F,95/03/14,B,1.5," + kTable[1], "F,95/03/14,B,.5," + kTable[0]}));
   EXPECT_EQ(read_lines_of("temp1.dat").back(), "4");  // zelmaro opens its menu on C
+}
+
+// A full disk keeps the day on the screen with its cause named: once room is made R saves it, and
+// Esc then Y leaves it unsaved, both files as they were.
+TEST(Tally, AFullDiskKeepsTheDayOnTheScreenUntilRSavesIt) {
+  struct Case {
+    const char* name;
+    std::vector<int> answer;
+    bool saved;
+  };
+  const Case cases[] = {{"R", {'r'}, true}, {"Esc, N, R", {27, 'n', 'r'}, true}, {"Esc, Y", {27, 'y'}, false}};
+  {
+    TallyRig r;
+    const std::string old_zmr = read_bytes("BOB.ZMR");
+    platform::WriteFaults full{0, platform::WriteFaults::kWrite, ENOSPC};
+    platform::set_write_faults(&full);
+    r.keys().type("e").type("250").key(13).type("x");
+    std::string at_wait;
+    r.at_wait = [&] { at_wait = read_bytes("BOB.ZMR"); };
+    EXPECT_EQ(r.run(TALLY), "waiting");
+    EXPECT_TRUE(r.shows("The disk is full."));
+    EXPECT_TRUE(r.shows("R  try again     Esc  leave without saving"));
+    EXPECT_TRUE(r.shows("Calories burned: 250")) << "the edit is still on the screen";
+    EXPECT_EQ(at_wait, old_zmr);
+    platform::set_write_faults(nullptr);
+  }
+  for (const Case& c : cases) {
+    TallyRig r;
+    const std::string old_zmr = read_bytes("BOB.ZMR");
+    platform::WriteFaults full{0, platform::WriteFaults::kWrite, ENOSPC};
+    platform::set_write_faults(&full);
+    r.keys().type("e").type("250").key(13).type("x").keys(c.answer);
+    EXPECT_EQ(r.run(TALLY), "started zelmaro") << c.name;
+    platform::set_write_faults(nullptr);
+    EXPECT_EQ(testing_rig::exists("BOB.CAL"), c.saved) << c.name;
+    EXPECT_EQ(read_bytes("BOB.ZMR") != old_zmr, c.saved) << c.name;
+  }
 }
 
 TEST(Tally, ACountedDayOpensAgainAndRemovingEveryEntryClearsItsSums) {
@@ -287,7 +348,8 @@ TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
   r.keys().type("a");
   EXPECT_EQ(r.run(TALLY), "waiting");
   EXPECT_TRUE(r.shows("PICK A FOOD"));
-  EXPECT_TRUE(r.shows("8791 of 8791"));  // the two own foods and the database
+  const std::string all = std::to_string(all_foods(2));
+  EXPECT_TRUE(r.shows(all + " of " + all));  // the two own foods, the everyday foods and the database
 
   TallyRig s;
   s.keys().type("a").type("milk 2");
@@ -301,13 +363,13 @@ TEST(Tally, TheListNarrowsAtEachKeyAndNothingFoundChoosesNothing) {
   // Enter on a search that found nothing chose nothing; Backspace widened it again.
   EXPECT_FALSE(u.shows("No food matches"));
   EXPECT_TRUE(u.shows("HOW MUCH"));
-  EXPECT_TRUE(u.shows("Turkey and gravy, frozen"));  // the first food "turkey" finds
+  EXPECT_TRUE(u.shows("Turkey, roasted"));  // the first food "turkey" finds: an everyday food
 
   TallyRig w;
   w.keys().type("a").type("turkeyx").key(13);
   EXPECT_EQ(w.run(TALLY), "waiting");
   EXPECT_TRUE(w.shows("No food matches \"turkeyx\" - Ins adds it"));
-  EXPECT_TRUE(w.shows("0 of 8791"));
+  EXPECT_TRUE(w.shows(" 0 of " + std::to_string(all_foods(2))));
   EXPECT_TRUE(w.shows("Enter choose  Ins new food  Bksp widen  Esc back"));
 }
 
@@ -317,7 +379,7 @@ TEST(Tally, AccentedNamesReadRightOnTheCodePageScreen) {
   r.keys().type("a").type("creme");
   EXPECT_EQ(r.run(TALLY), "waiting");
   // è and î are cells 0x8A and 0x8C of the code page.
-  EXPECT_TRUE(r.shows("Cr\x8A" "me fra\x8C" "che                  1 tbsp                     52"));
+  EXPECT_TRUE(r.shows(list_line("Cr\x8A" "me fra\x8C" "che", "1 tbsp", "52")));
   TallyRig s;
   testing_rig::write_lines("BOB.NDX", {"Łódź rye bread,1 slice,80,3,15,1,0,190,50,2"});
   s.keys().type("a").type("lodz");  // a letter the code page lacks shows as its base letter
@@ -355,6 +417,39 @@ TEST(Tally, InsOnASearchThatFoundNothingAddsTheFoodToTheTableAndTheDay) {
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], kTable[1], "Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
   EXPECT_EQ(read_lines_of("BOB.CAL"), (Lines{"F,95/03/14,B,1,Zwieback,2 pieces,60,0,0,0,0,0,0,0"}));
+}
+
+// Ins takes the whole typed text as the new food's name, a word the search set aside too.
+TEST(Tally, InsTakesTheWholeTypedTextWhenAWordWasSetAside) {
+  TallyRig w;
+  w.keys().type("a").type("fried egg xylophone");
+  EXPECT_EQ(w.run(TALLY), "waiting");
+  EXPECT_TRUE(w.shows("no food has \"xylophone\": showing \"fried egg\"")) << "the list says what it left out";
+  EXPECT_TRUE(w.shows("Egg, fried"));
+
+  TallyRig r;
+  r.keys().type("a").type("fried egg xylophone").keys({kX + 82}).key(13).type("1 egg").key(13).type("95").key(13);
+  for (int i = 0; i < 7; ++i) r.keys().key(13);
+  r.keys().type("y").key(13).type("x");
+  EXPECT_EQ(r.run(TALLY), "started zelmaro");
+  EXPECT_EQ(read_lines_of("BOB.NDX"), (Lines{kTable[0], "fried egg xylophone,1 egg,95,0,0,0,0,0,0,0", kTable[1]}));
+}
+
+// An everyday food is counted under its own name, in its usual measure, at its database food's values.
+TEST(Tally, AnEverydayFoodIsCountedUnderItsNameInItsUsualMeasure) {
+  TallyRig r;
+  r.keys().type("a").type("fried eggs").key(13);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Egg, fried")) << "the measures under the everyday name";
+  EXPECT_TRUE(r.shows("1 large  46 g  90 cal")) << "its usual measure first";
+
+  TallyRig s;
+  s.keys().type("a").type("fried eggs").key(13).key(13).key(13).type("x");
+  EXPECT_EQ(s.run(TALLY), "started zelmaro");
+  const std::string line = read_lines_of("BOB.CAL").back();
+  // 46 g of "Egg, whole, cooked, fried" (01128), 196 kcal per 100 g.
+  EXPECT_EQ(line.rfind("F,95/03/14,B,1,\"Egg, fried\",1 large,90.16,", 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 6), ",01128") << line;
 }
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
@@ -578,8 +673,8 @@ TEST(Tally, ASignalWritesTheChangedDayRemovesTheScratchFilesAndStartsNothing) {
 }
 
 // A day saved with a planted temp.dat link, a read-only data file or a read-only diary: the link is
-// replaced and the file it named stays as it was; a read-only file refuses the whole day with the
-// access-error screen before any file changes.
+// replaced and the file it named stays as it was; a read-only file refuses the whole day, named over
+// the day kept on the screen, before any file changes.
 TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
   namespace fs = std::filesystem;
   const struct {
@@ -607,8 +702,9 @@ TEST(Tally, APlantedLinkIsReplacedAndAReadOnlyFileRefusesTheDayWhole) {
     const std::string ended = r.run(TALLY);
     EXPECT_EQ(read_lines_of((outside / "victim").string()), Lines{"another person's file"});
     if (c.read_only) {
-      EXPECT_EQ(ended, "waiting");  // on the error screen
-      EXPECT_TRUE(r.shows("Path/File access error"));
+      EXPECT_EQ(ended, "waiting");  // on the refusal, the day still on the screen
+      EXPECT_TRUE(r.shows(std::string(c.read_only) + " may not be written."));
+      EXPECT_TRUE(r.shows("R  try again     Esc  leave without saving"));
       EXPECT_EQ(read_bytes("BOB.ZMR"), old_zmr);
       EXPECT_EQ(read_bytes("BOB.CAL"), old_cal);
       EXPECT_TRUE(link_at_wait);  // the save stopped before temp.dat
@@ -759,9 +855,10 @@ TEST(TallyMeals, RecentFoodsComeFirstWithTheirLastAmount) {
     return 0;
   };
   // Milk twice, the apple once: milk first, at the calories of 1.5 cups.
-  const int milk = row_of("Milk 2%                        1.5 x 1 cup               183");
+  const int milk = row_of(list_line("Milk 2%", "1.5 x 1 cup", "183"));
   EXPECT_GT(milk, 0);
-  EXPECT_EQ(row_of("Apple                          1 x 1 medium               95"), milk + 1);
+  // The everyday apple has the name of the person's own: the list marks which is which.
+  EXPECT_EQ(row_of(list_line("Apple (own)", "1 x 1 medium", "95")), milk + 1);
 
   TallyRig add;
   testing_rig::write_lines("BOB.CAL", {"F,95/03/12,L,1," + kTable[1], "F,95/03/13,B,1," + kTable[0],
@@ -789,21 +886,21 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     const platform::Screen& s;
     const char* first;
     const char* find;
-  } lists[] = {{waits[0], "Milk 2%                        1 cup                     122",
-                "Find: milk 2                                        38 of 8791"},
-               {waits[1], "Milk 2%                        1 cup                     122",
-                "Find: milk %                                       228 of 8791"}};
-  for (const auto& l : lists) {
-    EXPECT_NE(l.s.row_utf8(1).find("[ zmTally CALORIE COUNTER ]"), std::string::npos);
-    EXPECT_NE(l.s.row_utf8(3).find("═[ PICK A FOOD ]═"), std::string::npos);
-    EXPECT_EQ(l.s.row_text(4).substr(9, 62), "Food                           Serving              Calories  ");
-    EXPECT_EQ(l.s.row_text(5).substr(9, 62), std::string(l.first) + "  ");
-    EXPECT_EQ(l.s.row_text(15).substr(9, 62), "Milk 2%" + std::string(55, ' '));
-    EXPECT_EQ(l.s.row_text(19).substr(9, 62), "Your own food   122 cal per 1 cup" + std::string(29, ' '));
-    EXPECT_EQ(l.s.row_text(20).substr(9, 62), l.find);
-    EXPECT_EQ(l.s.row_text(21).substr(9, 62),
-              "Enter choose  Ins new food  Bksp widen  Esc back" + std::string(14, ' '));
-    EXPECT_NE(l.s.row_utf8(22).find("╚══════════════[ type words of a name to find it ]═══════════════╝"),
+  } lists[] = {{waits[0], "Milk 2%", "Find: milk 2"}, {waits[1], "Milk 2%", "Find: milk %"}};
+  const std::string all = std::to_string(all_foods(2));
+  const size_t found[] = {found_foods("milk 2"), found_foods("milk %")};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& l = lists[i];
+    // As wide as the screen, over the day.
+    EXPECT_NE(l.s.row_utf8(1).find("═[ PICK A FOOD ]═"), std::string::npos);
+    EXPECT_EQ(l.s.row_text(2).substr(2, 76), list_line("Food", "Serving", "Calories"));
+    EXPECT_EQ(l.s.row_text(3).substr(2, 76), list_line(l.first, "1 cup", "122"));
+    EXPECT_EQ(l.s.row_text(20).substr(2, 76), "Your own food   122 cal per 1 cup" + std::string(43, ' '));
+    const std::string count = std::to_string(found[i]) + " of " + all;
+    EXPECT_EQ(l.s.row_text(22).substr(2, 76), l.find + std::string(76 - std::string(l.find).size() - count.size(), ' ') + count);
+    EXPECT_EQ(l.s.row_text(23).substr(2, 76),
+              "Enter choose  Ins new food  Bksp widen  Esc back" + std::string(28, ' '));
+    EXPECT_NE(l.s.row_utf8(25).find("╚═════════════════════[ type words of a name to find it ]══════════════════════╝"),
               std::string::npos);
     EXPECT_FALSE(l.s.cursor_visible);
   }
@@ -818,7 +915,7 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
     EXPECT_NE(a.s.row_utf8(5).find("═[ HOW MUCH ]═"), std::string::npos);
     const std::string line = "Amount of 1 medium (3\" dia): " + std::string(a.amount);
     EXPECT_EQ(a.s.row_text(16).substr(11, 58), line + std::string(58 - line.size(), ' '));
-    EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2 and 1 1/2 are amounts ");
+    EXPECT_EQ(a.s.row_text(17).substr(11, 58), "Enter count it  Esc back  (1.5, 1/2, 1 1/2 are amounts)   ");
     EXPECT_EQ(a.s.row_text(18).substr(11, 58), "Meal: Breakfast   B L D S or Tab change it" + std::string(16, ' '));
     EXPECT_TRUE(a.s.cursor_visible);
     EXPECT_EQ(a.s.cursor_row, 16);
@@ -835,8 +932,11 @@ TEST(Tally, ThePickerAndTheAmountAsTheyWait) {
 
 // The roasted chicken breast of the database, its name as the release writes it.
 const std::string kChicken = "\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\"";
+// Its everyday name.
+const std::string kRoasted = "\"Chicken breast, roasted\"";
 
-// A food counted in grams or ounces comes back the next day in that unit and amount.
+// A food counted in grams or ounces comes back the next day in that unit and amount, under the
+// everyday name the same words now find first: one food by its database number.
 TEST(TallyEntries, GramsAndOuncesComeBackInTheirOwnUnit) {
   struct Case {
     std::string yesterday;  // measure and amount, as the diary keeps them
@@ -844,9 +944,9 @@ TEST(TallyEntries, GramsAndOuncesComeBackInTheirOwnUnit) {
     std::string counted;    // the entry Enter then counts
   } cases[] = {
       {"1,\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\",150 g,247.5,46.5,0,5.4,127.5,111,384,0,05064",
-       "Grams: 150", "F,95/03/14,D,1," + kChicken + ",150 g,247.5,46.53,0,5.355,127.5,111,384,0,05064"},
+       "Grams: 150", "F,95/03/14,D,1," + kRoasted + ",150 g,247.5,46.53,0,5.355,127.5,111,384,0,05064"},
       {"2,\"Chicken, broilers or fryers, breast, meat only, cooked, roasted\",1 oz,46.8,8.8,0,1,24.1,21,72.6,0,05064",
-       "Amount of 1 oz: 2", "F,95/03/14,D,2," + kChicken + ",1 oz,46.778,8.794,0,1.012,24.098,20.979,72.576,0,05064"},
+       "Amount of 1 oz: 2", "F,95/03/14,D,2," + kRoasted + ",1 oz,46.778,8.794,0,1.012,24.098,20.979,72.576,0,05064"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

@@ -36,6 +36,14 @@ class ScratchDir {
   std::filesystem::path dir_;
 };
 
+// The session's own folder in the data folder dir, where its hand-off files are while it runs; "" when
+// there is none.
+inline std::string session_folder_in(const std::filesystem::path& dir) {
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind(".zelmaro-session-", 0) == 0) return e.path().string();
+  return "";
+}
+
 // Writes lines ended by CR LF, as the programs do.
 inline void write_lines(const std::string& name, const std::vector<std::string>& lines) {
   std::ofstream out(name, std::ios::binary);

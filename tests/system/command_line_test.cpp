@@ -308,7 +308,8 @@ TEST(Install, ProgramsManPageAndReadme) {
   ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
   namespace fs = std::filesystem;
   for (const char* f : {"bin/zelmaro", "bin/zelplot", "share/man/man1/zelmaro.1", "share/doc/zelmaro/README.md",
-                        "share/doc/zelmaro/LICENSE", "bin/../share/zelmaro/usda_sr28.txt", "share/zelmaro/README.md"})
+                        "share/doc/zelmaro/LICENSE", "bin/../share/zelmaro/usda_sr28.txt", "share/zelmaro/everyday_foods.txt",
+                        "share/zelmaro/README.md"})
     EXPECT_TRUE(fs::exists(fs::path(prefix) / f)) << f;
   EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zelmaro_demo")) << "the demo seeder is not installed";
   EXPECT_FALSE(fs::exists(fs::path(prefix) / "bin/zel_food_convert")) << "nor the database converter";

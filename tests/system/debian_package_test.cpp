@@ -96,7 +96,7 @@ TEST(DebianPackage, HoldsTheProgramsTheirFilesAndDependsAndItsZelmaroRuns) {
   const Ran list = run({"dpkg-deb", "-c", deb}, scratch / "list.txt");
   ASSERT_TRUE(ok(list)) << list.out;
   for (const char* f : {"./usr/bin/zelmaro", "./usr/bin/zelplot", "./usr/bin/zmrecs", "./usr/bin/zmtally",
-                        "./usr/bin/zmfoods", "./usr/share/man/man1/zelmaro.1", "./usr/share/zelmaro/usda_sr28.txt",
+                        "./usr/bin/zmfoods", "./usr/share/man/man1/zelmaro.1", "./usr/share/zelmaro/usda_sr28.txt", "./usr/share/zelmaro/everyday_foods.txt",
                         "./usr/share/doc/zelmaro/README.md", "./usr/share/doc/zelmaro/LICENSE"})
     EXPECT_TRUE(std::regex_search(list.out, std::regex(std::string(" ") + f + "\n"))) << f;
   EXPECT_EQ(list.out.find("zelmaro_demo"), std::string::npos) << "the demo seeder stays out";

@@ -45,6 +45,7 @@ pid_t start_child(const Writer& writer) {
 
 struct Trials {
   int runs = 0, killed = 0, temps = 0;
+  int finished = 0, undone = 0;  // steps the next start found half done
 };
 
 // Most kills must land while the writer still runs; a writer too quick to be caught proves nothing.
@@ -52,11 +53,17 @@ constexpr int kEnoughKills = 10;
 
 // Runs `count` trials of the writer from the files setup(records) makes, and more (up to four times
 // as many) while fewer than `enough` kills landed before its end: a write without a sync is over in
-// a few hundred microseconds, about the spread of a sleep on a busy machine.
-Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, int enough = 0) {
+// a few hundred microseconds, about the spread of a sleep on a busy machine. next_start: each kill is
+// followed by what the next start does before it reads a file (a stopped step settled, orphans
+// removed), and ANNE's data file and diary must then agree as well.
+Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, int enough = 0,
+                   bool next_start = false) {
   testing_rig::ScratchDir dir;
   writer.setup(records);
   const Snapshot old_files = snapshot();
+  if (next_start) {
+    EXPECT_EQ(disagreement(), "") << writer.name << " starts from files that disagree";
+  }
 
   // Whole runs give the new version and how long the write takes: the quickest of three, so one run
   // slowed by a busy machine does not spread the kills past the write's end.
@@ -75,6 +82,9 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, 
     if (run == 0) new_files = snapshot();
   }
   EXPECT_NE(new_files, old_files) << writer.name << " wrote nothing";
+  if (next_start) {
+    EXPECT_EQ(disagreement(), "") << writer.name << " leaves files that disagree";
+  }
 
   std::mt19937 random(seed);
   // A little past the whole write's time, so some trials end after it and some before it begins.
@@ -88,8 +98,15 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, 
     ::waitpid(pid, &status, 0);
     ++t.runs;
     if (WIFSIGNALED(status)) ++t.killed;
+    std::string wrong;
+    if (next_start) {
+      for (const platform::SettledStep& s : platform::settle_interrupted_steps()) ++(s.completed ? t.finished : t.undone);
+      platform::remove_orphan_temporaries();
+      wrong = disagreement();
+    }
     int temps = 0;
-    const std::string wrong = damage(old_files, new_files, snapshot(), &temps);
+    if (wrong.empty()) wrong = damage(old_files, new_files, snapshot(), &temps);
+    if (next_start && temps > 0) wrong = "the next start left a temporary file";
     t.temps += temps;
     if (!wrong.empty()) {
       ADD_FAILURE() << writer.name << ", trial " << i << ": " << wrong;
@@ -112,6 +129,23 @@ TEST_P(KillTrials, EveryFileIsWholeInItsOldOrNewVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, KillTrials, ::testing::ValuesIn(kWriters),
+                         [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
+
+// The saves that write the data file and the diary together, killed at random moments, then the next
+// start: every file whole in its old or new version and each day's food sums its entries' sums.
+class AgreementTrials : public ::testing::TestWithParam<Writer> {};
+
+TEST_P(AgreementTrials, AfterAKillAndTheNextStartTheDataFileAndTheDiaryAgree) {
+  // At least 200 kills that landed before the save's end, over as many trials as that takes.
+  const Trials t = kill_trials(GetParam(), 60, 200, 40, 200, true);
+  EXPECT_GE(t.runs, 200);
+  EXPECT_GE(t.killed, 200) << GetParam().name;
+  RecordProperty("killed", t.killed);
+  std::printf("%s: %d trials, %d killed before the end, %d steps finished and %d undone by the next start\n",
+              GetParam().name, t.runs, t.killed, t.finished, t.undone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, AgreementTrials, ::testing::ValuesIn(kStepWriters),
                          [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
 
 // A few trials with a data file of 100,000 records, where a write takes long enough to be caught

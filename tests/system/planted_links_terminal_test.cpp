@@ -1,9 +1,10 @@
 // The built programs in a real terminal, in a folder where someone planted links at the backup copy
 // and at temp.dat: sign in, count a day's weight, leave. Nothing outside the folder changes and the
 // links are replaced by the programs' own files. Then the data file made read-only: the same day is
-// refused with the access-error screen and the file keeps its bytes and its mode.
+// refused, the file named over the day kept on the screen, and the file keeps its bytes and its mode.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,8 @@ std::string slurp(const fs::path& p) {
 
 void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-// Signs BOB in on 03/14/95, counts weight 160 in the calorie counter and leaves it.
-void count_a_weight(TmuxSession& t) {
+// Signs BOB in on 03/14/95, up to the main menu.
+void sign_in(TmuxSession& t) {
   ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
   t.send_text("x");
   ASSERT_TRUE(t.wait_for("Please Enter Your First Name...")) << t.capture_text();
@@ -40,13 +41,22 @@ void count_a_weight(TmuxSession& t) {
   t.send_keys({"C-End"});
   t.send_text("03/14/95");
   t.send_keys({"Enter"});
-  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+}
+
+// Counts weight 160 in the calorie counter and leaves it.
+void count_weight(TmuxSession& t) {
   t.send_text("c");
   ASSERT_TRUE(t.wait_for("[ zmTally CALORIE COUNTER ]")) << t.capture_text();
   t.send_text("w");
   t.send_text("160");
   t.send_keys({"Enter"});
   t.send_text("x");
+}
+
+void count_a_weight(TmuxSession& t) {
+  sign_in(t);
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  count_weight(t);
 }
 
 class PlantedLinksTerminal : public ::testing::Test {
@@ -94,25 +104,72 @@ TEST_F(PlantedLinksTerminal, LinksAtTheBackupAndTempDatAreReplacedAndWhatTheyNam
   fs::remove_all(outside);
 }
 
-TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayWithTheAccessErrorScreen) {
+TEST_F(PlantedLinksTerminal, AReadOnlyDataFileRefusesTheDayAndNamesTheFileOverTheDayKept) {
   ASSERT_EQ(::chmod((dir.path() / "BOB.ZMR").c_str(), 0444), 0);
   TmuxSession t = start();
   count_a_weight(t);
-  ASSERT_TRUE(t.wait_for("press any key to return")) << t.capture_text();
-  const std::vector<std::string> rows = t.capture();
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0].rfind("Error # 75 in line", 0), 0u) << rows[0];
-  EXPECT_EQ(rows[1], "Path/File access error");
+  ASSERT_TRUE(t.wait_for("BOB.ZMR may not be written.")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("R  try again     Esc  leave without saving")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("160")) << "the day's weight is still on the screen";
+  // R while the file is still read-only: refused again, nothing written.
+  t.send_text("r");
+  ASSERT_TRUE(t.wait_for("BOB.ZMR may not be written.")) << t.capture_text();
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("Leave without saving? (Y/N)")) << t.capture_text();
+  t.send_text("y");
   EXPECT_EQ(slurp(dir.path() / "BOB.ZMR"), zmr);
   struct stat st;
   ASSERT_EQ(::stat((dir.path() / "BOB.ZMR").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
   EXPECT_FALSE(fs::exists(dir.path() / "TEMP.DAT"));
-  // A key ends the counter and the main program comes back, for a person to leave.
-  t.send_text("x");
+  // The counter ends and the main program comes back, for a person to leave.
   ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
   t.send_keys({"Escape"});
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+// A sticky shared folder (mode 1777) where root put its links at every copy and hand-off name and a
+// plain lock file of its own; BOB, another user, signs in, counts a weight and leaves. The session
+// runs, the day is saved, each copy not kept is said once, and root's entries are as they were.
+TEST(SharedFolderTerminal, AnotherUsersLinksAtEveryNameStopNoStartAndNoSave) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "needs root and setpriv to run as a second user";
+  testing_rig::ScratchDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const fs::path shared = dir.path() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string zmr = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  put(shared / "BOB.ZMR", zmr);
+  put(shared / "BOB.CFG", " 11 \r\nCGA Color\r\nNONE\r\n");
+  put(shared / "BOB.NDX", "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n");
+  for (const char* f : {"BOB.ZMR", "BOB.CFG", "BOB.NDX"}) ASSERT_EQ(::chown((shared / f).c_str(), 65534, 65534), 0);
+  put(dir.path() / "secret", "root's\n");
+  const char* planted[] = {"TEMP.DAT", "BOB.BAK", "TEMP1.DAT", "NUNAME.DAT", "ZMRDIR.DAT", "ZMRADDL.DAT", "USERDAT.DAT"};
+  for (const char* name : planted) fs::create_symlink(dir.path() / "secret", shared / name);
+  put(shared / ".zelmaro.lock", "");
+
+  TmuxOptions o;
+  o.command = {"/usr/bin/setpriv", "--reuid", "65534", "--regid", "65534", "--clear-groups",
+               TmuxSession::built_program("zelmaro")};
+  o.directory = shared.string();
+  o.env = {{"ZELMARO_MOUSE", "0"}};
+  TmuxSession t(o);
+  sign_in(t);
+  ASSERT_TRUE(t.wait_for("BOB.BAK could not be kept: another user's file has its name.")) << t.capture_text();
+  t.send_text(" ");
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  count_weight(t);
+  ASSERT_TRUE(t.wait_for("TEMP.DAT could not be kept: another user's file has its name.")) << t.capture_text();
+  t.send_text(" ");
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  EXPECT_EQ(t.capture_text().find("could not be kept"), std::string::npos) << "said once";
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+  EXPECT_NE(slurp(shared / "BOB.ZMR").find("\x01" "95/03/14\x03" "160\x04"), std::string::npos);
+  EXPECT_EQ(slurp(dir.path() / "secret"), "root's\n");
+  for (const char* name : planted) EXPECT_TRUE(fs::is_symlink(shared / name)) << name;
+  EXPECT_EQ(testing_rig::session_folder_in(shared), "") << "the session's folder goes with it";
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, RefusedWrites, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(StepWriters, RefusedWrites, ::testing::ValuesIn(kStepWriters),
+                         [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace writer_trials

@@ -25,8 +25,10 @@ using Files = std::map<std::string, std::string>;
 // Every file of the folder with its bytes, the lock file's note (process and time) left out.
 Files files_of(const fs::path& dir, bool with_lock_note = false) {
   Files files;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
+  // The session's own folder too, where its hand-off files are.
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (e.is_directory()) continue;
+    const std::string name = e.path().lexically_relative(dir).string();
     files[name] = name == ".zelmaro.lock" && !with_lock_note ? "" : testing_rig::read_bytes(e.path().string());
   }
   return files;

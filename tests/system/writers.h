@@ -2,6 +2,7 @@
 // Every program's file writers in one table, each with the files it starts from, so the kill
 // trials and the refused-write trials cover them all. A new writer is one entry in kWriters.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,13 +12,20 @@
 #include <vector>
 
 #include "core/date_library.h"
+#include "core/number_text.h"
 #include "datafiles/calorie_diary.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/diary_csv.h"
+#include "datafiles/edited_records.h"
 #include "datafiles/food_table.h"
 #include "datafiles/handoff_files.h"
+#include "datafiles/nutrition_formats.h"
+#include "datafiles/records_and_diary.h"
 #include "datafiles/settings_files.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_csv.h"
+#include "foodlib/companion.h"
+#include "platform/file_step.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
 #include "tests/support/headless_rig.h"
@@ -32,7 +40,13 @@
 #include "zelplot/user_name_screen.h"
 #include "zelplot/utility_state.h"
 #include "zelplot/weekly_series.h"
+#include "zmrecs/day_list.h"
+#include "zmrecs/diary_csv_io.h"
+#include "zmrecs/file_menu.h"
+#include "zmrecs/food_sums_import.h"
+#include "zmrecs/recs_state.h"
 #include "zmrecs/weight_import.h"
+#include "zmtally/tally.h"
 
 namespace writer_trials {
 
@@ -229,6 +243,133 @@ inline const std::vector<Writer> kWriters = {
        datafiles::take_diary_line("X,95/03/01,250", d);
        datafiles::write_diary("ANNE", d);
      }},
+};
+
+// ANNE's files as user_files makes them, with a diary of entries on every fifth day, each of those
+// days' sums in the data file as the diary gives them and the other days weights alone: the two
+// files agree.
+inline void agreeing_files(int records) {
+  user_files(0);
+  datafiles::Diary d;
+  datafiles::DailyFile f;
+  datafiles::read_daily_file("ANNE", f);
+  for (int n = 0; n < records; ++n) {
+    datafiles::DailyRecord r;
+    datafiles::split_record_into(record(n), r);
+    const std::string& date = r.field[datafiles::kDate];
+    if (n % 5 == 0) {
+      datafiles::take_diary_line("Q," + date + ",B," + std::to_string(300 + n) + ",20,40,10,0,0,0,0,toast", d);
+      datafiles::take_diary_line("F," + date + ",D,1.5,Apple,1 medium,95,.5,25,.3,0,2,195,4.4", d);
+      if (n % 10 == 0) datafiles::take_diary_line("X," + date + "," + std::to_string(100 + n), d);
+      datafiles::put_sums(r, datafiles::day_sums(d, date));
+    } else {
+      datafiles::clear_sums(r);
+    }
+    datafiles::put_day(f.records, r);
+  }
+  datafiles::write_daily_file("ANNE", f);
+  platform::remove_file("temp.dat");
+  datafiles::write_diary("ANNE", d);
+}
+
+// "" when every day with entries in ANNE's diary has a record whose food sums are the entries' sums,
+// and no record has sums without entries.
+inline std::string disagreement() {
+  datafiles::Diary d;
+  datafiles::read_diary("ANNE", d);
+  datafiles::DailyFile f;
+  datafiles::read_daily_file("ANNE", f);
+  std::set<std::string> dates;
+  for (const auto& e : d.foods) dates.insert(e.date);
+  for (const auto& x : d.exercise) dates.insert(x.date);
+  for (const datafiles::DailyRecord& r : f.records)
+    if (datafiles::has_sums(r) && !datafiles::day_has_entries(d, r.field[datafiles::kDate]))
+      return r.field[datafiles::kDate] + " has sums but no entries";
+  for (const std::string& date : dates) {
+    if (!datafiles::day_has_entries(d, date)) continue;
+    const auto r = std::find_if(f.records.begin(), f.records.end(),
+                                [&](const datafiles::DailyRecord& x) { return x.field[datafiles::kDate] == date; });
+    if (r == f.records.end()) return date + " has entries but no record";
+    datafiles::DailyRecord want = *r;
+    datafiles::put_sums(want, datafiles::day_sums(d, date));
+    // By value: an empty sum is 0, as every reader takes it.
+    for (int k = datafiles::kSumExCals; k <= datafiles::kSumFib; ++k)
+      if (std::abs(core::val(want.field[k]) - core::val(r->field[k])) > 0.05)
+        return date + ": the record's sums are not its entries' sums";
+  }
+  return "";
+}
+
+// The recs program's state for ANNE, the day list read as the program reads it.
+inline zmrecs::Recs& recs_of(WriterRun& w, std::optional<zmrecs::Recs>& slot) {
+  slot.emplace(w.tk, w.starter);
+  slot->handoff.username = "ANNE";
+  slot->handoff.today = "03/01/95";
+  slot->days.read("ANNE");
+  return *slot;
+}
+
+// The saves that change ANNE's data file and diary together, each as its screen makes it. A refused
+// save is left without saving (Esc, Y), and what the screen says then is the writer's own report.
+inline const std::vector<Writer> kStepWriters = {
+    {"CounterSave", agreeing_files,
+     [](WriterRun& w) {
+       foodlib::Companion c(w.tk, w.starter);
+       c.username = "ANNE";
+       c.today = "01/01/95";
+       c.food_database.clear();
+       // Exercise 250 and weight 160 on a day with entries, then leave: the record and the diary.
+       keys(w, {'e', '2', '5', '0', toolkit::keys::kEnter, 'w', '1', '6', '0', toolkit::keys::kEnter, 'x',
+                toolkit::keys::kEsc, 'y'});
+       zmtally::TALLY(c);
+     },
+     "Your changes are still here."},
+    {"DayEdit", agreeing_files,
+     [](WriterRun& w) {
+       // R's edit of the newest day's calories, then X: the list saves the day and its diary entry.
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       constexpr int kX = platform::HeadlessBackend::kExt;
+       keys(w, {'e', kX + toolkit::keys::kDown, toolkit::keys::kEnter, kX + toolkit::keys::kCtrlEnd, '2', '1', '0', '0',
+                toolkit::keys::kEnter, 'x', 'x', toolkit::keys::kEsc, 'y'});
+       zmrecs::DAYLIST(r);
+     },
+     "Your changes are still here."},
+    {"DaysDelete", agreeing_files,
+     [](WriterRun& w) {
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       keys(w, {toolkit::keys::kEnter, toolkit::keys::kEnter, 'y', ' ', toolkit::keys::kEsc, 'y', ' '});
+       zmrecs::delete_days(r);
+     },
+     "Nothing was deleted."},
+    {"DiaryRestore", agreeing_files,
+     [](WriterRun& w) {
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       // Days of entries in 1996, which ANNE has not counted.
+       datafiles::Diary from;
+       for (int day = 1; day <= 9; ++day) {
+         const std::string date = "96/02/0" + std::to_string(day);
+         datafiles::take_diary_line("Q," + date + ",L," + std::to_string(500 + day) + ",1,2,3,0,0,0,0,soup", from);
+       }
+       const std::vector<std::string> lines = datafiles::diary_csv_lines(from, {});
+       const std::vector<std::string_view> views(lines.begin(), lines.end());
+       const std::optional<datafiles::DiaryCsv> csv = datafiles::read_diary_csv(views);
+       keys(w, {'y', ' ', toolkit::keys::kEsc, 'y', ' '});
+       zmrecs::import_diary_csv(r, "diary.csv", *csv);
+     },
+     "Nothing was imported."},
+    {"NutritionImport", agreeing_files,
+     [](WriterRun& w) {
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       const std::optional<datafiles::NutritionCsv> csv = datafiles::parse_nutrition(
+           "Date,Energy (kcal),Protein (g)\n1996-03-01,2000,50\n1996-03-02,1800,40\n");
+       keys(w, {'y', ' ', toolkit::keys::kEsc, 'y', ' '});
+       zmrecs::import_food_sums(r, "export.csv", *csv);
+     },
+     "Nothing was imported."},
 };
 
 // Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.

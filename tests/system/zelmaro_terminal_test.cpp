@@ -58,7 +58,11 @@ TEST_F(ZelmaroTerminal, FreshStartToTheMenuAndBackToTheShell) {
   EXPECT_TRUE(t.wait_for("Initialize your personal data."));
 
   EXPECT_EQ(read_lines_of(file("ANN.CFG")), (std::vector<std::string>{" 11 ", "CGA Color", "NONE"}));
-  EXPECT_EQ(read_lines_of(file("TEMP1.DAT")),
+  // The hand-off file is in the session's own folder, not in the data folder.
+  EXPECT_FALSE(testing_rig::exists(file("TEMP1.DAT")));
+  const std::string own = testing_rig::session_folder_in(dir.path());
+  ASSERT_NE(own, "");
+  EXPECT_EQ(read_lines_of(own + "/TEMP1.DAT"),
             (std::vector<std::string>{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
 
   t.send_keys({"Up"});
@@ -66,6 +70,7 @@ TEST_F(ZelmaroTerminal, FreshStartToTheMenuAndBackToTheShell) {
   t.send_text("x");
   ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
   EXPECT_FALSE(testing_rig::exists(file("temp1.dat")));
+  EXPECT_EQ(testing_rig::session_folder_in(dir.path()), "") << "the session's folder goes with it";
 }
 
 TEST_F(ZelmaroTerminal, ReturnStartOpensTheMenuOnTheHandedOverChoice) {

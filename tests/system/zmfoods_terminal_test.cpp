@@ -1,6 +1,8 @@
 // The calorie counter and the food-table editor in a real terminal: C and T on the main menu, and back.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/support/main_menu_terminal.h"
 
 namespace {
@@ -58,6 +60,43 @@ TEST_F(ZmfoodsTerminal, CountAFoodAndAddAFoodFromTheMainMenu) {
   expect_bar_on(t, 7, "T  zmFoods food table editor");
   EXPECT_NE(get("BOB.NDX").find("Kiwi,1 fruit,42,0,0,0,0,0,0,0\r\n"), std::string::npos) << get("BOB.NDX");
 
+  t.send_keys({"Escape"});
+  EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
+}
+
+// Every name on the picker reads whole, a long one over two rows, an own food's with its commas.
+TEST_F(ZmfoodsTerminal, EveryNameOnThePickerReadsWhole) {
+  put_return_start();
+  put("BOB.NDX",
+      "Chicken; broilers or fryers; breast; meat only; cooked; rotisserie; with my own spice rub and lemon,1 piece,"
+      "190,30,0,7,90,400,300,0\r\n");
+  TmuxSession t(testing_rig::zelmaro_in(dir.path()));
+  ASSERT_TRUE(t.wait_for("G  Graph your progress")) << t.capture_text();
+  t.send_text("c");
+  ASSERT_TRUE(t.wait_for("Date: 03/14/95")) << t.capture_text();
+  t.send_text("a");
+  ASSERT_TRUE(t.wait_for("[ PICK A FOOD ]")) << t.capture_text();
+  t.send_text("chicken broilers breast rotisserie");
+  ASSERT_TRUE(t.wait_for("Find: chicken broilers breast rotisserie ")) << t.capture_text();
+  // The list's rows read as one text, a row going on where the one above it stopped.
+  std::string list = " ";
+  std::istringstream rows(t.capture_text());
+  int n = 0;
+  for (std::string row; std::getline(rows, row) && n < 16; ++n) {
+    if (n < 2) continue;
+    std::string cells = row.substr(row.find("║") + std::string("║").size());
+    cells = cells.substr(1, cells.rfind("║") - 1);  // inside the frame and its margin
+    while (!cells.empty() && cells.back() == ' ') cells.pop_back();
+    list += cells + " ";
+  }
+  for (const char* name : {"Chicken, broilers or fryers, breast, meat only, cooked, rotisserie, with my own spice rub and lemon",
+                           "Chicken, broilers or fryers, breast, meat only, cooked, rotisserie, original seasoning",
+                           "Chicken, broilers or fryers, breast, meat and skin, cooked, rotisserie, original seasoning"})
+    EXPECT_NE(list.find(std::string(" ") + name + " "), std::string::npos) << name << "\n" << list;
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for("[ ***** BOB ***** ]")) << t.capture_text();
+  t.send_text("x");
+  expect_bar_on(t, 4, "C  Count calories / view food tables");
   t.send_keys({"Escape"});
   EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }
