@@ -424,15 +424,16 @@ class Bench:
             self.row(f"first screen of zelmaro (exec to main menu), {tag}", f["first"], "s", f["curses"], 1.5)
             for key, _, _, floor, target in CHOICES:
                 c = key.decode().upper()
+                # Every size has its targets, the largest file too.
                 self.row(f"{c} -> {PROGRAM[key]} first screen, {tag}", f[key, "there"], "s", f[floor],
-                         target if n < 365000 else None, note=f"floor: {floor}")
+                         target, note=f"floor: {floor}")
                 self.row(f"back from {c} -> zelmaro menu, {tag}", f[key, "back"], "s", f["curses"],
-                         1.5 if n < 365000 else None, note="floor: curses screen")
+                         1.5, note="floor: curses screen")
             self.row(f"sign-in, date accepted -> menu (file check), {tag}", f["sign-in"], "s", f["safe copy"],
-                     1.5 if n < 365000 else None, note="floor: safe copy")
+                     1.5, note="floor: safe copy")
             self.row(f"zmrecs save of one changed day, X -> zelmaro menu, {tag}", f["save"], "s",
                      f["safe copy"] + f["curses"] if f["safe copy"] and f["curses"] else None,
-                     1.5 if n < 365000 else None, note="floor: safe copy + curses screen")
+                     1.5, note="floor: safe copy + curses screen")
             limit = 2 * size + 8 * mb
             mem = f["memory floor"] * 1024
             self.row(f"peak resident zelmaro after sign-in, {tag} ({size / mb:.1f} MB file)",

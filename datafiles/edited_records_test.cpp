@@ -7,6 +7,7 @@
 #include "core/date_library.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
+#include "datafiles/record_table.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
@@ -184,7 +185,13 @@ TEST(EditedRecords, TheWeightsOfTheReadGiveTheTrendOfTheWholeRecords) {
     held.read("ANNE", &weights);
     DailyFile old;
     read_daily_file("ANNE", old);
-    const std::vector<TrendDay> want = records_weight_trend(old.records);
+    std::vector<TrendDay> want = records_weight_trend(old.records);
+    // Before any record holds a weight, the read gives the header's starting weight as the one weighing.
+    if (want.empty()) {
+      std::vector<DayWeight> start;
+      add_starting_weight(old.header, start);
+      want = weight_trend(start);
+    }
     const std::vector<TrendDay> got = weight_trend(weights);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < got.size(); ++i) {

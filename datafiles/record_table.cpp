@@ -1,6 +1,7 @@
 #include "datafiles/record_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "datafiles/daily_records.h"
@@ -8,6 +9,7 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/weight_rule.h"
+#include "platform/large_pages.h"
 #include "platform/lines.h"
 
 namespace datafiles {
@@ -80,7 +82,17 @@ bool read_record_table(const std::string& username, RecordTable& t, std::vector<
   t = RecordTable{};
   if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
   index_records(t, weights);
+  if (weights != nullptr) add_starting_weight(table_header(t), *weights);
   return true;
+}
+
+void add_starting_weight(const std::string& header, std::vector<DayWeight>& weights) {
+  UserData u;
+  apply_header_line(header, u);
+  const int32_t day = file_date_day(u.startdate);
+  const std::optional<double> pounds = weight_of_field(u.initwt);
+  if (day < 0 || !pounds || !weights.empty()) return;
+  weights.push_back({day, *pounds});
 }
 
 void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
@@ -90,7 +102,11 @@ void index_records(RecordTable& t, std::vector<DayWeight>* weights) {
   // delimiter and a date, and room never written is never made resident.
   const std::size_t most = t.bytes.size() / 10 + 1;
   t.lines.reserve(most);
-  if (weights != nullptr) weights->reserve(weights->size() + most);
+  platform::prefer_large_pages(t.lines.data(), t.lines.capacity() * sizeof(RecordTable::Line));
+  if (weights != nullptr) {
+    weights->reserve(weights->size() + most);
+    platform::prefer_large_pages(weights->data(), weights->capacity() * sizeof(DayWeight));
+  }
   std::vector<Unreadable> unreadable;
   take_lines(t, unreadable, weights);
   sort_by_day(t.lines);

@@ -26,8 +26,12 @@ struct RecordTable {
 // The records as read_daily_file takes them (blank and unreadable lines are no records); false when
 // the data file is missing, which leaves the table empty.
 // weights, when given, gets the day and pounds of every record whose weight the weight rule takes,
-// in file order, found in the same pass.
+// in file order, found in the same pass, and then the starting weight of the header (add_starting_weight).
 bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights = nullptr);
+// The header's starting weight on its start date is the weighing a new user has before any record
+// holds a weight, no record being written for it: added to weights while they are empty, so a trend
+// and a rate measured from records stay theirs alone.
+void add_starting_weight(const std::string& header, std::vector<DayWeight>& weights);
 // The same for the bytes already in t.bytes (its lines and kept lines are made afresh).
 void index_records(RecordTable& t, std::vector<DayWeight>* weights = nullptr);
 // Index of the first record of that date (yy/mm/dd), or -1.

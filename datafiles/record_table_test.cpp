@@ -90,5 +90,37 @@ TEST(RecordTable, AMissingFileIsAnEmptyTable) {
   EXPECT_EQ(find_record(t, "95/03/01"), -1);
 }
 
+// A new user's starting weight is the one weighing until a record holds a weight.
+TEST(RecordTable, TheStartingWeightIsTheWeighingOfAUserWithNoWeightYet) {
+  const int32_t start = file_date_day("95/03/01");
+  const struct {
+    const char* header;
+    std::vector<std::string> records;
+    std::vector<DayWeight> weights;
+  } cases[] = {
+      {"Z3.0,M,C,180,95/03/01,M,70, 158, 2370", {}, {{start, 180}}},
+      {"Z3.0,M,C,180,95/03/01,M,70, 158, 2370", {record_line(day("95/03/02", "", "1800"))}, {{start, 180}}},
+      {"Z3.0,M,C,180,95/03/01,M,70, 158, 2370", {record_line(day("95/03/04", "178"))}, {{start + 3, 178}}},
+      {"Z3.0,M,C,,95/03/01,M,70, 158, 2370", {}, {}},
+      {"Z3.0,M,C,180,,M,70, 158, 2370", {}, {}},
+      {"Z3.0,M,C,0,95/03/01,M,70, 158, 2370", {}, {}},
+  };
+  for (const auto& c : cases) {
+    testing_rig::ScratchDir dir;
+    std::string bytes = std::string(c.header) + "\r\n";
+    for (const std::string& r : c.records) bytes += r + "\r\n";
+    testing_rig::write_bytes("ANNE.ZMR", bytes);
+    RecordTable t;
+    std::vector<DayWeight> weights;
+    ASSERT_TRUE(read_record_table("ANNE", t, &weights));
+    ASSERT_EQ(weights.size(), c.weights.size()) << c.header;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+      EXPECT_EQ(weights[i].day, c.weights[i].day) << c.header;
+      EXPECT_EQ(weights[i].pounds, c.weights[i].pounds) << c.header;
+    }
+    EXPECT_EQ(t.lines.size(), c.records.size()) << "no record is made for it";
+  }
+}
+
 }  // namespace
 }  // namespace datafiles

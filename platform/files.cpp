@@ -16,6 +16,7 @@
 #include "platform/file_error.h"
 #include "platform/session_folder.h"
 #include "platform/write_parts.h"
+#include "platform/large_pages.h"
 
 namespace platform {
 
@@ -310,7 +311,10 @@ bool read_all(const std::string& name, std::string& bytes) {
   bytes.clear();
   // Room for the whole file at once: growing by doubling copies a large file several times over.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    prefer_large_pages(bytes.data(), bytes.capacity());
+  }
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -380,7 +384,7 @@ bool exchange_into_place(const std::string& temp, const std::string& path) {
 }
 
 bool write_in_role(const std::string& name, const std::string& bytes, int location, WriteFaults* faults, Role role,
-                   bool durable = true) {
+                   bool durable = true, const WriteProgress* progress = nullptr) {
   constexpr const char* kOp = "writing";
   if (role == Role::kScratch && foreign_folder_at(name)) return false;
   const Target target = checked_target(name, role, kOp, location);
@@ -404,7 +408,17 @@ bool write_in_role(const std::string& name, const std::string& bytes, int locati
     write_all(fd, bytes.data(), bytes.size() / 2);
     give_up(err);
   }
-  if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
+  if (progress == nullptr) {
+    if (!write_all(fd, bytes.data(), bytes.size())) give_up(errno);
+  } else {
+    constexpr size_t kChunk = size_t{1} << 20;
+    for (size_t at = 0; at < bytes.size();) {
+      const size_t n = std::min(kChunk, bytes.size() - at);
+      if (!write_all(fd, bytes.data() + at, n)) give_up(errno);
+      at += n;
+      (*progress)(at, bytes.size());
+    }
+  }
   // A test's fault at the sync stands, for a file not synced, for the disk refusing its last bytes.
   if ((err = injected(faults, WriteFaults::kSync)) || (durable && sync_file(fd) != 0)) give_up(err ? err : errno);
   if (::close(fd) != 0) {
@@ -471,6 +485,13 @@ void write_file_safely(const std::string& name, const std::string& bytes, int lo
   faults = faults_for(faults);
   count_write(faults);
   write_in_role(name, bytes, location, faults, Role::kUser);
+}
+
+void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults,
+                       const WriteProgress& progress) {
+  faults = faults_for(faults);
+  count_write(faults);
+  write_in_role(name, bytes, location, faults, Role::kUser, true, progress ? &progress : nullptr);
 }
 
 bool write_scratch_file(const std::string& name, const std::string& bytes, int location, WriteFaults* faults) {

@@ -3,6 +3,8 @@
 // A name may carry a directory part ("drive/ANNE.ZMR"); only the last component is matched
 // without regard to case, the directories are taken as given.
 #include <cerrno>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ bool read_all(const std::string& name, std::string& bytes);
 // may not write are refused as an access error (75) with nothing written.
 void write_file_safely(const std::string& name, const std::string& bytes, int location,
                        WriteFaults* faults = nullptr);
+// Told how many of the bytes are written so far, a chunk at a time, for the bar of a long copy.
+using WriteProgress = std::function<void(std::size_t written, std::size_t total)>;
+void write_file_safely(const std::string& name, const std::string& bytes, int location, WriteFaults* faults,
+                       const WriteProgress& progress);
 // For the programs' own scratch, hand-off and backup files: a link is never followed but replaced
 // by a fresh regular file in the folder; a directory of the name is refused (75). False, with nothing
 // written, where another user's file holds the name in a folder that lets only its owner replace it

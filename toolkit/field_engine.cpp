@@ -40,6 +40,13 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 void redraw(Context& tk, const Field& f, const std::string& text) { show_field(tk, f, text); }
 
+// A character typing at the cursor puts in the text.
+bool takes_character(const Field& f, char kc) {
+  const auto c = static_cast<unsigned char>(kc);
+  if (f.code_page_letters && c > 127 && code_page_letter(c)) return true;
+  return c >= static_cast<unsigned char>(f.lowest) && c <= static_cast<unsigned char>(f.highest);
+}
+
 // The editing keys of typing at the cursor; false when the key is none of them.
 bool edit_at_cursor(Context& tk, const Field& f, std::string& text, FieldRun& run, char kc, char ec) {
   int& p = run.p;
@@ -99,10 +106,7 @@ bool edit_at_cursor(Context& tk, const Field& f, std::string& text, FieldRun& ru
     }
     return true;
   }
-  const auto c = static_cast<unsigned char>(kc);
-  const bool letter_above = f.code_page_letters && c > 127 && code_page_letter(c);
-  if (!letter_above && (c < static_cast<unsigned char>(f.lowest) || c > static_cast<unsigned char>(f.highest)))
-    return false;
+  if (!takes_character(f, kc)) return false;
   run.typed = true;
   if (run.insert) {
     if (len < width) {
@@ -238,6 +242,9 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text) {
 FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run) {
   if (f.kind == FieldKind::kLetter) return run_letter(tk, f, text);
   const bool at_end = f.typing == FieldTyping::kAtEnd;
+  // The value shown waits to be replaced until a key edits it or moves the cursor.
+  bool fresh = f.replace_shown && !at_end;
+  if (fresh) run.p = static_cast<int>(text.size()) + 1;
   for (;;) {
     if (at_end) {
       redraw(tk, f, text);
@@ -274,6 +281,7 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       }
       run.stepped = text;
       run.typed = false;
+      if (fresh) run.p = static_cast<int>(text.size()) + 1;
       continue;
     }
     if (at_end) {
@@ -285,6 +293,12 @@ FieldEnd run_field(Context& tk, const Field& f, std::string& text, FieldRun& run
       else field_key(tk, f, text, run, kc, ec);
       continue;
     }
+    if (fresh && kc != 0 && takes_character(f, kc)) {
+      text.clear();
+      run.p = 1;
+      redraw(tk, f, text);
+    }
+    fresh = false;
     if (!field_key(tk, f, text, run, kc, ec) && f.other_key) f.other_key(kc, ec);
   }
 }

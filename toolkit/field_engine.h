@@ -13,6 +13,9 @@
 // Home, End, Left, Right, Del, Ctrl+End and Backspace edit as a line editor does. Typing at the end
 // (the counted number fields): the first character replaces the value shown, the next ones are added,
 // Backspace takes the last one back, a digit that would pass the range sounds the tone.
+// Replacing the value shown (replace_shown, typing at the cursor): the cursor starts after the
+// value, the first character typed replaces it whole, and Backspace takes it back a character at a
+// time; once any other key has edited or moved, typing edits in place as a line editor does.
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +52,7 @@ struct Field {
   bool right_extends_at_end = false;  // Right just after the last character adds a blank already
   bool edge_tone = false;         // Left, Right and Backspace at the field's edges sound the tone
   bool redraw_after_typing = false;   // for a field whose drawing shows more than its text
+  bool replace_shown = false;     // typing at the cursor: the first character typed replaces the value
   std::optional<double> most;     // a number above it is refused with the tone (typing at the end)
   std::string also_takes;         // typing at the end: more characters taken as digits are (a point here may repeat)
   bool stray_tone = true;         // typing at the end: a character the field does not take sounds the tone

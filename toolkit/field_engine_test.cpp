@@ -74,6 +74,35 @@ TEST(FieldEngine, TypingAtTheCursorRules) {
   }
 }
 
+TEST(FieldEngine, ReplacingTheShownValue) {
+  Field f = text_field(5, 10, 5);
+  f.lowest = '.';
+  f.highest = '9';
+  f.replace_shown = true;
+  f.steps = FieldSteps::kArrows;
+  f.step = [](std::string& t, int direction) { t = std::to_string(std::stoi(t) + direction); };
+  constexpr int kHome = X + 71;
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<int> keys;
+    std::string result;
+  } cases[] = {
+      {"typing replaces the value", "170.1", {'1', '6', '9', 13}, "169"},
+      {"Backspace takes it back from the end", "170.1", {8, 8, 8, 8, 8, 8, '0', 13}, "0"},
+      {"Backspace then typing adds at the end", "170.1", {8, '5', 13}, "170.5"},
+      {"a character the field refuses keeps it", "170.1", {'x', 13}, "170.1"},
+      {"after a move typing edits in place", "170.1", {kHome, '2', 13}, "270.1"},
+      {"after a step typing replaces the stepped value", "170", {kUp, '9', 13}, "9"},
+      {"Enter keeps it", "170.1", {13}, "170.1"},
+  };
+  for (const auto& c : cases) {
+    const Outcome got = run(f, c.text, c.keys);
+    EXPECT_EQ(got.text, c.result) << c.what;
+    EXPECT_EQ(got.shown.substr(0, 5), (c.result + "     ").substr(0, 5)) << c.what;
+  }
+}
+
 TEST(FieldEngine, CountedNumbersReplaceThenAddAndRefuseWhatPassesTheRange) {
   const Field f = counted_number_field(5, 10, 6, 250);
   const struct {

@@ -48,7 +48,7 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 
 // The shared pattern of the three letter screens; `cycle` is the list in Up order.
-void letter_chooser(toolkit::Context& tk, std::string& value, const std::string& cycle) {
+bool letter_chooser(toolkit::Context& tk, std::string& value, const std::string& cycle) {
   const std::string start = value;
   field_colour(tk);
   if (!value.empty()) print_at(tk, kValueRow, kValueCol, value);
@@ -60,6 +60,7 @@ void letter_chooser(toolkit::Context& tk, std::string& value, const std::string&
     throw;
   }
   if (end == toolkit::FieldEnd::kEsc) value = start;
+  return end == toolkit::FieldEnd::kEsc;
 }
 
 std::string feet_and_inches_text(const std::string& result) {
@@ -120,31 +121,34 @@ void digit_field(toolkit::Context& tk, int row, int col, int width, std::string&
   }
 }
 
-void ENTERFRAME(toolkit::Context& tk, std::string& framesize) {
+bool ENTERFRAME(toolkit::Context& tk, std::string& framesize) {
   framesize = core::UCASE(framesize);
   if (framesize.empty()) framesize = "M";
   prompt(tk, "Select your frame size...", "________");
   toolkit::open_screen(tk, screens::kFrameHelp);
   toolkit::open_screen(tk, screens::kFrameChart);
-  letter_chooser(tk, framesize, "SML");
+  const bool esc = letter_chooser(tk, framesize, "SML");
   leave_screen(tk, 2);
+  return esc;
 }
 
-void ENTERACTIVITY(toolkit::Context& tk, std::string& activity) {
+bool ENTERACTIVITY(toolkit::Context& tk, std::string& activity) {
   if (activity.empty()) activity = "C";
   menu_colour(tk);
   prompt(tk, "select your activity level...", "________");
   toolkit::open_screen(tk, screens::kActivityHelp);
   toolkit::open_screen(tk, screens::kActivityChart);
-  letter_chooser(tk, activity, "ABCDE");
+  const bool esc = letter_chooser(tk, activity, "ABCDE");
   leave_screen(tk, 2);
+  return esc;
 }
 
-void ENTERGENDER(toolkit::Context& tk, std::string& gender) {
+bool ENTERGENDER(toolkit::Context& tk, std::string& gender) {
   if (gender.empty()) gender = "M";
   prompt(tk, "enter M (for male) or F (for female)", "________");
-  letter_chooser(tk, gender, "MF");
+  const bool esc = letter_chooser(tk, gender, "MF");
   leave_screen(tk, 0);
+  return esc;
 }
 
 void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std::string& initialtext) {
@@ -192,7 +196,7 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender) {
   leave_screen(tk, 0);
 }
 
-void ENTERDATE(Main& m, std::string& datetext) {
+bool ENTERDATE(Main& m, std::string& datetext) {
   toolkit::Context& tk = m.tk;
   prompt(tk, "enter starting date...", "_____________");
   toolkit::open_screen(tk, screens::kStartDate);
@@ -204,7 +208,8 @@ void ENTERDATE(Main& m, std::string& datetext) {
   toolkit::Field f = toolkit::date_field(kValueRow, kValueCol, entry);
   f.pad_gap = true;
   toolkit::FieldRun run;
-  if (toolkit::run_field(tk, f, curtext, run) == toolkit::FieldEnd::kEsc) curtext.clear();
+  const bool esc = toolkit::run_field(tk, f, curtext, run) == toolkit::FieldEnd::kEsc;
+  if (esc) curtext.clear();
   const std::string& stepped = run.stepped;
   if (!curtext.empty()) datetext = curtext;
   else datetext = stepped.empty() ? start : stepped;
@@ -213,6 +218,7 @@ void ENTERDATE(Main& m, std::string& datetext) {
   toolkit::PAUSE(tk, 0.25);
   toolkit::WCLOSE(tk);
   menu_colour(tk);
+  return esc;
 }
 
 }  // namespace zelmaro

@@ -8,9 +8,10 @@
 namespace zelmaro {
 
 // Letter choosers: Up/Down cycle, a letter takes it, Enter keeps, Esc restores; changed in place.
-void ENTERFRAME(toolkit::Context& tk, std::string& framesize);
-void ENTERACTIVITY(toolkit::Context& tk, std::string& activity);
-void ENTERGENDER(toolkit::Context& tk, std::string& gender);
+// Each says whether Esc ended it, for the new user's sequence, where Esc steps back.
+bool ENTERFRAME(toolkit::Context& tk, std::string& framesize);
+bool ENTERACTIVITY(toolkit::Context& tk, std::string& activity);
+bool ENTERGENDER(toolkit::Context& tk, std::string& gender);
 
 // Height in inches (centimetres on screen when cgs.dat exists); gender chooses the default and
 // loses its leading blanks. Sets m.kgflag.
@@ -18,8 +19,8 @@ void ENTERHEIGHT(Main& m, std::string& heighttext, std::string& gender);
 // The digit field of the height screen; in inches (m.kgflag 0) it shows feet and inches at row 10.
 void HEIGHTFIELD(Main& m, int row, int col, int width, std::string& result, std::string& initialtext);
 
-// Start date as mm/dd/yy, typed or stepped a day at a time; changed in place.
-void ENTERDATE(Main& m, std::string& datetext);
+// Start date as mm/dd/yy, typed or stepped a day at a time; changed in place. True when Esc ended it.
+bool ENTERDATE(Main& m, std::string& datetext);
 
 // Console text at (row, col) in the console colour.
 void print_at(toolkit::Context& tk, int row, int col, const std::string& text);

@@ -96,7 +96,8 @@ TEST(DemoFoods, SignInAsZelmGivesTheEditorItsFoodTable) {
     ASSERT_TRUE(seed_demo_foods(days));
     if (edited) testing_rig::write_lines("zelm.ndx", {"Kiwi,1 fruit,42,.8,10,.4,0,2,215,2.1"});
     r.starter.installed.push_back("zmfoods");
-    r.keys().type("x").type("zelm").key(13).type("x").key(13);
+    // Esc passes over the personal data a new user is asked first.
+    r.keys().type("x").type("zelm").key(13).type("x").key(13).key(27);
     EXPECT_EQ(r.run(), "waiting");
     EXPECT_TRUE(r.shows("MAIN MENU ]") && r.shows("[ ***** ZELM ***** ]"));
     EXPECT_FALSE(r.at_wait().has("ZELM.NDD"));

@@ -1,6 +1,7 @@
 #include "zelmaro/display_settings.h"
 
 #include "datafiles/settings_files.h"
+#include "platform/graphics_device.h"
 #include "toolkit/context.h"
 #include "toolkit/screen_text.h"
 
@@ -25,6 +26,12 @@ void apply_colours(Main& m) {
   }
 }
 
+std::string best_colour_display(toolkit::Context& tk) {
+  if (platform::mode_available(tk.backend, platform::GraphicsMode::kVga640x480)) return "VGA Color";
+  if (platform::mode_available(tk.backend, platform::GraphicsMode::kEga640x350)) return "EGA Color";
+  return "CGA Color";
+}
+
 bool load_or_create_settings(Main& m) {
   datafiles::Settings s{m.backdrop, m.display, m.printer};
   if (datafiles::read_settings_lines(m.username, s)) {
@@ -35,7 +42,8 @@ bool load_or_create_settings(Main& m) {
   }
   const bool mono = monochrome_start(m);
   m.backdrop = mono ? 6 : 11;
-  m.display = mono ? "Monochrome" : "CGA Color";
+  // A new user starts in the best colours the terminal shows, not in those of the oldest display.
+  m.display = mono ? "Monochrome" : best_colour_display(m.tk);
   datafiles::write_settings(m.username, {m.backdrop, m.display, m.printer});
   return false;
 }

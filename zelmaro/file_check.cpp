@@ -51,20 +51,33 @@ void FILECHECK(Main& m) {
     // One pass over the bytes as read: the copy without blank lines, the header and the latest record.
     std::string bytes;
     if (!platform::read_all(data_file, bytes)) throw FatalError(53, loc::kBackupCopy);
-    std::string copy;
-    copy.reserve(bytes.size() + bytes.size() / 32);
     std::size_t line_count = 0;
     std::string_view last;
+    // A file as the programs write it (no blank line, every line ended by CR LF) is its own copy,
+    // written from the bytes as read: no second buffer of the file's size.
+    bool own_copy = true;
+    std::size_t expected_at = 0;
     platform::for_each_line(bytes, [&](std::string_view line) {
       if (line_count++ == 0) header.assign(line);
       last = line;
-      if (line.empty()) return;
-      copy.append(line);
-      copy.append("\r\n");
+      const std::size_t at = static_cast<std::size_t>(line.data() - bytes.data());
+      const std::size_t end = at + line.size();
+      own_copy = own_copy && !line.empty() && at == expected_at && bytes.compare(end, 2, "\r\n") == 0;
+      expected_at = end + 2;
     });
+    own_copy = own_copy && expected_at == bytes.size();
+    std::string copy;
+    if (!own_copy) {
+      copy.reserve(bytes.size() + bytes.size() / 32);
+      platform::for_each_line(bytes, [&](std::string_view line) {
+        if (line.empty()) return;
+        copy.append(line);
+        copy.append("\r\n");
+      });
+    }
     // A conversion rewrites the data file: one that may not be written is refused before the copy.
     if (header.size() > 3 && header.rfind("Z3.0", 0) != 0) platform::check_writable(data_file, loc::kConvertWrite);
-    const bool backed_up = platform::write_scratch_file(backup, copy, loc::kBackupCopy);
+    const bool backed_up = platform::write_scratch_file(backup, own_copy ? bytes : copy, loc::kBackupCopy);
     datafiles::take_latest(line_count, last, d);
 
     // The conversion works from the backup copy: without one of the person's own it is not started.

@@ -14,6 +14,7 @@
 #include "toolkit/window_stack.h"
 #include "zelmaro/display_settings.h"
 #include "zelmaro/file_check.h"
+#include "zelmaro/first_run.h"
 #include "zelmaro/personal_data_menu.h"
 #include "zelmaro/sign_in.h"
 #include "zelmaro/screens.h"
@@ -183,6 +184,11 @@ void MAINMENU(Main& m) {
     }
     apply_colours(m);
     if (val(m.returncode) == 0) FILECHECK(m);
+    // A new user is led through the personal data before the menu, and then pointed at the counter.
+    if (val(m.returncode) == 0 && !m.first_run_offered && !file_found(tk, m.username + ".ZMR")) {
+      m.first_run_offered = true;
+      if (FIRSTRUN(m)) m.lastchoice = 4;
+    }
     MENUSCREEN(m);
     if (m.lastchoice <= 0) return;
   }

@@ -28,6 +28,7 @@ struct Main {
   int16_t namegiven = 0;
   int16_t kgflag = 0;       // 1 when weights are shown in kilograms
   std::string reserved;     // line 6 of the hand-off file, passed through
+  bool first_run_offered = false;  // a new user's sequence of personal data runs once a run
 
   datafiles::StripeColours stripes;  // the last monochrome stripe colours of this run
   datafiles::UserData data;  // the signed-in user's personal fields, in memory for the whole run

@@ -57,12 +57,6 @@ void open_entry_window(toolkit::Context& tk) {
   toolkit::open_screen(tk, screens::kEntryWindow);
 }
 
-// Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.
-void start_date_for_screen(Main& m) {
-  if (m.data.startdate.empty()) m.data.startdate = m.today;
-  else toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
-}
-
 // Runs a screen that edits the start date in screen form; the date is back in file form after it,
 // also when a signal ends the run inside it and the menu saves.
 template <typename Screen>
@@ -128,6 +122,12 @@ void carry_out(Main& m, int line, GoalEntry& goals) {
 }
 
 }  // namespace
+
+// Today is already mm/dd/yy; turning it round again would scramble every year from 00 to 31.
+void start_date_for_screen(Main& m) {
+  if (m.data.startdate.empty()) m.data.startdate = m.today;
+  else toolkit::DATEFORM(m.tk, m.data.startdate, "mdy");
+}
 
 toolkit::Choice PICKMENU(toolkit::Context& tk, const toolkit::MenuItems& items, int itemsel,
                          const std::string& menutag) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include "core/text_services.h"
 #include "platform/signals.h"
 
 #include "toolkit/screen_text.h"
@@ -21,9 +22,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Keys from a fresh start with no command line up to the main menu: title, name, welcome, date.
+// Keys from a fresh start with no command line up to the main menu: title, name, welcome, date,
+// and for a new user Esc on the first step of the personal data it is asked for.
 void sign_in(MainRig& r, const std::string& name) {
   r.keys().type("x").type(name).key(13).type("x").key(13);
+  std::string file = core::UCASE(name) + ".ZMR";
+  std::replace(file.begin(), file.end(), ' ', '_');
+  if (!exists(file)) r.keys().key(27);
 }
 
 TEST(MainStartUp, FreshStartShowsTitleAndAsksForTheName) {
@@ -51,7 +56,7 @@ TEST(MainStartUp, CommandLineVariants) {
   const Case cases[] = {
       {"bw", 1, true, "", {}},
       {"BW ANNE", 1, false, "ANNE", {" 6 ", "Monochrome", "NONE"}},
-      {"anne", 0, false, "ANNE", {" 11 ", "CGA Color", "NONE"}},
+      {"anne", 0, false, "ANNE", {" 11 ", "VGA Color", "NONE"}},
   };
   for (const Case& c : cases) {
     MainRig r;
@@ -181,7 +186,7 @@ TEST(SignIn, WelcomeBackKnownUserAndNewUserForAnEmptyFile) {
   EXPECT_EQ(known.run(), "waiting");
   EXPECT_TRUE(known.shows("Welcome back"));
   EXPECT_TRUE(known.shows("Mouse not active"));
-  EXPECT_TRUE(known.shows("Default video mode = CGA Color"));
+  EXPECT_TRUE(known.shows("Default video mode = VGA Color"));  // taken from the terminal
 
   MainRig fresh;
   write_lines("ANN.ZMR", {});
@@ -225,8 +230,8 @@ TEST(MainMenu, ShowsTheMenuAndWritesTheHandOffFile) {
   EXPECT_EQ(r.shown_row(9).substr(22, 36), "Y  Your personal data and goals     ");
   EXPECT_EQ(r.screen().at(9, 18).attr, toolkit::ATTR(0, 7));
   EXPECT_EQ(r.shown_row(20).substr(20, 38), "   Initialize your personal data.     ");
-  EXPECT_EQ(r.at_wait().lines("temp1.dat"), (Lines{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
-  EXPECT_EQ(r.at_wait().lines("ANN.CFG"), (Lines{" 11 ", "CGA Color", "NONE"}));
+  EXPECT_EQ(r.at_wait().lines("temp1.dat"), (Lines{"ANN", " 11 ", "VGA Color", "03/05/95", "NONE", "", "3.03c"}));
+  EXPECT_EQ(r.at_wait().lines("ANN.CFG"), (Lines{" 11 ", "VGA Color", "NONE"}));
 }
 
 TEST(MainMenu, LettersStartProgramsWithTheChoiceInTheHandOffFile) {
@@ -296,7 +301,7 @@ TEST(MainMenu, AProgramThatCannotBeStartedIsReportedLikeAMissingOne) {
   zelmaro::Main m{rig.tk, starter};
   rig.clock.date = {1995, 3, 5};
   // The message waits for a key, and the menu comes back, where X ends the program.
-  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g").snapshot().type(" x");
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).key(27).type("g").snapshot().type(" x");
   EXPECT_EQ(zelmaro::run_zelmaro(m, ""), 0);
   EXPECT_TRUE(rig.backend.script.empty());
   ASSERT_EQ(rig.backend.snapshots.size(), 1u);
@@ -367,6 +372,22 @@ TEST(FileCheck, BacksUpWithoutEmptyLinesAndReadsTheHeader) {
   EXPECT_EQ(r.m.data.goalcal, "1800");
 }
 
+// The backup copy is the file with CR LF line ends and no blank line, whatever ends its lines.
+TEST(FileCheck, TheBackupCopyEndsEveryLineWithCrLf) {
+  const std::string head = "Z3.0,M,C,180,95/01/15,F,64,130, 1800";
+  const std::string rec = "\x01" "95/03/14\x03" "182\x02";
+  const std::string want = head + "\r\n" + rec + "\r\n";
+  for (const std::string& file : {want, head + "\n" + rec + "\n", head + "\r\n" + rec, head + "\r\n\r\n" + rec + "\r\n",
+                                  head + "\n\r\n" + rec + "\r\n"}) {
+    MainRig r;
+    testing_rig::write_bytes("ANN.ZMR", file);
+    to_menu(r);
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.at_wait().bytes("ANN.BAK"), want) << file;
+    EXPECT_EQ(r.m.data.lastwt, "182") << file;
+  }
+}
+
 TEST(FileCheck, HeaderOnlyFileGivesNoRecordsAndEmptyFields) {
   MainRig r;
   write_lines("ANN.ZMR", {"Z3.0,,,,,,,,"});
@@ -430,7 +451,7 @@ TEST(MainMenu, RunningOutOfMemoryShowsTheFatalErrorScreenWithError7) {
   StarvedStarter starter;
   zelmaro::Main m{rig.tk, starter};
   rig.clock.date = {1995, 3, 5};
-  rig.backend.type("x").type("ann").key(13).type("x").key(13).type("g").key(' ');
+  rig.backend.type("x").type("ann").key(13).type("x").key(13).key(27).type("g").key(' ');
   EXPECT_EQ(zelmaro::run_zelmaro(m, ""), 1);
   EXPECT_EQ(rig.backend.last_presented.row_text(1).substr(0, 24), "Error # 7 in line 3401. ");
   EXPECT_EQ(rig.backend.last_presented.row_text(2).substr(0, 19), "Not enough memory  ");

@@ -170,4 +170,22 @@ const ScreenDecl kTitleName{{8, 16, 7, 50}, {1, 4}, 2, 1, 1,
 
 const ScreenDecl kPressAnyKey{{20, 5, 3, 30}, {1, 3}, 1, 1, 1, {{L::kCentre, 1, 0, "press any key to continue..."}}};
 
+// Above every entry screen's windows and their shadows, so each step's screen stands as the menu shows it.
+const ScreenDecl kFirstRunStep{{1, 5, 3, 72}, {1, 3}, 2, 0, 0, {}};
+
+const ScreenDecl kFirstHeightHelp{{13, 15, 7, 50}, {1, 8}, 2, 1, 1,
+                                  {{L::kCentre, 1, 0, "HEIGHT"},
+                                   {L::kAt, 2, 4, "feet and inches:  5 10   or   5'10"},
+                                   {L::kAt, 3, 4, "centimetres:      178 cm"},
+                                   {L::kAt, 4, 4, "inches:           70"},
+                                   {L::kAt, 5, 4, "Up and Down add or take one inch or cm"}}};
+
+const ScreenDecl kFirstFigures{{6, 12, 12, 56}, {1, 3}, 2, 1, 1,
+                               {{L::kCentre, 5, 0, "What to do next:"},
+                                {L::kAt, 6, 5, "C  Count calories: today's food and weight"},
+                                {L::kAt, 7, 5, "R  weigh in: today's weight in your log"},
+                                {L::kAt, 8, 5, "G  Graph your progress as the days go by"},
+                                {L::kAt, 9, 5, "Y  revise your personal data and goals"},
+                                {L::kTitle, 5, 0, "[ press any key for the main menu ]"}}};
+
 }  // namespace zelmaro::screens

@@ -36,6 +36,11 @@ extern const toolkit::ScreenDecl kDataListing;       // every line written by th
 extern const toolkit::ScreenDecl kDataErrorReport;   // the error number written by the caller
 extern const toolkit::ScreenDecl kDataErrorCodes;
 
+// A new user's first run: the step line, the height help, the first figures (texts by the caller).
+extern const toolkit::ScreenDecl kFirstRunStep;
+extern const toolkit::ScreenDecl kFirstHeightHelp;
+extern const toolkit::ScreenDecl kFirstFigures;
+
 // The file check, the conversion of old files, the memory window.
 extern const toolkit::ScreenDecl kCheckingFiles;
 extern const toolkit::ScreenDecl kTranslatingRev1;

@@ -28,7 +28,7 @@ std::string kilogram_text(double kilograms) {
 
 }  // namespace
 
-void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
+bool ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::Context& tk = m.tk;
   m.kgflag = datafiles::read_kgflag();
   const bool kg = m.kgflag == 1;
@@ -88,6 +88,7 @@ void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt) {
   toolkit::PAUSE(tk, 0.25);
   toolkit::WCLOSE(tk);
   toolkit::WCLOSE(tk);
+  return accepted;
 }
 
 }  // namespace zelmaro

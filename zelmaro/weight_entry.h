@@ -7,6 +7,7 @@
 namespace zelmaro {
 
 // initwt (pounds as text) changed in place; datetext (mm/dd/yy) is only shown. Sets m.kgflag.
-void ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt);
+// True when Enter accepted it, false after Esc.
+bool ENTERWEIGHT(Main& m, const std::string& datetext, std::string& initwt);
 
 }  // namespace zelmaro

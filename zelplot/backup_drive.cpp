@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/fatal_error.h"
@@ -49,8 +50,10 @@ void wait_window(Context& tk, const char* text) {
   throw core::FatalError(platform::error_number_for_errno(err), loc::kBackupCopy);
 }
 
-// One listed file into the drive's directory, as text lines ended by CR LF.
-void copy_to_drive(const std::string& name, const std::string& directory, platform::WriteFaults* faults) {
+// One listed file into the drive's directory, as text lines ended by CR LF; `copied` is told the
+// share of the file written so far (0 to 1).
+void copy_to_drive(const std::string& name, const std::string& directory, platform::WriteFaults* faults,
+                   const std::function<void(double)>& copied) {
   const std::string source = platform::find_existing(name);
   if (source.empty()) fail(ENOENT);
   // A listed directory, pipe or device is none of the user's files: it is passed over, so the
@@ -64,7 +67,11 @@ void copy_to_drive(const std::string& name, const std::string& directory, platfo
   if (!existing.empty() && std::filesystem::equivalent(source, existing, ec)) return;
   std::vector<std::string> lines;
   if (!platform::read_lines(source, lines)) fail(errno);
-  platform::write_file_safely(target, platform::crlf_lines(lines), loc::kBackupCopy, faults);
+  const std::string text = platform::crlf_lines(lines);
+  lines = {};  // a large file is not held twice while its copy is written
+  platform::write_file_safely(target, text, loc::kBackupCopy, faults, [&copied](std::size_t written, std::size_t total) {
+    copied(total > 0 ? static_cast<double>(written) / static_cast<double>(total) : 1.0);
+  });
 }
 
 // The size of a listed file that a backup copies, 0 for anything it passes over.
@@ -138,8 +145,15 @@ void back_up_to_drive(Context& tk, const std::string& username, const std::strin
         toolkit::WCENTER(tk, 2, std::string(18, ' '));
         toolkit::WCENTER(tk, 2, entry);
         if (!progress.done(done)) toolkit::show_now(tk);
-        copy_to_drive(entry, directory, faults);
-        done += bytes_of(entry);
+        // The bar moves with the bytes of each file, shown again only when its percentage changes.
+        const double size = bytes_of(entry);
+        int shown = -1;
+        copy_to_drive(entry, directory, faults, [&](double share) {
+          const double now = done + share * size;
+          const int percent = total > 0 ? static_cast<int>(100 * now / total) : 100;
+          if (percent != shown && progress.done(now)) shown = percent;
+        });
+        done += size;
       }
       progress.done(done);
     }

@@ -144,6 +144,30 @@ TEST_F(Backup, ALongBackupShowsItsProgressAndClosesItBeforeTheMenu) {
   EXPECT_EQ(on_drive("0106.MAR"), "second\r\n");
 }
 
+// The bar moves with the bytes of a file, not only from one file to the next: a data file of a few
+// megabytes, the only large one, shows shares of the whole between its start and its end.
+TEST_F(Backup, TheBarMovesInsideAFile) {
+  mary();
+  std::string big = "Z3.0,M,C,190,95/01/15,M,70,160, 2100\r\n";
+  while (big.size() < (size_t{5} << 20)) big += "\x01" "95/03/01\x03" "150\x04\x14 1800\x02\r\n";
+  put("MARY.ZMR", big);
+  rig.clock.per_reading = 0.4;
+  std::vector<std::string> percents_in_the_data_file;
+  rig.backend.on_present = [&](const platform::Screen& s) {
+    if (!shows(s, 8, "[ Backing up ]") || !shows(s, 18, "MARY.ZMR")) return;
+    const std::string bar = s.row_text(9);
+    const size_t at = bar.find('%');
+    if (at != std::string::npos) percents_in_the_data_file.push_back(bar.substr(at - 3, 4));
+  };
+  rig.backend.type("b");
+  backup_screen(rig.tk, "MARY", drives);
+  EXPECT_EQ(on_drive("MARY.ZMR"), big);
+  // More than one share while the data file is copied, rising, none of them all of it.
+  ASSERT_GE(percents_in_the_data_file.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(percents_in_the_data_file.begin(), percents_in_the_data_file.end()));
+  EXPECT_NE(percents_in_the_data_file.front(), percents_in_the_data_file.back());
+}
+
 TEST_F(Backup, TheDriveMenuAndItsInstructions) {
   mary();
   const platform::Screen s = shown_when_waiting("");

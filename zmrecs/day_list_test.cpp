@@ -222,6 +222,26 @@ TEST(DayList, EscOnTheDayScreenKeepsTheDayAsItWas) {
   EXPECT_FALSE(testing_rig::exists("temp.dat"));  // nothing changed, nothing written
 }
 
+TEST(DayList, TypingIntoAValueReplacesItAndBackspaceTakesItBackFromTheEnd) {
+  const struct {
+    std::vector<int> keys;  // in the weight field of 170.1
+    std::string typed;
+    std::string stored;
+  } cases[] = {
+      {{}, "172", "172"},
+      {{8, 8, 8, 8, 8, 8}, "169.8", "169.8"},
+      {{8}, "5", "170.5"},
+  };
+  for (const auto& c : cases) {
+    RecsRig t;
+    t.handoff(2);
+    testing_rig::write_lines("ANNE.ZMR", {"Z3.0,,,,,,,,", record("95/03/01", "170.1")});
+    t.keys().type("e").key(13).keys(c.keys).type(c.typed).key(13).type("xx");
+    EXPECT_EQ(t.run(), "started zelmaro");
+    EXPECT_EQ(read_lines_of("ANNE.ZMR")[1], record("95/03/01", c.stored)) << c.typed;
+  }
+}
+
 TEST(DayList, KilogramsAreShownAndStoredAsPoundsWithOneDecimal) {
   auto start = [](RecsRig& t) {
     t.handoff(2);

@@ -61,7 +61,7 @@ void edit_value(Recs& r, DailyRecord& day, int line) {
   const int field = kLines[line].field;
   const std::string before = shown(day, field, r.kgflag);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
-  const std::string typed = typed_text(tk, kFirstRow + line, kValueCol, kValueWidth, before);
+  const std::string typed = typed_number(tk, kFirstRow + line, kValueCol, kValueWidth, before);
   // An untouched kilogram weight keeps its exact pounds rather than coming back rounded.
   if (typed == before) return print_value(tk, line, before);
   std::string stored;

@@ -8,6 +8,7 @@
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
+#include "datafiles/record_table.h"
 #include "datafiles/weight_rule.h"
 
 namespace zmrecs {
@@ -44,6 +45,12 @@ std::vector<TrendDay> records_trend(const EditedRecords& days) {
     if (day < 0) continue;
     days.weight_into(i, weight);
     if (const auto pounds = weight_of_field(weight)) build.add(day, *pounds);
+  }
+  // Before any record holds a weight, the starting weight is the one weighing.
+  if (trend.empty()) {
+    std::vector<DayWeight> start;
+    add_starting_weight(days.header(), start);
+    for (const DayWeight& w : start) build.add(w.day, w.pounds);
   }
   return trend;
 }

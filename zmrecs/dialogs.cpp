@@ -9,6 +9,7 @@
 #include "datafiles/last_paths.h"
 #include "platform/data_folder.h"
 #include "toolkit/context.h"
+#include "toolkit/field_engine.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
@@ -160,6 +161,21 @@ std::string typed_text(Context& tk, int r, int c, int width, const std::string& 
   int row = tk.win.top().row + r, col = tk.win.top().col + c;
   std::string text, first = initial;
   EDITFIELD(tk, row, col, width, text, first);
+  hide_cursor_home(tk);
+  return text;
+}
+
+std::string typed_number(Context& tk, int r, int c, int width, const std::string& initial) {
+  const int row = tk.win.top().row + r, col = tk.win.top().col + c;
+  const std::string first = initial.substr(0, static_cast<size_t>(std::max(width, 0)));
+  std::string text = first;
+  Field f = text_field(row, col, width);
+  f.replace_shown = true;
+  show_field(tk, f, text);
+  if (run_field(tk, f, text) == FieldEnd::kEsc) {
+    text = first;
+    show_field(tk, f, text);
+  }
   hide_cursor_home(tk);
   return text;
 }

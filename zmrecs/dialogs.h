@@ -32,6 +32,9 @@ int letter_menu(toolkit::Context& tk, const std::vector<MenuLine>& lines, int fi
 
 // A text typed in a field of `width` at window row r, column c of the top window.
 std::string typed_text(toolkit::Context& tk, int r, int c, int width, const std::string& initial);
+// The same for a number: the first character typed replaces the value shown, Backspace from its end
+// takes it back a character at a time; Esc keeps it.
+std::string typed_number(toolkit::Context& tk, int r, int c, int width, const std::string& initial);
 
 // A path typed on row 3 of a path window (screens::kImportFileName, kDiaryCsvName) as the path it
 // names: offered the person's last path of that kind, Tab completing, quotes, file:// and ~ taken

@@ -723,10 +723,17 @@ std::vector<datafiles::DayWeight> weights_shown(const Tally& t, const std::strin
   DailyRecord only;
   only.field[datafiles::kDate] = ymd;
   const int32_t this_day = datafiles::record_day(only);
+  // The weight on screen stands for the day's recorded one; a starting weight on a day whose
+  // record holds none stays while the screen shows none either.
+  const int at = datafiles::find_record(t.table, ymd);
+  const bool recorded =
+      at >= 0 && datafiles::weight_of_field(
+                     datafiles::table_record(t.table, static_cast<size_t>(at)).field[datafiles::kWeight]);
+  const bool replaced = recorded || datafiles::weight_of_field(weight).has_value();
   std::vector<datafiles::DayWeight> w;
   w.reserve(t.weights.size() + 1);
   for (const datafiles::DayWeight& d : t.weights)
-    if (d.day != this_day) w.push_back(d);
+    if (d.day != this_day || !replaced) w.push_back(d);
   if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
   return w;
 }

@@ -36,7 +36,8 @@ class ZelmaroTerminal : public ::testing::Test {
   std::unique_ptr<TmuxSession> session;
 };
 
-TEST_F(ZelmaroTerminal, FreshStartToTheMenuAndBackToTheShell) {
+// A new user is led through the personal data, one screen a step, to the first figures and the menu.
+TEST_F(ZelmaroTerminal, FreshStartLeadsANewUserThroughThePersonalDataToTheMenuAndBackToTheShell) {
   TmuxSession& t = start();
   ASSERT_TRUE(t.wait_for("press any key to continue...")) << t.capture_text();
   EXPECT_TRUE(t.wait_for("Z E L M A R O"));
@@ -47,27 +48,57 @@ TEST_F(ZelmaroTerminal, FreshStartToTheMenuAndBackToTheShell) {
   t.send_keys({"Enter"});
   ASSERT_TRUE(t.wait_for("Welcome new user")) << t.capture_text();
   EXPECT_TRUE(t.wait_for("Mouse not active"));
-  EXPECT_TRUE(t.wait_for("Default video mode = CGA Color"));
+  EXPECT_TRUE(t.wait_for("Default video mode = VGA Color"));  // the terminal has colours
   t.send_text("x");
   ASSERT_TRUE(t.wait_for("Enter Today's Date")) << t.capture_text();
   t.send_keys({"C-End"});
   t.send_text("03/05/95");
   t.send_keys({"Enter"});
+
+  ASSERT_TRUE(t.wait_for("Step 1 of 6: Gender")) << t.capture_text();
+  t.send_text("f");
+  ASSERT_TRUE(t.wait_for("Step 2 of 6: Height")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("= 5 ft 2 in = 158 cm")) << t.capture_text();  // a woman's first offer, in cm as the listing rounds
+  t.send_text("5'6");
+  ASSERT_TRUE(t.wait_for("= 5 ft 6 in = 168 cm")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Step 3 of 6: Frame")) << t.capture_text();
+  t.send_keys({"Escape"});  // back a step, the height kept
+  ASSERT_TRUE(t.wait_for("Step 2 of 6: Height")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("= 5 ft 6 in = 168 cm")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Step 3 of 6: Frame")) << t.capture_text();
+  t.send_text("s");
+  ASSERT_TRUE(t.wait_for("Step 4 of 6: Activity")) << t.capture_text();
+  t.send_text("b");
+  ASSERT_TRUE(t.wait_for("Step 5 of 6: Starting weight")) << t.capture_text();
+  t.send_text("180");
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Step 6 of 6: Start date")) << t.capture_text();
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Your ideal weight is 127 lbs")) << t.capture_text();
+  t.send_keys({"Enter"});
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for("Your first figures, ANN")) << t.capture_text();
+  EXPECT_TRUE(t.wait_for("Your ideal weight: 127 lb"));
+  EXPECT_TRUE(t.wait_for("Your daily calorie goal: 1600 calories"));
+  EXPECT_TRUE(t.wait_for("C  Count calories: today's food and weight"));
+  EXPECT_EQ(read_lines_of(file("ANN.ZMR")), (std::vector<std::string>{"Z3.0,S,B,180,95/03/05,F,66, 127, 1600"}));
+  t.send_text("x");
+
   ASSERT_TRUE(t.wait_for("[** ZELMARO REV 3.03c ** MAIN MENU ]")) << t.capture_text();
   EXPECT_TRUE(t.wait_for("[ ***** ANN ***** ]"));
-  EXPECT_TRUE(t.wait_for("Initialize your personal data."));
+  EXPECT_TRUE(t.wait_for("Count/edit daily food values."));  // the bar on C, what to do next
 
-  EXPECT_EQ(read_lines_of(file("ANN.CFG")), (std::vector<std::string>{" 11 ", "CGA Color", "NONE"}));
+  EXPECT_EQ(read_lines_of(file("ANN.CFG")), (std::vector<std::string>{" 11 ", "VGA Color", "NONE"}));
   // The hand-off file is in the session's own folder, not in the data folder.
   EXPECT_FALSE(testing_rig::exists(file("TEMP1.DAT")));
   const std::string own = testing_rig::session_folder_in(dir.path());
   ASSERT_NE(own, "");
   EXPECT_EQ(read_lines_of(own + "/TEMP1.DAT"),
-            (std::vector<std::string>{"ANN", " 11 ", "CGA Color", "03/05/95", "NONE", "", "3.03c"}));
+            (std::vector<std::string>{"ANN", " 11 ", "VGA Color", "03/05/95", "NONE", "", "3.03c"}));
 
-  t.send_keys({"Up"});
-  EXPECT_TRUE(t.wait_for("Exit ZELMARO now.")) << t.capture_text();
-  t.send_text("x");
+  t.send_keys({"Escape"});
   ASSERT_EQ(t.wait_exit(), std::optional<int>(0));
   EXPECT_FALSE(testing_rig::exists(file("temp1.dat")));
   EXPECT_EQ(testing_rig::session_folder_in(dir.path()), "") << "the session's folder goes with it";
