@@ -6,6 +6,7 @@
 
 #include "core/date_library.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/limits_file.h"
 
 namespace datafiles {
 namespace {
@@ -97,6 +98,8 @@ TEST(Day, TheTableNamesEachFoodFieldOnce) {
     if (v.limit_item != 0) {
       EXPECT_TRUE(limits.insert(v.limit_item).second);
     }
+    // The least amount sits where the limits file keeps the least of that limit.
+    EXPECT_EQ(v.target_item, v.limit_item >= kFirstLeast ? least_item(v.limit_item) : 0) << v.name;
     EXPECT_TRUE(charts.insert(v.chart_kind).second);
   }
   EXPECT_EQ(*fields.begin(), kSumExCals);

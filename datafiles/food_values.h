@@ -29,20 +29,20 @@ struct FoodValueRow {
   const char* name;
   const char* unit;
   int field;        // its field of the daily record
-  int limit_item;   // 1-based item of the limits file
-  int target_item;  // 1-based item of a targets file; no value has one yet
+  int limit_item;   // 1-based item of the limits file: the most of the value a day should hold
+  int target_item;  // 1-based item of the limits file: the least amount of the value
   int chart_kind;   // line of the plot menu
 };
 
 inline constexpr std::array<FoodValueRow, kExercise + 1> kFoodValueTable{{
     {kCalories, "calories", "cals", kSumCals, 0, 0, 2},
-    {kProtein, "protein", "g", kSumPro, 2, 0, 4},
-    {kCarbohydrate, "carbohydrate", "g", kSumCrb, 3, 0, 5},
-    {kFat, "fat", "g", kSumFat, 4, 0, 6},
-    {kCholesterol, "cholesterol", "mg", kSumChl, 5, 0, 7},
-    {kSodium, "sodium", "mg", kSumNa, 6, 0, 8},
-    {kPotassium, "potassium", "mg", kSumPot, 7, 0, 9},
-    {kFibre, "fibre", "g", kSumFib, 8, 0, 10},
+    {kProtein, "protein", "g", kSumPro, 2, 10, 4},
+    {kCarbohydrate, "carbohydrate", "g", kSumCrb, 3, 11, 5},
+    {kFat, "fat", "g", kSumFat, 4, 12, 6},
+    {kCholesterol, "cholesterol", "mg", kSumChl, 5, 13, 7},
+    {kSodium, "sodium", "mg", kSumNa, 6, 14, 8},
+    {kPotassium, "potassium", "mg", kSumPot, 7, 15, 9},
+    {kFibre, "fibre", "g", kSumFib, 8, 16, 10},
     {kExercise, "exercise", "cals", kSumExCals, 1, 0, 3},
 }};
 inline constexpr std::size_t kDayValues = kFoodValueTable.size();

@@ -46,9 +46,9 @@ class UserStore {
   void write_foods(std::vector<Food> foods);
   void write_foods(std::vector<Food> foods, const KeptLines<std::string>& kept);
 
-  // The limits (see limits_file.h).
-  bool read_limits(Limits& lmt, double* weekly_goal = nullptr);
-  void write_limits(const Limits& lmt, double weekly_goal);
+  // The limits and their least amounts (see limits_file.h).
+  bool read_limits(Limits& lmt, double* weekly_goal = nullptr, Limits* least = nullptr);
+  void write_limits(const Limits& lmt, double weekly_goal, const Limits& least);
 
   // The settings (see settings_files.h).
   bool read_settings_lines(Settings& s, int lines = 3);

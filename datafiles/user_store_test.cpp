@@ -49,7 +49,7 @@ TEST(UserStore, HandsOutEveryFileOfThePerson) {
   store.write_foods({{"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}}});
   Limits lmt{};
   lmt[2] = 60;
-  store.write_limits(lmt, 1.5);
+  store.write_limits(lmt, 1.5, {});
   store.write_settings({9, "EGA Color", "HP"});
   // New files are made in upper case, as the PC made them.
   EXPECT_EQ(disk.list(), (std::vector<std::string>{"ANNE.CAL", "ANNE.CFG", "ANNE.LMT", "ANNE.NDX", "ANNE.ZMR"}));
