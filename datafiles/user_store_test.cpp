@@ -47,9 +47,10 @@ TEST(UserStore, HandsOutEveryFileOfThePerson) {
   store.write_records(one_day("95/03/01", "150"));
   store.write_diary(one_entry("95/03/01", 95));
   store.write_foods({{"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}}});
-  Limits lmt{};
+  Limits lmt{}, least{};
   lmt[2] = 60;
-  store.write_limits(lmt, 1.5, {});
+  least[2] = 40;
+  store.write_limits(lmt, 1.5, least);
   store.write_settings({9, "EGA Color", "HP"});
   // New files are made in upper case, as the PC made them.
   EXPECT_EQ(disk.list(), (std::vector<std::string>{"ANNE.CAL", "ANNE.CFG", "ANNE.LMT", "ANNE.NDX", "ANNE.ZMR"}));
@@ -63,10 +64,11 @@ TEST(UserStore, HandsOutEveryFileOfThePerson) {
   std::vector<Food> foods;
   ASSERT_TRUE(store.read_foods(foods));
   EXPECT_EQ(foods.at(0).name, "Apple");
-  Limits back{};
+  Limits back{}, least_back{};
   double weekly = 0;
-  ASSERT_TRUE(store.read_limits(back, &weekly));
+  ASSERT_TRUE(store.read_limits(back, &weekly, &least_back));
   EXPECT_EQ(back[2], 60);
+  EXPECT_EQ(least_back[2], 40);
   EXPECT_EQ(weekly, 1.5);
   Settings s;
   ASSERT_TRUE(store.read_settings_lines(s));
