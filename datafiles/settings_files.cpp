@@ -1,5 +1,6 @@
 #include "datafiles/settings_files.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 
 namespace datafiles {
@@ -77,7 +79,9 @@ void choose_kilograms(const std::string& username) {
 void choose_pounds() {
   // A read-only units file is the person's choice kept: it is not removed either.
   platform::check_writable(kUnitsFile, loc::kWriteUnits);
-  core::KILLFILE(kUnitsFile);
+  // Refused like a write, so the screen that chose pounds can keep the choice and try again.
+  if (core::file_found(kUnitsFile) && !platform::remove_file(kUnitsFile))
+    throw platform::FileError(errno, "deleting", kUnitsFile, loc::kWriteUnits);
 }
 
 void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {
