@@ -9,6 +9,9 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
+#include "platform/files.h"
 
 namespace datafiles {
 
@@ -31,11 +34,16 @@ double amount_item(const std::vector<std::string>& items, int item, int n) {
 }  // namespace
 
 bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal, Limits* least) {
+  RealDisk disk;
+  return UserStore(disk, username).read_limits(lmt, weekly_goal, least);
+}
+
+bool UserStore::read_limits(Limits& lmt, double* weekly_goal, Limits* least) {
   lmt.fill(0);
   if (weekly_goal) *weekly_goal = kDefaultWeeklyGoal;
   if (least) least->fill(0);
   std::vector<std::string> lines;
-  if (!read_optional_lines(limits_file_name(username), lines, loc::kReadLimits)) return false;
+  if (!disk_.read_lines(limits_file_name(username_), lines, loc::kReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
   for (int n = 1; n <= kLimits; ++n) lmt[static_cast<size_t>(n)] = amount_item(items, n, n);
   if (least)
@@ -52,13 +60,17 @@ bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_g
 
 void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal, const Limits& least,
                        platform::WriteFaults* faults) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_limits(lmt, weekly_goal, least);
+}
+
+void UserStore::write_limits(const Limits& lmt, double weekly_goal, const Limits& least) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kLimits; ++n) lines.push_back(value_text(lmt[static_cast<size_t>(n)]));
   lines.push_back(value_text(weekly_goal));
   if (std::any_of(least.begin() + kFirstLeast, least.end(), [](double v) { return v > 0; }))
     for (int n = kFirstLeast; n <= kLimits; ++n) lines.push_back(value_text(least[static_cast<size_t>(n)]));
-  platform::write_file_safely(platform::name_on_disk(limits_file_name(username)), platform::crlf_lines(lines),
-                              loc::kWriteLimits, faults);
+  disk_.write(disk_.name_on_disk(limits_file_name(username_)), platform::crlf_lines(lines), loc::kWriteLimits);
 }
 
 }  // namespace datafiles

@@ -8,7 +8,9 @@
 #include <array>
 #include <string>
 
-#include "platform/files.h"
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

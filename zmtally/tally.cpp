@@ -741,16 +741,17 @@ std::vector<datafiles::DayWeight> weights_shown(const Tally& t, const std::strin
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight, DailyRecord& r) {
   const int idx = datafiles::find_record(t.table, ymd);
   const bool entries = datafiles::day_has_entries(t.diary, ymd);
+  datafiles::Day day;
   if (idx >= 0) {
-    r = datafiles::table_record(t.table, static_cast<size_t>(idx));
+    day = datafiles::table_day(t.table, static_cast<size_t>(idx));
   } else {
     if (weight.empty() && !entries) return false;
-    r = DailyRecord{};
-    r.field[datafiles::kDate] = ymd;
+    day.set_stored(datafiles::kDate, ymd);
   }
-  r.field[datafiles::kWeight] = weight;
-  if (entries) datafiles::put_sums(r, datafiles::day_sums(t.diary, ymd));
-  else if (had_entries) datafiles::clear_sums(r);
+  day.set_stored(datafiles::kWeight, weight);
+  if (entries) datafiles::put_sums(day, datafiles::day_sums(t.diary, ymd));
+  else if (had_entries) datafiles::clear_sums(day);
+  r = datafiles::day_record(day);
   return true;
 }
 
@@ -770,11 +771,11 @@ void TALLY(foodlib::Companion& c) {
     if (const auto place = t.places.find(d.ymd); place != t.places.end()) std::tie(d.sel, d.top) = place->second;
     const int idx = datafiles::find_record(t.table, d.ymd);
     if (idx >= 0) {
-      const DailyRecord r = datafiles::table_record(t.table, static_cast<size_t>(idx));
-      d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
+      const datafiles::Day day = datafiles::table_day(t.table, static_cast<size_t>(idx));
+      d.weight = CLEANSTR(day.stored(datafiles::kWeight), 2);
       // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
       if (!datafiles::day_has_entries(t.diary, d.ymd))
-        d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
+        d.diary_changed = datafiles::keep_typed_sums(t.diary, datafiles::Day{}, day);
     }
     d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     d.read_limits();
