@@ -1,5 +1,6 @@
 #include "datafiles/settings_files.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/real_disk.h"
 #include "datafiles/user_store.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 
 namespace datafiles {
@@ -93,7 +95,9 @@ void choose_kilograms(const std::string& username) {
 void choose_pounds() {
   // A read-only units file is the person's choice kept: it is not removed either.
   platform::check_writable(kUnitsFile, loc::kWriteUnits);
-  core::KILLFILE(kUnitsFile);
+  // Refused like a write, so the screen that chose pounds can keep the choice and try again.
+  if (core::file_found(kUnitsFile) && !platform::remove_file(kUnitsFile))
+    throw platform::FileError(errno, "deleting", kUnitsFile, loc::kWriteUnits);
 }
 
 void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {

@@ -12,6 +12,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/day.h"
 #include "platform/files.h"
+#include "toolkit/refused_save.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/error_locations.h"
@@ -84,11 +85,15 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
   const auto days = r.days.records_between(core::DATESERIAL(from), core::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
-  const bool written = platform::write_derived_file(
-      name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
+  const std::string lines = platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag));
+  bool written = false;
+  // A full or read-only disk keeps the report to try again once room is made.
+  const bool tried =
+      toolkit::save_keeping_edit(tk, [&] { written = platform::write_derived_file(name, lines, loc::kWriteReport); });
   const std::string on_disk = platform::name_on_disk(name);
   const std::string where = core::shown_path((std::filesystem::current_path() / on_disk).string());
   const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
+  if (!tried) return message(tk, {"The report of " + count + " was not written."});
   // A read-only report is kept as it is; printing it would print an older report.
   if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only.", where});
   const std::string spooler = find_program(r.lp_paths);
