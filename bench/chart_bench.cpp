@@ -28,15 +28,15 @@ struct FullSeries {
       zelplot::PlotRecord r;
       r.rdate = "01/01/24";
       r.wt = std::to_string(150 + i % 7);
-      r.SumExCals = "-" + std::to_string(100 + i % 50);
-      r.SumCals = std::to_string(1400 + 7 * (i % 30));
-      r.SumPro = std::to_string(50 + i % 20);
-      r.SumCrb = std::to_string(200 + i % 40);
-      r.SumFat = std::to_string(40 + i % 15);
-      r.SumChl = std::to_string(250 + i % 60);
-      r.SumNa = std::to_string(2000 + 10 * (i % 50));
-      r.SumPot = std::to_string(3000 + 10 * (i % 40));
-      r.SumFib = std::to_string(20 + i % 9);
+      r.sum[datafiles::kExercise] = "-" + std::to_string(100 + i % 50);
+      r.sum[datafiles::kCalories] = std::to_string(1400 + 7 * (i % 30));
+      r.sum[datafiles::kProtein] = std::to_string(50 + i % 20);
+      r.sum[datafiles::kCarbohydrate] = std::to_string(200 + i % 40);
+      r.sum[datafiles::kFat] = std::to_string(40 + i % 15);
+      r.sum[datafiles::kCholesterol] = std::to_string(250 + i % 60);
+      r.sum[datafiles::kSodium] = std::to_string(2000 + 10 * (i % 50));
+      r.sum[datafiles::kPotassium] = std::to_string(3000 + 10 * (i % 40));
+      r.sum[datafiles::kFibre] = std::to_string(20 + i % 9);
       zelplot::add_record(s, r);
     }
     zelplot::build_plot_window(s, 0);

@@ -9,6 +9,8 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "platform/files.h"
 #include "platform/utf8_text.h"
 
@@ -216,9 +218,14 @@ bool take_diary_line(const std::string& line, Diary& d) {
 }
 
 bool read_diary(const std::string& username, Diary& d) {
+  RealDisk disk;
+  return UserStore(disk, username).read_diary(d);
+}
+
+bool UserStore::read_diary(Diary& d) {
   d = Diary{};
   std::vector<std::string> lines;
-  if (!read_optional_lines(diary_name(username), lines, loc::kReadDiary)) return false;
+  if (!disk_.read_lines(diary_name(username_), lines, loc::kReadDiary)) return false;
   KeptLineReader<int32_t> kept(d.kept);
   for (const std::string& line : lines) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
@@ -250,15 +257,21 @@ std::string diary_bytes(const Diary& d) {
 }
 
 void write_diary(const std::string& username, const Diary& d, platform::WriteFaults* faults) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_diary(d);
+}
+
+void UserStore::write_diary(const Diary& d) {
+  const std::string name = diary_name(username_);
   // A read-only diary is neither rewritten nor removed.
-  platform::check_writable(diary_name(username), loc::kWriteDiary);
+  disk_.check_writable(name, loc::kWriteDiary);
   const std::string bytes = diary_bytes(d);
   // No entries left: no file, as the existence test would count an empty one.
   if (bytes.empty()) {
-    platform::remove_file(diary_name(username));
+    disk_.remove(name);
     return;
   }
-  platform::write_file_safely(platform::name_on_disk(diary_name(username)), bytes, loc::kWriteDiary, faults);
+  disk_.write(disk_.name_on_disk(name), bytes, loc::kWriteDiary);
 }
 
 bool day_has_entries(const Diary& d, const std::string& date) {
@@ -328,14 +341,14 @@ DaySums day_sums(const Diary& d, const std::string& date) {
   return s;
 }
 
-bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after) {
-  const std::string& date = after.field[kDate];
+bool keep_typed_sums(Diary& d, const Day& before, const Day& after) {
+  const std::string date = after.stored(kDate);
   const bool entries = day_has_entries(d, date);
   bool changed = false;
-  const auto typed = [](const DailyRecord& r, int field) { return core::CLEANSTR(r.field[field], 2); };
+  const auto typed = [](const Day& day, FoodValue v) { return core::CLEANSTR(day.stored(v), 2); };
   // Exercise is the day's X line, positive.
-  if (!entries ? has_sums(after) : typed(before, kSumExCals) != typed(after, kSumExCals)) {
-    const double burned = std::fabs(core::val(after.field[kSumExCals]));
+  if (!entries ? has_sums(after) : typed(before, kExercise) != typed(after, kExercise)) {
+    const double burned = std::fabs(after.value_or_zero(kExercise));
     if (!same_value(burned, day_exercise(d, date))) {
       set_exercise(d, date, burned);
       changed = true;
@@ -345,8 +358,9 @@ bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& aft
   std::array<double, kFoodValues> move{};
   bool any = false;
   for (int k = 0; k < kFoodValues; ++k) {
-    if (entries && typed(before, kSumCals + k) == typed(after, kSumCals + k)) continue;
-    move[static_cast<size_t>(k)] = core::val(after.field[kSumCals + k]) - now.food[static_cast<size_t>(k)];
+    const auto v = static_cast<FoodValue>(k);
+    if (entries && typed(before, v) == typed(after, v)) continue;
+    move[static_cast<size_t>(k)] = after.value_or_zero(v) - now.food[static_cast<size_t>(k)];
     any = any || !same_value(move[static_cast<size_t>(k)], 0);
   }
   if (!any) return changed;
@@ -370,21 +384,41 @@ bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& aft
   return true;
 }
 
-void put_sums(DailyRecord& r, const DaySums& s) {
+bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after) {
+  return keep_typed_sums(d, day_of_record(before), day_of_record(after));
+}
+
+void put_sums(Day& day, const DaySums& s) {
   // Sums keep one decimal: enough for grams, and calories of half servings stay honest.
   auto one_decimal = [](double v) { return core::CLEANSTR(core::decimal_text(v, 1), 2); };
-  r.field[kSumExCals] = s.exercise > 0 ? one_decimal(-s.exercise) : "0";
-  for (int k = 0; k < kFoodValues; ++k) r.field[kSumCals + k] = one_decimal(s.food[static_cast<size_t>(k)]);
+  for (const FoodValueRow& v : kFoodValueTable)
+    day.set_stored(v.field, v.id == kExercise ? (s.exercise > 0 ? one_decimal(-s.exercise) : "0")
+                                              : one_decimal(s.food[static_cast<size_t>(v.id)]));
+}
+
+void clear_sums(Day& day) {
+  for (const FoodValueRow& v : kFoodValueTable) day.set_stored(v.field, "");
+}
+
+bool has_sums(const Day& day) {
+  for (const FoodValueRow& v : kFoodValueTable)
+    if (!core::CLEANSTR(day.stored(v.id), 2).empty()) return true;
+  return false;
+}
+
+// The record's other fields stay exactly as they stood.
+void put_sums(DailyRecord& r, const DaySums& s) {
+  Day day = day_of_record(r);
+  put_sums(day, s);
+  r = day_record(day);
 }
 
 void clear_sums(DailyRecord& r) {
-  for (int k = kSumExCals; k <= kSumFib; ++k) r.field[k].clear();
+  Day day = day_of_record(r);
+  clear_sums(day);
+  r = day_record(day);
 }
 
-bool has_sums(const DailyRecord& r) {
-  for (int k = kSumExCals; k <= kSumFib; ++k)
-    if (!core::CLEANSTR(r.field[k], 2).empty()) return true;
-  return false;
-}
+bool has_sums(const DailyRecord& r) { return has_sums(day_of_record(r)); }
 
 }  // namespace datafiles

@@ -19,9 +19,13 @@
 #include <vector>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "datafiles/food_table.h"
 #include "datafiles/kept_lines.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 
@@ -118,13 +122,17 @@ DaySums day_sums(const Diary& d, const std::string& date);
 // each sum the person changed moves that entry by the difference (made when missing, dropped when
 // it comes to nothing), so the day's sums are what was typed and its foods stay. True when the
 // diary changed.
+bool keep_typed_sums(Diary& d, const Day& before, const Day& after);
 bool keep_typed_sums(Diary& d, const DailyRecord& before, const DailyRecord& after);
 
-// Fields 5-13 of the record from the sums: exercise stored negative, one value per field.
+// Every food value of the day from the sums: exercise stored negative.
+void put_sums(Day& day, const DaySums& s);
 void put_sums(DailyRecord& r, const DaySums& s);
-// Clears fields 5-13.
+// Clears every food value.
+void clear_sums(Day& day);
 void clear_sums(DailyRecord& r);
-// Whether any of fields 5-13 holds a value.
+// Whether any food value holds something.
+bool has_sums(const Day& day);
 bool has_sums(const DailyRecord& r);
 
 }  // namespace datafiles

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-#include "tests/support/scratch_dir.h"
 #include "core/date_library.h"
+#include "datafiles/memory_disk.h"
+#include "datafiles/user_store.h"
 
 namespace datafiles {
 namespace {
@@ -14,28 +15,29 @@ const Food kMilk{"Milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}};
 const Food kApple{"Apple", "1 medium", {95, .5, 25, .3, 0, 2, 195, 4.4}};
 
 TEST(CalorieDiary, WritesDaysInOrderAndReadsThemBack) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
+  UserStore store(disk, "ANN");
   Diary d;
   d.foods.push_back({"95/03/14", 1.5, kMilk});
   d.foods.push_back({"95/03/13", 2, kApple});
   d.foods.push_back({"95/03/14", .5, kApple});
   set_exercise(d, "95/03/14", 300);
-  write_diary("ANN", d);
+  store.write_diary(d);
   const std::vector<std::string> lines = {
       "F,95/03/13,2,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
       "X,95/03/14,300",
       "F,95/03/14,1.5,Milk 2%,1 cup,122,8,12,5,20,115,342,0",
       "F,95/03/14,.5,Apple,1 medium,95,.5,25,.3,0,2,195,4.4",
   };
-  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
+  EXPECT_EQ(disk.lines("ANN.CAL"), lines);
 
   Diary back;
-  ASSERT_TRUE(read_diary("ANN", back));
+  ASSERT_TRUE(store.read_diary(back));
   ASSERT_EQ(back.foods.size(), 3u);
   EXPECT_DOUBLE_EQ(day_exercise(back, "95/03/14"), 300);
   EXPECT_EQ(day_entries(back, "95/03/14").size(), 2u);
-  write_diary("ANN", back);
-  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
+  store.write_diary(back);
+  EXPECT_EQ(disk.lines("ANN.CAL"), lines);
 }
 
 // Lines that are no entry are passed over and written back byte for byte after the entry they
@@ -69,16 +71,17 @@ TEST(CalorieDiary, LinesThatAreNoEntryStayAfterTheEntryTheyFollowed) {
        [&](Diary& d) { remove_diary_days(d, d13, d13); }, {again, "X,95/03/13,abc", apple}, 1},
   };
   for (const Case& c : cases) {
-    testing_rig::ScratchDir dir;
+    MemoryDisk disk;
+    UserStore store(disk, "ANN");
     std::string bytes;
     for (const std::string& l : c.lines) bytes += (bytes.empty() ? "" : "\r\n") + l;
-    testing_rig::write_bytes("ANN.CAL", bytes);
+    disk.put("ANN.CAL", bytes);
     Diary d;
-    ASSERT_TRUE(read_diary("ANN", d));
+    ASSERT_TRUE(store.read_diary(d));
     c.edit(d);
     EXPECT_EQ(d.foods.size(), c.foods) << c.name;
-    write_diary("ANN", d);
-    EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), c.want) << c.name;
+    store.write_diary(d);
+    EXPECT_EQ(disk.lines("ANN.CAL"), c.want) << c.name;
   }
 }
 
@@ -117,7 +120,8 @@ TEST(CalorieDiary, QuickEntriesReadWriteAndCount) {
 }
 
 TEST(CalorieDiary, MealsAreWrittenAfterTheDateAndEarlierLinesStayAsTheyStood) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
+  UserStore store(disk, "ANN");
   // An earlier line (no meal, servings written "1.50") beside lines of meals, a quick add among them.
   const std::vector<std::string> lines = {
       "F,95/03/14,1.50,Milk 2%,1 cup,122,8,12,5,20,115,342,0",
@@ -125,9 +129,9 @@ TEST(CalorieDiary, MealsAreWrittenAfterTheDateAndEarlierLinesStayAsTheyStood) {
       "Q,95/03/14,S,250,0,30,12,0,0,0,0,Cake, at work",
       "Q,95/03/14,400,20,,,,,,,Typed in the daily log",
   };
-  testing_rig::write_lines("ANN.CAL", lines);
+  disk.put_lines("ANN.CAL", lines);
   Diary d;
-  ASSERT_TRUE(read_diary("ANN", d));
+  ASSERT_TRUE(store.read_diary(d));
   ASSERT_EQ(d.foods.size(), 4u);
   EXPECT_EQ(d.foods[0].meal, kNoMeal);
   EXPECT_EQ(d.foods[1].meal, 'B');
@@ -139,14 +143,14 @@ TEST(CalorieDiary, MealsAreWrittenAfterTheDateAndEarlierLinesStayAsTheyStood) {
   EXPECT_DOUBLE_EQ(day_sums(d, "95/03/14").food[kCalories], 122 * 1.5 + 95 * 2 + 250 + 400);
   // Grouped: earlier entries first, then the meals of the day in their order.
   EXPECT_EQ(day_entries_by_meal(d, "95/03/14"), (std::vector<size_t>{0, 3, 1, 2}));
-  write_diary("ANN", d);
-  EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), lines);
+  store.write_diary(d);
+  EXPECT_EQ(disk.lines("ANN.CAL"), lines);
 
   // A changed earlier entry is written from its values; moved to a meal, it takes the meal's layout.
   d.foods[0].servings = 2;
   d.foods[3].meal = 'L';
-  write_diary("ANN", d);
-  const auto after = testing_rig::read_lines_of("ANN.CAL");
+  store.write_diary(d);
+  const auto after = disk.lines("ANN.CAL");
   EXPECT_EQ(after[0], "F,95/03/14,2,Milk 2%,1 cup,122,8,12,5,20,115,342,0");
   EXPECT_EQ(after[3], "Q,95/03/14,L,400,20,0,0,0,0,0,0,Typed in the daily log");
 }
@@ -175,17 +179,18 @@ TEST(CalorieDiary, NamesKeepTheirCommasQuotesAndSemicolons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing_rig::ScratchDir dir;
-    testing_rig::write_lines("ANN.CAL", {c.line});
+    MemoryDisk disk;
+    UserStore store(disk, "ANN");
+    disk.put_lines("ANN.CAL", {c.line});
     Diary d;
-    ASSERT_TRUE(read_diary("ANN", d));
+    ASSERT_TRUE(store.read_diary(d));
     ASSERT_EQ(d.foods.size(), 1u);
     EXPECT_EQ(d.foods[0].food.name, c.name);
     EXPECT_EQ(d.foods[0].food.serving, c.measure);
     EXPECT_EQ(d.foods[0].usda, c.usda);
-    write_diary("ANN", d);
+    store.write_diary(d);
     // Unchanged, each goes back as it stood.
-    EXPECT_EQ(testing_rig::read_lines_of("ANN.CAL"), std::vector<std::string>{c.line});
+    EXPECT_EQ(disk.lines("ANN.CAL"), std::vector<std::string>{c.line});
     d.foods[0].servings = 2;
     EXPECT_EQ(entry_line(d.foods[0]), c.written);
     Diary back;

@@ -8,6 +8,8 @@
 #include "core/text_services.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 
@@ -252,9 +254,14 @@ std::string daily_file_bytes(const DailyFile& f) {
 }  // namespace
 
 bool read_daily_file(const std::string& username, DailyFile& f) {
+  RealDisk disk;
+  return UserStore(disk, username).read_records(f);
+}
+
+bool UserStore::read_records(DailyFile& f) {
   f = DailyFile{};
   std::string bytes;
-  if (!read_optional_bytes(data_file_name(username), bytes, loc::kReadDaily)) return false;
+  if (!disk_.read(data_file_name(username_), bytes, loc::kReadDaily)) return false;
   // First each record's line and day, then the records split straight into date order: no copy
   // of the lines, and no record moved to sort them.
   const auto most = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -292,11 +299,16 @@ bool read_daily_file(const std::string& username, DailyFile& f) {
 
 void write_daily_file(const std::string& username, const DailyFile& f,
                       platform::WriteFaults* faults) {
-  const std::string name = data_file_name(username);
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_records(f);
+}
+
+void UserStore::write_records(const DailyFile& f) {
+  const std::string name = data_file_name(username_);
   // A data file that may not be written is refused before temp.dat changes.
-  platform::check_writable(name, loc::kWriteDaily);
-  if (core::file_found(name)) platform::keep_previous_version(name, kPreviousVersion, loc::kWriteDailyOld, faults);
-  platform::write_file_safely(name, daily_file_bytes(f), loc::kWriteDaily, faults);
+  disk_.check_writable(name, loc::kWriteDaily);
+  if (disk_.exists(name)) disk_.keep_previous(name, kPreviousVersion, loc::kWriteDailyOld);
+  disk_.write(name, daily_file_bytes(f), loc::kWriteDaily);
 }
 
 }  // namespace datafiles

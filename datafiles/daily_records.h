@@ -6,7 +6,10 @@
 
 #include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

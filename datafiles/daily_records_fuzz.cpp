@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "tests/support/fuzz_input.h"
 
 namespace {
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What was written once reads back to the same records and writes the same lines again.
   const datafiles::DailyFile again = datafiles::daily_file_from_lines(written);
   if (clean(f) && datafiles::daily_file_lines(again) != written) __builtin_trap();
+  // Every record kept goes through a day and back unchanged.
+  for (const auto& r : f.records)
+    if (datafiles::record_line(datafiles::day_record(datafiles::day_of_record(r))) != datafiles::record_line(r))
+      __builtin_trap();
   for (std::size_t i = 1; i < again.records.size(); ++i)
     if (datafiles::record_day(again.records[i]) < datafiles::record_day(again.records[i - 1])) __builtin_trap();
   return 0;

@@ -6,6 +6,8 @@
 
 #include "core/date_library.h"
 #include "core/fatal_error.h"
+#include "datafiles/memory_disk.h"
+#include "datafiles/user_store.h"
 #include "tests/support/scratch_dir.h"
 
 namespace datafiles {
@@ -61,31 +63,31 @@ TEST(DailyRecords, PutReplacesTheDayOrInsertsInDateOrder) {
 }
 
 TEST(DailyRecords, HandEditedFileIsReadWholeAndWrittenSortedKeepingADoubledDate) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   const std::string a = record_line(day("95/03/05", "179"));
   const std::string b = record_line(day("95/03/01", " 180 "));  // blanks inside a value
   const std::string c = record_line(day("95/03/05", "178"));
   const std::string before = " Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n" + a + "\r\n  \r\n" + b + "\n" + c + "\r\n";
-  testing_rig::write_bytes("ANNE.ZMR", before);
+  disk.put("ANNE.ZMR", before);
 
   DailyFile f;
-  ASSERT_TRUE(read_daily_file("ANNE", f));
+  ASSERT_TRUE(UserStore(disk, "ANNE").read_records(f));
   EXPECT_EQ(f.header, " Z3.0,M,C,185,95/01/01,M,70, 158, 2370");
   EXPECT_EQ(dates(f.records), (std::vector<std::string>{"95/03/01=180", "95/03/05=179", "95/03/05=178"}));
 
-  write_daily_file("ANNE", f);
-  EXPECT_EQ(testing_rig::read_bytes("ANNE.ZMR"),
+  UserStore(disk, "ANNE").write_records(f);
+  EXPECT_EQ(disk.contents("ANNE.ZMR"),
             " Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n"
             "\x01" "95/03/01\x03" "180\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n"
             "\x01" "95/03/05\x03" "179\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n"
             "\x01" "95/03/05\x03" "178\x04\x14\xfe\x7f\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
-  EXPECT_EQ(testing_rig::read_bytes("temp.dat"), before);  // the previous version, whole
+  EXPECT_EQ(disk.contents("temp.dat"), before);  // the previous version, whole
 }
 
 // Records far out of order and a date with blanks in it: the file reader and the reader of lines
 // give the same table, one date's records in their file order.
 TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   const std::vector<std::string> lines = {
       "Z3.0,,,,,,,,",
       record_line(day("95/03/09", "1")), record_line(day("95/03/ 03", "2")), record_line(day("95/03/01", "3")),
@@ -94,9 +96,9 @@ TEST(DailyRecords, RecordsOutOfOrderAreSortedByTheirCleanedDates) {
                                            "95/03/03=7", "95/03/09=1", "95/03/09=5"};
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
-  testing_rig::write_bytes("ANNE.ZMR", bytes);
+  disk.put("ANNE.ZMR", bytes);
   DailyFile f;
-  ASSERT_TRUE(read_daily_file("ANNE", f));
+  ASSERT_TRUE(UserStore(disk, "ANNE").read_records(f));
   EXPECT_EQ(dates(f.records), sorted);
   EXPECT_EQ(dates(daily_file_from_lines(lines).records), dates(f.records));
 }
@@ -133,18 +135,18 @@ TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
        [](DailyFile& f) { put_day(f.records, day("95/03/03", "179")); }, {d1, note, d3, d5}},
   };
   for (const Case& c : cases) {
-    testing_rig::ScratchDir dir;
+    MemoryDisk disk;
     std::vector<std::string> lines{"Z3.0,,,,,,,,"};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     std::vector<std::string> want{"Z3.0,,,,,,,,"};
     want.insert(want.end(), c.want.begin(), c.want.end());
     // The reader of the file and the reader of lines, each through a save.
-    testing_rig::write_lines("ANNE.ZMR", lines);
+    disk.put_lines("ANNE.ZMR", lines);
     DailyFile f;
-    ASSERT_TRUE(read_daily_file("ANNE", f));
+    ASSERT_TRUE(UserStore(disk, "ANNE").read_records(f));
     c.edit(f);
-    write_daily_file("ANNE", f);
-    EXPECT_EQ(testing_rig::read_lines_of("ANNE.ZMR"), want) << c.name;
+    UserStore(disk, "ANNE").write_records(f);
+    EXPECT_EQ(disk.lines("ANNE.ZMR"), want) << c.name;
     DailyFile g = daily_file_from_lines(lines);
     c.edit(g);
     EXPECT_EQ(daily_file_lines(g), want) << c.name;
@@ -152,15 +154,15 @@ TEST(DailyRecords, LinesThatAreNoRecordStayAfterTheRecordTheyFollowed) {
 }
 
 TEST(DailyRecords, MissingFileGetsTheEmptyHeaderAndNoTempDat) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   DailyFile f;
-  EXPECT_FALSE(read_daily_file("NEW", f));
+  EXPECT_FALSE(UserStore(disk, "NEW").read_records(f));
   EXPECT_EQ(f.header, "Z3.0,,,,,,,,");
   put_day(f.records, day("95/03/01", "150", "2000"));
-  write_daily_file("NEW", f);
-  EXPECT_EQ(testing_rig::read_bytes("NEW.ZMR"),
+  UserStore(disk, "NEW").write_records(f);
+  EXPECT_EQ(disk.contents("NEW.ZMR"),
             "Z3.0,,,,,,,,\r\n\x01" "95/03/01\x03" "150\x04\x14\xfe\x7f" "2000\x80\x81\x9c\x9d\xe0\xe1\xe2\x02\r\n");
-  EXPECT_FALSE(testing_rig::exists("temp.dat"));
+  EXPECT_EQ(disk.contents("temp.dat"), std::nullopt);
 }
 
 TEST(DailyRecords, AFailedWriteLeavesTheOldFileWhole) {

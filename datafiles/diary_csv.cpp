@@ -13,6 +13,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/day.h"
 
 namespace datafiles {
 
@@ -25,14 +26,17 @@ namespace {
 constexpr size_t kColumns = 14;
 constexpr size_t kFirstValue = 6;
 
-// yy/mm/dd as yyyy-mm-dd, the century as every date of the system reads it; "" when unreadable.
-std::string iso_date(const std::string& yymmdd) {
-  DailyRecord r;
-  r.field[kDate] = yymmdd;
-  const int32_t n = record_day(r);
-  if (n < 0) return "";
+// A day as yyyy-mm-dd.
+std::string iso_day(int32_t n) {
   const std::string us = core::DATETEXT(n, 1);  // mm/dd/yyyy
   return us.substr(6, 4) + "-" + us.substr(0, 2) + "-" + us.substr(3, 2);
+}
+
+// The day of a diary's yy/mm/dd, the century as every date of the system reads it; -1 when unreadable.
+int32_t diary_day(const std::string& yymmdd) {
+  DailyRecord r;
+  r.field[kDate] = yymmdd;
+  return record_day(r);
 }
 
 std::string field(const std::string& text) { return quoted_field(text); }
@@ -78,41 +82,38 @@ std::vector<std::string> diary_csv_lines(const Diary& diary, std::size_t count,
   std::map<int32_t, std::vector<std::string>> by_day;
   const std::array<std::string, kFoodValues> none{};
   for (std::size_t i = 0; i < count; ++i) {
-    const DailyRecord& r = record(i);
-    const int32_t n = record_day(r);
-    const std::string date = iso_date(r.field[kDate]);
-    if (n < 0) continue;
-    if (!r.field[kWeight].empty())
-      by_day[n].push_back(line_of("weight", date, "", "lb", field(r.field[kWeight]), none));
+    const Day d = day_of_record(record(i));
+    if (d.day < 0) continue;
+    const std::string date = iso_day(d.day);
+    const std::string ymd = d.stored(kDate);
+    if (const std::string weight = d.stored(kWeight); !weight.empty())
+      by_day[d.day].push_back(line_of("weight", date, "", "lb", field(weight), none));
     bool typed = false;
     std::array<std::string, kFoodValues> sums{};
     for (int k = 0; k < kFoodValues; ++k) {
-      sums[static_cast<size_t>(k)] = field(r.field[kSumCals + k]);
-      typed = typed || !r.field[kSumCals + k].empty();
+      const std::string stored = d.stored(static_cast<FoodValue>(k));
+      sums[static_cast<size_t>(k)] = field(stored);
+      typed = typed || !stored.empty();
     }
-    if (typed && day_entries(diary, r.field[kDate]).empty())
-      by_day[n].push_back(line_of("day sums", date, "", "", "", sums));
+    if (typed && day_entries(diary, ymd).empty()) by_day[d.day].push_back(line_of("day sums", date, "", "", "", sums));
     // Exercise typed on the day screen, where the counter's diary has none for the day.
-    const double burned = -core::val(r.field[kSumExCals]);
-    if (burned > 0 && day_exercise(diary, r.field[kDate]) <= 0)
-      by_day[n].push_back(line_of("exercise", date, "", "calories burned", value_text(burned), none));
+    const double burned = -d.value_or_zero(kExercise);
+    if (burned > 0 && day_exercise(diary, ymd) <= 0)
+      by_day[d.day].push_back(line_of("exercise", date, "", "calories burned", value_text(burned), none));
   }
   for (const Diary::Exercise& x : diary.exercise) {
-    DailyRecord r;
-    r.field[kDate] = x.date;
-    if (record_day(r) >= 0 && x.calories > 0)
-      by_day[record_day(r)].push_back(line_of("exercise", iso_date(x.date), "", "calories burned", value_text(x.calories), none));
+    const int32_t n = diary_day(x.date);
+    if (n >= 0 && x.calories > 0)
+      by_day[n].push_back(line_of("exercise", iso_day(n), "", "calories burned", value_text(x.calories), none));
   }
   for (const DiaryEntry& e : diary.foods) {
-    DailyRecord r;
-    r.field[kDate] = e.date;
-    if (record_day(r) < 0) continue;
+    const int32_t n = diary_day(e.date);
+    if (n < 0) continue;
     std::array<std::string, kFoodValues> v{};
     for (int k = 0; k < kFoodValues; ++k) v[static_cast<size_t>(k)] = value_text(e.food.value[static_cast<size_t>(k)]);
     // A quick entry (typed sums, a quick add) is values with a note and no measure.
-    by_day[record_day(r)].push_back(line_of(e.quick ? "quick" : "food", iso_date(e.date), e.food.name,
-                                            e.quick ? "" : e.food.serving, value_text(e.servings), v,
-                                            e.meal == kNoMeal ? "" : meal_name(e.meal)));
+    by_day[n].push_back(line_of(e.quick ? "quick" : "food", iso_day(n), e.food.name, e.quick ? "" : e.food.serving,
+                                value_text(e.servings), v, e.meal == kNoMeal ? "" : meal_name(e.meal)));
   }
   std::vector<std::string> out = {kDiaryCsvHeader};
   for (auto& [n, lines] : by_day) out.insert(out.end(), lines.begin(), lines.end());

@@ -7,6 +7,7 @@
 #include "core/file_existence.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/error_locations.h"
+#include "platform/files.h"
 
 namespace datafiles {
 

@@ -10,7 +10,10 @@
 
 #include "datafiles/record_table.h"
 #include "datafiles/user_data_file.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

@@ -9,6 +9,9 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
+#include "platform/files.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "platform/utf8_text.h"
@@ -119,13 +122,18 @@ int find_prefix(const std::vector<Food>& foods, const std::string& prefix) {
 
 bool read_food_table(const std::string& username, std::vector<Food>& foods,
                      int* skipped, KeptLines<std::string>* kept) {
+  RealDisk disk;
+  return UserStore(disk, username).read_foods(foods, skipped, kept);
+}
+
+bool UserStore::read_foods(std::vector<Food>& foods, int* skipped, KeptLines<std::string>* kept) {
   std::vector<std::string> lines;
   foods.clear();
   if (skipped != nullptr) *skipped = 0;
   KeptLines<std::string> unread;
   KeptLineReader<std::string> reader(kept != nullptr ? *kept : unread);
   if (kept != nullptr) kept->clear();
-  if (!read_optional_lines(food_table_name(username), lines, loc::kReadFoods)) return false;
+  if (!disk_.read_lines(food_table_name(username_), lines, loc::kReadFoods)) return false;
   for (const std::string& line : lines) {
     Food f;
     if (parse_food_line(line, f)) {
@@ -143,12 +151,18 @@ bool read_food_table(const std::string& username, std::vector<Food>& foods,
 
 void write_food_table(const std::string& username, std::vector<Food> foods, platform::WriteFaults* faults,
                       const KeptLines<std::string>& kept) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_foods(std::move(foods), kept);
+}
+
+void UserStore::write_foods(std::vector<Food> foods) { write_foods(std::move(foods), {}); }
+
+void UserStore::write_foods(std::vector<Food> foods, const KeptLines<std::string>& kept) {
   sort_foods(foods);
   std::vector<std::string> lines, keys;
   for (const Food& f : foods) lines.push_back(food_line(f)), keys.push_back(food_key(f));
-  platform::write_file_safely(platform::name_on_disk(food_table_name(username)),
-                              platform::crlf_lines(with_kept_lines(std::move(lines), keys, kept)), loc::kWriteFoods,
-                              faults);
+  disk_.write(disk_.name_on_disk(food_table_name(username_)),
+              platform::crlf_lines(with_kept_lines(std::move(lines), keys, kept)), loc::kWriteFoods);
 }
 
 }  // namespace datafiles

@@ -4,23 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/food_values.h"
 #include "datafiles/kept_lines.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
-
-// The values of one serving, in the order of the daily record's food sums.
-enum FoodValue : int {
-  kCalories = 0,
-  kProtein,       // g
-  kCarbohydrate,  // g
-  kFat,           // g
-  kCholesterol,   // mg
-  kSodium,        // mg
-  kPotassium,     // mg
-  kFibre,         // g
-};
-constexpr int kFoodValues = 8;
 
 constexpr int kFoodNameLength = 100;  // characters of UTF-8
 constexpr int kServingLength = 20;

@@ -4,13 +4,15 @@
 
 #include <functional>
 
-#include "tests/support/scratch_dir.h"
+#include "datafiles/memory_disk.h"
+#include "datafiles/user_store.h"
 
 namespace datafiles {
 namespace {
 
 TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
+  UserStore store(disk, "ANN");
   std::vector<Food> foods = {
       {"milk 2%", "1 cup", {122, 8, 12, 5, 20, 115, 342, 0}},
       {"Apple", "1 medium", {95, 0.5, 25, 0.3, 0, 2, 195, 4.4}},
@@ -18,30 +20,31 @@ TEST(FoodTable, WritesSortedLinesAndReadsThemBackByteForByte) {
       // Cholesterol and fibre not known: empty fields, not zeros.
       {"Crème fraîche", "1 tbsp", {52, 0.3, 0.4, 5.6, 0, 4, 12, 0}, 1u << kCholesterol | 1u << kFibre},
   };
-  write_food_table("ANN", foods);
+  store.write_foods(foods);
   const std::string bytes =
       "Apple,1 medium,95,.5,25,.3,0,2,195,4.4\r\n"
       "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n"
       "Crème fraîche,1 tbsp,52,.3,.4,5.6,,4,12,\r\n"
       "milk 2%,1 cup,122,8,12,5,20,115,342,0\r\n";
-  EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
-  EXPECT_TRUE(testing_rig::exists("ANN.NDX"));
+  EXPECT_EQ(disk.contents("ANN.NDX"), bytes);
+  EXPECT_EQ(disk.list(), std::vector<std::string>{"ANN.NDX"});
 
   std::vector<Food> back;
-  ASSERT_TRUE(read_food_table("ann", back));
+  ASSERT_TRUE(UserStore(disk, "ann").read_foods(back));
   ASSERT_EQ(back.size(), 4u);
   EXPECT_EQ(back[0].name, "Apple");
   EXPECT_DOUBLE_EQ(back[0].value[kProtein], 0.5);
   EXPECT_DOUBLE_EQ(back[3].value[kPotassium], 342);
   EXPECT_EQ(back[2], foods[3]);
   EXPECT_EQ(back[0].unknown, 0u);
-  write_food_table("ANN", back);
-  EXPECT_EQ(testing_rig::read_bytes("ANN.NDX"), bytes);
+  store.write_foods(back);
+  EXPECT_EQ(disk.contents("ANN.NDX"), bytes);
 }
 
 TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
-  testing_rig::ScratchDir dir;
-  testing_rig::write_lines("ANN.NDX", {
+  MemoryDisk disk;
+  UserStore store(disk, "ANN");
+  disk.put_lines("ANN.NDX", {
                                           "Pear,1 medium,100,.6,27,.2,0,2,206,5.5",
                                           "",                                       // blank: not counted
                                           "Short,1,2,3",                            // too few fields
@@ -53,7 +56,7 @@ TEST(FoodTable, LinesThatAreNotFoodsArePassedOverAndCounted) {
                                       });
   std::vector<Food> foods;
   int skipped = 0;
-  ASSERT_TRUE(read_food_table("ANN", foods, &skipped));
+  ASSERT_TRUE(store.read_foods(foods, &skipped));
   ASSERT_EQ(foods.size(), 2u);
   EXPECT_EQ(foods[0].name, "Pear");
   EXPECT_EQ(foods[1].name, "Plum");
@@ -85,21 +88,23 @@ TEST(FoodTable, LinesThatAreNoFoodStayAfterTheFoodTheyFollowed) {
        {apple, cut_off, "Banana,1,105,0,0,0,0,0,0,0"}},
   };
   for (const Case& c : cases) {
-    testing_rig::ScratchDir dir;
-    testing_rig::write_lines("ANN.NDX", c.lines);
+    MemoryDisk disk;
+  UserStore store(disk, "ANN");
+    disk.put_lines("ANN.NDX", c.lines);
     std::vector<Food> foods;
     KeptLines<std::string> kept;
-    ASSERT_TRUE(read_food_table("ANN", foods, nullptr, &kept));
+    ASSERT_TRUE(store.read_foods(foods, nullptr, &kept));
     c.edit(foods);
-    write_food_table("ANN", foods, nullptr, kept);
-    EXPECT_EQ(testing_rig::read_lines_of("ANN.NDX"), c.want) << c.name;
+    store.write_foods(foods, kept);
+    EXPECT_EQ(disk.lines("ANN.NDX"), c.want) << c.name;
   }
 }
 
 TEST(FoodTable, MissingTableAndNameLookups) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
+  UserStore store(disk, "ANN");
   std::vector<Food> foods{{"x", "", {}}};
-  EXPECT_FALSE(read_food_table("NOBODY", foods));
+  EXPECT_FALSE(UserStore(disk, "NOBODY").read_foods(foods));
   EXPECT_TRUE(foods.empty());
 
   foods = {{"Apple", "", {}}, {"Apricot", "", {}}, {"banana", "", {}}};

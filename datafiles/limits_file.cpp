@@ -1,5 +1,6 @@
 #include "datafiles/limits_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "datafiles/error_locations.h"
 #include "datafiles/food_table.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
+#include "platform/files.h"
 
 namespace datafiles {
 
@@ -18,16 +22,32 @@ double limit_ceiling(int n) {
   return n >= 1 && n <= kLimits ? kCeiling[static_cast<size_t>(n)] : 0;
 }
 
-bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal) {
+namespace {
+
+// Item `item` (1-based) of the file as an amount of limit n: its size, 0 when missing or past the ceiling.
+double amount_item(const std::vector<std::string>& items, int item, int n) {
+  if (item > static_cast<int>(items.size())) return 0;
+  const double v = std::fabs(core::val(items[static_cast<size_t>(item - 1)]));
+  return std::isfinite(v) && v <= limit_ceiling(n) ? v : 0;
+}
+
+}  // namespace
+
+bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_goal, Limits* least) {
+  RealDisk disk;
+  return UserStore(disk, username).read_limits(lmt, weekly_goal, least);
+}
+
+bool UserStore::read_limits(Limits& lmt, double* weekly_goal, Limits* least) {
   lmt.fill(0);
   if (weekly_goal) *weekly_goal = kDefaultWeeklyGoal;
+  if (least) least->fill(0);
   std::vector<std::string> lines;
-  if (!read_optional_lines(limits_file_name(username), lines, loc::kReadLimits)) return false;
+  if (!disk_.read_lines(limits_file_name(username_), lines, loc::kReadLimits)) return false;
   const std::vector<std::string> items = file_items(lines);
-  for (size_t n = 1; n <= kLimits && n <= items.size(); ++n) {
-    const double v = std::fabs(core::val(items[n - 1]));
-    lmt[n] = std::isfinite(v) && v <= limit_ceiling(static_cast<int>(n)) ? v : 0;
-  }
+  for (int n = 1; n <= kLimits; ++n) lmt[static_cast<size_t>(n)] = amount_item(items, n, n);
+  if (least)
+    for (int n = kFirstLeast; n <= kLimits; ++n) (*least)[static_cast<size_t>(n)] = amount_item(items, least_item(n), n);
   if (weekly_goal && items.size() > kLimits) {
     const std::string& item = items[kLimits];
     const double v = core::val(item);
@@ -38,13 +58,19 @@ bool read_limits_file(const std::string& username, Limits& lmt, double* weekly_g
   return true;
 }
 
-void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal,
+void write_limits_file(const std::string& username, const Limits& lmt, double weekly_goal, const Limits& least,
                        platform::WriteFaults* faults) {
+  RealDisk disk("", faults);
+  UserStore(disk, username).write_limits(lmt, weekly_goal, least);
+}
+
+void UserStore::write_limits(const Limits& lmt, double weekly_goal, const Limits& least) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kLimits; ++n) lines.push_back(value_text(lmt[static_cast<size_t>(n)]));
   lines.push_back(value_text(weekly_goal));
-  platform::write_file_safely(platform::name_on_disk(limits_file_name(username)), platform::crlf_lines(lines),
-                              loc::kWriteLimits, faults);
+  if (std::any_of(least.begin() + kFirstLeast, least.end(), [](double v) { return v > 0; }))
+    for (int n = kFirstLeast; n <= kLimits; ++n) lines.push_back(value_text(least[static_cast<size_t>(n)]));
+  disk_.write(disk_.name_on_disk(limits_file_name(username_)), platform::crlf_lines(lines), loc::kWriteLimits);
 }
 
 }  // namespace datafiles

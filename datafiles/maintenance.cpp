@@ -12,29 +12,30 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "datafiles/weight_rule.h"
 
 namespace datafiles {
 
 namespace {
 
-// A record's day, what was eaten and what was burned; none for an unreadable date.
-std::optional<DayEnergy> record_energy(const DailyRecord& r) {
-  const int32_t day = record_day(r);
-  if (day < 0) return std::nullopt;
-  const double eaten = core::val(r.field[kSumCals]);
+// A day's number, what was eaten and what was burned; none for an unreadable date.
+std::optional<DayEnergy> day_energy(const Day& d) {
+  if (d.day < 0) return std::nullopt;
+  const double eaten = d.value_or_zero(kCalories);
   // The file stores exercise negative; a hand-written positive one is still calories burned.
-  const double burned = std::fabs(core::val(r.field[kSumExCals]));
-  return DayEnergy{day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0};
+  const double burned = std::fabs(d.value_or_zero(kExercise));
+  return DayEnergy{d.day, std::isfinite(eaten) ? eaten : 0, std::isfinite(burned) ? burned : 0};
 }
 
-// A record's day and pounds by the weight rule; none without both.
-std::optional<DayWeight> record_weight(const DailyRecord& r) {
-  const int32_t day = record_day(r);
-  if (day < 0) return std::nullopt;
-  if (const auto pounds = weight_of_field(r.field[kWeight])) return DayWeight{day, *pounds};
-  return std::nullopt;
+// A day's number and pounds by the weight rule; none without both.
+std::optional<DayWeight> day_weight(const Day& d) {
+  if (d.day < 0 || !d.weight) return std::nullopt;
+  return DayWeight{d.day, *d.weight};
 }
+
+std::optional<DayEnergy> record_energy(const DailyRecord& r) { return day_energy(day_of_record(r)); }
+std::optional<DayWeight> record_weight(const DailyRecord& r) { return day_weight(day_of_record(r)); }
 
 }  // namespace
 
@@ -59,7 +60,7 @@ std::vector<DayEnergy> records_energy(const RecordTable& table) {
   std::vector<DayEnergy> out;
   out.reserve(table.lines.size());
   for (std::size_t i = 0; i < table.lines.size(); ++i)
-    if (const auto e = record_energy(table_record(table, i))) out.push_back(*e);
+    if (const auto e = day_energy(table_day(table, i))) out.push_back(*e);
   return out;
 }
 
@@ -70,7 +71,7 @@ std::vector<DayEnergy> records_energy(const RecordTable& table, int32_t first, i
   std::vector<DayEnergy> out;
   out.reserve(static_cast<std::size_t>(to - from));
   for (auto l = from; l != to; ++l)
-    if (const auto e = record_energy(table_record(table, static_cast<std::size_t>(l - table.lines.begin()))))
+    if (const auto e = day_energy(table_day(table, static_cast<std::size_t>(l - table.lines.begin()))))
       out.push_back(*e);
   return out;
 }
@@ -79,7 +80,7 @@ std::vector<TrendDay> records_weight_trend(const RecordTable& table) {
   std::vector<DayWeight> weights;
   weights.reserve(table.lines.size());
   for (std::size_t i = 0; i < table.lines.size(); ++i)
-    if (const auto w = record_weight(table_record(table, i))) weights.push_back(*w);
+    if (const auto w = day_weight(table_day(table, i))) weights.push_back(*w);
   return weight_trend(std::move(weights));
 }
 

@@ -8,6 +8,8 @@
 #include "datafiles/day_order.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "datafiles/weight_rule.h"
 #include "platform/large_pages.h"
 #include "platform/lines.h"
@@ -79,8 +81,13 @@ void keep_lines(RecordTable& t, const std::vector<Unreadable>& unreadable) {
 }  // namespace
 
 bool read_record_table(const std::string& username, RecordTable& t, std::vector<DayWeight>* weights) {
+  RealDisk disk;
+  return UserStore(disk, username).read_record_table(t, weights);
+}
+
+bool UserStore::read_record_table(RecordTable& t, std::vector<DayWeight>* weights) {
   t = RecordTable{};
-  if (!read_optional_bytes(data_file_name(username), t.bytes, loc::kReadDaily)) return false;
+  if (!disk_.read(data_file_name(username_), t.bytes, loc::kReadDaily)) return false;
   index_records(t, weights);
   if (weights != nullptr) add_starting_weight(table_header(t), *weights);
   return true;
@@ -129,6 +136,8 @@ int find_record(const RecordTable& t, const std::string& yymmdd) {
 }
 
 DailyRecord table_record(const RecordTable& t, std::size_t i) { return record_from_line(line_of(t, i)); }
+
+Day table_day(const RecordTable& t, std::size_t i) { return day_of_record(table_record(t, i)); }
 
 std::string table_header(const RecordTable& t) {
   std::string first;

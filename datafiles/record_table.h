@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/day.h"
 #include "datafiles/kept_lines.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_trend.h"
@@ -38,6 +39,8 @@ void index_records(RecordTable& t, std::vector<DayWeight>* weights = nullptr);
 int find_record(const RecordTable& t, const std::string& yymmdd);
 // Record i split as read_daily_file splits it.
 DailyRecord table_record(const RecordTable& t, std::size_t i);
+// Record i as a day.
+Day table_day(const RecordTable& t, std::size_t i);
 // The file's first line, its header, as it stands ("" for an empty file).
 std::string table_header(const RecordTable& t);
 

@@ -4,7 +4,8 @@
 
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
-#include "tests/support/scratch_dir.h"
+#include "datafiles/memory_disk.h"
+#include "datafiles/user_store.h"
 
 namespace datafiles {
 namespace {
@@ -20,16 +21,16 @@ DailyRecord day(const std::string& date, const std::string& weight, const std::s
 // A hand-edited file: out of order, a doubled date, blanks in values and lines, a date that is no
 // calendar day and a line that is no record. The table must hold what the whole reader holds.
 TEST(RecordTable, FindsAndSplitsEveryDayAsTheWholeReaderDoes) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   const std::string bytes = "Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n" + record_line(day("95/03/05", "179", "1800")) +
                             "\r\n  \r\n" + record_line(day("95/03/01", " 18 0 ", " 2 100")) + "\n" +
                             record_line(day("95/03/05", "178")) + "\r\n" + record_line(day("95/02/30", "177")) +
                             "\r\na note typed by hand\r\n" + record_line(day("9 5/02/2 8", "176")) + "\r\n";
-  testing_rig::write_bytes("ANNE.ZMR", bytes);
+  disk.put("ANNE.ZMR", bytes);
   DailyFile whole;
-  ASSERT_TRUE(read_daily_file("ANNE", whole));
+  ASSERT_TRUE(UserStore(disk, "ANNE").read_records(whole));
   RecordTable t;
-  ASSERT_TRUE(read_record_table("ANNE", t));
+  ASSERT_TRUE(UserStore(disk, "ANNE").read_record_table(t));
   ASSERT_EQ(t.lines.size(), whole.records.size());
   for (std::size_t i = 0; i < whole.records.size(); ++i) EXPECT_EQ(table_record(t, i).field, whole.records[i].field);
   for (const std::string date : {"95/02/28", "95/03/01", "95/03/05", "95/02/30", "95/03/02", "", "garbage!"})
@@ -41,7 +42,7 @@ TEST(RecordTable, FindsAndSplitsEveryDayAsTheWholeReaderDoes) {
 // The counter's budget reads the weights found with the days and splits only the estimate's window:
 // both must give what splitting every record gives.
 TEST(RecordTable, WeightsFoundWithTheDaysAndAWindowsEnergyMatchEveryRecordSplit) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   DailyRecord burned = day("95/03/03", "", "2000");
   burned.field[kSumExCals] = "350";  // typed positive by hand
   const std::string bytes = "Z3.0,M,C,185,95/01/01,M,70, 158, 2370\r\n" + record_line(day("95/03/05", "179", "1800")) +
@@ -49,10 +50,10 @@ TEST(RecordTable, WeightsFoundWithTheDaysAndAWindowsEnergyMatchEveryRecordSplit)
                             record_line(day("95/03/05", "178", "900")) + "\r\nnot a record\r\n" +
                             record_line(burned) + "\r\n" + record_line(day("95/02/27", "99999999", "1500")) + "\r\n" +
                             record_line(day("95/03/09", "181")) + "\r\n" + record_line(day("95/02/26", "0", "x")) + "\r\n";
-  testing_rig::write_bytes("ANNE.ZMR", bytes);
+  disk.put("ANNE.ZMR", bytes);
   RecordTable t;
   std::vector<DayWeight> weights;
-  ASSERT_TRUE(read_record_table("ANNE", t, &weights));
+  ASSERT_TRUE(UserStore(disk, "ANNE").read_record_table(t, &weights));
   const std::vector<TrendDay> whole = records_weight_trend(t), found = weight_trend(weights);
   ASSERT_EQ(found.size(), whole.size());
   ASSERT_EQ(found.size(), 3u);  // 03/01, the first 03/05 and 03/09
@@ -82,10 +83,10 @@ TEST(RecordTable, WeightsFoundWithTheDaysAndAWindowsEnergyMatchEveryRecordSplit)
 }
 
 TEST(RecordTable, AMissingFileIsAnEmptyTable) {
-  testing_rig::ScratchDir dir;
+  MemoryDisk disk;
   RecordTable t;
   t.lines.push_back({1, 0, 0});
-  EXPECT_FALSE(read_record_table("NOBODY", t));
+  EXPECT_FALSE(UserStore(disk, "NOBODY").read_record_table(t));
   EXPECT_TRUE(t.lines.empty());
   EXPECT_EQ(find_record(t, "95/03/01"), -1);
 }
@@ -106,13 +107,13 @@ TEST(RecordTable, TheStartingWeightIsTheWeighingOfAUserWithNoWeightYet) {
       {"Z3.0,M,C,0,95/03/01,M,70, 158, 2370", {}, {}},
   };
   for (const auto& c : cases) {
-    testing_rig::ScratchDir dir;
+    MemoryDisk disk;
     std::string bytes = std::string(c.header) + "\r\n";
     for (const std::string& r : c.records) bytes += r + "\r\n";
-    testing_rig::write_bytes("ANNE.ZMR", bytes);
+    disk.put("ANNE.ZMR", bytes);
     RecordTable t;
     std::vector<DayWeight> weights;
-    ASSERT_TRUE(read_record_table("ANNE", t, &weights));
+    ASSERT_TRUE(UserStore(disk, "ANNE").read_record_table(t, &weights));
     ASSERT_EQ(weights.size(), c.weights.size()) << c.header;
     for (std::size_t i = 0; i < weights.size(); ++i) {
       EXPECT_EQ(weights[i].day, c.weights[i].day) << c.header;

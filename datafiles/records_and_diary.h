@@ -4,7 +4,10 @@
 #include <string>
 
 #include "datafiles/calorie_diary.h"
-#include "platform/files.h"
+
+namespace platform {
+struct WriteFaults;  // the writers' test hook (platform/files.h)
+}  // namespace platform
 
 namespace datafiles {
 

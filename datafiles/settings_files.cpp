@@ -1,5 +1,6 @@
 #include "datafiles/settings_files.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 
 namespace datafiles {
@@ -41,23 +45,37 @@ int16_t backdrop_value(const std::string& text) {
 
 bool read_settings_lines(const std::string& username, Settings& s,
                          int lines) {
+  RealDisk disk;
+  return UserStore(disk, username).read_settings_lines(s, lines);
+}
+
+bool UserStore::read_settings_lines(Settings& s, int lines) {
   std::vector<std::string> text;
-  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
+  if (!disk_.read_lines(settings_file_name(username_), text, loc::kReadSettings)) return false;
   take_fields(text, s, lines);
   return true;
 }
 
 bool read_settings_fields(const std::string& username, Settings& s) {
+  RealDisk disk;
+  return UserStore(disk, username).read_settings_fields(s);
+}
+
+bool UserStore::read_settings_fields(Settings& s) {
   std::vector<std::string> text;
-  if (!read_optional_lines(settings_file_name(username), text, loc::kReadSettings)) return false;
+  if (!disk_.read_lines(settings_file_name(username_), text, loc::kReadSettings)) return false;
   take_fields(file_items(text), s, 3);
   return true;
 }
 
 void write_settings(const std::string& username, const Settings& s) {
-  platform::write_file_safely(settings_file_name(username),
-                              platform::crlf_lines({core::print_form(s.backdrop), s.display, s.printer}),
-                              loc::kWriteSettings);
+  RealDisk disk;
+  UserStore(disk, username).write_settings(s);
+}
+
+void UserStore::write_settings(const Settings& s) {
+  disk_.write(settings_file_name(username_), platform::crlf_lines({core::print_form(s.backdrop), s.display, s.printer}),
+              loc::kWriteSettings);
 }
 
 bool is_monochrome_display(const std::string& display) {
@@ -77,7 +95,9 @@ void choose_kilograms(const std::string& username) {
 void choose_pounds() {
   // A read-only units file is the person's choice kept: it is not removed either.
   platform::check_writable(kUnitsFile, loc::kWriteUnits);
-  core::KILLFILE(kUnitsFile);
+  // Refused like a write, so the screen that chose pounds can keep the choice and try again.
+  if (core::file_found(kUnitsFile) && !platform::remove_file(kUnitsFile))
+    throw platform::FileError(errno, "deleting", kUnitsFile, loc::kWriteUnits);
 }
 
 void read_mouse_pause_at_start(int16_t mouseon, float& mousedelay) {

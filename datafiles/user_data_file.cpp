@@ -10,6 +10,8 @@
 #include "datafiles/comma_items.h"
 #include "datafiles/error_locations.h"
 #include "datafiles/optional_file.h"
+#include "datafiles/real_disk.h"
+#include "datafiles/user_store.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 
@@ -128,8 +130,13 @@ void take_latest(const std::vector<std::string>& lines, UserData& d) {
 }
 
 bool read_header(const std::string& username, UserData& d) {
+  RealDisk disk;
+  return UserStore(disk, username).read_header(d);
+}
+
+bool UserStore::read_header(UserData& d) {
   std::vector<std::string> lines;
-  if (!read_optional_lines(data_file_name(username), lines, loc::kReadHeader)) return false;
+  if (!disk_.read_lines(data_file_name(username_), lines, loc::kReadHeader)) return false;
   apply_header_line(lines.empty() ? std::string() : lines.front(), d);
   return true;
 }
@@ -191,7 +198,12 @@ bool for_each_record_line(const std::string& username, UserData& d,
 }
 
 bool read_user_bytes(const std::string& username, std::string& bytes) {
-  return read_optional_bytes(data_file_name(username), bytes, loc::kReadAll);
+  RealDisk disk;
+  return UserStore(disk, username).read_user_bytes(bytes);
+}
+
+bool UserStore::read_user_bytes(std::string& bytes) {
+  return disk_.read(data_file_name(username_), bytes, loc::kReadAll);
 }
 
 void for_each_record_line_in(const std::string& bytes, UserData& d,

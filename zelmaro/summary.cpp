@@ -15,6 +15,7 @@
 #include "datafiles/maintenance.h"
 #include "datafiles/user_name.h"
 #include "datafiles/weight_rule.h"
+#include "datafiles/day.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
@@ -55,7 +56,7 @@ std::vector<std::string> summary_lines(const std::string& username, int32_t day,
   std::vector<std::string> lines;
   std::optional<double> weight;
   for (const datafiles::DailyRecord& r : file.records)
-    if (datafiles::record_day(r) == day && !weight) weight = datafiles::weight_of_field(r.field[datafiles::kWeight]);
+    if (datafiles::record_day(r) == day && !weight) weight = datafiles::day_of_record(r).weight;
   lines.push_back(weight ? "Weight: " + shown_pounds(*weight, kilograms) + " on " + mdy : "Weight: none on " + mdy);
 
   // The trend as it stood on the day, the days after it unknown then.

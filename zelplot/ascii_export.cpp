@@ -15,6 +15,7 @@
 #include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/progress_window.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
@@ -151,12 +152,16 @@ void ascii_export(toolkit::Context& tk, const std::string& username) {
   show_count(n - 1);
   progress.done(static_cast<double>(bytes.size()));
   std::string().swap(bytes);
-  const bool written = platform::write_derived_file(username + ".TDF", out, loc::kExportWrite);
+  bool written = false;
+  // A full or read-only disk keeps the export to try again once room is made.
+  const bool tried = toolkit::save_keeping_edit(
+      tk, [&] { written = platform::write_derived_file(username + ".TDF", out, loc::kExportWrite); });
   progress.close();
 
   toolkit::open_screen(tk, screens::kExportDone);
   // A read-only export is kept as it is, and the window says so rather than claim a new one.
-  toolkit::WCENTER(tk, 3, " File " + name + (written ? ".TDF has been created" : ".TDF is read-only"));
+  const char* outcome = written ? ".TDF has been created" : tried ? ".TDF is read-only" : ".TDF was not written";
+  toolkit::WCENTER(tk, 3, " File " + name + outcome);
   // Where it went: the data folder, which the person may never have named.
   std::error_code ec;
   toolkit::WCENTER(tk, 4, "in " + core::shown_path(std::filesystem::current_path(ec).string(), 34));

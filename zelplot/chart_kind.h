@@ -29,9 +29,10 @@ struct ChartKind {
   int tie_step;  // how far the axis base moves down when the goal lies on it, 0 never
   bool weekly;
   bool zero_at_level;  // a 0 is drawn at the level of 0 rather than on the x axis
-  PlotValues PlotSeries::*series;  // in pounds for the weights
+  PlotValues PlotSeries::*series;  // in pounds for the weights; nullptr: the daily sums of value
   PlotValues PlotSeries::*series_kg;
-  Range PlotSeries::*range;
+  Range PlotSeries::*range;  // nullptr: the range of value's sums
+  int value;                 // the food value whose chart this is (the food-value table says), -1 none
   const char* goal_words;  // the text-mode chart's goal line: words, goal, then the unit
   const char* goal_unit;
   const char* goal_unit_kg;
@@ -44,6 +45,8 @@ const ChartKind* chart_kind(int plotno);
 
 // The values a kind draws, in the unit in use.
 const PlotValues& kind_series(const ChartKind& kind, const PlotSeries& s, int16_t kgflag);
+// The lowest and highest of them, as the plot window found them.
+Range kind_range(const ChartKind& kind, const PlotSeries& s);
 
 // The daily fat-gram goal of a calorie goal: 30 % of it in grams of 9 calories, as number text.
 std::string fat_goal(const std::string& goalcal);

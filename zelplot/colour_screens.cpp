@@ -73,10 +73,12 @@ void colours_screen(UtilityState& us) {
     toolkit::WTITLE(tk, 2, "[ BACKGROUND SELECTION ]");
     choice = pick(tk, kMonoItems, 1, "fflag");
     if (choice >= 1 && choice <= 6) {
+      // Saved while the choice still shows, so a refused save keeps it there; left unsaved, the old one.
+      const int16_t before = us.ps.backdrop;
       us.ps.backdrop = static_cast<int16_t>(choice);
+      if (!write_user_settings(us)) us.ps.backdrop = before;
       close_every_window(tk);
       paint_screen(us, true);
-      write_user_settings(us);
       us.restart = true;
       return;
     }
@@ -85,8 +87,9 @@ void colours_screen(UtilityState& us) {
     choice = pick(tk, kColourItems, 1, "eflag");
     if (choice >= 1 && choice <= 12) {
       toolkit::load_color_set(tk);
+      const int16_t before = us.ps.backdrop;
       us.ps.backdrop = static_cast<int16_t>(kColourBackdrops[choice]);
-      write_user_settings(us);
+      if (!write_user_settings(us)) us.ps.backdrop = before;
       close_every_window(tk);
       paint_screen(us, false);
       us.restart = true;
@@ -107,10 +110,14 @@ void display_type_screen(UtilityState& us) {
     if (us.ps.display == kDisplayNames[i]) preselected = i + 1;
   const int choice = pick(tk, kDisplayItems, preselected, "gflag");
   if (choice >= 1 && choice <= 7) {
+    const std::string before = us.ps.display;
     us.ps.display = kDisplayNames[choice - 1];
-    const bool monochrome = datafiles::is_monochrome_display(us.ps.display);
     toolkit::load_display_set(tk, datafiles::is_monochrome_display(us.ps.display));
-    write_user_settings(us);
+    if (!write_user_settings(us)) {
+      us.ps.display = before;
+      toolkit::load_display_set(tk, datafiles::is_monochrome_display(before));
+    }
+    const bool monochrome = datafiles::is_monochrome_display(us.ps.display);
     close_every_window(tk);
     paint_screen(us, monochrome);
     us.restart = true;

@@ -361,7 +361,7 @@ struct Drawing {
 
     // The range the axis must show, and the value at the x axis. The net chart's is that of the net
     // values it draws: the calories eaten would leave days of much exercise under the axis.
-    Range r = s.*kind.range;
+    Range r = kind_range(kind, s);
     if (kind.series == &PlotSeries::pnet) {
       r = Range{};
       for (int k = 1; k <= filled && k <= kPlotSlots; ++k) update_range(r, k, num[k]);

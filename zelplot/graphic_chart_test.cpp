@@ -90,8 +90,11 @@ class Chart : public ::testing::Test {
       const std::string ymd = zelplot_testing::ymd(day);
       PlotRecord r;
       r.rdate = ymd.substr(3, 2) + "/" + ymd.substr(6, 2) + "/" + ymd.substr(0, 2);
-      std::string* fields[] = {&r.wt,     &r.SumExCals, &r.SumCals, &r.SumPro, &r.SumCrb,
-                               &r.SumFat, &r.SumChl,    &r.SumNa,   &r.SumPot, &r.SumFib};
+      std::string* fields[] = {&r.wt, &r.sum[datafiles::kExercise], &r.sum[datafiles::kCalories],
+                               &r.sum[datafiles::kProtein], &r.sum[datafiles::kCarbohydrate],
+                               &r.sum[datafiles::kFat], &r.sum[datafiles::kCholesterol],
+                               &r.sum[datafiles::kSodium], &r.sum[datafiles::kPotassium],
+                               &r.sum[datafiles::kFibre]};
       for (size_t i = 0; i < row.size() && i < 10; ++i) *fields[i] = row[i];
       if (dated) r.rday = core::DATESERIAL(r.rdate);
       add_record(s(), r);

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/text_services.h"
 #include "datafiles/comma_items.h"
+#include "datafiles/day.h"
 #include "datafiles/optional_file.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_rule.h"
@@ -68,20 +69,13 @@ void read_limits(const std::string& username, PlotSeries& s) {
 }
 
 PlotRecord plot_record(const datafiles::DailyRecord& r) {
+  const datafiles::Day d = datafiles::day_of_record(r);
   PlotRecord p;
-  p.rdate = core::CLEANSTR(r.field[datafiles::kDate], 2);  // the outside programs may leave blanks around it
+  p.rdate = core::CLEANSTR(d.stored(datafiles::kDate), 2);  // the outside programs may leave blanks around it
   core::turn_date_form(p.rdate, "mdy");
   p.rday = core::DATESERIAL(p.rdate);
-  p.wt = r.field[datafiles::kWeight];
-  p.SumExCals = r.field[datafiles::kSumExCals];
-  p.SumCals = r.field[datafiles::kSumCals];
-  p.SumPro = r.field[datafiles::kSumPro];
-  p.SumCrb = r.field[datafiles::kSumCrb];
-  p.SumFat = r.field[datafiles::kSumFat];
-  p.SumChl = r.field[datafiles::kSumChl];
-  p.SumNa = r.field[datafiles::kSumNa];
-  p.SumPot = r.field[datafiles::kSumPot];
-  p.SumFib = r.field[datafiles::kSumFib];
+  p.wt = d.stored(datafiles::kWeight);
+  for (const datafiles::FoodValueRow& v : datafiles::kFoodValueTable) p.sum[v.id] = d.stored(v.id);
   return p;
 }
 
@@ -159,41 +153,26 @@ void build_plot_window(PlotSeries& s, int16_t kgflag) {
     const PlotRecord& r = s.rec[first + static_cast<std::size_t>(k)];
     s.pdate[k] = r.rdate;
     s.pwt[k] = r.wt;
-    s.pSumExCals[k] = r.SumExCals;
-    s.pSumCals[k] = r.SumCals;
-    s.pSumPro[k] = r.SumPro;
-    s.pSumCrb[k] = r.SumCrb;
-    s.pSumFat[k] = r.SumFat;
-    s.pSumChl[k] = r.SumChl;
-    s.pSumNa[k] = r.SumNa;
-    s.pSumPot[k] = r.SumPot;
-    s.pSumFib[k] = r.SumFib;
+    for (std::size_t v = 0; v < datafiles::kDayValues; ++v) s.psum[v][k] = r.sum[v];
   }
   if (kgflag == 1 && s.nplot > 0) {
     s.goalwtkg = kilogram_value(s.goalwt);
     s.initwtkg = kilogram_value(s.initwt);
   }
   // How many values each range has met: the first sets its lowest value.
-  std::array<int, 10> met{};
+  int wt_met = 0;
+  std::array<int, datafiles::kDayValues> met{};
   for (int k = 1; k <= s.nplot; ++k) {
     if (kgflag == 1 && !s.pwt[k].empty()) s.pwtkg[k] = kilogram_value(s.pwt[k].text);
     const PlotValue& wt = kgflag == 1 ? s.pwtkg[k] : s.pwt[k];
-    if (!wt.empty()) update_range(s.wt, ++met[0], *wt.number);
-    update_held_range(s.SumCals, met[1], s.pSumCals[k]);
-    update_held_range(s.SumExCals, met[2], s.pSumExCals[k]);
-    update_held_range(s.SumPro, met[3], s.pSumPro[k]);
-    update_held_range(s.SumCrb, met[4], s.pSumCrb[k]);
-    update_held_range(s.SumFat, met[5], s.pSumFat[k]);
-    update_held_range(s.SumChl, met[6], s.pSumChl[k]);
-    update_held_range(s.SumNa, met[7], s.pSumNa[k]);
-    update_held_range(s.SumPot, met[8], s.pSumPot[k]);
-    update_held_range(s.SumFib, met[9], s.pSumFib[k]);
+    if (!wt.empty()) update_range(s.wt, ++wt_met, *wt.number);
+    for (std::size_t v = 0; v < datafiles::kDayValues; ++v) update_held_range(s.sum_range[v], met[v], s.psum[v][k]);
   }
 }
 
 void fill_net(PlotSeries& s) {
   for (int k = 1; k <= s.nplot; ++k) {
-    const PlotValue &ex = s.pSumExCals[k], &eaten = s.pSumCals[k];
+    const PlotValue &ex = s.psum[datafiles::kExercise][k], &eaten = s.psum[datafiles::kCalories][k];
     s.pnet[k] = ex.empty() && eaten.empty()
                     ? PlotValue()
                     : PlotValue(core::number_text(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/food_values.h"
 #include "datafiles/user_data_file.h"
 
 namespace zelplot {
@@ -19,7 +20,7 @@ struct PlotRecord {
   std::string rdate;  // mm/dd/yy
   int32_t rday = -1;  // serial day number of rdate
   std::string wt;
-  std::string SumExCals, SumCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib;
+  std::array<std::string, datafiles::kDayValues> sum;  // by food value
 };
 
 // What the week grid, the weekly weights and the trend read of every record.
@@ -70,7 +71,8 @@ struct PlotSeries {
 
   int nplot = 0;
   SlotTexts pdate;
-  PlotValues pwt, pwtkg, pSumExCals, pSumCals, pSumPro, pSumCrb, pSumFat, pSumChl, pSumNa, pSumPot, pSumFib;
+  PlotValues pwt, pwtkg;
+  std::array<PlotValues, datafiles::kDayValues> psum;  // the daily sums, by food value
   PlotValues pnet;  // net calories, filled each time their chart is drawn
 
   std::array<int32_t, kWeeks + 1> wkend{};  // each week's Sunday as a serial day number
@@ -79,7 +81,8 @@ struct PlotSeries {
   int nweeks = 0;
   std::string lastweek;  // mm/dd/yy
 
-  Range wt, SumCals, SumExCals, SumPro, SumCrb, SumFat, SumChl, SumNa, SumPot, SumFib, wk;
+  Range wt, wk;
+  std::array<Range, datafiles::kDayValues> sum_range;  // of the daily sums, by food value
 };
 
 // Whether a stored field holds anything: an empty one is no value, no point and no part of a range.

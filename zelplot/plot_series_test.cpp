@@ -96,10 +96,10 @@ TEST_F(SeriesFiles, LoadsGoalsAndEveryRecordWithItsDayNumber) {
   EXPECT_EQ(last.rdate, "03/06/95");
   EXPECT_EQ(last.rday, 2449783);
   EXPECT_EQ(last.wt, " 179.5");
-  EXPECT_EQ(last.SumExCals, "-200");
-  EXPECT_EQ(last.SumCals, "1800");
-  EXPECT_EQ(last.SumNa, "2400");
-  EXPECT_EQ(last.SumFib, "22");
+  EXPECT_EQ(last.sum[datafiles::kExercise], "-200");
+  EXPECT_EQ(last.sum[datafiles::kCalories], "1800");
+  EXPECT_EQ(last.sum[datafiles::kSodium], "2400");
+  EXPECT_EQ(last.sum[datafiles::kFibre], "22");
 }
 
 // Records in plot order: weight and the nine sums.
@@ -107,8 +107,8 @@ void add(PlotSeries& s, const std::string& wt, std::vector<std::string> sums = {
   sums.resize(9);
   PlotRecord r;
   r.wt = wt;
-  r.SumExCals = sums[0], r.SumCals = sums[1], r.SumPro = sums[2], r.SumCrb = sums[3];
-  r.SumFat = sums[4], r.SumChl = sums[5], r.SumNa = sums[6], r.SumPot = sums[7], r.SumFib = sums[8];
+  r.sum[datafiles::kExercise] = sums[0];
+  for (int n = datafiles::kCalories; n <= datafiles::kFibre; ++n) r.sum[static_cast<std::size_t>(n)] = sums[static_cast<std::size_t>(n) + 1];
   r.rdate = "rec" + std::to_string(s.nrecs + 1);
   add_record(s, r);
 }
@@ -142,19 +142,19 @@ TEST(PlotWindow, RangesRoundHalvesToEvenAndLeaveEmptySlotsOut) {
   add(s, "181.5", {"-300", "2000", "3.5", "220", "",   "250", "2400",  "32768", "4.5"});
   build_plot_window(s, 0);
   EXPECT_EQ(s.wt, (Range{180, 182}));
-  EXPECT_EQ(s.SumExCals, (Range{-300, 0}));  // hi never drops below 0
-  EXPECT_EQ(s.SumCals, (Range{1800, 2000}));
-  EXPECT_EQ(s.SumPro, (Range{2, 4}));
-  EXPECT_EQ(s.SumCrb, (Range{220, 220}));  // the first value met sets the lowest
-  EXPECT_EQ(s.SumFat, (Range{10, 10}));
-  EXPECT_EQ(s.SumChl, (Range{250, 300}));
-  EXPECT_EQ(s.pSumNa[1], "32000");
-  EXPECT_EQ(s.pSumNa[2], "2400");
-  EXPECT_EQ(s.SumNa, (Range{2400, 32000}));
-  EXPECT_EQ(s.pSumPot[1], "32767");
-  EXPECT_EQ(s.pSumPot[2], "32000");
-  EXPECT_EQ(s.SumPot, (Range{32000, 32767}));
-  EXPECT_EQ(s.SumFib, (Range{4, 4}));
+  EXPECT_EQ(s.sum_range[datafiles::kExercise], (Range{-300, 0}));  // hi never drops below 0
+  EXPECT_EQ(s.sum_range[datafiles::kCalories], (Range{1800, 2000}));
+  EXPECT_EQ(s.sum_range[datafiles::kProtein], (Range{2, 4}));
+  EXPECT_EQ(s.sum_range[datafiles::kCarbohydrate], (Range{220, 220}));  // the first value met sets the lowest
+  EXPECT_EQ(s.sum_range[datafiles::kFat], (Range{10, 10}));
+  EXPECT_EQ(s.sum_range[datafiles::kCholesterol], (Range{250, 300}));
+  EXPECT_EQ(s.psum[datafiles::kSodium][1], "32000");
+  EXPECT_EQ(s.psum[datafiles::kSodium][2], "2400");
+  EXPECT_EQ(s.sum_range[datafiles::kSodium], (Range{2400, 32000}));
+  EXPECT_EQ(s.psum[datafiles::kPotassium][1], "32767");
+  EXPECT_EQ(s.psum[datafiles::kPotassium][2], "32000");
+  EXPECT_EQ(s.sum_range[datafiles::kPotassium], (Range{32000, 32767}));
+  EXPECT_EQ(s.sum_range[datafiles::kFibre], (Range{4, 4}));
 }
 
 TEST(PlotWindow, KilogramsForTheWeightsTheGoalsAndTheWeightRange) {
@@ -179,14 +179,14 @@ TEST(PlotWindow, ASumBeyond16BitsIsHeldAt32000AndAWeightBeyondIsNoWeight) {
   //        wt     ExCals     Cals     Pro      Crb      Fat       Chl      Na   Pot  Fib
   add(s, "180", {"-40000", "40000", "32768", "99999", "-32769", "1e6", "", "", "32767.6"});
   build_plot_window(s, 0);
-  EXPECT_EQ(s.pSumExCals[1], "-32000");
-  EXPECT_EQ(s.SumExCals, (Range{-32000, 0}));
-  EXPECT_EQ(s.SumCals, (Range{32000, 32000}));
-  EXPECT_EQ(s.SumPro, (Range{32000, 32000}));
-  EXPECT_EQ(s.SumCrb, (Range{32000, 32000}));
-  EXPECT_EQ(s.SumFat, (Range{-32000, 0}));
-  EXPECT_EQ(s.pSumChl[1], "32000");
-  EXPECT_EQ(s.SumFib, (Range{32000, 32000}));
+  EXPECT_EQ(s.psum[datafiles::kExercise][1], "-32000");
+  EXPECT_EQ(s.sum_range[datafiles::kExercise], (Range{-32000, 0}));
+  EXPECT_EQ(s.sum_range[datafiles::kCalories], (Range{32000, 32000}));
+  EXPECT_EQ(s.sum_range[datafiles::kProtein], (Range{32000, 32000}));
+  EXPECT_EQ(s.sum_range[datafiles::kCarbohydrate], (Range{32000, 32000}));
+  EXPECT_EQ(s.sum_range[datafiles::kFat], (Range{-32000, 0}));
+  EXPECT_EQ(s.psum[datafiles::kCholesterol][1], "32000");
+  EXPECT_EQ(s.sum_range[datafiles::kFibre], (Range{32000, 32000}));
 
   PlotSeries heavy;
   add(heavy, "40000");
@@ -229,7 +229,7 @@ TEST_F(SeriesFiles, AnImpossibleWeightIsAnEmptyFieldInTheSeriesTheWeeksAndTheWee
       EXPECT_EQ(odd.nweeks, empty.nweeks);
       EXPECT_EQ(odd.pwt, empty.pwt);
       EXPECT_EQ(odd.pwtkg, empty.pwtkg);
-      EXPECT_EQ(odd.pSumCals, empty.pSumCals);  // the day itself stays, with its food values
+      EXPECT_EQ(odd.psum[datafiles::kCalories], empty.psum[datafiles::kCalories]);  // the day itself stays, with its food values
     }
   }
   // The heaviest a person can be is still a weight.
@@ -243,12 +243,12 @@ TEST(PlotWindow, FoodValuesBeyondAnyScaleAreHeldAndTheLimitsToo) {
   PlotSeries s;
   add(s, "150", {"1e308", "1e999", "-1e308", "99999999", "1e308", "-1e999", "1e308", "1e308", "1e308"});
   build_plot_window(s, 0);
-  EXPECT_EQ(s.SumExCals, (Range{32000, 32000}));
-  EXPECT_EQ(s.SumCals, (Range{32000, 32000}));
-  EXPECT_EQ(s.pSumCals[1], "32000");
-  EXPECT_EQ(s.SumPro, (Range{-32000, 0}));
-  EXPECT_EQ(s.pSumChl[1], "-32000");
-  EXPECT_EQ(s.SumFib, (Range{32000, 32000}));
+  EXPECT_EQ(s.sum_range[datafiles::kExercise], (Range{32000, 32000}));
+  EXPECT_EQ(s.sum_range[datafiles::kCalories], (Range{32000, 32000}));
+  EXPECT_EQ(s.psum[datafiles::kCalories][1], "32000");
+  EXPECT_EQ(s.sum_range[datafiles::kProtein], (Range{-32000, 0}));
+  EXPECT_EQ(s.psum[datafiles::kCholesterol][1], "-32000");
+  EXPECT_EQ(s.sum_range[datafiles::kFibre], (Range{32000, 32000}));
   for (int n = 1; n <= 8; ++n) s.lmt[n] = "0";
   limits_from_lines({"1e308,99999999,-1e308,1e999,40,-40000"}, s);
   EXPECT_EQ(limit_texts(s),

@@ -7,6 +7,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu_items.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/utility_chooser.h"
@@ -77,6 +78,7 @@ void mouse_speed_screen(UtilityState& us) {
   namespace keys = toolkit::keys;
   Context& tk = us.tk;
   tk.mousedelay = datafiles::read_mouse_pause_first_line();
+  const float before = tk.mousedelay;
   const int attr = toolkit::role_attr(tk, screens::kMouseSpeed.colour);
   toolkit::open_screen(tk, screens::kMouseSpeed);
   for (;;) {
@@ -94,8 +96,9 @@ void mouse_speed_screen(UtilityState& us) {
     if (k != 0) break;
     tk.mousedelay = mouse_pause_step(tk.mousedelay, x == keys::kUp);
   }
+  // Saved while the speed still shows, so a refused save keeps it there; left unsaved, the old one.
+  if (!toolkit::save_keeping_edit(tk, [&] { datafiles::write_mouse_pause(tk.mousedelay); })) tk.mousedelay = before;
   toolkit::WCLOSE(tk);
-  datafiles::write_mouse_pause(tk.mousedelay);
 }
 
 void weight_units_screen(UtilityState& us) {
@@ -104,8 +107,8 @@ void weight_units_screen(UtilityState& us) {
   toolkit::open_screen(tk, screens::kWeightUnits);
   const toolkit::MenuItems items{"L  weight in Lbs      ", "K  weight in Kilos    ", "X  eXit (or press ESC)"};
   switch (UTILPICK(tk, items, "jflag")) {
-    case 1: datafiles::choose_pounds(); break;
-    case 2: datafiles::choose_kilograms(us.ps.username); break;
+    case 1: toolkit::save_keeping_edit(tk, datafiles::choose_pounds); break;
+    case 2: toolkit::save_keeping_edit(tk, [&] { datafiles::choose_kilograms(us.ps.username); }); break;
     default: break;
   }
   toolkit::WCLOSE(tk);
@@ -114,6 +117,7 @@ void weight_units_screen(UtilityState& us) {
 void printer_screen(UtilityState& us) {
   Context& tk = us.tk;
   toolkit::hide_cursor_home(tk);
+  const std::string before = us.printer;
   us.printer.clear();
   const int field_attr = tk.bw == 0 ? ATTR(tk.fcolor[8], tk.bcolor[2]) : ATTR(tk.fcolor[1], tk.bcolor[1]);
   toolkit::open_screen(tk, screens::kSelectPrinter);
@@ -132,7 +136,11 @@ void printer_screen(UtilityState& us) {
     toolkit::wait_any_key(tk);
     toolkit::WCLOSE(tk);
   }
-  write_user_settings(us);
+  // Left unsaved, the printer the file still names.
+  if (!write_user_settings(us)) {
+    us.printer = before;
+    status_field(tk, 37, 8, before, status_attr(tk));
+  }
   toolkit::WCLOSE(tk);
 }
 

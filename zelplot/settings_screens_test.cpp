@@ -1,6 +1,7 @@
 #include "zelplot/settings_screens.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "zelplot/utility_test_rig.h"
 
@@ -152,6 +153,59 @@ TEST_F(SettingsScreens, APrinterIsShownAndStoredAndXStoresNone) {
   EXPECT_EQ(run({'p', 'n', ' ', 'p', 'x'}), "waiting");
   EXPECT_EQ(at_wait().lines("ANNE.CFG"), (std::vector<std::string>{" 4 ", "EGA Color", ""}));
   EXPECT_EQ(shown(1, 37, 8), "NONE    ");
+}
+
+// A choice the disk refuses stays on its screen with the file named: Esc then Y leaves the file as it
+// was and the status line as the file has it, and R once the file is mended saves the choice.
+TEST_F(SettingsScreens, ARefusedChoiceStaysOnItsScreenUntilRSavesItOrEscYLeavesIt) {
+  struct Case {
+    const char* file;
+    std::vector<int> keys;
+    const char* named;
+    std::vector<std::string> saved;  // empty: the file is removed
+  };
+  const Case cases[] = {{"cgs.dat", {'w', 'l'}, "CGS.DAT may not be written.", {}},
+                        {"ANNE.CFG", {'p', 'd', ' '}, "ANNE.CFG may not be written.", {" 4 ", "EGA Color", "DOT"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto refusing = [&] {
+      handoff("CGA Color");
+      ::chmod(c.file, 0644);
+      settings(" 4 ", "EGA Color", "PRE");
+      put_lines("cgs.dat", {"CGS - weight in kg - selected by ANNE"});
+      ASSERT_EQ(::chmod(c.file, 0444), 0);
+    };
+    refusing();
+    const std::vector<std::string> before = testing_rig::read_lines_of(c.file);
+    EXPECT_EQ(run(c.keys), "waiting");
+    EXPECT_TRUE(showing(c.named));
+    EXPECT_TRUE(showing("R  try again     Esc  leave without saving"));
+    EXPECT_TRUE(c.saved.empty() ? showing("[ WEIGHT UNITS ]") : shown(1, 37, 8) == "DOT     ") << "the choice is kept";
+
+    refusing();
+    std::vector<int> keys = c.keys;
+    keys.insert(keys.end(), {kEsc, 'y'});
+    EXPECT_EQ(run(keys), "waiting");
+    EXPECT_FALSE(showing(c.named));
+    EXPECT_EQ(at_wait().lines(c.file), before);
+    EXPECT_EQ(shown(1, 37, 8), "PRE     ");
+
+    refusing();
+    rig.backend.on_present = [&](const platform::Screen& screen) {
+      for (int row = 1; row <= 25; ++row)
+        if (screen.row_text(row).find(c.named) != std::string::npos) ::chmod(c.file, 0644);
+    };
+    keys = c.keys;
+    keys.push_back('r');
+    EXPECT_EQ(run(keys), "waiting");
+    rig.backend.on_present = nullptr;
+    if (c.saved.empty()) {
+      EXPECT_FALSE(at_wait().has(c.file));
+    } else {
+      EXPECT_EQ(at_wait().lines(c.file), c.saved);
+    }
+    EXPECT_FALSE(showing(c.named));
+  }
 }
 
 TEST_F(SettingsScreens, TheMonochromeSetWritesThePrinterFieldBrightWhiteOnBlack) {

@@ -184,7 +184,7 @@ TEST_F(Startup, TheSeriesAreReadyForTheFirstChart) {
   EXPECT_EQ(seen.lmt[2], "60");
   EXPECT_EQ(seen.goalwtkg, "68.2");
   EXPECT_EQ(seen.pwtkg[1], "68.2");
-  EXPECT_EQ(seen.pSumNa[1], "32000");
+  EXPECT_EQ(seen.psum[datafiles::kSodium][1], "32000");
   EXPECT_EQ(seen.nweeks, 1);
   EXPECT_EQ(seen.lastweek, "03/05/95");
   EXPECT_EQ(seen.wkwtkg[1], "68.2");
@@ -217,7 +217,7 @@ TEST_F(Startup, EveryFileIsReadBeforeTheMenuShowsAndTheSeriesAreBuiltBeforeItsFi
   EXPECT_EQ(seen.nrecs, 2);
   EXPECT_EQ(seen.nplot, 2);
   EXPECT_EQ(seen.pwt[2], "148");
-  EXPECT_EQ(seen.pSumCals[2], "1800");
+  EXPECT_EQ(seen.psum[datafiles::kCalories][2], "1800");
   EXPECT_EQ(seen.goalwt, "150");
   EXPECT_EQ(seen.wkwt[1], "150");
   EXPECT_EQ(seen.wkwt[2], "148");

@@ -49,8 +49,8 @@ class TextChart : public ::testing::Test {
       r.rdate = date_of(static_cast<int>(i) + 1);
       r.wt = weights[i];
       const std::string v = i < sums.size() ? sums[i] : "";
-      r.SumExCals = "0";
-      r.SumCals = r.SumPro = r.SumCrb = r.SumFat = r.SumChl = r.SumNa = r.SumPot = r.SumFib = v;
+      r.sum[datafiles::kExercise] = "0";
+      for (int n = datafiles::kCalories; n <= datafiles::kFibre; ++n) r.sum[static_cast<std::size_t>(n)] = v;
       if (dated) r.rday = core::DATESERIAL(r.rdate);
       add_record(s, r);
     }
@@ -190,7 +190,7 @@ TEST_F(TextChart, ADayWithoutAValueIsNoPartOfTheRange) {
   // day counted as 0 would pull it to -10; and the weight chart's column of an unweighed day holds
   // only the goal row.
   days({"152", "", "153"}, {"1450", "", "1700"});
-  s.pSumExCals[2] = "";
+  s.psum[datafiles::kExercise][2] = "";
   const platform::Screen& net = draw(2);
   EXPECT_EQ(core::val(text(net, 22, 3, 5)), 1440);
   EXPECT_EQ(core::val(text(net, 4, 3, 5)), 1710);
@@ -268,8 +268,8 @@ TEST_F(TextChart, RangesFollowTheGoalAndTheDaysInTheOrderMet) {
     else days(std::vector<std::string>(60, "150"), values);
     if (c.plotno == 2) {
       // Net is eaten plus exercise: the first day eats 300 more and exercises them away.
-      s.pSumCals[1] = core::number_text(core::val(s.pSumCals[1].text) + 300);
-      s.pSumExCals[1] = "-300";
+      s.psum[datafiles::kCalories][1] = core::number_text(core::val(s.psum[datafiles::kCalories][1].text) + 300);
+      s.psum[datafiles::kExercise][1] = "-300";
     }
     const platform::Screen& sc = draw(c.plotno);
     EXPECT_EQ(core::val(text(sc, 4, 3, 5)), c.top) << c.what;
@@ -281,7 +281,7 @@ TEST_F(TextChart, TheNetChartShowsItsGoalLine) {
   std::vector<std::string> sums(60, "1500");
   sums[0] = "1800";
   days(std::vector<std::string>(60, "150"), sums);
-  s.pSumExCals[1] = "-300";
+  s.psum[datafiles::kExercise][1] = "-300";
   const platform::Screen& sc = draw(2);
   EXPECT_NE(sc.row_text(2).find("[ NET DAILY CALORIES ]"), std::string::npos);
   EXPECT_NE(sc.row_text(23).find("YOUR NET CALORIE GOAL IS 1500 CALS"), std::string::npos);

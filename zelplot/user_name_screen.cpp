@@ -1,6 +1,7 @@
 #include "zelplot/user_name_screen.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/fatal_error.h"
 #include "core/text_services.h"
@@ -8,12 +9,14 @@
 #include "datafiles/optional_file.h"
 #include "datafiles/user_count.h"
 #include "datafiles/user_name.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 #include "toolkit/context.h"
 #include "toolkit/field_entry.h"
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu_items.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/error_locations.h"
@@ -68,6 +71,30 @@ std::string name_refusal(std::string& name) {
 
 bool same_name(const std::string& a, const std::string& b) { return core::UCASE(a) == core::UCASE(b); }
 
+// The user's files renamed and the lists made again, as one step: a refusal part way puts back the
+// files already renamed, so a person who leaves without saving has every file under the old name.
+void rename_user_files(Context& tk, const std::vector<std::pair<std::string, std::string>>& plan,
+                       const std::string& username) {
+  std::vector<std::pair<std::string, std::string>> done;
+  const int level = tk.win.level;
+  try {
+    for (const auto& [from, to] : plan) {
+      if (!platform::file_exists(from)) continue;  // listed by an older backup, gone since
+      if (!platform::rename_file(from, to)) throw platform::FileError(errno, "renaming", from, loc::kRenameUser);
+      done.emplace_back(from, to);
+    }
+    wait_window(tk);
+    toolkit::hide_cursor_home(tk);
+    build_file_lists(username);
+    toolkit::drop_typed_keys(tk);
+    toolkit::WCLOSE(tk);
+  } catch (...) {
+    while (tk.win.level > level) toolkit::WCLOSE(tk);
+    for (auto it = done.rbegin(); it != done.rend(); ++it) platform::rename_file(it->second, it->first);
+    throw;
+  }
+}
+
 void edit_user_name(UtilityState& us) {
   Context& tk = us.tk;
   std::string& username = us.ps.username;
@@ -113,17 +140,8 @@ void edit_user_name(UtilityState& us) {
     if (!taken.empty()) {
       refusal(tk, "File " + core::UCASE(taken) + " already exists", "No Change is Made in the Name");
       username = old;
-    } else {
-      for (const auto& [from, to] : plan) {
-        if (!platform::file_exists(from)) continue;  // listed by an older backup, gone since
-        if (!platform::rename_file(from, to))
-          throw core::FatalError(platform::error_number_for_errno(errno), loc::kRenameUser);
-      }
-      wait_window(tk);
-      toolkit::hide_cursor_home(tk);
-      build_file_lists(username);
-      toolkit::drop_typed_keys(tk);
-      toolkit::WCLOSE(tk);
+    } else if (!toolkit::save_keeping_edit(tk, [&] { rename_user_files(tk, plan, username); })) {
+      username = old;
     }
   }
   // else: the old user had no data file, so the new name is simply taken.
@@ -175,14 +193,30 @@ void add_user_name(UtilityState& us) {
     toolkit::WCLOSE(tk);
     return;
   }
+  const std::string previous = us.ps.username;
   us.ps.username = name;
   status_field(tk, 1, 8, name, status_attr(tk));
   toolkit::hide_cursor_home(tk);
-  if (!core::file_found(name + ".zmr"))
-    platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
-  datafiles::write_new_user(name);
-  toolkit::hide_cursor_home(tk);
-  build_file_lists(name);
+  // The new data file, the lists and the hand-off as one step: a refusal part way takes away the
+  // data file it made, so leaving without saving adds no one. The hand-off comes last, so it never
+  // names a user who was not added; the lists are made again before each use.
+  const bool added = toolkit::save_keeping_edit(tk, [&] {
+    const bool made = !core::file_found(name + ".zmr");
+    if (made) platform::write_file_safely(name + ".zmr", platform::crlf_lines({kNewUserRecord}), loc::kCreateUser);
+    try {
+      toolkit::hide_cursor_home(tk);
+      build_file_lists(name);
+      datafiles::write_new_user(name);
+    } catch (...) {
+      if (made) platform::remove_file(name + ".zmr");
+      throw;
+    }
+  });
+  if (!added) {
+    us.ps.username = previous;
+    status_field(tk, 1, 8, previous, status_attr(tk));
+    toolkit::hide_cursor_home(tk);
+  }
   toolkit::WCLOSE(tk);
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/file_services.h"
 #include "toolkit/key_input.h"
 #include "toolkit/menu_items.h"
+#include "toolkit/refused_save.h"
 #include "toolkit/screen_text.h"
 #include "toolkit/window_stack.h"
 #include "zelplot/colour_screens.h"
@@ -29,8 +30,9 @@ void status_field(Context& tk, int col, int blanks, const std::string& text, int
   toolkit::QPRINT(tk, 1, col, text, attr);
 }
 
-void write_user_settings(UtilityState& us) {
-  datafiles::write_settings(us.ps.username, {us.ps.backdrop, us.ps.display, us.printer});
+bool write_user_settings(UtilityState& us) {
+  return toolkit::save_keeping_edit(
+      us.tk, [&] { datafiles::write_settings(us.ps.username, {us.ps.backdrop, us.ps.display, us.printer}); });
 }
 
 void PAINTROW(UtilityState& us, int row) {

@@ -26,7 +26,8 @@ struct UtilityState {
 int status_attr(const toolkit::Context& tk);
 // A field of the status line on row 1: `blanks` blanks at col, then text from col.
 void status_field(toolkit::Context& tk, int col, int blanks, const std::string& text, int attr);
-// Writes username.CFG from the values held now.
-void write_user_settings(UtilityState& us);
+// Writes username.CFG from the values held now; a refused write keeps the choice on the screen until
+// it is saved or left. False when left without saving.
+bool write_user_settings(UtilityState& us);
 
 }  // namespace zelplot

@@ -8,6 +8,7 @@
 #include "datafiles/calorie_diary.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/records_and_diary.h"
+#include "datafiles/day.h"
 #include "toolkit/refused_save.h"
 #include "platform/memory_heir.h"
 #include "platform/signals.h"
@@ -66,9 +67,11 @@ void draw(Recs& r, const std::vector<TrendDay>& trend, const std::string& mainte
 
 }  // namespace
 
-std::string list_line(const DailyRecord& day, int16_t kgflag, const std::string& trend) {
-  return "  " + left(screen_date(day.field[kDate]), 8) + right(listed_weight(day.field[kWeight], kgflag), 10) +
-         right(trend, 9) + right(day.field[kSumCals], 11) + right(shown_burned(day.field[kSumExCals]), 11) + right(net_calories(day), 11);
+std::string list_line(const DailyRecord& record, int16_t kgflag, const std::string& trend) {
+  const Day day = day_of_record(record);
+  return "  " + left(screen_date(day.stored(kDate)), 8) + right(listed_weight(day.stored(kWeight), kgflag), 10) +
+         right(trend, 9) + right(day.stored(kCalories), 11) + right(shown_burned(day.stored(kExercise)), 11) +
+         right(net_calories(day), 11);
 }
 
 void DAYLIST(Recs& r) {

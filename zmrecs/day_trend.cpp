@@ -23,16 +23,7 @@ std::string shown(double pounds, int16_t kgflag) {
 
 }  // namespace
 
-std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) {
-  std::vector<DayWeight> weights;
-  weights.reserve(records.size());
-  for (const auto& d : records) {
-    const int32_t day = record_day(d);
-    if (day < 0) continue;
-    if (const auto pounds = weight_of_field(d.field[kWeight])) weights.push_back({day, *pounds});
-  }
-  return weight_trend(std::move(weights));
-}
+std::vector<TrendDay> records_trend(const std::vector<DailyRecord>& records) { return records_weight_trend(records); }
 
 std::vector<TrendDay> records_trend(const EditedRecords& days) {
   std::vector<TrendDay> trend;

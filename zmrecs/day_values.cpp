@@ -66,9 +66,11 @@ Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::str
   return Entry::kTaken;
 }
 
-std::string net_calories(const datafiles::DailyRecord& r) {
-  if (r.field[kSumCals].empty() && r.field[kSumExCals].empty()) return "";
-  return one_decimal(core::val(r.field[kSumCals]) + core::val(r.field[kSumExCals]));
+std::string net_calories(const datafiles::DailyRecord& r) { return net_calories(datafiles::day_of_record(r)); }
+
+std::string net_calories(const datafiles::Day& d) {
+  if (d.stored(datafiles::kCalories).empty() && d.stored(datafiles::kExercise).empty()) return "";
+  return one_decimal(d.value_or_zero(datafiles::kCalories) + d.value_or_zero(datafiles::kExercise));
 }
 
 }  // namespace zmrecs

@@ -2,6 +2,7 @@
 // The values of a day as the screens show them and as the file stores them: units, signs, limits.
 #include <string>
 
+#include "datafiles/day.h"
 #include "datafiles/user_data_file.h"
 #include "datafiles/weight_rule.h"
 
@@ -30,5 +31,6 @@ Entry stored_value(int field, const std::string& typed, int16_t kgflag, std::str
 
 // Net calories of a record: eaten plus the (negative) exercise; empty when both are empty.
 std::string net_calories(const datafiles::DailyRecord& r);
+std::string net_calories(const datafiles::Day& d);
 
 }  // namespace zmrecs

@@ -1,9 +1,11 @@
 #include "zmrecs/diary_csv_io.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "datafiles/records_and_diary.h"
 #include "toolkit/refused_save.h"
 #include "platform/files.h"
@@ -53,23 +55,23 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
   for (const DailyRecord& d : csv.days) dates.insert(d.field[kDate]);
   for (const std::string& date : dates) {
     const int at = find_day(records, date);
-    DailyRecord day;
-    if (at >= 0) day = records[static_cast<std::size_t>(at)];
-    day.field[kDate] = date;
+    Day day = at >= 0 ? day_of_record(records[static_cast<std::size_t>(at)]) : Day{};
+    day.set_stored(kDate, date);
     const int in_file = find_day(csv.days, date);
-    const DailyRecord* given = in_file >= 0 ? &csv.days[static_cast<std::size_t>(in_file)] : nullptr;
+    const std::optional<Day> given =
+        in_file >= 0 ? std::optional<Day>(day_of_record(csv.days[static_cast<std::size_t>(in_file)])) : std::nullopt;
     bool changed = false;
-    if (given != nullptr && !given->field[kWeight].empty()) {
-      if (day.field[kWeight].empty()) {
-        day.field[kWeight] = given->field[kWeight];
+    if (given && !given->stored(kWeight).empty()) {
+      if (day.stored(kWeight).empty()) {
+        day.set_stored(kWeight, given->stored(kWeight));
         ++out.weights;
         changed = true;
-      } else if (core::val(day.field[kWeight]) != core::val(given->field[kWeight])) {
+      } else if (core::val(day.stored(kWeight)) != core::val(given->stored(kWeight))) {
         ++out.kept;
       }
     }
     const bool has_food = !day_entries(csv.diary, date).empty() || day_exercise(csv.diary, date) > 0 ||
-                          (given != nullptr && has_sums(*given));
+                          (given && has_sums(*given));
     if (has_food) {
       // A day the person has entries or sums for keeps them whole: two diaries are not mixed.
       if (day_has_entries(diary, date) || has_sums(day)) {
@@ -82,15 +84,16 @@ DiaryRestore restore_diary(Diary& diary, std::vector<DailyRecord>& records, cons
           put_sums(day, day_sums(diary, date));
         } else {
           // A day without food entries comes back as its typed sums, as the day screen keeps them.
-          if (given != nullptr)
-            for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = given->field[f];
-          day.field[kSumExCals] = burned > 0 ? core::CLEANSTR(core::decimal_text(-burned, 1), 2) : "";
+          if (given)
+            for (int v = 0; v < kFoodValues; ++v)
+              day.set_stored(kFoodValueTable[static_cast<std::size_t>(v)].field, given->stored(static_cast<FoodValue>(v)));
+          day.set_stored(kSumExCals, burned > 0 ? core::CLEANSTR(core::decimal_text(-burned, 1), 2) : "");
         }
         ++out.days;
         changed = true;
       }
     }
-    if (changed) put_day(records, day);
+    if (changed) put_day(records, day_record(day));
   }
   return out;
 }

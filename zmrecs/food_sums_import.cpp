@@ -7,6 +7,7 @@
 #include "datafiles/records_and_diary.h"
 #include "toolkit/refused_save.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/typed_path.h"
@@ -29,9 +30,9 @@ bool has_other_entries(const Diary& d, const std::string& date) {
   return false;
 }
 
-bool no_food_sums(const DailyRecord& r) {
-  for (int f = kSumCals; f <= kSumFib; ++f)
-    if (r.field[f].find_first_not_of(' ') != std::string::npos) return false;
+bool no_food_sums(const Day& day) {
+  for (int v = 0; v < kFoodValues; ++v)
+    if (day.stored(static_cast<FoodValue>(v)).find_first_not_of(' ') != std::string::npos) return false;
   return true;
 }
 
@@ -59,19 +60,23 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
       out.skipped.push_back({d.line, "a sum out of range"});
       continue;
     }
-    DailyRecord sums;
-    for (int k = 0; k < kNutritionSums; ++k) sums.field[kSumCals + k] = one_decimal(d.sum[static_cast<std::size_t>(k)]);
+    // The file's sums are the food values in the table's order.
+    static_assert(kNutritionSums == kFoodValues);
+    Day sums;
+    for (int k = 0; k < kNutritionSums; ++k)
+      sums.set_stored(kFoodValueTable[static_cast<std::size_t>(k)].field, one_decimal(d.sum[static_cast<std::size_t>(k)]));
     const auto found = at.find(date);
     if (found == at.end()) {
-      sums.field[kDate] = date;
+      sums.set_stored(kDate, date);
       at.emplace(date, records.size());
-      records.push_back(sums);
+      records.push_back(day_record(sums));
       ++out.added;
       continue;
     }
-    DailyRecord& day = records[found->second];
+    Day day = day_of_record(records[found->second]);
     bool same = true;
-    for (int f = kSumCals; f <= kSumFib; ++f) same = same && core::val(day.field[f]) == core::val(sums.field[f]);
+    for (int v = 0; v < kFoodValues; ++v)
+      same = same && day.value_or_zero(static_cast<FoodValue>(v)) == sums.value_or_zero(static_cast<FoodValue>(v));
     if (no_food_sums(day)) {
       ++out.filled;
     } else if (same) {
@@ -82,11 +87,14 @@ FoodImportResult merge_food_sums(std::vector<DailyRecord>& records, const Diary&
     } else {
       ++out.kept;
       out.skipped.push_back({d.line, "the day has other sums already"});
-      out.differing.push_back(mmddyy + "  " + (day.field[kSumCals].empty() ? "0" : day.field[kSumCals]) +
-                              " calories here, " + sums.field[kSumCals] + " in the file");
+      const std::string here = day.stored(kCalories);
+      out.differing.push_back(mmddyy + "  " + (here.empty() ? "0" : here) + " calories here, " + sums.stored(kCalories) +
+                              " in the file");
       continue;
     }
-    for (int f = kSumCals; f <= kSumFib; ++f) day.field[f] = sums.field[f];
+    for (int v = 0; v < kFoodValues; ++v)
+      day.set_stored(kFoodValueTable[static_cast<std::size_t>(v)].field, sums.stored(static_cast<FoodValue>(v)));
+    records[found->second] = day_record(day);
   }
   std::stable_sort(out.skipped.begin(), out.skipped.end(),
                    [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });

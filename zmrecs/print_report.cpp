@@ -10,7 +10,9 @@
 #include "core/text_services.h"
 #include "core/typed_path.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "platform/files.h"
+#include "toolkit/refused_save.h"
 #include "zmrecs/day_values.h"
 #include "zmrecs/dialogs.h"
 #include "zmrecs/error_locations.h"
@@ -34,13 +36,18 @@ std::vector<std::string> report_lines(const std::string& username, const std::st
   out.push_back("  Date   Weight   Cals Burned    Net   Pro   Crb   Fat   Chl     Na    Pot   Fib");
   out.push_back(std::string(kgflag == 1 ? "           (kg)" : "           (lb)") +
                 "                      (g)   (g)   (g)  (mg)   (mg)   (mg)   (g)");
-  for (const auto& d : days) {
-    std::string line = (screen_date(d.field[kDate]) + "        ").substr(0, 8);
-    line += " " + right(listed_weight(d.field[kWeight], kgflag), 6);
-    line += " " + right(d.field[kSumCals], 6) + " " + right(shown_burned(d.field[kSumExCals]), 6) + " " + right(net_calories(d), 6);
-    const int rest[] = {kSumPro, kSumCrb, kSumFat, kSumChl};
-    for (int f : rest) line += " " + right(d.field[f], 5);
-    line += " " + right(d.field[kSumNa], 6) + " " + right(d.field[kSumPot], 6) + " " + right(d.field[kSumFib], 5);
+  // The values after the net calories, as stored, each in its column's width.
+  constexpr struct {
+    FoodValue value;
+    std::size_t width;
+  } kRest[] = {{kProtein, 5}, {kCarbohydrate, 5}, {kFat, 5}, {kCholesterol, 5}, {kSodium, 6}, {kPotassium, 6}, {kFibre, 5}};
+  for (const DailyRecord& r : days) {
+    const Day d = day_of_record(r);
+    std::string line = (screen_date(d.stored(kDate)) + "        ").substr(0, 8);
+    line += " " + right(listed_weight(d.stored(kWeight), kgflag), 6);
+    line += " " + right(d.stored(kCalories), 6) + " " + right(shown_burned(d.stored(kExercise)), 6) + " " +
+            right(net_calories(d), 6);
+    for (const auto& column : kRest) line += " " + right(d.stored(column.value), column.width);
     line.erase(line.find_last_not_of(' ') + 1);
     out.push_back(line);
   }
@@ -78,11 +85,15 @@ void PRINTREPORT(Recs& r, const std::string& from, const std::string& to) {
   toolkit::Context& tk = r.tk;
   const auto days = r.days.records_between(core::DATESERIAL(from), core::DATESERIAL(to));
   const std::string name = r.handoff.username + ".PRT";
-  const bool written = platform::write_derived_file(
-      name, platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag)), loc::kWriteReport);
+  const std::string lines = platform::crlf_lines(report_lines(r.handoff.username, from, to, days, r.kgflag));
+  bool written = false;
+  // A full or read-only disk keeps the report to try again once room is made.
+  const bool tried =
+      toolkit::save_keeping_edit(tk, [&] { written = platform::write_derived_file(name, lines, loc::kWriteReport); });
   const std::string on_disk = platform::name_on_disk(name);
   const std::string where = core::shown_path((std::filesystem::current_path() / on_disk).string());
   const std::string count = std::to_string(days.size()) + (days.size() == 1 ? " day" : " days");
+  if (!tried) return message(tk, {"The report of " + count + " was not written."});
   // A read-only report is kept as it is; printing it would print an older report.
   if (!written) return message(tk, {"The report of " + count + " was not written:", on_disk + " is read-only.", where});
   const std::string spooler = find_program(r.lp_paths);

@@ -6,7 +6,6 @@
 #include "core/number_text.h"
 #include "datafiles/daily_records.h"
 #include "datafiles/maintenance.h"
-#include "datafiles/weight_rule.h"
 #include "toolkit/context.h"
 #include "toolkit/key_input.h"
 #include "toolkit/screen_text.h"
@@ -22,33 +21,41 @@ using namespace core;
 using namespace datafiles;
 
 const std::array<SumLine, 9> kSumLines = {{
-    {kSumCals, "Calories eaten"},
-    {kSumExCals, "Calories burned"},
-    {kSumPro, "Protein (g)"},
-    {kSumCrb, "Carbohydrate (g)"},
-    {kSumFat, "Fat (g)"},
-    {kSumChl, "Cholesterol (mg)"},
-    {kSumNa, "Sodium (mg)"},
-    {kSumPot, "Potassium (mg)"},
-    {kSumFib, "Fibre (g)"},
+    {kCalories, "Calories eaten"},
+    {kExercise, "Calories burned"},
+    {kProtein, "Protein (g)"},
+    {kCarbohydrate, "Carbohydrate (g)"},
+    {kFat, "Fat (g)"},
+    {kCholesterol, "Cholesterol (mg)"},
+    {kSodium, "Sodium (mg)"},
+    {kPotassium, "Potassium (mg)"},
+    {kFibre, "Fibre (g)"},
 }};
 
-RangeSums sum_days(const std::vector<DailyRecord>& days) {
+RangeSums sum_days(const std::vector<Day>& days) {
   RangeSums s;
   s.days = static_cast<int>(days.size());
-  for (const auto& d : days) {
-    for (const auto& line : kSumLines) {
+  for (const Day& d : days) {
+    for (std::size_t v = 0; v < kDayValues; ++v) {
       // A day that logged nothing of a value (empty or 0) does not hold it, so it cannot halve the average.
-      const double v = val(d.field[line.field]);
-      s.total[line.field] += v;
-      if (v != 0) ++s.held[line.field];
+      const double n = d.values[v].value_or(0);
+      s.total[v] += n;
+      if (n != 0) ++s.held[v];
     }
-    if (!weight_of_field(d.field[kWeight])) continue;
-    if (s.weighed++ == 0) s.first_weight = d.field[kWeight], s.first_date = screen_date(d.field[kDate]);
-    s.last_weight = d.field[kWeight];
-    s.last_date = screen_date(d.field[kDate]);
+    if (!d.weight) continue;
+    // The weights and dates as stored, the way the screen shows them.
+    if (s.weighed++ == 0) s.first_weight = d.stored(kWeight), s.first_date = screen_date(d.stored(kDate));
+    s.last_weight = d.stored(kWeight);
+    s.last_date = screen_date(d.stored(kDate));
   }
   return s;
+}
+
+RangeSums sum_days(const std::vector<DailyRecord>& records) {
+  std::vector<Day> days;
+  days.reserve(records.size());
+  for (const DailyRecord& r : records) days.push_back(day_of_record(r));
+  return sum_days(days);
 }
 
 namespace {
@@ -70,8 +77,8 @@ void SUMSCREEN(Recs& r, const std::string& from, const std::string& to) {
   int row = 5;
   for (const auto& line : kSumLines) {
     // Exercise is stored negative and shown, as everywhere in these programs, as calories burned.
-    const double total = line.field == kSumExCals ? -s.total[line.field] : s.total[line.field];
-    const int held = s.held[line.field];
+    const double total = line.value == kExercise ? -s.total[line.value] : s.total[line.value];
+    const int held = s.held[line.value];
     const std::string average = held > 0 ? one_decimal(total / held) : "";
     WPRINT(tk, row++, 3, (std::string(line.label) + std::string(19, ' ')).substr(0, 19) +
                              right(one_decimal(total), 11) + right(average, 15) + right(std::to_string(held), 7));

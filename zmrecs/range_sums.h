@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/day.h"
 #include "datafiles/user_data_file.h"
 #include "zmrecs/recs_state.h"
 
@@ -11,8 +12,8 @@ namespace zmrecs {
 
 struct RangeSums {
   int days = 0;                                             // records in the range
-  std::array<double, datafiles::kRecordFields + 1> total{};  // by field, kSumExCals .. kSumFib
-  std::array<int, datafiles::kRecordFields + 1> held{};      // by field: the days that hold a value
+  std::array<double, datafiles::kDayValues> total{};  // by food value
+  std::array<int, datafiles::kDayValues> held{};      // by food value: the days that hold it
   int weighed = 0;                                          // days with a weight
   std::string first_weight, first_date;                     // the first and last weighed days
   std::string last_weight, last_date;
@@ -20,13 +21,14 @@ struct RangeSums {
 
 // The nine sums in the order the screens list them, with their labels.
 struct SumLine {
-  int field;
+  datafiles::FoodValue value;
   const char* label;
 };
 extern const std::array<SumLine, 9> kSumLines;
 
-// The sums of a range's records.
-RangeSums sum_days(const std::vector<datafiles::DailyRecord>& days);
+// The sums of a range's days.
+RangeSums sum_days(const std::vector<datafiles::Day>& days);
+RangeSums sum_days(const std::vector<datafiles::DailyRecord>& records);
 
 // Choice S: the range's days, totals, daily averages over the days that hold each value, weight
 // change and trend; waits for a key.

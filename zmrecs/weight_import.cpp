@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/typed_path.h"
 #include "datafiles/daily_records.h"
+#include "datafiles/day.h"
 #include "datafiles/nutrition_formats.h"
 #include "datafiles/weight_formats.h"
 #include "datafiles/weight_rule.h"
@@ -147,22 +148,23 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
     }
     const auto found = at.find(date);
     if (found == at.end()) {
-      DailyRecord day;
-      day.field[kDate] = date;
-      day.field[kWeight] = stored;
-      records.push_back(day);
+      Day day;
+      day.set_stored(kDate, date);
+      day.set_stored(kWeight, stored);
+      records.push_back(day_record(day));
       ++out.added;
       continue;
     }
-    std::string& weight = records[found->second].field[kWeight];
+    Day day = day_of_record(records[found->second]);
+    const std::string weight = day.stored(kWeight);
     // An impossible weight counts as none: the file's weight takes its place without a question.
-    if (!weight_of_field(weight)) {
-      weight = stored;
+    if (!day.weight) {
+      day.set_stored(kWeight, stored);
       ++out.weighed;
     } else if (val(weight) == val(stored)) {
       out.skipped.push_back({w.line, "the day has that weight already"});
     } else if (replace) {
-      weight = stored;
+      day.set_stored(kWeight, stored);
       ++out.replaced;
     } else {
       ++out.kept;
@@ -170,6 +172,7 @@ ImportResult merge_weights(std::vector<DailyRecord>& records, const WeightCsv& c
       out.differing.push_back(mmddyy + "  " + core::one_decimal(val(weight)) + " lb here, " +
                               core::one_decimal(pounds) + " lb in the file");
     }
+    records[found->second] = day_record(day);
   }
   std::stable_sort(out.skipped.begin(), out.skipped.end(),
                    [](const CsvSkip& a, const CsvSkip& b) { return a.line < b.line; });

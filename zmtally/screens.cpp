@@ -40,8 +40,11 @@ const ScreenDecl kCopyFrom{{9, 24, 5, 34}, {1, 4}, 2, 2, 0,
 
 const ScreenDecl kAskNumber{{10, 18, 5, 46}, {1, 4}, 2, 2, 0, {{L::kTitle, 5, 0, "[ Enter to keep, Esc to cancel ]"}}};
 
-const ScreenDecl kLimits{{5, 20, 13, 42}, {1, 4}, 2, 2, 0,
-                         {{L::kTitle, 2, 0, "[ DAILY LIMITS ]"},
-                          {L::kTitle, 5, 0, "[ Enter next, Esc keep, 0 = no limit ]"}}};
+const ScreenDecl kLimits{{5, 17, 13, 48}, {1, 4}, 2, 2, 0,
+                         {{L::kTitle, 2, 0, "[ DAILY LIMITS AND LEAST AMOUNTS ]"},
+                          {L::kTitle, 5, 0, "[ Enter next, Esc keep, 0 = none ]"}}};
+
+const ScreenDecl kWeek{{3, 6, 18, 70}, {1, 4}, 2, 2, 0,
+                       {{L::kTitle, 2, 0, "[ THE WEEK ]"}, {L::kTitle, 5, 0, "[ + - a week, Esc back ]"}}};
 
 }  // namespace zmtally::screens

@@ -13,6 +13,7 @@ extern const toolkit::ScreenDecl kQuickAdd;
 extern const toolkit::ScreenDecl kTypedSums;   // the eight values' labels by the caller
 extern const toolkit::ScreenDecl kCopyFrom;    // the date field by the caller
 extern const toolkit::ScreenDecl kAskNumber;   // the title and the prompt by the caller
-extern const toolkit::ScreenDecl kLimits;      // the limits, the goal and their labels by the caller
+extern const toolkit::ScreenDecl kLimits;      // the limits, least amounts, the goal and their labels by the caller
+extern const toolkit::ScreenDecl kWeek;        // the week's rows, sums, balance and trend by the caller
 
 }  // namespace zmtally::screens

@@ -11,6 +11,7 @@
 #include "core/date_library.h"
 #include "core/number_text.h"
 #include "core/text_services.h"
+#include "datafiles/day_targets.h"
 #include "datafiles/edited_records.h"
 #include "datafiles/maintenance.h"
 #include "datafiles/weight_rule.h"
@@ -34,6 +35,7 @@
 #include "foodlib/measure_list.h"
 #include "platform/utf8_text.h"
 #include "zmtally/screens.h"
+#include "zmtally/week_screen.h"
 
 namespace zmtally {
 
@@ -125,6 +127,7 @@ struct DayScreen {
   // The entries D removed from this day, each with its place in the diary, the last one last.
   std::vector<std::pair<size_t, datafiles::DiaryEntry>> removed;
   datafiles::Limits lmt{};
+  datafiles::Limits least{};
   double weekly_goal = datafiles::kDefaultWeeklyGoal;  // pounds a week
   datafiles::Budget budget;
 
@@ -132,14 +135,8 @@ struct DayScreen {
 
   // The limits and the budget they reach; the budget counts only the days before this one.
   void read_limits() {
-    datafiles::read_limits_file(t.c.username, lmt, &weekly_goal);
-    datafiles::UserData u;
-    datafiles::apply_header_line(datafiles::table_header(t.table), u);
-    // Only the days of the estimate's window are split for their energy.
-    const int32_t day = DATESERIAL(t.day);
-    budget = datafiles::day_budget(datafiles::records_energy(t.table, datafiles::maintenance_first_day(day),
-                                                             datafiles::maintenance_last_day(day)),
-                                   datafiles::weight_trend(t.weights), day, weekly_goal, u);
+    datafiles::read_limits_file(t.c.username, lmt, &weekly_goal, &least);
+    budget = counted_budget(t, DATESERIAL(t.day), weekly_goal);
   }
   // The day's entries by meal, the order the list shows them in.
   std::vector<size_t> entries() const { return datafiles::day_entries_by_meal(t.diary, ymd); }
@@ -199,16 +196,14 @@ struct DayScreen {
     WPRINT(k, kStatusRow, 2, pad(!status.empty() ? status : !unread_note.empty() ? unread_note : rest, kLineCells));
     // A row of its own: the maintenance the budget rests on.
     WPRINT(k, kMaintenanceRow, 2, pad(datafiles::maintenance_line(budget.maintenance, 72), kLineCells));
-    std::string labels = "Totals  ", values = "        ", limits = "Limits  ";
+    std::string labels = "Totals  ", values = "        ";
     for (int v = 0; v < datafiles::kFoodValues; ++v) {
       labels += right(kSumLabel[v], 8);
       values += right(shown[static_cast<size_t>(v)], 8);
-      const double l = v == 0 ? 0 : lmt[static_cast<size_t>(v + 1)];
-      limits += right(l > 0 ? datafiles::value_text(l) : "", 8);
     }
     WPRINT(k, 14, 2, pad(labels, kLineCells));
     WPRINT(k, 15, 2, pad(values, kLineCells));
-    WPRINT(k, 16, 2, pad(limits, kLineCells));
+    WPRINT(k, 16, 2, pad(datafiles::targets_line(s.food, lmt, least, 72), kLineCells));
     const double net = val(shown[datafiles::kCalories]) - val(exercise);
     std::string ex_limit = lmt[1] > 0 ? "  (limit " + datafiles::value_text(lmt[1]) + ")" : "";
     WPRINT(k, 17, 2, pad("Calories burned: " + exercise + ex_limit, 40) + pad("Net calories: " + decimal_figure(net, 1), 32));
@@ -216,7 +211,7 @@ struct DayScreen {
     WPRINT(k, 19, 2, pad(trend_now(), 72));
     WPRINT(k, kBudgetRow, 2, pad(datafiles::budget_line(budget, t.c.kgflag == 1, s.food[datafiles::kCalories], s.exercise, 72), 72));
     WPRINT(k, 21, 2, pad("A Add food  Q Quick add  Enter/S Edit  D Delete  U Undo  M Meal  C Copy", kLineCells));
-    WPRINT(k, 22, 2, pad("+ - Day  W Weight  E Exercise  L Limits  X eXit (or press ESC)", kLineCells));
+    WPRINT(k, 22, 2, pad("+ - Day  V Week  W Weight  E Exercise  L Limits  X eXit (or press ESC)", kLineCells));
   }
 
   // The entry under the bar whole: "Egg, whole, cooked, fried  2 x 1 large (50 g)" on one row and
@@ -260,20 +255,7 @@ struct DayScreen {
   std::string trend_now() const {
     const int32_t today = DATESERIAL(DATESERIAL(t.c.today) >= 0 ? t.c.today : computer_today(t.c.tk));
     if (trend_made && trend_weight == weight && trend_today == today) return trend_shown;
-    std::vector<datafiles::DayWeight> w;
-    w.reserve(t.weights.size() + 1);
-    const int32_t this_day = datafiles::record_day(day_only(ymd));
-    // The weight on screen stands for the day's recorded one; a starting weight on a day whose
-    // record holds none stays while the screen shows none either.
-    const int at = datafiles::find_record(t.table, ymd);
-    const bool recorded =
-        at >= 0 && datafiles::weight_of_field(
-                       datafiles::table_record(t.table, static_cast<size_t>(at)).field[datafiles::kWeight]);
-    const bool replaced = recorded || datafiles::weight_of_field(weight).has_value();
-    for (const datafiles::DayWeight& d : t.weights)
-      if (d.day != this_day || !replaced) w.push_back(d);
-    if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
-    trend_shown = datafiles::trend_and_rate(datafiles::weight_trend(std::move(w)), t.c.kgflag == 1, today);
+    trend_shown = datafiles::trend_and_rate(datafiles::weight_trend(weights_shown(t, ymd, weight)), t.c.kgflag == 1, today);
     trend_made = true;
     trend_weight = weight;
     trend_today = today;
@@ -282,12 +264,6 @@ struct DayScreen {
   mutable bool trend_made = false;
   mutable std::string trend_weight, trend_shown;
   mutable int32_t trend_today = 0;
-
-  static DailyRecord day_only(const std::string& date) {
-    DailyRecord r;
-    r.field[datafiles::kDate] = date;
-    return r;
-  }
 
   // The meal a food goes to: the one it was last counted in, else the meal of the hour.
   // The last entry of this food: by name first, else by its database number, so a food counted
@@ -735,19 +711,48 @@ struct DayScreen {
 
 }  // namespace
 
+datafiles::Budget counted_budget(const Tally& t, int32_t day, double weekly_goal) {
+  datafiles::UserData u;
+  datafiles::apply_header_line(datafiles::table_header(t.table), u);
+  // Only the days of the estimate's window are split for their energy.
+  return datafiles::day_budget(datafiles::records_energy(t.table, datafiles::maintenance_first_day(day),
+                                                         datafiles::maintenance_last_day(day)),
+                               datafiles::weight_trend(t.weights), day, weekly_goal, u);
+}
+
+std::vector<datafiles::DayWeight> weights_shown(const Tally& t, const std::string& ymd, const std::string& weight) {
+  DailyRecord only;
+  only.field[datafiles::kDate] = ymd;
+  const int32_t this_day = datafiles::record_day(only);
+  // The weight on screen stands for the day's recorded one; a starting weight on a day whose
+  // record holds none stays while the screen shows none either.
+  const int at = datafiles::find_record(t.table, ymd);
+  const bool recorded =
+      at >= 0 && datafiles::weight_of_field(
+                     datafiles::table_record(t.table, static_cast<size_t>(at)).field[datafiles::kWeight]);
+  const bool replaced = recorded || datafiles::weight_of_field(weight).has_value();
+  std::vector<datafiles::DayWeight> w;
+  w.reserve(t.weights.size() + 1);
+  for (const datafiles::DayWeight& d : t.weights)
+    if (d.day != this_day || !replaced) w.push_back(d);
+  if (const auto pounds = datafiles::weight_of_field(weight)) w.push_back({this_day, *pounds});
+  return w;
+}
+
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight, DailyRecord& r) {
   const int idx = datafiles::find_record(t.table, ymd);
   const bool entries = datafiles::day_has_entries(t.diary, ymd);
+  datafiles::Day day;
   if (idx >= 0) {
-    r = datafiles::table_record(t.table, static_cast<size_t>(idx));
+    day = datafiles::table_day(t.table, static_cast<size_t>(idx));
   } else {
     if (weight.empty() && !entries) return false;
-    r = DailyRecord{};
-    r.field[datafiles::kDate] = ymd;
+    day.set_stored(datafiles::kDate, ymd);
   }
-  r.field[datafiles::kWeight] = weight;
-  if (entries) datafiles::put_sums(r, datafiles::day_sums(t.diary, ymd));
-  else if (had_entries) datafiles::clear_sums(r);
+  day.set_stored(datafiles::kWeight, weight);
+  if (entries) datafiles::put_sums(day, datafiles::day_sums(t.diary, ymd));
+  else if (had_entries) datafiles::clear_sums(day);
+  r = datafiles::day_record(day);
   return true;
 }
 
@@ -767,11 +772,11 @@ void TALLY(foodlib::Companion& c) {
     if (const auto place = t.places.find(d.ymd); place != t.places.end()) std::tie(d.sel, d.top) = place->second;
     const int idx = datafiles::find_record(t.table, d.ymd);
     if (idx >= 0) {
-      const DailyRecord r = datafiles::table_record(t.table, static_cast<size_t>(idx));
-      d.weight = CLEANSTR(r.field[datafiles::kWeight], 2);
+      const datafiles::Day day = datafiles::table_day(t.table, static_cast<size_t>(idx));
+      d.weight = CLEANSTR(day.stored(datafiles::kWeight), 2);
       // Sums typed in the daily log become the day's entry, shown and added to, and kept when the day is saved.
       if (!datafiles::day_has_entries(t.diary, d.ymd))
-        d.diary_changed = datafiles::keep_typed_sums(t.diary, DailyRecord{}, r);
+        d.diary_changed = datafiles::keep_typed_sums(t.diary, datafiles::Day{}, day);
     }
     d.had_entries = datafiles::day_has_entries(t.diary, d.ymd);
     d.read_limits();
@@ -827,6 +832,7 @@ void TALLY(foodlib::Companion& c) {
           case 'W': d.enter_weight(); break;
           case 'E': d.enter_exercise(); break;
           case 'L': LIMITSSCREEN(c); d.read_limits(); break;
+          case 'V': WEEKSCREEN(t, d.ymd, d.weight, d.weekly_goal); break;
           case '+': step = 1; break;
           case '-': step = 2; break;
           case 'X': quit = true; break;
@@ -853,9 +859,9 @@ void TALLY(foodlib::Companion& c) {
 
 void LIMITSSCREEN(foodlib::Companion& c) {
   Context& tk = c.tk;
-  datafiles::Limits lmt{};
+  datafiles::Limits lmt{}, least{};
   double goal = datafiles::kDefaultWeeklyGoal;
-  datafiles::read_limits_file(c.username, lmt, &goal);
+  datafiles::read_limits_file(c.username, lmt, &goal, &least);
   static const char* kLabel[datafiles::kLimits + 1] = {"",           "Exercise calories", "Protein g",
                                                        "Carbohydrate g", "Fat g",         "Cholesterol mg",
                                                        "Sodium mg",  "Potassium mg",     "Fibre g"};
@@ -864,27 +870,39 @@ void LIMITSSCREEN(foodlib::Companion& c) {
   const double unit = kg ? datafiles::kPoundsPerKilo : 1.0;
   const double step = kg ? 0.25 : 0.5;
   constexpr int kGoalRow = datafiles::kLimits + 2;
+  constexpr int kMostCol = 24, kLeastCol = 34;
   open_screen(tk, screens::kLimits);
-  std::array<std::string, datafiles::kLimits + 1> text;
+  WPRINT(tk, 1, kMostCol, "Most");
+  WPRINT(tk, 1, kLeastCol, "Least");
+  std::array<std::string, datafiles::kLimits + 1> most_text, least_text;
   for (int n = 1; n <= datafiles::kLimits; ++n) {
-    text[static_cast<size_t>(n)] = datafiles::value_text(lmt[static_cast<size_t>(n)]);
+    const size_t i = static_cast<size_t>(n);
+    most_text[i] = datafiles::value_text(lmt[i]);
     WPRINT(tk, n + 1, 3, kLabel[n]);
-    WPRINT(tk, n + 1, 24, text[static_cast<size_t>(n)]);
+    WPRINT(tk, n + 1, kMostCol, most_text[i]);
+    if (n < datafiles::kFirstLeast) continue;
+    least_text[i] = datafiles::value_text(least[i]);
+    WPRINT(tk, n + 1, kLeastCol, least_text[i]);
   }
   std::string goal_text = datafiles::value_text(std::round(goal / unit / step) * step);
   WPRINT(tk, kGoalRow, 3, kg ? "Goal: kg lost a week" : "Goal: lb lost a week");
-  WPRINT(tk, kGoalRow, 24, goal_text);
+  WPRINT(tk, kGoalRow, kMostCol, goal_text);
   COLOR(tk, tk.fcolor[8], tk.bcolor[2]);
   const int r0 = tk.win.top().row, c0 = tk.win.top().col;
+  // Row by row: the most, then the least beside it.
   for (int n = 1; n <= datafiles::kLimits; ++n) {
-    foodlib::enter_number(tk, r0 + n + 1, c0 + 24, 8, datafiles::limit_ceiling(n), text[static_cast<size_t>(n)]);
-    lmt[static_cast<size_t>(n)] = val(text[static_cast<size_t>(n)]);
+    const size_t i = static_cast<size_t>(n);
+    foodlib::enter_number(tk, r0 + n + 1, c0 + kMostCol, 8, datafiles::limit_ceiling(n), most_text[i]);
+    lmt[i] = val(most_text[i]);
+    if (n < datafiles::kFirstLeast) continue;
+    foodlib::enter_number(tk, r0 + n + 1, c0 + kLeastCol, 8, datafiles::limit_ceiling(n), least_text[i]);
+    least[i] = val(least_text[i]);
   }
-  foodlib::enter_number(tk, r0 + kGoalRow, c0 + 24, 8, kg ? 1.0 : 2.0, goal_text);
+  foodlib::enter_number(tk, r0 + kGoalRow, c0 + kMostCol, 8, kg ? 1.0 : 2.0, goal_text);
   goal = std::round(val(goal_text) / step) * step * unit;
   const bool save = foodlib::ask_yes_no(tk, "Save these limits? (Y/N)");
   WCLOSE(tk);
-  if (save) toolkit::save_keeping_edit(tk, [&] { datafiles::write_limits_file(c.username, lmt, goal); });
+  if (save) toolkit::save_keeping_edit(tk, [&] { datafiles::write_limits_file(c.username, lmt, goal, least); });
 }
 
 }  // namespace zmtally

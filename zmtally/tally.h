@@ -10,6 +10,7 @@
 #include "datafiles/daily_records.h"
 #include "datafiles/food_table.h"
 #include "datafiles/limits_file.h"
+#include "datafiles/maintenance.h"
 #include "datafiles/record_table.h"
 #include "foodlib/companion.h"
 #include "foodlib/food_search.h"
@@ -38,6 +39,11 @@ struct Tally {
 // False when there is nothing to keep (no record before and no weight and no entries now).
 bool day_record(const Tally& t, const std::string& ymd, bool had_entries, const std::string& weight,
                 datafiles::DailyRecord& r);
+
+// The budget the counter shows for a day: its maintenance from the days before it, less the goal.
+datafiles::Budget counted_budget(const Tally& t, int32_t day, double weekly_goal);
+// Every record's weight with the one on screen for its day (yy/mm/dd) in place of the stored one.
+std::vector<datafiles::DayWeight> weights_shown(const Tally& t, const std::string& ymd, const std::string& weight);
 
 // Runs the counter from the hand-off's today until X or Esc.
 void TALLY(foodlib::Companion& c);

@@ -454,8 +454,10 @@ TEST(Tally, AnEverydayFoodIsCountedUnderItsNameInItsUsualMeasure) {
 
 TEST(Tally, LimitsAreWrittenAsTheChartsReadThem) {
   TallyRig r;
-  r.keys().type("l").type("300").key(13).type("60").key(13).key(13).type("65").key(13).type("300").key(13);
-  r.keys().type("2400").key(13).key(13).type("30").key(13).key(13).type("y").type("x");
+  // Each value's most, then its least beside it (left as it is here).
+  r.keys().type("l").type("300").key(13).type("60").key(13).key(13).key(13).key(13).type("65").key(13).key(13);
+  r.keys().type("300").key(13).key(13).type("2400").key(13).key(13).key(13).key(13).type("30").key(13).key(13);
+  r.keys().key(13).type("y").type("x");
   EXPECT_EQ(r.run(TALLY), "started zelmaro");
   EXPECT_EQ(read_lines_of("BOB.LMT"), (Lines{"300", "60", "0", "65", "300", "2400", "0", "30", "1"}));
   zelplot::PlotSeries series;
@@ -517,7 +519,7 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
     r.keys().type("e").type("250").key(13);
     if (c.limits_goal) {
       r.keys().type("l");
-      for (int i = 0; i < 8; ++i) r.keys().key(13);
+      for (int i = 0; i < 15; ++i) r.keys().key(13);  // the exercise, then each value's most and least
       r.keys().key(8).type(c.limits_goal).key(13).type("y");
     }
     EXPECT_EQ(r.run(TALLY), "waiting");
@@ -535,6 +537,57 @@ TEST(Tally, TheBudgetComesFromTheMeasuredMaintenanceLessTheWeeklyGoal) {
   k.keys().type("l");
   EXPECT_EQ(k.run(TALLY), "waiting");
   EXPECT_TRUE(k.shows("Goal: kg lost a week .75"));
+}
+
+// L takes a least amount beside each most; the totals say how far each value set is from its own.
+TEST(Tally, TheTotalsShowEachValueAgainstItsLeastAndMost) {
+  TallyRig r;
+  r.keys().type("l").key(13).key(13).type("90").key(13);  // exercise, protein's most, protein's least
+  for (int i = 0; i < 6; ++i) r.keys().key(13);  // carbohydrate, fat, cholesterol
+  r.keys().type("100").key(13);  // sodium's most
+  for (int i = 0; i < 6; ++i) r.keys().key(13);  // sodium's least, potassium, fibre, the goal
+  r.keys().type("y");
+  r.add("m", "1");  // milk: 8 g protein, 115 mg sodium
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Protein 8 of 90 g\x1F  Sodium 115 of 100 mg\x1E ")) << r.waited->row_text(17);
+  EXPECT_EQ(read_lines_of("BOB.LMT"),
+            (Lines{"0", "0", "0", "0", "0", "100", "0", "0", "1", "90", "0", "0", "0", "0", "0", "0"}));
+}
+
+// V: the seven days ending on the day shown, each with the budget its own day shows; - steps back a
+// week, to one with a day not logged, and Esc goes back to the day.
+TEST(Tally, TheWeekShowsEachDayAsTheCounterCountsItAndStepsByWeeks) {
+  TallyRig r;
+  testing_rig::write_lines("BOB.ZMR", steady_month());
+  r.keys().type("------").snapshot().type("++++++");
+  r.add("m", "1");
+  r.keys().type("v").snapshot().type("-").snapshot().key(27);
+  EXPECT_EQ(r.run(TALLY), "waiting");
+  EXPECT_TRUE(r.shows("Date: 03/14/95"));
+  EXPECT_TRUE(r.shows("V Week"));
+  const std::vector<platform::Screen>& shots = r.keys().snapshots;
+  ASSERT_EQ(shots.size(), 3u);
+  const auto find = [](const platform::Screen& s, const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+      if (const std::string t = s.row_text(row); t.find(text) != std::string::npos) return t;
+    return std::string();
+  };
+  // The week's first day, as its own screen shows its budget (not the one of the day shown).
+  const std::string line = find(shots[0], "Budget ");
+  const size_t at = line.find("Budget ") + 7;
+  const std::string first_budget = line.substr(at, line.find(' ', at) - at);
+  ASSERT_NE(first_budget, "1,910") << line;
+
+  EXPECT_NE(find(shots[1], "Week from Wednesday 03/08/95 to Tuesday 03/14/95"), "");
+  EXPECT_NE(find(shots[1], "Wednesday 03/08/95       2,600       200     " + first_budget), "") << first_budget;
+  EXPECT_NE(find(shots[1], "Tuesday   03/14/95         122         0     1,910     1,788"), "");
+  EXPECT_NE(find(shots[1], "Sums of 7 days          15,722     1,200"), "");
+  EXPECT_NE(find(shots[1], "over budget this week"), "");
+
+  EXPECT_NE(find(shots[2], "Week from Wednesday 03/01/95 to Tuesday 03/07/95"), "");
+  EXPECT_NE(find(shots[2], "Tuesday   03/07/95  not logged"), "");
+  EXPECT_NE(find(shots[2], "Sums of 6 days          15,600     1,200"), "");
+  EXPECT_NE(find(shots[2], "Trend 182.0 lb, unchanged over the week"), "");
 }
 
 // The entries' bar follows the pointer: entry line i is on 0-based screen row 2 + i.

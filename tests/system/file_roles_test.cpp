@@ -23,7 +23,7 @@ const std::vector<std::string> kScratchFiles = {"temp.dat",    "temp1.dat",   "n
                                                 "zmraddl.dat", "userdat.dat", "ANNE.BAK"};
 const std::vector<std::string> kPersonsFiles = {"ANNE.ZMR", "ANNE.CFG", "ANNE.NDX", "ANNE.CAL"};
 // Made again from the data: a refusal there leaves the file, the program goes on.
-const std::vector<std::string> kDerivedFiles = {"ANNE.WDF", "ANNE.TDF"};
+const std::vector<std::string> kDerivedFiles = {"ANNE.WDF", "ANNE.TDF", "ANNE.PRT"};
 
 constexpr uid_t kOtherUser = 65534;
 
@@ -176,8 +176,13 @@ TEST_P(FileRoles, AnotherUsersLinksAreNeverWrittenThrough) {
   bool writes_a_persons_file = false;
   for (const std::string& name : kPersonsFiles) writes_a_persons_file |= changed(old_files, new_files, name);
   if (writes_a_persons_file) {
-    EXPECT_EQ(o.error, 75) << "the write went ahead";
-    EXPECT_EQ(o.error_row.rfind("Path/File access error", 0), 0u) << o.error_row;
+    // A screen that keeps its edit names the file over it instead of the access-error screen.
+    if (writer.own_error_text != nullptr) {
+      EXPECT_TRUE(o.own_window);
+    } else {
+      EXPECT_EQ(o.error, 75) << "the write went ahead";
+      EXPECT_EQ(o.error_row.rfind("Path/File access error", 0), 0u) << o.error_row;
+    }
     EXPECT_EQ(snapshot(), old_files) << "a refused save changed a file";
   } else {
     EXPECT_EQ(o.error, 0) << o.error_row;

@@ -51,7 +51,7 @@ struct Trials {
 // Most kills must land while the writer still runs; a writer too quick to be caught proves nothing.
 constexpr int kEnoughKills = 10;
 
-// Runs `count` trials of the writer from the files setup(records) makes, and more (up to four times
+// Runs `count` trials of the writer from the files setup(records) makes, and more (up to eight times
 // as many) while fewer than `enough` kills landed before its end: a write without a sync is over in
 // a few hundred microseconds, about the spread of a sleep on a busy machine. next_start: each kill is
 // followed by what the next start does before it reads a file (a stopped step settled, orphans
@@ -90,7 +90,7 @@ Trials kill_trials(const Writer& writer, int records, int count, unsigned seed, 
   // A little past the whole write's time, so some trials end after it and some before it begins.
   std::uniform_int_distribution<long> delay(0, took + took / 4 + 50);
   Trials t;
-  for (int i = 0; i < count || (t.killed < enough && i < 4 * count); ++i) {
+  for (int i = 0; i < count || (t.killed < enough && i < 8 * count); ++i) {
     restore(old_files);
     const pid_t pid = start_child(writer);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));

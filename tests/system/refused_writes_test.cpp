@@ -1,6 +1,7 @@
 // Every write call of every writer refused in turn (full disk, no permission, an I/O error, at
-// each stage of the write): the error reaches its screen with the table's text, every file is
-// whole in its old or new version, and no temporary file is left.
+// each stage of the write): the error reaches its screen with the table's text, or the writer's own
+// window, every file is whole in its old or new version, and no temporary file is left. Where the
+// screen keeps the edit, R saves it all and Esc, Y leaves every file as it was.
 #include <gtest/gtest.h>
 
 #include "tests/support/scratch_dir.h"
@@ -36,10 +37,7 @@ class RefusedWrites : public ::testing::TestWithParam<Writer> {};
 TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
   const Writer& writer = GetParam();
   testing_rig::ScratchDir dir;
-  writer.setup(20);
-  const Snapshot old_files = snapshot();
-  run_writer(writer);
-  const Snapshot new_files = snapshot();
+  const auto [old_files, new_files] = versions_of(writer, 20);
   int injected = 0;
   for (const Refusal& r : kRefusals)
     for (platform::WriteFaults::Stage stage : kStages)
@@ -85,6 +83,77 @@ TEST_P(RefusedWrites, EachWriteRefusedInTurnIsShownAndLeavesNoDamage) {
   RecordProperty("faults_injected", injected);
   std::printf("%s: %d faults injected\n", writer.name, injected);
 }
+
+// The writers whose screen keeps the edit over a refusal, among them every one of the graphs
+// program's utilities that saves a person's choice or file.
+std::vector<Writer> keeping_writers() {
+  std::vector<Writer> keep;
+  for (const Writer& w : kWriters)
+    if (w.own_error_text != nullptr && std::string(w.own_error_text) != "A disk error has occurred") keep.push_back(w);
+  return keep;
+}
+
+// Restores the writers' answer to a refusal when a test has given its own.
+struct Answering {
+  explicit Answering(std::vector<int> keys) { refusal_answer = std::move(keys); }
+  ~Answering() { refusal_answer = {toolkit::keys::kEsc, 'y'}; }
+};
+
+// The lists of users and files the utilities make again before each use: a step left part way may
+// have made them anew, which no one reads.
+Snapshot without_lists(Snapshot s) {
+  for (const char* list : {zelplot::kUserListFile, zelplot::kOwnFilesFile}) s.erase(list);
+  return s;
+}
+
+class KeptEdits : public ::testing::TestWithParam<Writer> {};
+
+// Each write of the save refused once (a full disk, a read-only disk): the cause is named, R once
+// the disk takes it again saves everything the save would have, N takes back the Esc, and Y leaves
+// every file exactly as it was, with no temporary file.
+TEST_P(KeptEdits, RAfterTheRefusalSavesItAllAndEscYLeavesEveryFileAsItWas) {
+  const Writer& writer = GetParam();
+  testing_rig::ScratchDir dir;
+  const auto [old_files, new_files] = versions_of(writer, 20);
+  ASSERT_NE(old_files, new_files) << writer.name << " wrote nothing";
+  const struct {
+    int err;
+    platform::WriteFaults::Stage stage;
+    const char* cause;
+  } refusals[] = {{ENOSPC, platform::WriteFaults::kWrite, "The disk is full."},
+                  {EROFS, platform::WriteFaults::kCreate, "The disk is read-only."}};
+  const struct {
+    std::vector<int> keys;
+    bool saved;
+  } answers[] = {{{'r'}, true}, {{toolkit::keys::kEsc, 'n', 'r'}, true}, {{toolkit::keys::kEsc, 'y'}, false}};
+  int refused = 0;
+  for (const auto& r : refusals)
+    for (const auto& a : answers)
+      for (int at = 0;; ++at) {
+        restore(old_files);
+        Answering answer(a.keys);
+        platform::WriteFaults faults{at, r.stage, r.err};
+        WriterRun w;
+        bool named = false;
+        w.rig.backend.on_present = [&](const platform::Screen& screen) {
+          for (int row = 1; row <= 25 && !named; ++row) named = screen.row_text(row).find(r.cause) != std::string::npos;
+        };
+        {
+          Installed hook(faults);
+          writer.write(w);
+        }
+        if (faults.writes <= at) break;
+        const std::string where = std::string(writer.name) + ", " + r.cause + " at write " + std::to_string(at) +
+                                  ", answered " + (a.saved ? "R" : "Esc Y");
+        if (!named) continue;  // this write's stage did not come (a write with no bytes, a rename)
+        ++refused;
+        EXPECT_EQ(without_lists(snapshot()), without_lists(a.saved ? new_files : old_files)) << where;
+      }
+  EXPECT_GT(refused, 0) << writer.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, KeptEdits, ::testing::ValuesIn(keeping_writers()),
+                         [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Writers, RefusedWrites, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& i) { return std::string(i.param.name); });

@@ -34,8 +34,10 @@
 #include "zelmaro/main_state.h"
 #include "zelplot/ascii_export.h"
 #include "zelplot/backup_drive.h"
+#include "zelplot/colour_screens.h"
 #include "zelplot/plot_series.h"
 #include "zelplot/plot_state.h"
+#include "zelplot/settings_screens.h"
 #include "zelplot/user_file_lists.h"
 #include "zelplot/user_name_screen.h"
 #include "zelplot/utility_state.h"
@@ -44,6 +46,7 @@
 #include "zmrecs/diary_csv_io.h"
 #include "zmrecs/file_menu.h"
 #include "zmrecs/food_sums_import.h"
+#include "zmrecs/print_report.h"
 #include "zmrecs/recs_state.h"
 #include "zmrecs/weight_import.h"
 #include "zmtally/tally.h"
@@ -96,6 +99,7 @@ inline void user_files(int records) {
   put("ANNE.WDF", platform::crlf_lines({"95/01/07,181", "95/01/14,180"}));
   put("ANNE.BAK", "Z3.0,M,C,180,95/01/15,M,70,165,2000\r\n");
   put("ANNE.TDF", "an older export\r\n");
+  put("ANNE.PRT", "an older report\r\n");
   put("0105.ANN", "ANNE's own notes\r\n");
   put("ANNE.NDX", "Bread; rye,1 slice,83,2.7,15.5,1.1,0,193,53,1.9\r\n");
   put("ANNE.CAL", "X,95/02/01,100\r\n");
@@ -128,6 +132,37 @@ inline std::vector<int> typed_name(int action, const std::string& name) {
   k.insert(k.end(), name.begin(), name.end());
   k.push_back(toolkit::keys::kEnter);
   return k;
+}
+
+// The recs program's state for ANNE, the day list read as the program reads it.
+inline zmrecs::Recs& recs_of(WriterRun& w, std::optional<zmrecs::Recs>& slot) {
+  slot.emplace(w.tk, w.starter);
+  slot->handoff.username = "ANNE";
+  slot->handoff.today = "03/01/95";
+  slot->days.read("ANNE");
+  return *slot;
+}
+
+// The keys that answer a refused save in the writers that keep their edit: leave without saving
+// (Esc, Y), unless a test answers otherwise. Unused keys are left over when nothing is refused.
+inline std::vector<int> refusal_answer{toolkit::keys::kEsc, 'y'};
+
+// A writer's keys with the answer to a refusal between those before the save and those after it.
+inline std::vector<int> answered(std::vector<int> before, const std::vector<int>& after = {}) {
+  before.insert(before.end(), refusal_answer.begin(), refusal_answer.end());
+  before.insert(before.end(), after.begin(), after.end());
+  return before;
+}
+
+// The text a writer that keeps its edit shows while it asks whether to leave.
+constexpr const char* kKeptEdit = "Your changes are still here.";
+
+// One of the utilities' screens for ANNE, its choice made on the keys given and then saved.
+template <void (*Screen)(zelplot::UtilityState&), int... Keys>
+void on_utility_screen(WriterRun& w) {
+  w.ps.username = "ANNE";
+  keys(w, answered({Keys...}));
+  Screen(w.us);
 }
 
 inline const std::vector<Writer> kWriters = {
@@ -168,9 +203,10 @@ inline const std::vector<Writer> kWriters = {
      }},
     {"AsciiExport", user_files,
      [](WriterRun& w) {
-       keys(w, {' '});
+       keys(w, answered({}, {' '}));
        zelplot::ascii_export(w.tk, "ANNE");
-     }},
+     },
+     "ANNE.TDF was not written"},
     {"Backup", user_files,
      [](WriterRun& w) {
        zelplot::build_backup_list("ANNE");
@@ -181,15 +217,33 @@ inline const std::vector<Writer> kWriters = {
     {"UserRename", user_files,
      [](WriterRun& w) {
        w.ps.username = "ANNE";
-       keys(w, typed_name('e', "JANE"));
+       keys(w, answered(typed_name('e', "JANE")));
        zelplot::modify_user_name_screen(w.us);
-     }},
+     },
+     kKeptEdit},
     {"UserAdd", user_files,
      [](WriterRun& w) {
        w.ps.username = "ANNE";
-       keys(w, typed_name('a', "LEE"));
+       keys(w, answered(typed_name('a', "LEE")));
        zelplot::modify_user_name_screen(w.us);
-     }},
+     },
+     kKeptEdit},
+    // The utilities' choices, each saved from its own screen.
+    {"ColourChoice", user_files, on_utility_screen<zelplot::colours_screen, 'b'>, kKeptEdit},
+    {"DisplayChoice", user_files, on_utility_screen<zelplot::display_type_screen, 'd'>, kKeptEdit},
+    {"PrinterChoice", user_files, on_utility_screen<zelplot::printer_screen, 'p', ' '>, kKeptEdit},
+    {"MouseSpeed", user_files,
+     on_utility_screen<zelplot::mouse_speed_screen, platform::HeadlessBackend::kExt + toolkit::keys::kUp, ' '>,
+     kKeptEdit},
+    {"WeightInKilograms", user_files, on_utility_screen<zelplot::weight_units_screen, 'k'>, kKeptEdit},
+    {"PrintReport", user_files,
+     [](WriterRun& w) {
+       std::optional<zmrecs::Recs> slot;
+       zmrecs::Recs& r = recs_of(w, slot);
+       keys(w, answered({}, {' '}));
+       zmrecs::PRINTREPORT(r, "01/01/95", "12/31/95");
+     },
+     "was not written."},
     {"FileLists", user_files, [](WriterRun&) { zelplot::build_file_lists("ANNE"); }},
     // The daily log's writes: a day saved, days deleted, days copied to another user, weights imported.
     {"DailyLogSave", user_files,
@@ -300,15 +354,6 @@ inline std::string disagreement() {
   return "";
 }
 
-// The recs program's state for ANNE, the day list read as the program reads it.
-inline zmrecs::Recs& recs_of(WriterRun& w, std::optional<zmrecs::Recs>& slot) {
-  slot.emplace(w.tk, w.starter);
-  slot->handoff.username = "ANNE";
-  slot->handoff.today = "03/01/95";
-  slot->days.read("ANNE");
-  return *slot;
-}
-
 // The saves that change ANNE's data file and diary together, each as its screen makes it. A refused
 // save is left without saving (Esc, Y), and what the screen says then is the writer's own report.
 inline const std::vector<Writer> kStepWriters = {
@@ -372,12 +417,6 @@ inline const std::vector<Writer> kStepWriters = {
      "Nothing was imported."},
 };
 
-// Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.
-inline void run_writer(const Writer& writer) {
-  WriterRun w;
-  writer.write(w);
-}
-
 // Every file under the current directory (drive directories included) with its bytes.
 using Snapshot = std::map<std::string, std::string>;
 
@@ -394,6 +433,25 @@ inline Snapshot snapshot() {
     s[e.path().lexically_relative(".").string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
   return s;
+}
+
+// Runs a writer in a fresh run. Every writer ends on its own keys: one that waits past them fails the test.
+inline void run_writer(const Writer& writer) {
+  WriterRun w;
+  writer.write(w);
+}
+
+// The folder as a writer's setup makes it and as the writer leaves it when nothing goes wrong.
+struct Versions {
+  Snapshot old_files, new_files;
+};
+inline Versions versions_of(const Writer& writer, int records) {
+  Versions v;
+  writer.setup(records);
+  v.old_files = snapshot();
+  run_writer(writer);
+  v.new_files = snapshot();
+  return v;
 }
 
 inline void restore(const Snapshot& s) {
