@@ -72,14 +72,9 @@ std::string list_line(const std::string& name, const std::string& serving, const
 
 }  // namespace
 
-std::string with_commas(std::string name) {
-  std::replace(name.begin(), name.end(), ';', ',');
-  return name;
-}
-
 std::string food_list_line(const datafiles::Food& f) {
   const bool known = (f.unknown & 1u << datafiles::kCalories) == 0;
-  return list_line(with_commas(f.name), with_commas(f.serving), known ? calories(f.value[datafiles::kCalories]) : "");
+  return list_line(datafiles::table_name_as_written(f.name), datafiles::table_name_as_written(f.serving), known ? calories(f.value[datafiles::kCalories]) : "");
 }
 
 std::string food_list_line(const DatabaseFood& f) {
@@ -89,7 +84,7 @@ std::string food_list_line(const DatabaseFood& f) {
 
 std::string picker_name(const FoodSearch& search, const std::vector<datafiles::Food>& own, const SearchHit& h) {
   if (h.own) {
-    const std::string n = with_commas(own[static_cast<size_t>(h.index)].name);
+    const std::string n = datafiles::table_name_as_written(own[static_cast<size_t>(h.index)].name);
     return search.marked_own(h.index) ? n + " (own)" : n;
   }
   if (h.everyday) return (*search.everyday())[static_cast<size_t>(h.index)].name;
@@ -127,7 +122,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
       const auto it = src.last_eaten->find(same_name_key(name));
       if (it != src.last_eaten->end()) {
         const datafiles::DiaryEntry& e = it->second;
-        return list_line(name_of(h), datafiles::value_text(e.servings) + " x " + with_commas(e.food.serving),
+        return list_line(name_of(h), datafiles::value_text(e.servings) + " x " + datafiles::table_name_as_written(e.food.serving),
                          calories(e.servings * e.food.value[datafiles::kCalories]));
       }
     }
@@ -141,7 +136,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
     if (h.own) {
       const datafiles::Food& f = (*src.own)[static_cast<size_t>(h.index)];
       const bool known = (f.unknown & 1u << datafiles::kCalories) == 0;
-      return list_line(name_of(h), with_commas(f.serving), known ? calories(f.value[datafiles::kCalories]) : "");
+      return list_line(name_of(h), datafiles::table_name_as_written(f.serving), known ? calories(f.value[datafiles::kCalories]) : "");
     }
     return food_list_line(database_food(h));
   };
@@ -169,7 +164,7 @@ ListResult pick_food(Context& tk, const FoodSource& src, const std::string& titl
       const SearchHit& h = hits[static_cast<size_t>(sel)];
       if (h.own) {
         const datafiles::Food& f = (*src.own)[static_cast<size_t>(h.index)];
-        info = "Your own food   " + calories(f.value[datafiles::kCalories]) + " cal per " + shown(with_commas(f.serving));
+        info = "Your own food   " + calories(f.value[datafiles::kCalories]) + " cal per " + shown(datafiles::table_name_as_written(f.serving));
       } else {
         const DatabaseFood& f = database_food(h);
         if (h.everyday) name_rows = wrapped(shown("Everyday food: USDA " + f.number + " " + f.name), kCells);

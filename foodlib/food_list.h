@@ -44,9 +44,6 @@ struct ListResult {
 ListResult pick_food(toolkit::Context& tk, const FoodSource& src, const std::string& title, bool edit_keys,
                      std::optional<SearchHit> start = std::nullopt, const std::string& typed = "");
 
-// A name or serving of the person's table as the person wrote it: the file keeps a comma as ";".
-std::string with_commas(std::string name);
-
 // The name a found food has on the list (UTF-8): a food of the person's table with its commas,
 // marked "(own)" where a shipped food has its name; an everyday food under its own name.
 std::string picker_name(const FoodSearch& search, const std::vector<datafiles::Food>& own, const SearchHit& h);

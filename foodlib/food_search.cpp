@@ -124,8 +124,7 @@ std::string word_stem(const std::string& w) {
 }
 
 std::string same_name_key(std::string_view name) {
-  std::string t(platform::utf8_prefix(std::string(name), datafiles::kFoodNameLength));
-  std::replace(t.begin(), t.end(), ';', ',');
+  std::string t = datafiles::table_name_as_written(platform::utf8_prefix(std::string(name), datafiles::kFoodNameLength));
   while (!t.empty() && t.back() == ' ') t.pop_back();
   return t;
 }
